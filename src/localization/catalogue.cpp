@@ -1,0 +1,15 @@
+#include "catalogue.h"
+
+namespace txt {
+
+const std::vector<const LocalizedConstant *> &all()
+{
+#define VERSILO_TEXT(owner, name, english) &owner::name,
+    static const std::vector<const LocalizedConstant *> constants{
+#include "texts_tables.inc"
+    };
+#undef VERSILO_TEXT
+    return constants;
+}
+
+} // namespace txt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "localizedtext.h"
+
+#include <vector>
+
+// One declaration per constant: txt::mainWin::booksTitle is the text with the key
+// "mainWin.booksTitle". A misspelt name is a compile error, not an empty text.
+#define VERSILO_TEXT(owner, name, english)                                       \
+    namespace txt::owner {                                                       \
+    inline constexpr LocalizedConstant name{#owner "." #name, english};          \
+    }
+#include "texts_tables.inc"
+#undef VERSILO_TEXT
+
+namespace txt {
+// Every declared constant, for the checks of the translation store.
+const std::vector<const LocalizedConstant *> &all();
+} // namespace txt

@@ -1,0 +1,77 @@
+#include "localizedtext.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+QString &pinnedSystemLanguage()
+{
+    static QString code;
+    return code;
+}
+
+// One translator per language of the store, loaded on first use and kept for the
+// run. A language without a compiled catalogue gets a null entry, so that it is
+// not searched for again.
+const QTranslator *translatorFor(const QString &lang)
+{
+    static QHash<QString, std::shared_ptr<QTranslator>> translators;
+    auto it = translators.constFind(lang);
+    if (it != translators.constEnd())
+        return it->get();
+    std::shared_ptr<QTranslator> translator;
+    if (lang.size() == 2 && lang.front().isLower() && lang.back().isLower()) {
+        auto candidate = std::make_shared<QTranslator>();
+        if (candidate->load(QStringLiteral(":/i18n/versilo_%1.qm").arg(lang)))
+            translator = candidate;
+    }
+    translators.insert(lang, translator);
+    return translator.get();
+}
+
+QString lookup(const char *key, const QString &lang, bool *found)
+{
+    const QString code = lang.isEmpty() ? Localization::systemLanguage() : lang;
+    const QTranslator *translator = translatorFor(code);
+    // Id-based catalogues answer with an empty string for an unknown id.
+    const QString value = translator ? translator->translate(nullptr, key) : QString();
+    *found = !value.isEmpty();
+    return value;
+}
+
+} // namespace
+
+QString LocalizedText(const char *key, const char *englishDefault, const QString &lang)
+{
+    bool found = false;
+    QString value = lookup(key, lang, &found);
+    return found ? value : QString::fromUtf8(englishDefault);
+}
+
+namespace Localization {
+
+QString systemLanguage()
+{
+    const QString &pinned = pinnedSystemLanguage();
+    if (!pinned.isEmpty())
+        return pinned;
+    return QLocale::system().name().section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+void setSystemLanguage(const QString &code)
+{
+    pinnedSystemLanguage() = code.toLower();
+}
+
+bool storeHas(const char *key, const QString &lang)
+{
+    bool found = false;
+    lookup(key, lang, &found);
+    return found;
+}
+
+} // namespace Localization

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The text of the Bible is a few large buffers written once at start-up. Asking
+// the system to back them with huge pages saves thousands of page faults, which
+// on some machines cost more than decoding the text itself. A hint only: where
+// it is not available nothing changes.
+void adviseHugePages(QString &buffer);

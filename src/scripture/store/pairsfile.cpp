@@ -1,0 +1,165 @@
+#include "pairsfile.h"
+
+#include "hugepages.h"
+
+#include "mainwindow/pages/wordsearch/searchform.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace PairsFile {
+
+namespace {
+
+// Where the key and the text of one record lie in the file.
+struct Span
+{
+    qsizetype keyAt, keyBytes, textAt, textBytes;
+};
+
+class Reader
+{
+public:
+    Reader(QByteArrayView bytes, const QString &name) : m_bytes(bytes), m_name(name) {}
+
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
+
+    bool readInt32(qint32 *value, const char *what, QString *error)
+    {
+        if (remaining() < 4) {
+            *error = QStringLiteral("%1: the file ends at byte %2 where %3 (4 bytes) was expected.")
+                         .arg(m_name).arg(m_pos).arg(QLatin1String(what));
+            return false;
+        }
+        *value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
+        m_pos += 4;
+        return true;
+    }
+
+    // Steps over one length-prefixed field and tells where its bytes are.
+    bool skipField(qsizetype *at, qsizetype *size, const char *what, qsizetype record, QString *error)
+    {
+        const qsizetype lengthAt = m_pos;
+        qint32 length = 0;
+        if (!readInt32(&length, what, error))
+            return false;
+        if (length < 0 || length > remaining()) {
+            *error = QStringLiteral("%1: record %2 at byte %3 gives a %4 of %5 bytes, but %6 bytes remain.")
+                         .arg(m_name).arg(record).arg(lengthAt).arg(QLatin1String(what)).arg(length).arg(remaining());
+            return false;
+        }
+        *at = m_pos;
+        *size = length;
+        m_pos += length;
+        return true;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    QString m_name;
+    qsizetype m_pos = 0;
+};
+
+// Every record is decoded on its own, so a damaged sequence cannot run into the
+// next one.
+QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
+{
+    QChar *start = out;
+    out = decoder.appendToBuffer(out, bytes);
+    return QString::fromRawData(start, out - start);
+}
+
+} // namespace
+
+Result decode(QByteArrayView bytes, const QString &displayName)
+{
+    Result result;
+    Reader reader(bytes, displayName);
+    qint32 highest = 0;
+    if (!reader.readInt32(&highest, "the record count", &result.error))
+        return result;
+    // Each record takes at least its two length fields, so a count that cannot
+    // fit is refused before anything is allocated for it.
+    const qint64 records = qint64(highest) + 1;
+    if (highest < 0 || records > reader.remaining() / 8) {
+        result.error = QStringLiteral("%1: the header announces %2 records, which %3 remaining bytes cannot hold.")
+                           .arg(displayName).arg(records).arg(reader.remaining());
+        return result;
+    }
+    // First pass: check every length against the bytes that remain.
+    QList<Span> spans(records);
+    qsizetype keyBytes = 0;
+    qsizetype textBytes = 0;
+    for (qsizetype i = 0; i < records; ++i) {
+        Span &span = spans[i];
+        if (!reader.skipField(&span.keyAt, &span.keyBytes, "key length", i, &result.error)
+            || !reader.skipField(&span.textAt, &span.textBytes, "text length", i, &result.error))
+            return result;
+        keyBytes += span.keyBytes;
+        textBytes += span.textBytes;
+    }
+    // Second pass: decode. A UTF-8 byte never yields more than one UTF-16 unit,
+    // so the byte counts bound the buffers; the unused tails are never touched.
+    QString keyBuffer(keyBytes, Qt::Uninitialized);
+    QString textBuffer(textBytes, Qt::Uninitialized);
+    QString searchBuffer(textBytes + 2 * records, Qt::Uninitialized);
+    adviseHugePages(textBuffer);
+    adviseHugePages(searchBuffer);
+    QChar *keyOut = keyBuffer.data();
+    QChar *textOut = textBuffer.data();
+    QChar *searchOut = searchBuffer.data();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    result.arrayPair.reserve(records);
+    result.searchPair.reserve(records);
+    for (const Span &span : std::as_const(spans)) {
+        const QString key = decodeInto(decoder, keyOut, bytes.sliced(span.keyAt, span.keyBytes));
+        const QString text = decodeInto(decoder, textOut, bytes.sliced(span.textAt, span.textBytes));
+        QChar *searchStart = searchOut;
+        searchOut = WordSearch::writeSearchForm(text, searchOut);
+        result.arrayPair.append({key, text});
+        result.searchPair.append({key, QString::fromRawData(searchStart, searchOut - searchStart)});
+    }
+    // Whatever follows the last record is not read.
+    result.keyBuffer = std::move(keyBuffer);
+    result.textBuffer = std::move(textBuffer);
+    result.searchBuffer = std::move(searchBuffer);
+    return result;
+}
+
+Result read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Result result;
+        result.error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return result;
+    }
+    // Mapped rather than read: the bytes are only decoded once.
+    if (const uchar *mapped = file.map(0, file.size()))
+        return decode(QByteArrayView(mapped, file.size()), path);
+    return decode(file.readAll(), path);
+}
+
+QByteArray encode(const QList<Pair> &records)
+{
+    QByteArray out;
+    auto appendInt32 = [&out](qint32 value) {
+        char buffer[4];
+        qToLittleEndian(value, buffer);
+        out.append(buffer, 4);
+    };
+    auto appendText = [&](const QString &text) {
+        const QByteArray utf8 = text.toUtf8();
+        appendInt32(qint32(utf8.size()));
+        out.append(utf8);
+    };
+    appendInt32(qint32(records.size() - 1));
+    for (const Pair &pair : records) {
+        appendText(pair.Left);
+        appendText(pair.Right);
+    }
+    return out;
+}
+
+} // namespace PairsFile

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pair.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The built-in text files of keyed records: "[[" key "]]" text, up to the next
+// "[["; whatever stands before the first "[[" is a head and is ignored.
+namespace RecordFile {
+
+// Every line end (CR LF, CR, LF) in the platform's form, which is LF here.
+QString uniformLineEnds(QString text);
+
+// Introductions: element n is the text of record n (after its first "]]" and up
+// to a second one), line ends kept; a record without "]]" gives an empty text.
+QStringList parseIntroductions(const QString &fileText);
+
+// Notes and cross-references: (key, text) per record, the text on one line: each
+// line end becomes a blank, then adjacent blanks are halved in one pass.
+QList<Pair> parseKeyed(const QString &fileText);
+
+// Dictionary: each record whole after its "[[" (term "]]" entry), line ends kept.
+QStringList parseDictionary(const QString &fileText);
+
+// Reads a whole file as UTF-8; false with a message naming the file otherwise.
+bool readText(const QString &path, QString *text, QString *error);
+
+} // namespace RecordFile

@@ -1,0 +1,190 @@
+#include "scripturestore.h"
+
+#include "booktables.h"
+#include "hugepages.h"
+#include "digits.h"
+#include "outlines.h"
+#include "pairsfile.h"
+#include "recordfile.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int introductionCount = 75;
+constexpr int dictionaryCount = 121;
+
+int findNtStart(const QList<Pair> &arrayPair)
+{
+    // Matthew 10 to 19 share these five characters, but chapter 1 comes first.
+    const QString matthewOne = QStringLiteral("মথি,১");
+    for (qsizetype i = 0; i < arrayPair.size(); ++i) {
+        if (QStringView(arrayPair.at(i).Left).left(5) == matthewOne)
+            return int(i);
+    }
+    return int(arrayPair.size());
+}
+
+QString joinText(const QList<Pair> &arrayPair, int ntStart)
+{
+    qsizetype size = 0;
+    for (const Pair &pair : arrayPair)
+        size += pair.Right.size() + 1;
+    QString joined(size + 16, Qt::Uninitialized);
+    adviseHugePages(joined);
+    joined.resize(0);
+    const QLatin1String divider(ScriptureStore::ntDivider);
+    for (qsizetype i = 0; i < arrayPair.size(); ++i) {
+        if (i == ntStart)
+            joined.append(divider).append(QLatin1Char(' '));
+        joined.append(arrayPair.at(i).Right).append(QLatin1Char(' '));
+    }
+    if (ntStart >= arrayPair.size())
+        joined.append(divider);
+    else
+        joined.chop(1);
+    return joined;
+}
+
+QStringList tagList(const QString &lang, const char *what, QString *error)
+{
+    const QStringList tags = txt::Titbits::booksTag(lang).split(QLatin1Char('*'));
+    if (tags.size() != Titbits::bookCount) {
+        *error = QStringLiteral("The %1 book tags of the translation store hold %2 books instead of %3.")
+                     .arg(QLatin1String(what)).arg(tags.size()).arg(Titbits::bookCount);
+        return {};
+    }
+    return tags;
+}
+
+} // namespace
+
+ScriptureStore &ScriptureStore::instance()
+{
+    static ScriptureStore store;
+    return store;
+}
+
+bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
+{
+    ScriptureStore built;
+    PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
+    if (!text.error.isEmpty()) {
+        *error = text.error;
+        return false;
+    }
+    built.arrayPair = std::move(text.arrayPair);
+    built.searchPair = std::move(text.searchPair);
+    built.m_keyBuffer = std::move(text.keyBuffer);
+    built.m_textBuffer = std::move(text.textBuffer);
+    built.m_searchBuffer = std::move(text.searchBuffer);
+    if (!built.readDataBase(resourceDir, error))
+        return false;
+    const int ntStart = findNtStart(built.arrayPair);
+    built.bibleNoRef = joinText(built.arrayPair, ntStart);
+    Titbits::fillDigitTable();
+    built.mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
+    built.splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
+    if (!built.buildBookTables(error))
+        return false;
+    Titbits::ntStartIndex = ntStart;
+    *this = std::move(built);
+    return true;
+}
+
+bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error)
+{
+    const QDir dir(resourceDir);
+    QString introd, notes, refs, dict;
+    if (!RecordFile::readText(dir.filePath(QStringLiteral("Introd.txt")), &introd, error)
+        || !RecordFile::readText(dir.filePath(QStringLiteral("notesBangla.txt")), &notes, error)
+        || !RecordFile::readText(dir.filePath(QStringLiteral("LBrefs.txt")), &refs, error)
+        || !RecordFile::readText(dir.filePath(QStringLiteral("TheoDict.txt")), &dict, error))
+        return false;
+    tempIntrod = RecordFile::parseIntroductions(introd);
+    tempNotes = RecordFile::parseKeyed(notes);
+    tempRefs = RecordFile::parseKeyed(refs);
+    tempDict = RecordFile::parseDictionary(dict);
+    // Introductions and dictionary entries are found by their number, so a
+    // file with a record too many or too few would show the wrong entries.
+    auto countIs = [error](const QStringList &records, int expected, const char *file) {
+        if (records.size() == expected)
+            return true;
+        *error = QStringLiteral("%1: %2 records instead of %3.")
+                     .arg(QLatin1String(file)).arg(records.size()).arg(expected);
+        return false;
+    };
+    return countIs(tempIntrod, introductionCount, "Introd.txt")
+        && countIs(tempDict, dictionaryCount, "TheoDict.txt");
+}
+
+bool ScriptureStore::buildBookTables(QString *error)
+{
+    const QHash<QString, QString> offsets = BookTables::offsetsFrom(BookTables::bookOffsetTable());
+    const QStringList bangla = tagList(QStringLiteral("bn"), "Bangla", error);
+    const QStringList italian = bangla.isEmpty() ? QStringList() : tagList(QStringLiteral("it"), "Italian", error);
+    const QStringList english = italian.isEmpty() ? QStringList() : tagList(QStringLiteral("en"), "English", error);
+    if (english.isEmpty())
+        return false;
+    // On a system the store has no localization for, the English tags stand in.
+    QStringList system = txt::Titbits::booksTag().split(QLatin1Char('*'));
+    if (system.size() != Titbits::bookCount)
+        system = english;
+
+    const QStringList chapters = BookTables::lines(txt::mainWin::kChaptersEn());
+    const QStringList verses = BookTables::lines(BookTables::verseTable());
+    if (chapters.size() != Titbits::bookCount || verses.size() != Titbits::bookCount) {
+        *error = QStringLiteral("The chapter table holds %1 books and the verse table %2, instead of %3.")
+                     .arg(chapters.size()).arg(verses.size()).arg(Titbits::bookCount);
+        return false;
+    }
+    // Every book's offset must name a verse of the text, or the pages would
+    // index past its end.
+    const int lastOffset = offsets.value(bangla.constLast()).toInt();
+    if (arrayPair.size() <= lastOffset) {
+        *error = QStringLiteral("%1: the file holds %2 verses, but the last book begins at verse %3.")
+                     .arg(QLatin1String(PairsFile::fileName)).arg(arrayPair.size()).arg(lastOffset);
+        return false;
+    }
+    QHash<QString, QString> maps;
+    for (int j = 0; j < Titbits::bookCount; ++j) {
+        const QString &tag = bangla.at(j);
+        pDictChapter.insert(tag, chapters.at(j));
+        pDictChapterBangla.insert(tag, Titbits::ReturnIndicForce(chapters.at(j)));
+        pVerseDictionary.insert(j, verses.at(j));
+        pverseDictionaryBangla.insert(j, Titbits::ReturnIndicForce(verses.at(j)));
+        maps.insert(tag, BookTables::mapFor(j));
+    }
+    // The shared tables change only once the whole build has succeeded.
+    Titbits::bookOffsets = offsets;
+    Titbits::banglaBooksTags = bangla;
+    Titbits::italianBookTags = italian;
+    Titbits::englishBookTags = english;
+    Titbits::latinBooksTags = system;
+    Titbits::bookMaps = maps;
+    return true;
+}
+
+QString ScriptureStore::ReturnBanglaFromEn(const QString &title, bool bangla) const
+{
+    const QStringList titles = txt::mainWin::booksTitle(bangla ? QStringLiteral("bn") : QString())
+                                   .split(QLatin1Char('*'));
+    for (qsizetype i = 0; i < titles.size() && i < Titbits::banglaBooksTags.size(); ++i) {
+        if (titles.at(i).compare(title, Qt::CaseInsensitive) == 0)
+            return Titbits::banglaBooksTags.at(i);
+    }
+    return title;
+}
+
+QString ScriptureStore::ReturnIndicFromLatin(const QString &text)
+{
+    return Titbits::banglaInUse() ? Titbits::ReturnIndicNmb(text) : text;
+}
+
+QString ScriptureStore::ReturnIndicVerse(const QString &text)
+{
+    return Titbits::banglaInUse() ? text : Titbits::ReturnIndicForce(text);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pair.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Titbits {
+// verseIndex of Matthew 1:1, the first verse of the New Testament.
+inline int ntStartIndex = 0;
+} // namespace Titbits
+
+// The whole Bangla Bible in memory with its tables, built once at start-up and
+// only read afterwards. Verses are named by their key ("মথি,১,১") or by their
+// verseIndex, the position in arrayPair and searchPair.
+class ScriptureStore
+{
+public:
+    // The store of the running program, built by initWin.
+    static ScriptureStore &instance();
+
+    // Builds everything from the data files in resourceDir. On failure nothing
+    // already built is touched and error names the file and what is wrong.
+    bool initWin(const QString &resourceDir, QString *error);
+
+    QList<Pair> arrayPair;  // verse key and text, in Bible order
+    QList<Pair> searchPair; // the same keys with the search form of each text
+    QString bibleNoRef;     // all texts joined, "NTdividerFromOT" before Matthew 1:1
+
+    QStringList tempIntrod; // introductions 0 to 74
+    QList<Pair> tempNotes;  // (Bangla book tag, note)
+    QList<Pair> tempRefs;   // (Bangla book tag, cross-references of one place)
+    QStringList tempDict;   // "term]]entry" per dictionary record
+
+    QStringList mExtraTheoW;    // search forms of the dictionary's terms, by record
+    QStringList splittedTopics; // the outline of each book
+
+    QHash<QString, QString> pDictChapter;       // Bangla tag -> chapter labels "1:2:…"
+    QHash<QString, QString> pDictChapterBangla; // the same in Bangla digits
+    QHash<int, QString> pVerseDictionary;       // book index -> "1:2:…*1:2:…"
+    QHash<int, QString> pverseDictionaryBangla; // the same in Bangla digits and letters
+
+    // The Bangla tag of a book title as result lists show it, or the title itself.
+    QString ReturnBanglaFromEn(const QString &title, bool bangla) const;
+
+    // A number shown to the user: Bangla digits while the Bangla texts are in use.
+    static QString ReturnIndicFromLatin(const QString &text);
+    // A label read from a list written in the interface's digits, brought into
+    // the Bangla form of verse keys.
+    static QString ReturnIndicVerse(const QString &text);
+
+    static constexpr char ntDivider[] = "NTdividerFromOT";
+
+private:
+    // The verse keys and texts above are slices of these.
+    QString m_keyBuffer;
+    QString m_textBuffer;
+    QString m_searchBuffer;
+
+    bool readDataBase(const QString &resourceDir, QString *error);
+    bool buildBookTables(QString *error);
+};

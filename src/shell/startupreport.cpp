@@ -1,0 +1,35 @@
+#include "startupreport.h"
+
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Shell {
+
+QString resourceFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Resources"));
+}
+
+QString loadSummary(const ScriptureStore &store)
+{
+    int chapters = 0;
+    for (const QString &line : store.pVerseDictionary)
+        chapters += int(line.count(QLatin1Char('*'))) + 1;
+    return QStringLiteral("%1 books, %2 chapters and %3 verses in memory\n"
+                          "%4 introductions, %5 notes, %6 cross-references, %7 dictionary entries\n"
+                          "%8 book outlines; the New Testament begins at verse %9")
+        .arg(Titbits::banglaBooksTags.size())
+        .arg(chapters)
+        .arg(store.arrayPair.size())
+        .arg(store.tempIntrod.size())
+        .arg(store.tempNotes.size())
+        .arg(store.tempRefs.size())
+        .arg(store.tempDict.size())
+        .arg(store.splittedTopics.size())
+        .arg(Titbits::ntStartIndex);
+}
+
+} // namespace Shell

@@ -1,0 +1,109 @@
+#include "scripture/store/pairsfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+QByteArray int32(qint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray record(const QByteArray &key, const QByteArray &text)
+{
+    return int32(qint32(key.size())) + key + int32(qint32(text.size())) + text;
+}
+} // namespace
+
+class TestPairsFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsLittleEndianRecords()
+    {
+        // N = 1: two records; the second has an empty key and an empty text,
+        // and the bytes after the last record are not read.
+        const QByteArray key = QStringLiteral("মথি,১,১").toUtf8();
+        const QByteArray text = QStringLiteral("(যিশু খ্রিষ্টের বংশতালিকা।)").toUtf8();
+        const QByteArray bytes = int32(1) + record(key, text) + record({}, {}) + "trailing bytes";
+        const PairsFile::Result result = PairsFile::decode(bytes, QStringLiteral("fixture"));
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(result.arrayPair.size(), 2);
+        QCOMPARE(result.arrayPair.at(0).Left, QStringLiteral("মথি,১,১"));
+        QCOMPARE(result.arrayPair.at(0).Right, QStringLiteral("(যিশু খ্রিষ্টের বংশতালিকা।)"));
+        QCOMPARE(result.arrayPair.at(1).Left, QString());
+        QCOMPARE(result.arrayPair.at(1).Right, QString());
+        QCOMPARE(result.searchPair.size(), 2);
+        QCOMPARE(result.searchPair.at(0).Left, result.arrayPair.at(0).Left);
+        // Brackets and danda become blanks and one blank pads each end.
+        QCOMPARE(result.searchPair.at(0).Right, QStringLiteral("  যিশু খ্রিষ্টের বংশতালিকা   "));
+        QCOMPARE(result.searchPair.at(1).Right, QStringLiteral("  "));
+    }
+
+    void singleRecordWhenTheCountIsZero()
+    {
+        const QByteArray bytes = int32(0) + record("k", QStringLiteral("জগৎ").toUtf8());
+        const PairsFile::Result result = PairsFile::decode(bytes, QStringLiteral("fixture"));
+        QCOMPARE(result.arrayPair.size(), 1);
+        QCOMPARE(result.arrayPair.at(0).Right, QStringLiteral("জগৎ"));
+        QCOMPARE(result.searchPair.at(0).Right, QStringLiteral(" জগত "));
+    }
+
+    void encodeRoundTrips()
+    {
+        const QList<Pair> records{{QStringLiteral("যুদা,০,৩"), QStringLiteral("“প্রিয়জনেরা,” — বিশ্বাস!")},
+                                  {QStringLiteral("দা,৩,২৪/৯১"), QString()}};
+        const QByteArray bytes = PairsFile::encode(records);
+        QCOMPARE(bytes.left(4), int32(1));
+        const PairsFile::Result result = PairsFile::decode(bytes, QStringLiteral("fixture"));
+        QCOMPARE(result.arrayPair.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(result.arrayPair.at(i).Left, records.at(i).Left);
+            QCOMPARE(result.arrayPair.at(i).Right, records.at(i).Right);
+        }
+        QCOMPARE(result.searchPair.at(0).Right, QStringLiteral("  প্রিয়জনেরা") + QString(5, QLatin1Char(' ')) + QStringLiteral("বিশ্বাস  "));
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mentions");
+        const QByteArray good = int32(1) + record("a", "alpha") + record("b", "beta");
+        QTest::newRow("empty file") << QByteArray() << "byte 0";
+        QTest::newRow("short header") << QByteArray("\x01\x00", 2) << "byte 0";
+        QTest::newRow("truncated text") << good.left(good.size() - 1) << "record 1";
+        QTest::newRow("truncated length") << good.left(good.size() - 6) << "byte";
+        QTest::newRow("negative length") << int32(0) + int32(-5) + QByteArray(16, 'x') << "-5";
+        QTest::newRow("oversized length") << int32(0) + int32(1000) + QByteArray(16, 'x') << "1000";
+        QTest::newRow("negative count") << int32(-7) + QByteArray(16, 'x') << "records";
+        QTest::newRow("count beyond the file") << int32(1000000) + record("a", "b") << "records";
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mentions);
+        const PairsFile::Result result = PairsFile::decode(bytes, QStringLiteral("LBcontent.orvelpairs"));
+        QVERIFY(result.error.startsWith(QStringLiteral("LBcontent.orvelpairs")));
+        QVERIFY2(result.error.contains(mentions), qPrintable(result.error));
+        // No partial text: the records read before the fault are dropped too.
+        QVERIFY(result.arrayPair.isEmpty());
+        QVERIFY(result.searchPair.isEmpty());
+    }
+
+    void missingFileNamesThePath()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("LBcontent.orvelpairs"));
+        const PairsFile::Result result = PairsFile::read(path);
+        QVERIFY(result.error.contains(path));
+        QVERIFY(result.arrayPair.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPairsFile)
+#include "tst_pairsfile.moc"

@@ -1,0 +1,227 @@
+#include "localization/localizedtext.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/pairsfile.h"
+#include "scripture/store/scripturestore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString resources = QStringLiteral(VERSILO_RESOURCES);
+const QStringList dataFiles{QStringLiteral("LBcontent.orvelpairs"), QStringLiteral("Introd.txt"),
+                            QStringLiteral("notesBangla.txt"), QStringLiteral("LBrefs.txt"),
+                            QStringLiteral("TheoDict.txt")};
+
+// A copy of the sample data in which one file can be damaged.
+bool copySample(const QTemporaryDir &dir)
+{
+    for (const QString &name : dataFiles) {
+        if (!QFile::copy(QDir(resources).filePath(name), dir.filePath(name)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+class TestScriptureStore : public QObject
+{
+    Q_OBJECT
+
+    ScriptureStore store;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QString error;
+        QVERIFY2(store.initWin(resources, &error), qPrintable(error));
+    }
+
+    void textInMemory()
+    {
+        QCOMPARE(store.arrayPair.size(), 35513);
+        QCOMPARE(store.searchPair.size(), store.arrayPair.size());
+        for (qsizetype i = 0; i < store.arrayPair.size(); ++i) {
+            if (store.searchPair.at(i).Left != store.arrayPair.at(i).Left)
+                QFAIL(qPrintable(QStringLiteral("keys differ at %1").arg(i)));
+        }
+        QCOMPARE(store.arrayPair.at(0).Left, QStringLiteral("আদি,১,১"));
+        QCOMPARE(store.arrayPair.at(27568).Left, QStringLiteral("মথি,১,১"));
+        QCOMPARE(store.arrayPair.at(35108).Left, QStringLiteral("প্রকাশ,১,১"));
+        QCOMPARE(Titbits::ntStartIndex, 27568);
+    }
+
+    // Every verse lies in its book's range of the offsets, with the keys of the
+    // verse table in order (Esther's last label has no verse).
+    void keysFollowTheTables()
+    {
+        for (int b = 0; b < Titbits::bookCount; ++b) {
+            const QString tag = Titbits::banglaBooksTags.at(b);
+            qsizetype i = Titbits::bookOffsets.value(tag).toInt();
+            const QStringList chapters = store.pDictChapterBangla.value(tag).split(QLatin1Char(':'));
+            const QStringList verses = store.pverseDictionaryBangla.value(b).split(QLatin1Char('*'));
+            QCOMPARE(chapters.size(), verses.size());
+            for (qsizetype c = 0; c < chapters.size(); ++c) {
+                for (const QString &label : verses.at(c).split(QLatin1Char(':'))) {
+                    const QString key = tag + QLatin1Char(',') + chapters.at(c) + QLatin1Char(',') + label;
+                    if (b == 18 && key == QStringLiteral("এস্থার,১০,৩ট"))
+                        continue;
+                    if (store.arrayPair.at(i).Left != key)
+                        QFAIL(qPrintable(QStringLiteral("verse %1 is %2, expected %3").arg(i).arg(store.arrayPair.at(i).Left, key)));
+                    ++i;
+                }
+            }
+            const qsizetype end = b + 1 < Titbits::bookCount
+                ? Titbits::bookOffsets.value(Titbits::banglaBooksTags.at(b + 1)).toInt()
+                : store.arrayPair.size();
+            QCOMPARE(i, end);
+        }
+    }
+
+    void keyShapes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("one-chapter book") << "যুদা,০,৩";
+        QTest::newRow("combined label") << "দ্বিঃবিঃ,১৯,৮-৯";
+        QTest::newRow("Greek addition") << "এস্থার,১,১ক";
+        QTest::newRow("Esther 4:17z") << "এস্থার,৪,১৭ম";
+        QTest::newRow("Daniel 3") << "দা,৩,২৪/৯১";
+        QTest::newRow("Sirach prologue") << "সিরা,০,৩৫";
+        QTest::newRow("Hosea") << "হোশেয়া,১৪,১০";
+    }
+
+    void keyShapes()
+    {
+        QFETCH(QString, key);
+        const bool found = std::any_of(store.arrayPair.cbegin(), store.arrayPair.cend(),
+                                       [&key](const Pair &pair) { return pair.Left == key; });
+        QVERIFY2(found, qPrintable(key));
+    }
+
+    void joinedText()
+    {
+        const QString divider = QStringLiteral(" NTdividerFromOT ");
+        QCOMPARE(store.bibleNoRef.count(QStringLiteral("NTdividerFromOT")), 1);
+        const qsizetype at = store.bibleNoRef.indexOf(divider);
+        QVERIFY(store.bibleNoRef.left(at + 1).endsWith(store.arrayPair.at(27567).Right + QLatin1Char(' ')));
+        QVERIFY(store.bibleNoRef.mid(at + divider.size() - 1).startsWith(QLatin1Char(' ') + store.arrayPair.at(27568).Right));
+        QVERIFY(store.bibleNoRef.startsWith(store.arrayPair.at(0).Right + QLatin1Char(' ')));
+        QVERIFY(store.bibleNoRef.endsWith(QLatin1Char(' ') + store.arrayPair.constLast().Right));
+    }
+
+    void recordCollections()
+    {
+        QCOMPARE(store.tempIntrod.size(), 75);
+        QCOMPARE(store.tempDict.size(), 121);
+        QVERIFY(!store.tempNotes.isEmpty());
+        QVERIFY(!store.tempRefs.isEmpty());
+        for (const Pair &note : store.tempNotes)
+            QVERIFY2(Titbits::banglaBooksTags.contains(note.Left), qPrintable(note.Left));
+        // The sample says what it is where the user first sees it.
+        QVERIFY(store.tempIntrod.at(0).contains(QStringLiteral("Sample text")));
+        QVERIFY(store.tempDict.at(0).startsWith(QStringLiteral("অধিকার]]")));
+        QVERIFY(store.arrayPair.at(0).Right.contains(QStringLiteral("Sample text")));
+    }
+
+    void tables()
+    {
+        QCOMPARE(store.mExtraTheoW.size(), 121);
+        QCOMPARE(store.splittedTopics.size(), 73);
+        QCOMPARE(Titbits::bookOffsets.value(QStringLiteral("আদি")), QStringLiteral("0"));
+        QCOMPARE(Titbits::bookOffsets.value(QStringLiteral("মথি")), QStringLiteral("27568"));
+        QCOMPARE(Titbits::bookOffsets.value(QStringLiteral("প্রকাশ")), QStringLiteral("35108"));
+        QCOMPARE(store.pDictChapter.value(QStringLiteral("যুদা")), QStringLiteral("0"));
+        QVERIFY(!store.pVerseDictionary.value(71).contains(QLatin1Char('*')));
+        QVERIFY(store.pDictChapterBangla.value(QStringLiteral("সিরা")).startsWith(QStringLiteral("০:১:২")));
+        QVERIFY(store.pDictChapterBangla.value(QStringLiteral("সিরা")).endsWith(QStringLiteral(":৫১")));
+        QCOMPARE(store.pVerseDictionary.value(27).section(QLatin1Char('*'), 0, 0), QStringLiteral("1:5:10:15:20:25:30:35"));
+        QCOMPARE(Titbits::bookMaps.value(QStringLiteral("যোশুয়া")), QStringLiteral("Tribes"));
+        QCOMPARE(Titbits::englishBookTags.at(71), QStringLiteral("Jude"));
+        QCOMPARE(Titbits::englishBookTags.at(50), QStringLiteral("Ac"));
+        QCOMPARE(Titbits::italianBookTags.at(50), QStringLiteral("At"));
+    }
+
+    void banglaTagOfATitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("bangla");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("case ignored") << "genesis" << false << "আদি";
+        QTest::newRow("last book") << "Revelation" << false << "প্রকাশ";
+        QTest::newRow("unknown") << "Foo" << false << "Foo";
+        QTest::newRow("bangla title") << "ঐশপ্রকাশ" << true << "প্রকাশ";
+        QTest::newRow("english title in bangla list") << "Genesis" << true << "Genesis";
+    }
+
+    void banglaTagOfATitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, bangla);
+        QTEST(store.ReturnBanglaFromEn(title, bangla), "tag");
+    }
+
+    void systemTagsFollowTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("acts");
+        QTest::newRow("Italian") << "it" << "At";
+        QTest::newRow("Bangla") << "bn" << "প্রেরিত";
+        QTest::newRow("German") << "de" << "Ac";
+    }
+
+    void systemTagsFollowTheSystemLanguage()
+    {
+        QFETCH(QString, system);
+        Localization::setSystemLanguage(system);
+        ScriptureStore other;
+        QString error;
+        const bool built = other.initWin(resources, &error);
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QVERIFY2(built, qPrintable(error));
+        QCOMPARE(Titbits::latinBooksTags.size(), 73);
+        QTEST(Titbits::latinBooksTags.at(50), "acts");
+    }
+
+    void failedBuildLeavesTheStoreAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("keepBytes"); // -1: remove the file
+        QTest::newRow("verse file missing") << "LBcontent.orvelpairs" << -1;
+        QTest::newRow("verse file truncated") << "LBcontent.orvelpairs" << 5000000;
+        QTest::newRow("verse file short of books") << "LBcontent.orvelpairs" << 0;
+        QTest::newRow("introductions missing") << "Introd.txt" << -1;
+        QTest::newRow("dictionary cut") << "TheoDict.txt" << 4000;
+    }
+
+    void failedBuildLeavesTheStoreAlone()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, keepBytes);
+        QTemporaryDir dir;
+        QVERIFY(copySample(dir));
+        const QString path = dir.filePath(file);
+        if (keepBytes < 0) {
+            QVERIFY(QFile::remove(path));
+        } else if (keepBytes == 0) {
+            // A well-formed file that ends before the last book.
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(PairsFile::encode(store.arrayPair.mid(0, 100)));
+        } else {
+            QVERIFY(QFile::resize(path, keepBytes));
+        }
+        ScriptureStore other = store;
+        QString error;
+        QVERIFY(!other.initWin(dir.path(), &error));
+        QVERIFY2(error.contains(file), qPrintable(error));
+        QCOMPARE(other.arrayPair.size(), store.arrayPair.size());
+        QCOMPARE(other.tempIntrod.size(), store.tempIntrod.size());
+        QCOMPARE(Titbits::ntStartIndex, 27568);
+        QCOMPARE(Titbits::banglaBooksTags.size(), 73);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScriptureStore)
+#include "tst_scripturestore.moc"
