@@ -7,6 +7,8 @@ const std::vector<const LocalizedConstant *> &all()
 #define VERSILO_TEXT(owner, name, english) &owner::name,
     static const std::vector<const LocalizedConstant *> constants{
 #include "texts_tables.inc"
+#include "texts_mainwin.inc"
+#include "texts_titbits.inc"
     };
 #undef VERSILO_TEXT
     return constants;

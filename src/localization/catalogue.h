@@ -11,6 +11,8 @@
     inline constexpr LocalizedConstant name{#owner "." #name, english};          \
     }
 #include "texts_tables.inc"
+#include "texts_mainwin.inc"
+#include "texts_titbits.inc"
 #undef VERSILO_TEXT
 
 namespace txt {
