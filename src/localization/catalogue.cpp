@@ -9,6 +9,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_tables.inc"
 #include "texts_mainwin.inc"
 #include "texts_titbits.inc"
+#include "texts_shell.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -13,6 +13,7 @@
 #include "texts_tables.inc"
 #include "texts_mainwin.inc"
 #include "texts_titbits.inc"
+#include "texts_shell.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

@@ -74,4 +74,16 @@ bool storeHas(const char *key, const QString &lang)
     return found;
 }
 
+QString plainCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&x" shows x, "&&" shows "&"
+        out.append(caption.at(i));
+    }
+    return out;
+}
+
 } // namespace Localization

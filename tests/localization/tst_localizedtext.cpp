@@ -187,6 +187,48 @@ private Q_SLOTS:
                  numbers(txt::mainWin::kTheolEngl(QStringLiteral("en"))));
     }
 
+    void captionsWithoutAccelerators_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("doubled ampersand") << "References && Text" << "References & Text";
+        QTest::newRow("accelerator") << "&Copy" << "Copy";
+        QTest::newRow("inner accelerator") << "Check for &Updates…" << "Check for Updates…";
+        QTest::newRow("both") << "Maps && &Pictures" << "Maps & Pictures";
+        QTest::newRow("trailing ampersand kept") << "A &" << "A &";
+        QTest::newRow("none") << "View " << "View ";
+    }
+
+    void captionsWithoutAccelerators()
+    {
+        QFETCH(QString, caption);
+        QTEST(Localization::plainCaption(caption), "shown");
+    }
+
+    void captionsOfTheCatalogue()
+    {
+        QCOMPARE(Localization::plainCaption(txt::Titbits::kPict(QStringLiteral("en"))), QStringLiteral("Maps & Pictures"));
+        QCOMPARE(txt::Titbits::kView(QStringLiteral("en")), QStringLiteral("View "));
+        QCOMPARE(txt::Titbits::kStartSpeechSave(QStringLiteral("en")), QString());
+        QCOMPARE(txt::mainWin::kOccur(QStringLiteral("en")), QStringLiteral(" verses"));
+    }
+
+    // Every constant has its Bangla and its Italian value in the store; the
+    // English default serves no text of the interface in either language.
+    void everyConstantIsTranslated()
+    {
+        QStringList missing;
+        for (const LocalizedConstant *constant : txt::all()) {
+            for (const QString lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
+                if (!Localization::storeHas(constant->key, lang))
+                    missing << lang + QLatin1Char(' ') + QString::fromLatin1(constant->key);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        QVERIFY(!Localization::storeHas("Titbits.kStartSpeechSave", QStringLiteral("en")));
+        QVERIFY(Localization::storeHas("App.kInstallAgain", QStringLiteral("en")));
+    }
+
     // Every message of the translation store names a declared constant.
     void storeKeysAreDeclared()
     {

@@ -1,0 +1,50 @@
+#include "fonts.h"
+
+#include "shell/startupreport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QList>
+
+namespace {
+
+const char *const fontFiles[] = {
+    "OrvelWin.ttf", "OrvelWin-Italic.ttf", "OrvelWin-Bold.ttf", "OrvelWin-BoldItalic.ttf",
+    "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf",
+    "NotoSansSyriacEstrangela-Regular.ttf", "NotoSansSyriacWestern-Regular.ttf",
+};
+
+QList<int> &activeFonts()
+{
+    static QList<int> ids;
+    return ids;
+}
+
+} // namespace
+
+namespace Titbits {
+
+void createWinFonts(bool activate)
+{
+    if (!activate) {
+        for (int id : std::as_const(activeFonts()))
+            QFontDatabase::removeApplicationFont(id);
+        activeFonts().clear();
+        return;
+    }
+    const QDir folder(Shell::resourceFolder());
+    for (const char *name : fontFiles) {
+        const QString path = folder.filePath(QLatin1String(name));
+        if (!QFileInfo::exists(path))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
+            continue;
+        activeFonts().append(id);
+        if (qstrcmp(name, "OrvelWin.ttf") == 0)
+            banglaFontName = QStringLiteral("OrvelWin");
+    }
+}
+
+} // namespace Titbits

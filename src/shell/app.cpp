@@ -1,0 +1,169 @@
+#include "app.h"
+
+#include "documentqueue.h"
+#include "menubar.h"
+#include "settings.h"
+#include "singleinstance.h"
+#include "splashwindow.h"
+#include "windowhelpers.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/mainwin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+splashIniter::splashIniter(QObject *parent) : QTimer(parent)
+{
+    setInterval(100);
+    setSingleShot(true);
+}
+
+void splashIniter::arm(bool atStartUp)
+{
+    mainIniter = atStartUp;
+    start();
+}
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Versilo LB"));
+    setApplicationVersion(QStringLiteral("1.2.5"));
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_CancelClose);
+}
+
+App::~App() = default;
+
+App *App::instance()
+{
+    return static_cast<App *>(QCoreApplication::instance());
+}
+
+bool App::folderNameRefused(const QString &programFolder)
+{
+    return QFileInfo(programFolder).fileName().contains(QLatin1Char('1'));
+}
+
+bool App::Event_Open()
+{
+    Titbits::prefsCaption = txt::Titbits::kPrefs();
+    if (folderNameRefused(applicationDirPath())) {
+        QMessageBox::warning(nullptr, QStringLiteral("Versilo LB"), txt::App::kInstallAgain());
+        return false;
+    }
+    initerSplash = new splashIniter(this);
+    timerInit = new initTimer(this);
+    timerInit->setReadyCheck([] { return Titbits::appReady; });
+    connect(timerInit, &initTimer::itemDue, this, &App::launchItem);
+
+    ipcLock = new SingleInstanceChannel(QString(), this);
+    if (!ipcLock->claim(Shell::documentPathFromArguments(arguments())))
+        return false;
+    connect(ipcLock, &SingleInstanceChannel::msgReceived, timerInit, &initTimer::queue);
+    const QString ownDocument = Shell::documentPathFromArguments(arguments());
+    if (!ownDocument.isEmpty())
+        timerInit->queue(ownDocument);
+
+    const QString lang = txt::Titbits::kLang();
+    Titbits::systemIsItalian = lang.compare(QLatin1String("it"), Qt::CaseInsensitive) == 0;
+    Titbits::systemIsBangla = lang.compare(QLatin1String("bn"), Qt::CaseInsensitive) == 0;
+
+    refreshWin &splash = refreshWin::instance();
+    splash.show();
+    splash.repaint();
+
+    MenuBar1::instance().setApplicationTarget(this);
+    bindMenus();
+    trimMenus();
+    Titbits::createWinFonts(true);
+
+    mainWin &window = mainWin::instance();
+    window.hide();
+    connect(initerSplash, &QTimer::timeout, &window, [this, &window] { window.splashIniter_Action(initerSplash->mainIniter); });
+
+    if (Titbits::systemIsBangla) {
+        MenuBar1::instance().removeItem(QStringLiteral("subLang"));
+        MenuBar1::instance().removeItem(QStringLiteral("viewSeparator"));
+    }
+    Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
+    Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
+    setQuitOnLastWindowClosed(true);
+    return true;
+}
+
+void App::trimMenus()
+{
+    MenuBar1 &bar = MenuBar1::instance();
+    bar.removeItem(QStringLiteral("fileClose"));
+    bar.removeItem(QStringLiteral("UntitledSeparator11"));
+    bar.removeItem(QStringLiteral("createAudioMenu"));
+    bar.closeMenu(QStringLiteral("WindowMenu"));
+    bar.removeItem(QStringLiteral("appleSep"));
+}
+
+void App::bindMenus()
+{
+    // The utility, editor, versions, about and update windows bind their items
+    // here as they are built; until then those items are shown disabled.
+    m_bindings.bind(QStringLiteral("fileclose"), [this] { return _fileclose_Action(); });
+}
+
+void App::Event_EnableMenuItems()
+{
+    MenuBar1 &bar = MenuBar1::instance();
+    QAction *subLang = bar.item(QStringLiteral("subLang"));
+    if (Titbits::banglaInUse()) {
+        if (subLang && !Titbits::systemIsBangla)
+            subLang->setText(txt::Titbits::kDefault(QStringLiteral("bn")));
+        if (QAction *undo = bar.item(QStringLiteral("EditUndo"))) {
+            const QString caption = undo->text();
+            if (caption.contains(QLatin1String("Undo"), Qt::CaseInsensitive)
+                || caption.contains(QLatin1String("Annulla"), Qt::CaseInsensitive))
+                undo->setText(QStringLiteral("পূর্বাবস্থায় ফেরানো"));
+            else if (caption.contains(QLatin1String("Redo"), Qt::CaseInsensitive)
+                     || caption.contains(QLatin1String("Ripristina"), Qt::CaseInsensitive))
+                undo->setText(QStringLiteral("পুনরায় করা"));
+        }
+    } else if (subLang) {
+        subLang->setText(txt::Titbits::kBanglaInterf());
+    }
+}
+
+void App::launchItem(const QString &path)
+{
+    const ExchangeKind kind = Shell::exchangeKind(path);
+    if (kind == ExchangeKind::None)
+        return;
+    Titbits::CloseTheWindows();
+    mainWin::instance().importExchangeFile(kind, path);
+}
+
+void App::Event_CancelClose()
+{
+    Titbits::createWinFonts(false);
+    if (ipcLock)
+        ipcLock->release();
+    emptyHelpFolder();
+}
+
+void App::emptyHelpFolder()
+{
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QDir help(data.filePath(QStringLiteral("Versilo LB/HelpContainerLB")));
+    if (!help.exists())
+        return;
+    // Only what lies directly inside; a folder that is not empty stays, and
+    // with it the help folder.
+    for (const QFileInfo &entry : help.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir().rmdir(entry.filePath());
+        else
+            QFile::remove(entry.filePath());
+    }
+    QDir().rmdir(help.path());
+}

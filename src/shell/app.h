@@ -1,0 +1,69 @@
+#pragma once
+
+#include "menucommands.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+class SingleInstanceChannel;
+class initTimer;
+
+// The restore timer: armed by the preferences reading at start-up (mainIniter
+// true) and by a switch of interface language (false); fires once 100 ms later.
+class splashIniter : public QTimer
+{
+    Q_OBJECT
+
+public:
+    explicit splashIniter(QObject *parent = nullptr);
+    bool mainIniter = false;
+    void arm(bool atStartUp);
+};
+
+namespace Titbits {
+inline bool appReady = false;     // start-up finished; documents may open
+inline QString prefsCaption;      // the Options caption in the system's language
+inline QStringList mEvang;        // evangelist abbreviations in Bangla
+inline QStringList LatinEvang;    // the same in the system's language
+inline bool pictFromMenu = false; // the pictures window is opened from the menu
+} // namespace Titbits
+
+// The application object: start-up and quit, the single-instance lock, the
+// application timers and the menu commands that belong to no window.
+class App : public QApplication, public MenuCommandTarget
+{
+    Q_OBJECT
+
+public:
+    App(int &argc, char **argv);
+    ~App() override;
+
+    static App *instance();
+
+    // The start-up work before the main window exists. False when this process
+    // must end at once: run from a wrong folder, or another instance runs.
+    bool Event_Open();
+
+    const MenuBindings &menuBindings() const override { return m_bindings; }
+    void Event_EnableMenuItems() override;
+
+    // Opens a handed-over document by the kind of exchange file it is.
+    void launchItem(const QString &path);
+
+    splashIniter *initerSplash = nullptr;
+    initTimer *timerInit = nullptr;
+    SingleInstanceChannel *ipcLock = nullptr;
+
+    // The folder test of start-up: the program's own folder name holds a "1".
+    static bool folderNameRefused(const QString &programFolder);
+
+private:
+    void Event_CancelClose();
+    void trimMenus();
+    void bindMenus();
+    static void emptyHelpFolder();
+    bool _fileclose_Action() { return false; }
+
+    MenuBindings m_bindings;
+};

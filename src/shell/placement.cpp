@@ -1,0 +1,70 @@
+#include "placement.h"
+
+#include "localization/language.h"
+
+namespace Placement {
+
+int screenIndexFor(const QRect &window, const QList<QRect> &screens)
+{
+    const qint64 area = qint64(window.width()) * window.height();
+    if (window.width() <= 0 || window.height() <= 0)
+        return -1;
+    int best = -1;
+    double bestShare = 0;
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect &screen = screens.at(i);
+        int left = window.x() - screen.x();
+        int top = window.y() - screen.y();
+        int right = left + window.width();
+        int bottom = top + window.height();
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, screen.width());
+        bottom = std::min(bottom, screen.height());
+        if (left >= right || top >= bottom)
+            continue;
+        const qint64 overlap = qint64(right - left) * (bottom - top);
+        if (overlap == area)
+            return i;
+        // Ties between equal shares go to the lower index.
+        const double share = double(overlap) / double(area);
+        if (share > bestShare) {
+            bestShare = share;
+            best = i;
+        }
+    }
+    return best;
+}
+
+QRectF boundsWithin(const QRectF &frame, const QRect &available)
+{
+    QRectF bounds = frame;
+    if (frame.top() < available.top())
+        bounds.moveTop(available.top());
+    if (frame.height() > available.height()) {
+        bounds.setTop(available.top());
+        bounds.setHeight(available.height());
+    }
+    if (frame.width() > available.width()) {
+        bounds.setLeft(available.left());
+        bounds.setWidth(available.width());
+    }
+    if (frame.left() < available.left())
+        bounds.moveLeft(available.left());
+    return bounds;
+}
+
+} // namespace Placement
+
+namespace Titbits {
+
+QString returnWinSheetTitle()
+{
+    if (banglaInUse())
+        return QStringLiteral("ভার্সিলো");
+    if (systemIsItalian)
+        return QStringLiteral("Versilina LB");
+    return QStringLiteral("Versilo LB");
+}
+
+} // namespace Titbits

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace Titbits {
+// The screen that shows a window: the first that holds it whole, else the one
+// holding most of it; -1 when it has no area or lies on no screen.
+int GetScreenIndex(const QWidget *window);
+// Pulls a window back into the available area of its screen and records that
+// screen in currentScreenIndex.
+void resetBounds(QWidget *window);
+// Closes the reference pop-up and the last opened Bangla word-inserter window.
+void CloseTheWindows();
+// Closes the reference pop-up window when one is open.
+void closeRefsWin();
+// Finishes the showing of a window: hides it when flags carry the hide flag
+// (0x10000), otherwise repaints it.
+void AnimateWindowWFS(QWidget *window, int time, int flags);
+} // namespace Titbits
