@@ -31,7 +31,7 @@ cmake --build "$build"
 case "$mode" in
     run)
         if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-            echo "No display: the program reports what it loaded and exits."
+            echo "No display: the program runs offscreen; stop it with Ctrl+C."
             export QT_QPA_PLATFORM=offscreen
         fi
         exec "$build/bin/versilo"

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
@@ -83,6 +84,15 @@ mainWin::mainWin()
     connect(&TimerCloseRefr, &QTimer::timeout, this, &mainWin::TimerCloseRefr_Action);
 
     Event_Open();
+}
+
+mainWin::~mainWin()
+{
+    // The menu bar belongs to the whole run, not to this window.
+    if (layout()->menuBar() == &MenuBar1::instance()) {
+        layout()->setMenuBar(nullptr);
+        MenuBar1::instance().setParent(nullptr);
+    }
 }
 
 void mainWin::Event_Open()

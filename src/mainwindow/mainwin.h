@@ -19,6 +19,7 @@ class mainWin : public QMainWindow, public MenuCommandTarget
 public:
     static mainWin &instance();
     static bool exists();
+    ~mainWin() override;
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
     void Event_EnableMenuItems() override;

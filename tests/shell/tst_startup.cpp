@@ -1,0 +1,148 @@
+#include "localization/localizedtext.h"
+#include "mainwindow/mainwin.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/app.h"
+#include "shell/menubar.h"
+#include "shell/prefsrecord.h"
+#include "shell/splashwindow.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Closes the first-run welcome message, as a user would.
+void answerDialogs()
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    timer->start(50);
+}
+
+QString runtimeFolder(const QTemporaryDir &dir)
+{
+    // Local socket names are short: keep the folder near the root.
+    const QString folder = dir.filePath(QStringLiteral("run"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startupChainAndPreferences()
+    {
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QFile::remove(prefsFilePath()); // a first run, whatever an earlier run left
+
+        answerDialogs();
+        QVERIFY(App::instance()->Event_Open());
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(refreshWin::exists());
+        // First run: the record is written as soon as the preferences are read.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(prefsFilePath()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Titbits::appReady, 15000);
+        mainWin &window = mainWin::instance();
+        QVERIFY(window.isVisible());
+        QVERIFY(!refreshWin::exists());
+        QCOMPARE(ScriptureStore::instance().arrayPair.size(), 35513);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Versilo LB"));
+        QVERIFY(window.width() >= 850 && window.height() >= 350);
+
+        // Six menus; the trimmed entries are gone.
+        int menus = 0;
+        for (QAction *action : MenuBar1::instance().actions())
+            menus += action->menu() ? 1 : 0;
+        QCOMPARE(menus, 6);
+        QAction *close = MenuBar1::instance().item(QStringLiteral("FileClose"));
+        QVERIFY(!close || close->associatedObjects().isEmpty());
+
+        // The window's place is kept at close and found again by the next reading.
+        window.setGeometry(120, 160, 900, 600);
+        window.fontsizeLB = 30;
+        QVERIFY(window.close());
+        const PrefsFileResult saved = readPrefsFile(prefsFilePath());
+        QCOMPARE(saved.state, PrefsFileResult::Read);
+        QCOMPARE(saved.record.mainWinLeft, 120);
+        QCOMPARE(saved.record.mainWinTop, 160);
+        QCOMPARE(saved.record.mainWinWidth, 900);
+        QCOMPARE(saved.record.mainWinHeight, 600);
+        QCOMPARE(saved.record.fontsizeLB, 30);
+
+        QTRY_VERIFY(!mainWin::exists());
+        mainWin &again = mainWin::instance();
+        QTRY_COMPARE_WITH_TIMEOUT(again.fontsizeLB, 30, 5000);
+        QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
+        QVERIFY(!again.newUser);
+        again.close();
+    }
+
+    void secondProgramHandsOverItsDocument()
+    {
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(dir));
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/versilo");
+        // Not a first run: the welcome message would wait for an answer before
+        // start-up ends and documents open.
+        const QString prefs = dir.filePath(QStringLiteral("data/Versilo LB/Versilo Prefs"));
+        QVERIFY(QDir().mkpath(QFileInfo(prefs).path()));
+        QVERIFY(writePrefsFile(prefs, firstRunPrefs(QRect(0, 0, 1280, 900), 0x3399ff)));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        const QString socket = dir.filePath(QStringLiteral("run/red.adoridederude.rareruzuz.sockpath"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+
+        const QString document = dir.filePath(QStringLiteral("terms.theolb"));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(program, {document});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // The running program opens the document once its start-up is done.
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains(document.toUtf8()), 15000);
+        first.terminate();
+        QVERIFY(first.waitForFinished(5000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A desktop-sized offscreen screen: the default one is narrower than the
+    // main window's minimum width.
+    const QString screens = QDir::temp().filePath(QStringLiteral("versilo-tst-startup-screens.json"));
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    config.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
+    App app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
