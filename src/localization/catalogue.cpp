@@ -10,6 +10,9 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_mainwin.inc"
 #include "texts_titbits.inc"
 #include "texts_shell.inc"
+#include "texts_references.inc"
+#include "texts_controls.inc"
+#include "texts_userdata.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -14,6 +14,9 @@
 #include "texts_mainwin.inc"
 #include "texts_titbits.inc"
 #include "texts_shell.inc"
+#include "texts_references.inc"
+#include "texts_controls.inc"
+#include "texts_userdata.inc"
 #undef VERSILO_TEXT
 
 namespace txt {
