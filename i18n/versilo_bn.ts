@@ -1249,5 +1249,59 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The Bible text could not be loaded.</source>
         <translation>বাইবেলের পাঠ লোড করা যায়নি।</translation>
     </message>
+    <message id="refsHelpWin.introd">
+        <source>Info</source>
+        <translation>তথ্য</translation>
+    </message>
+    <message id="refsHelpWin.kRefsAbout">
+        <source>References</source>
+        <translation>সূত্রনির্দেশ</translation>
+    </message>
+    <message id="refsHelpWin.kExplFull">
+        <source>• Introductions: create your own introductions to any biblical book. It will show up in the Biblical Aids pane of the main window.
+• Biblical Notes: create your own commentary to any verse of the Bible. It will show up next to verses containing them.
+• Theological Terms: create your own theological words. They will show up next to verses containing them.
+
+• Introductions, notes and theological terms may be written in any language, even in mixed languages (for instance, inserting Hebrew, Greek etc. words in their special scripts).
+• As for biblical references, click the ‘References’ button above.
+
+• To send to somebody else your own introductions /biblical notes/theological terms, select File &gt; Export menu.
+• To import into the application biblical introductions/notes/theological terms sent you by someone else, select File &gt; Import menu.</source>
+        <translation>• ভূমিকা: বাইবেলের যেকোনো পুস্তকের জন্য নিজের ভূমিকা রচনা করুন। তা মূল উইন্ডোর বাইবেল-সহায়িকা অংশে দেখা যাবে।
+• বাইবেল-টীকা: বাইবেলের যেকোনো পদের উপর নিজের ব্যাখ্যা রচনা করুন। সংশ্লিষ্ট পদগুলোর পাশে তা দেখা যাবে।
+• ঐশতাত্ত্বিক পরিভাষা: নিজের ঐশতাত্ত্বিক শব্দাবলি তৈরি করুন। যে পদগুলোতে সেগুলো রয়েছে, সেই পদগুলোর পাশে সেগুলো দেখা যাবে।
+
+• ভূমিকা, টীকা ও ঐশতাত্ত্বিক পরিভাষা যেকোনো ভাষায় লেখা যায়, এমনকি একাধিক ভাষা মিশিয়েও (যেমন, হিব্রু, গ্রিক ইত্যাদি ভাষার শব্দ সেগুলোর নিজস্ব লিপিতে সন্নিবেশ করে)।
+• বাইবেলের সূত্রনির্দেশ সম্পর্কে জানতে উপরের ‘সূত্রনির্দেশ’ বোতামে ক্লিক করুন।
+
+• নিজের রচিত ভূমিকা / বাইবেল-টীকা / ঐশতাত্ত্বিক পরিভাষা অন্য কাউকে পাঠাতে ফাইল &gt; রপ্তানি মেনু নির্বাচন করুন।
+• অন্য কারও পাঠানো বাইবেল-ভূমিকা / টীকা / ঐশতাত্ত্বিক পরিভাষা এই প্রোগ্রামে আনতে ফাইল &gt; আমদানি মেনু নির্বাচন করুন।</translation>
+    </message>
+    <message id="refsHelpWin.kRefsHelp">
+        <source>When writing your own entries, you may need adding references to particular books of the Bible. Following these instructions your references will be interactive:
+• To be valid, references must be contained between brackets and consist of book-abbreviation, chapter and verse(s).
+• To enter the right book-abbreviation, select Window &gt; Books of the Bible, and click on the intended abbreviation (either in English or Bangla or both).
+• After the abbreviated book-name, enter the chapter followed by a “:”, and the verse: (Gn 5:12). For books with no chapter, enter a zero: (Jude 0:5).
+• A reference may contain more than one verse: separate verses by a ”,” (Gn 5:12, 17, 23): the app will show only verses 12, 17 and 23 of chapter 5.
+• Or you can separate verses by a normal hyphen (Gn 5:12-23): the app will show chapter 5 from verse 12 to 23.
+• Different references must be separated by a ‘;’: (Lv 5:6; 1 K 5:7; Mt 12:14).
+• When references refer to the same book, you may enter the book-name once only (Gn 5:12, 17, 23; 7:3-7)
+• References to the same book streatching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between then verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
+• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted thru the ‘Insert…’ menu.
+
+Valid references will appear underlined and blu-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
+        <translation>নিজের ভুক্তিগুলো লেখার সময় বাইবেলের নির্দিষ্ট কোনো পুস্তকের সূত্রনির্দেশ যোগ করার প্রয়োজন হতে পারে। নিচের নির্দেশনাগুলো মেনে চললে আপনার সূত্রনির্দেশগুলো সক্রিয় (ইন্টারঅ্যাকটিভ) হবে:
+• বৈধ হতে হলে সূত্রনির্দেশকে বন্ধনীর মধ্যে লিখতে হবে এবং তাতে পুস্তকের সংক্ষিপ্ত নাম, অধ্যায় ও পদ (এক বা একাধিক) থাকতে হবে।
+• পুস্তকের সঠিক সংক্ষিপ্ত নাম লিখতে সরঞ্জাম &gt; বাইবেলের পুস্তকসমূহ নির্বাচন করুন এবং কাঙ্ক্ষিত সংক্ষিপ্ত নামে ক্লিক করুন (ইংরেজি বা বাংলায়, অথবা উভয় ভাষায়)।
+• পুস্তকের সংক্ষিপ্ত নামের পরে অধ্যায়, তারপর একটি “:” এবং পদ লিখুন: (আদি ৫:১২)। যে পুস্তকে অধ্যায় নেই, সেখানে অধ্যায় হিসেবে শূন্য লিখুন: (যুদা ০:৫)।
+• একটি সূত্রনির্দেশে একাধিক পদ থাকতে পারে: পদগুলোকে “,” দিয়ে আলাদা করুন (আদি ৫:১২, ১৭, ২৩): প্রোগ্রামটি কেবল ৫ অধ্যায়ের ১২, ১৭ ও ২৩ পদ দেখাবে।
+• অথবা পদগুলোকে সাধারণ হাইফেন দিয়ে যুক্ত করতে পারেন (আদি ৫:১২-২৩): প্রোগ্রামটি ৫ অধ্যায়ের ১২ থেকে ২৩ পদ পর্যন্ত দেখাবে।
+• ভিন্ন ভিন্ন সূত্রনির্দেশ ‘;’ দিয়ে আলাদা করতে হবে: (লেবীয় ৫:৬; ১ রাজা ৫:৭; মথি ১২:১৪)।
+• সূত্রনির্দেশগুলো একই পুস্তকের হলে পুস্তকের নাম একবার লিখলেই চলবে (আদি ৫:১২, ১৭, ২৩; ৭:৩-৭)।
+• একই পুস্তকের এক অধ্যায় থেকে অন্য অধ্যায় পর্যন্ত বিস্তৃত সূত্রনির্দেশও লেখা যায় (আদি ৫:২৩–৭:১১), অর্থাৎ ৫ অধ্যায়ের ২৩ পদ থেকে ৭ অধ্যায়ের ১১ পদ পর্যন্ত। পদ ও অধ্যায়ের মাঝে সঠিক সংযোগচিহ্নটি বসাতে “সন্নিবেশ…” মেনুতে “অধ্যায়-বিভাজক” নির্বাচন করুন।
+• চাইলে ত্রিবিন্দু-চিহ্নও (অর্থাৎ তিনটি বিন্দু) লিখতে পারেন: মথি ১০:১৫… (অর্থাৎ ১৫ পদ এবং তার পর থেকে ১০ অধ্যায়ের শেষ পর্যন্ত সব পদ)। ‘সন্নিবেশ…’ মেনুর মাধ্যমে ত্রিবিন্দু-চিহ্ন সন্নিবেশ করা যায়।
+
+বৈধ সূত্রনির্দেশগুলো নীল রঙে দেখা যাবে: সংশ্লিষ্ট পাঠ খুলতে সেগুলোর যেকোনো একটিতে ডাবল-ক্লিক করুন, অথবা ডান-ক্লিক করার পর যে তালিকা ভেসে উঠবে, সেখান থেকে একটি সূত্রনির্দেশ নির্বাচন করুন।</translation>
+    </message>
 </context>
 </TS>

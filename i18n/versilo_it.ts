@@ -1249,5 +1249,59 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The Bible text could not be loaded.</source>
         <translation>Non è stato possibile caricare il testo della Bibbia.</translation>
     </message>
+    <message id="refsHelpWin.introd">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="refsHelpWin.kRefsAbout">
+        <source>References</source>
+        <translation>Riferimenti</translation>
+    </message>
+    <message id="refsHelpWin.kExplFull">
+        <source>• Introductions: create your own introductions to any biblical book. It will show up in the Biblical Aids pane of the main window.
+• Biblical Notes: create your own commentary to any verse of the Bible. It will show up next to verses containing them.
+• Theological Terms: create your own theological words. They will show up next to verses containing them.
+
+• Introductions, notes and theological terms may be written in any language, even in mixed languages (for instance, inserting Hebrew, Greek etc. words in their special scripts).
+• As for biblical references, click the ‘References’ button above.
+
+• To send to somebody else your own introductions /biblical notes/theological terms, select File &gt; Export menu.
+• To import into the application biblical introductions/notes/theological terms sent you by someone else, select File &gt; Import menu.</source>
+        <translation>• Introduzioni: scrivi le tue introduzioni a qualsiasi libro biblico. Appariranno nel riquadro Sussidi biblici della finestra principale.
+• Note bibliche: scrivi il tuo commento a qualsiasi versetto della Bibbia. Apparirà accanto ai versetti a cui si riferisce.
+• Termini teologici: crea le tue voci teologiche. Appariranno accanto ai versetti che le contengono.
+
+• Introduzioni, note e termini teologici possono essere scritti in qualsiasi lingua, anche mescolando più lingue (ad esempio inserendo parole ebraiche, greche ecc. nei rispettivi alfabeti).
+• Per i riferimenti biblici, fai clic sul pulsante ‘Riferimenti’ qui sopra.
+
+• Per inviare ad altri le tue introduzioni / note bibliche / termini teologici, seleziona il menu File &gt; Esporta.
+• Per importare nell’applicazione introduzioni bibliche / note / termini teologici ricevuti da altri, seleziona il menu File &gt; Importa.</translation>
+    </message>
+    <message id="refsHelpWin.kRefsHelp">
+        <source>When writing your own entries, you may need adding references to particular books of the Bible. Following these instructions your references will be interactive:
+• To be valid, references must be contained between brackets and consist of book-abbreviation, chapter and verse(s).
+• To enter the right book-abbreviation, select Window &gt; Books of the Bible, and click on the intended abbreviation (either in English or Bangla or both).
+• After the abbreviated book-name, enter the chapter followed by a “:”, and the verse: (Gn 5:12). For books with no chapter, enter a zero: (Jude 0:5).
+• A reference may contain more than one verse: separate verses by a ”,” (Gn 5:12, 17, 23): the app will show only verses 12, 17 and 23 of chapter 5.
+• Or you can separate verses by a normal hyphen (Gn 5:12-23): the app will show chapter 5 from verse 12 to 23.
+• Different references must be separated by a ‘;’: (Lv 5:6; 1 K 5:7; Mt 12:14).
+• When references refer to the same book, you may enter the book-name once only (Gn 5:12, 17, 23; 7:3-7)
+• References to the same book streatching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between then verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
+• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted thru the ‘Insert…’ menu.
+
+Valid references will appear underlined and blu-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
+        <translation>Scrivendo le tue voci, potresti aver bisogno di aggiungere riferimenti a determinati libri della Bibbia. Seguendo queste istruzioni, i tuoi riferimenti saranno interattivi:
+• Per essere validi, i riferimenti devono essere racchiusi tra parentesi e comprendere l’abbreviazione del libro, il capitolo e il versetto (o i versetti).
+• Per inserire l’abbreviazione corretta del libro, seleziona Strumenti &gt; Libri della Bibbia e fai clic sull’abbreviazione desiderata (in inglese, in bengalese o in entrambe le lingue).
+• Dopo l’abbreviazione del libro, scrivi il capitolo seguito da “:” e poi il versetto: (Gn 5:12). Per i libri senza capitoli, scrivi uno zero come capitolo: (Gd 0:5).
+• Un riferimento può contenere più di un versetto: separa i versetti con una “,” (Gn 5:12, 17, 23): l’applicazione mostrerà soltanto i versetti 12, 17 e 23 del capitolo 5.
+• Oppure puoi unire i versetti con un normale trattino (Gn 5:12-23): l’applicazione mostrerà il capitolo 5 dal versetto 12 al 23.
+• Riferimenti diversi devono essere separati da un ‘;’: (Lv 5:6; 1 Re 5:7; Mt 12:14).
+• Quando i riferimenti riguardano lo stesso libro, puoi scrivere il nome del libro una sola volta (Gn 5:12, 17, 23; 7:3-7).
+• Sono ammessi anche riferimenti allo stesso libro che si estendono da un capitolo a un altro (Gn 5:23–7:11), cioè dal versetto 23 del capitolo 5 al versetto 11 del capitolo 7. Per inserire il trattino corretto tra il versetto e il capitolo, seleziona “Separatore di capitoli” nel menu “Inserisci…”.
+• Se vuoi, puoi anche inserire i puntini di sospensione (cioè tre punti): Mt 10:15… (cioè il versetto 15 e i versetti seguenti fino alla fine del capitolo 10). I puntini di sospensione si possono inserire dal menu ‘Inserisci…’.
+
+I riferimenti validi appariranno colorati in blu: per visualizzarli, fai doppio clic su uno di essi, oppure fai clic con il tasto destro e seleziona un riferimento dall’elenco che comparirà.</translation>
+    </message>
 </context>
 </TS>

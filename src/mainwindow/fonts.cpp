@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QList>
 
 namespace {
@@ -45,6 +47,28 @@ void createWinFonts(bool activate)
         if (qstrcmp(name, "OrvelWin.ttf") == 0)
             banglaFontName = QStringLiteral("OrvelWin");
     }
+}
+
+QString banglaFamily()
+{
+    return banglaFontName.isEmpty() ? QStringLiteral("Noto Sans Bengali") : banglaFontName;
+}
+
+int ReturnHeight(const QString &text, const QString &fontName, int size, int width)
+{
+    QFont font = QGuiApplication::font();
+    if (fontName == QLatin1String("SmallSystem"))
+        font.setPointSize(size == 0 ? 11 : size);
+    else if (fontName == QLatin1String("System"))
+        font.setPointSize(size == 0 ? 13 : size);
+    else {
+        font.setFamily(fontName);
+        font.setPointSize(size == 0 ? 13 : size);
+    }
+    const QFontMetrics metrics(font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, width - 90), 1 << 20),
+                                              Qt::TextWordWrap, text);
+    return bounds.height() + metrics.ascent();
 }
 
 } // namespace Titbits

@@ -124,10 +124,10 @@ void App::Event_EnableMenuItems()
             const QString caption = undo->text();
             if (caption.contains(QLatin1String("Undo"), Qt::CaseInsensitive)
                 || caption.contains(QLatin1String("Annulla"), Qt::CaseInsensitive))
-                undo->setText(QStringLiteral("পূর্বাবস্থায় ফেরানো"));
+                undo->setText(QStringLiteral("পূর্বাবস্থায় ফেরানো"));
             else if (caption.contains(QLatin1String("Redo"), Qt::CaseInsensitive)
                      || caption.contains(QLatin1String("Ripristina"), Qt::CaseInsensitive))
-                undo->setText(QStringLiteral("পুনরায় করা"));
+                undo->setText(QStringLiteral("পুনরায় করা"));
         }
     } else if (subLang) {
         subLang->setText(txt::Titbits::kBanglaInterf());

@@ -54,6 +54,13 @@ refreshWin::refreshWin() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
         move(screen->geometry().center() - rect().center());
 }
 
+void refreshWin::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Gone for the start-up chain at once, though deleted a moment later.
+    s_instance = nullptr;
+}
+
 void refreshWin::paintEvent(QPaintEvent *)
 {
     QPainter g(this);

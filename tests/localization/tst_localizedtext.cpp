@@ -1,6 +1,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -227,6 +228,22 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
         QVERIFY(!Localization::storeHas("Titbits.kStartSpeechSave", QStringLiteral("en")));
         QVERIFY(Localization::storeHas("App.kInstallAgain", QStringLiteral("en")));
+    }
+
+    // Bangla letters with a dot below are single code points in every table,
+    // text and source: the letter followed by the nukta never matches them.
+    void noDecomposedLetters()
+    {
+        QStringList offenders;
+        for (const QString folder : {QStringLiteral("src"), QStringLiteral("i18n"), QStringLiteral("tools"), QStringLiteral("tests")}) {
+            QDirIterator it(QStringLiteral(VERSILO_SOURCE_DIR "/") + folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(QChar(0x09BC)))
+                    offenders << file.fileName();
+            }
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(", "))));
     }
 
     // Every message of the translation store names a declared constant.

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(bar().item(QStringLiteral("FileQuit"))->text(), QStringLiteral("E&xit"));
         QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("&Undo"));
         App::instance()->Event_EnableMenuItems();
-        QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("পূর্বাবস্থায় ফেরানো"));
+        QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("পূর্বাবস্থায় ফেরানো"));
         QCOMPARE(bar().item(QStringLiteral("subLang"))->text(), txt::Titbits::kDefault(QStringLiteral("bn")));
 
         Titbits::banglaInterface = false;

@@ -17,19 +17,6 @@ QStringList records(const QString &text)
     return pieces;
 }
 
-// One left-to-right pass without overlap: a run of n blanks becomes ceil(n/2).
-QString halveBlankPairs(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        out.append(text.at(i));
-        if (text.at(i) == QLatin1Char(' ') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
-            ++i;
-    }
-    return out;
-}
-
 } // namespace
 
 QString uniformLineEnds(QString text)
@@ -64,6 +51,18 @@ QList<Pair> parseKeyed(const QString &fileText)
 QStringList parseDictionary(const QString &fileText)
 {
     return records(uniformLineEnds(fileText));
+}
+
+QString halveBlankPairs(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out.append(text.at(i));
+        if (text.at(i) == QLatin1Char(' ') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
+            ++i;
+    }
+    return out;
 }
 
 bool readText(const QString &path, QString *text, QString *error)

@@ -24,6 +24,10 @@ QList<Pair> parseKeyed(const QString &fileText);
 // Dictionary: each record whole after its "[[" (term "]]" entry), line ends kept.
 QStringList parseDictionary(const QString &fileText);
 
+// Every two adjacent blanks become one, in one pass from the left: a run of n
+// blanks becomes n/2 rounded up. References are folded the same way.
+QString halveBlankPairs(const QString &text);
+
 // Reads a whole file as UTF-8; false with a message naming the file otherwise.
 bool readText(const QString &path, QString *text, QString *error);
 
