@@ -15,6 +15,8 @@ const char *const fontFiles[] = {
     "OrvelWin.ttf", "OrvelWin-Italic.ttf", "OrvelWin-Bold.ttf", "OrvelWin-BoldItalic.ttf",
     "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf",
     "NotoSansSyriacEstrangela-Regular.ttf", "NotoSansSyriacWestern-Regular.ttf",
+    // Debian's Noto carries one Syriac face, in the Estrangela style.
+    "NotoSansSyriac-Regular.ttf",
 };
 
 QList<int> &activeFonts()
