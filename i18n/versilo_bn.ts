@@ -1303,5 +1303,13 @@ Valid references will appear underlined and blu-colored: to bring them up, eithe
 
 বৈধ সূত্রনির্দেশগুলো নীল রঙে দেখা যাবে: সংশ্লিষ্ট পাঠ খুলতে সেগুলোর যেকোনো একটিতে ডাবল-ক্লিক করুন, অথবা ডান-ক্লিক করার পর যে তালিকা ভেসে উঠবে, সেখান থেকে একটি সূত্রনির্দেশ নির্বাচন করুন।</translation>
     </message>
+    <message id="mainWin.kImportFailed">
+        <source>This file cannot be imported. Nothing of it has been stored.</source>
+        <translation>এই ফাইলটি আমদানি করা যাচ্ছে না। এর কিছুই সংরক্ষণ করা হয়নি।</translation>
+    </message>
+    <message id="mainWin.kNoDatabase">
+        <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
+        <translation>ব্যবহারকারীর ডেটাবেস খোলা যায়নি: এই সেশনে ভূমিকা, টীকা ও ঐশতাত্ত্বিক পরিভাষা আমদানি, রপ্তানি বা সম্পাদনা করা যাবে না।</translation>
+    </message>
 </context>
 </TS>

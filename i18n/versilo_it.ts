@@ -1303,5 +1303,13 @@ Valid references will appear underlined and blu-colored: to bring them up, eithe
 
 I riferimenti validi appariranno colorati in blu: per visualizzarli, fai doppio clic su uno di essi, oppure fai clic con il tasto destro e seleziona un riferimento dall’elenco che comparirà.</translation>
     </message>
+    <message id="mainWin.kImportFailed">
+        <source>This file cannot be imported. Nothing of it has been stored.</source>
+        <translation>Questo file non può essere importato. Non ne è stato salvato nulla.</translation>
+    </message>
+    <message id="mainWin.kNoDatabase">
+        <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
+        <translation>Non è stato possibile aprire il database dell’utente: in questa sessione non si possono importare, esportare né modificare introduzioni, note e termini teologici.</translation>
+    </message>
 </context>
 </TS>

@@ -5,15 +5,19 @@
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/documentqueue.h"
+#include "shell/filetypes.h"
 #include "shell/menubar.h"
 #include "shell/placement.h"
 #include "shell/settings.h"
 #include "shell/splashwindow.h"
 #include "shell/startupreport.h"
 #include "shell/windowhelpers.h"
+#include "userdata/exchangefile.h"
+#include "userdata/exchangelisting.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -98,6 +102,7 @@ mainWin::~mainWin()
 void mainWin::Event_Open()
 {
     QDir().mkpath(dataFolder());
+    openUserDatabase();
     TimerTops.start();
     TimerPrefs.start();
 }
@@ -284,6 +289,14 @@ void mainWin::Event_EnableMenuItems()
         item->setChecked(Titbits::textBold);
     if (QAction *item = bar.item(QStringLiteral("editCreateNote")))
         item->setEnabled(false);
+    // Without the user database there is nothing to import into, export or edit.
+    if (!userDatabase.isOpen()) {
+        for (const char *name : {"subImportIntro", "subImportNotes", "subImportTheo", "subExpIntro", "subExpNotes",
+                                 "subExpTheo", "editCreateNote", "utilIntro", "utilNotes", "utilEditor"}) {
+            if (QAction *item = bar.item(QLatin1String(name)))
+                item->setEnabled(false);
+        }
+    }
     for (const char *name : {"viewRef", "viewWord", "viewTopic", "viewCompare", "viewGospel", "viewConc", "viewOther"}) {
         if (QAction *item = bar.item(QLatin1String(name)))
             item->setChecked(false);
@@ -292,10 +305,14 @@ void mainWin::Event_EnableMenuItems()
 
 void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
 {
-    // The user's database and the export and import window come with their
-    // own part of the program; until then a handed-over file is only noted.
-    Q_UNUSED(kind);
+    // A trace of every document that reaches the window, whatever comes of it.
     qInfo("exchange file handed over: %s", qPrintable(path));
+    switch (kind) {
+    case ExchangeKind::Intros: importIntros(path); break;
+    case ExchangeKind::Notes: importNotes(path); break;
+    case ExchangeKind::Theo: importTheo(path); break;
+    case ExchangeKind::None: break;
+    }
 }
 
 void mainWin::closeEvent(QCloseEvent *event)
@@ -308,5 +325,191 @@ void mainWin::closeEvent(QCloseEvent *event)
             (*it)->close();
     }
     WritePrefs();
+    // After the other windows, so that what the editor deleted on closing is
+    // compacted too.
+    userDatabase.close();
     event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The user database and its exchange files
+
+namespace {
+
+// An open editor is asked to close first, so that a modified entry it holds
+// can be saved into the dictionaries the command reads. False when the user
+// cancelled the save question and the editor stays open.
+bool closeEditorWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->isVisible() && (*it)->inherits("editorWin"))
+            return (*it)->close();
+    }
+    return true;
+}
+
+// The verse keys of the Bible in memory, made once it has been loaded.
+const VerseKeySet &verseKeys()
+{
+    static VerseKeySet keys;
+    if (keys.isEmpty())
+        keys = VerseKeySet(ScriptureStore::instance().arrayPair);
+    return keys;
+}
+
+QString fileTypeName(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Intros: return QStringLiteral("biblIntr");
+    case EntryKind::Notes: return QStringLiteral("biblNote");
+    case EntryKind::Theo: break;
+    }
+    return QStringLiteral("biblTheo");
+}
+
+} // namespace
+
+void mainWin::openUserDatabase()
+{
+    // What goes wrong while opening is shown once, with what it means for the run.
+    QStringList reports;
+    userDatabase.reportError = [&reports](const QString &report) { reports << report; };
+    const bool opened = userDatabase.open(QDir(dataFolder()).filePath(QStringLiteral("LB database")));
+    userDatabase.reportError = [this](const QString &report) { displayDBerror(report); };
+    if (opened || reports.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Critical, windowTitle(), reports.join(QStringLiteral("\n\n")), QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
+    box.exec();
+}
+
+void mainWin::displayDBerror(const QString &report)
+{
+    QMessageBox box(QMessageBox::Critical, windowTitle(), report, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void mainWin::showMessage(const QString &message, const QString &explanation)
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
+    box.setInformativeText(explanation);
+    box.exec();
+}
+
+void mainWin::importIntros(const QString &path)
+{
+    importEntries(EntryKind::Intros, path);
+}
+
+void mainWin::importNotes(const QString &path)
+{
+    importEntries(EntryKind::Notes, path);
+}
+
+void mainWin::importTheo(const QString &path)
+{
+    importEntries(EntryKind::Theo, path);
+}
+
+void mainWin::importEntries(EntryKind kind, const QString &path)
+{
+    if (!closeEditorWindow())
+        return;
+    const QString lang = Titbits::interfaceLanguage();
+    if (!userDatabase.isOpen()) {
+        showMessage(txt::mainWin::kNoDatabase(lang), QString());
+        return;
+    }
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, kind, [](const QString &key) {
+        return verseKeys().contains(key);
+    });
+    if (!read.ok()) {
+        showMessage(txt::mainWin::kImportFailed(lang),
+                    QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + read.error);
+        return;
+    }
+    const QList<ListedEntry> rows = ExchangeListing::forImport(kind, read.records, userDatabase, lang);
+    if (rows.isEmpty()) {
+        showMessage(txt::mainWin::kNoImport(lang), QString());
+        return;
+    }
+    showExchangeList(kind, false, rows);
+}
+
+void mainWin::importCommand(EntryKind kind)
+{
+    Titbits::CloseTheWindows();
+    if (!closeEditorWindow())
+        return;
+    // The prompt keeps the system's language, whatever the interface shows.
+    QFileDialog dialog(this, txt::mainWin::kSelImp(),
+                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileTypes::nameFilters(fileTypeName(kind)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    importEntries(kind, dialog.selectedFiles().constFirst());
+}
+
+void mainWin::exportCommand(EntryKind kind)
+{
+    Titbits::CloseTheWindows();
+    if (!closeEditorWindow())
+        return;
+    const QString lang = Titbits::interfaceLanguage();
+    if (!userDatabase.isOpen() || ExchangeListing::nothingToExport(kind, userDatabase)) {
+        switch (kind) {
+        case EntryKind::Intros: showMessage(txt::mainWin::kNoIntros(lang), txt::mainWin::kNoIntrosExpl(lang)); break;
+        case EntryKind::Notes: showMessage(txt::mainWin::kNoNotes(lang), txt::mainWin::kNoNoteExpl(lang)); break;
+        case EntryKind::Theo: showMessage(txt::mainWin::kNoTheo(lang), txt::mainWin::kNoMsgExpl(lang)); break;
+        }
+        return;
+    }
+    showExchangeList(kind, true, ExchangeListing::forExport(kind, userDatabase, lang));
+}
+
+void mainWin::showExchangeList(EntryKind kind, bool isExport, const QList<ListedEntry> &rows)
+{
+    // The rows go to the export and import window, which comes with its own
+    // part of the program; until then they can only be noted.
+    qWarning("%lld %s rows of kind %d are ready, but the export and import window is not part of this build.",
+             qlonglong(rows.size()), isExport ? "export" : "import", int(kind));
+}
+
+bool mainWin::_subImportIntro_Action()
+{
+    importCommand(EntryKind::Intros);
+    return true;
+}
+
+bool mainWin::_subImportNotes_Action()
+{
+    importCommand(EntryKind::Notes);
+    return true;
+}
+
+bool mainWin::_subImportTheo_Action()
+{
+    importCommand(EntryKind::Theo);
+    return true;
+}
+
+bool mainWin::_subExpIntro_Action()
+{
+    exportCommand(EntryKind::Intros);
+    return true;
+}
+
+bool mainWin::_subExpNotes_Action()
+{
+    exportCommand(EntryKind::Notes);
+    return true;
+}
+
+bool mainWin::_subExpTheo_Action()
+{
+    exportCommand(EntryKind::Theo);
+    return true;
 }

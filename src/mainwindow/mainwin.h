@@ -2,12 +2,15 @@
 
 #include "shell/menucommands.h"
 #include "shell/prefsrecord.h"
+#include "userdata/userdatabase.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 class QStackedWidget;
 enum class ExchangeKind;
+enum class EntryKind;
+struct ListedEntry;
 
 // The main window. It exists once for the whole run, is created hidden at
 // start-up and carries the start-up chain on with its timers: preferences,
@@ -35,6 +38,24 @@ public:
 
     // An exchange file handed to the program.
     void importExchangeFile(ExchangeKind kind, const QString &path);
+
+    // --- The user's introductions, notes and terms ---
+    // Opened by the open event, closed when the window closes; its
+    // dictionaries are what every reader of the user's entries looks at.
+    UserDatabase userDatabase;
+    void displayDBerror(const QString &report);
+    // Read an exchange file and offer its new and changed entries.
+    void importIntros(const QString &path);
+    void importNotes(const QString &path);
+    void importTheo(const QString &path);
+    // The File menu's import and export commands. They hand their rows to the
+    // export and import window, so they stay unbound until it exists.
+    bool _subImportIntro_Action();
+    bool _subImportNotes_Action();
+    bool _subImportTheo_Action();
+    bool _subExpIntro_Action();
+    bool _subExpNotes_Action();
+    bool _subExpTheo_Action();
 
     QStackedWidget *PagePanel1 = nullptr;
 
@@ -66,6 +87,13 @@ private:
     void applyPrefs(const PrefsRecord &record);
     void collectPrefs(PrefsRecord &record) const;
     void setTitle();
+
+    void openUserDatabase();
+    void importCommand(EntryKind kind);
+    void importEntries(EntryKind kind, const QString &path);
+    void exportCommand(EntryKind kind);
+    void showExchangeList(EntryKind kind, bool isExport, const QList<ListedEntry> &rows);
+    void showMessage(const QString &message, const QString &explanation);
 
     MenuBindings m_bindings;
 };

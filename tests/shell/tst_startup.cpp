@@ -5,6 +5,7 @@
 #include "shell/menubar.h"
 #include "shell/prefsrecord.h"
 #include "shell/splashwindow.h"
+#include "userdata/exchangefile.h"
 
 #include <QDialog>
 #include <QFile>
@@ -111,7 +112,11 @@ private Q_SLOTS:
         const QString socket = dir.filePath(QStringLiteral("run/red.adoridederude.rareruzuz.sockpath"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
 
+        // A real exchange file of one new theological term.
         const QString document = dir.filePath(QStringLiteral("terms.theolb"));
+        QString error;
+        QVERIFY2(ExchangeFile::write(document, EntryKind::Theo, {{QStringLiteral("নতুন শব্দ"), QStringLiteral("entry")}}, &error),
+                 qPrintable(error));
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(program, {document});

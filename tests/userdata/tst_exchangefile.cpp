@@ -1,0 +1,412 @@
+#include "localization/localizedtext.h"
+#include "scripture/store/scripturestore.h"
+#include "userdata/exchangefile.h"
+#include "userdata/exchangelisting.h"
+#include "userdata/userdatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(EntryKind)
+
+namespace {
+
+QByteArray le32(qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray le16(qint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 2);
+}
+
+QByteArray record(const QByteArray &key, const QByteArray &text)
+{
+    return le16(qint16(key.size())) + key + le32(qint32(text.size())) + text;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+using Records = QList<ExchangeRecord>;
+using Entries = QList<ListedEntry>;
+
+// What a row shows and holds, for comparing lists in one line.
+QStringList describe(const Entries &entries)
+{
+    QStringList rows;
+    for (const ListedEntry &e : entries)
+        rows << QStringLiteral("%1 | %2 | %3 -> %4").arg(e.shown, e.key, e.registered, e.text);
+    return rows;
+}
+
+} // namespace
+
+class TestExchangeFile : public QObject
+{
+    Q_OBJECT
+
+    ScriptureStore store;
+    VerseKeySet verseKeys;
+    VerseKeyCheck isVerseKey = [this](const QString &key) { return verseKeys.contains(key); };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QString error;
+        QVERIFY2(store.initWin(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        verseKeys = VerseKeySet(store.arrayPair);
+    }
+
+    void roundTrip_data();
+    void roundTrip();
+    void exactBytes();
+    void damagedFileIsRejectedWhole_data();
+    void damagedFileIsRejectedWhole();
+    void writerRefusesWhatItCannotWrite();
+    void shownReference_data();
+    void shownReference();
+    void importListsNewAndChanged_data();
+    void importListsNewAndChanged();
+    void exportLists();
+    void exportThenImportThroughTheDatabase_data();
+    void exportThenImportThroughTheDatabase();
+};
+
+void TestExchangeFile::roundTrip_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<Records>("written");
+    QTest::addColumn<Records>("readBack");
+    QTest::newRow("introductions")
+        << EntryKind::Intros
+        << Records{{"0", "Old Testament"}, {"47", "নতুন\r\nনিয়ম"}, {"74", "last"}, {"12", ""}, {"07", "Judges"}}
+        << Records{{"0", "Old Testament"}, {"47", "নতুন\nনিয়ম"}, {"74", "last"}, {"7", "Judges"}};
+    QTest::newRow("notes")
+        << EntryKind::Notes
+        << Records{{"মথি,১,১", "বংশতালিকা\rশুরু"}, {"ওবাদিয়া,০,৫", "একটি নোট"}, {"এস্থার,১,১ক", "x\n"}}
+        << Records{{"মথি,১,১", "বংশতালিকা\nশুরু"}, {"ওবাদিয়া,০,৫", "একটি নোট"}, {"এস্থার,১,১ক", "x\n"}};
+    QTest::newRow("terms")
+        << EntryKind::Theo
+        << Records{{"O'Neil \"grace\"", "a\r\n\r\nb"}, {"কৃপা\r\nদয়া", "c"}}
+        << Records{{"O'Neil \"grace\"", "a\n\nb"}, {"কৃপা\r\nদয়া", "c"}}; // keys keep their line ends
+    QTest::newRow("nothing") << EntryKind::Theo << Records{{"empty", ""}} << Records{};
+}
+
+void TestExchangeFile::roundTrip()
+{
+    QFETCH(EntryKind, kind);
+    QFETCH(Records, written);
+    QFETCH(Records, readBack);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Versilo Notes.notelb"));
+    QVERIFY(writeBytes(path, QByteArray(100, 'z'))); // an older file is replaced
+    QString error;
+    QVERIFY2(ExchangeFile::write(path, kind, written, &error), qPrintable(error));
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, kind, isVerseKey);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.records, readBack);
+}
+
+void TestExchangeFile::exactBytes()
+{
+    QByteArray bytes;
+    QString error;
+    QVERIFY(ExchangeFile::encode(EntryKind::Intros, {{"12", "abc"}}, &bytes, &error));
+    QCOMPARE(bytes, QByteArray::fromHex("00000000" "0200" "3132" "03000000" "616263"));
+
+    // No entry: the index of the last record is -1, every bit set.
+    QVERIFY(ExchangeFile::encode(EntryKind::Theo, {}, &bytes, &error));
+    QCOMPARE(bytes, QByteArray::fromHex("ffffffff"));
+    QVERIFY(ExchangeFile::parse(bytes, EntryKind::Theo, isVerseKey).records.isEmpty());
+
+    // Lengths count UTF-8 bytes: ten Bangla letters take thirty.
+    const QString tenLetters = QStringLiteral("কখগঘঙচছজঝঞ");
+    QVERIFY(ExchangeFile::encode(EntryKind::Notes, {{"মথি,১,১", tenLetters}}, &bytes, &error));
+    const qsizetype keySize = QStringLiteral("মথি,১,১").toUtf8().size();
+    QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + 4 + 2 + keySize), 30);
+    QCOMPARE(bytes.size(), 4 + 2 + keySize + 4 + 30);
+}
+
+void TestExchangeFile::damagedFileIsRejectedWhole_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = record("3", "a good entry");
+    const auto intros = EntryKind::Intros;
+    QTest::newRow("empty file") << intros << QByteArray() << "shorter than its header";
+    QTest::newRow("short header") << intros << QByteArray("\x00\x00", 2) << "shorter than its header";
+    QTest::newRow("record count below -1") << intros << le32(-2) << "below -1";
+    QTest::newRow("record count larger than the file") << intros << le32(1000) + good << "announces 1001";
+    QTest::newRow("largest record count") << intros << le32(0x7fffffff) + good << "announces 2147483648";
+    QTest::newRow("one record announced, none there") << intros << le32(0) << "announces 1 record";
+    QTest::newRow("negative key length")
+        << intros << le32(1) + good + le16(-1) + "12" + le32(1) + "x"
+        << "key length -1 is negative";
+    QTest::newRow("key length past the end")
+        << intros << le32(1) + good + le16(300) + "12" + le32(1) + "x"
+        << "key length 300 is more than";
+    QTest::newRow("negative text length")
+        << intros << le32(1) + good + le16(1) + "4" + le32(-5) + "abcdef"
+        << "text length -5 is negative";
+    QTest::newRow("text length past the end")
+        << intros << le32(1) + good + le16(1) + "4" + le32(50) + "abc"
+        << "text length 50 is more than";
+    QTest::newRow("file ends inside a record")
+        << intros << le32(1) + good + le16(1) + "4"
+        << "ends before the text length";
+    QTest::newRow("bytes after the last record")
+        << intros << le32(0) + good + "xy"
+        << "2 bytes after its last record";
+    QTest::newRow("introduction 75")
+        << intros << le32(1) + good + record("75", "beyond the list")
+        << "“75” is no introduction number";
+    QTest::newRow("introduction -1")
+        << intros << le32(1) + good + record("-1", "before the list")
+        << "“-1” is no introduction number";
+    QTest::newRow("introduction not a number")
+        << intros << le32(1) + good + record("5a", "text")
+        << "“5a” is no introduction number";
+    QTest::newRow("introduction without key")
+        << intros << le32(1) + good + record("", "text")
+        << "“” is no introduction number";
+    QTest::newRow("text not UTF-8") << intros << le32(1) + good + record("4", "\xff\xfe\x41") << "text is not UTF-8";
+    const auto notes = EntryKind::Notes;
+    const QByteArray goodNote = record("মথি,১,১", "fine");
+    QTest::newRow("note key of no verse")
+        << notes << le32(1) + goodNote + record("মথি,৯৯,১", "x")
+        << "“মথি,৯৯,১” is not the key of a verse";
+    QTest::newRow("note key in Latin digits")
+        << notes << le32(1) + goodNote + record("মথি,1,1", "x")
+        << "“মথি,1,1” is not the key";
+    QTest::newRow("note key with a blank")
+        << notes << le32(1) + goodNote + record("মথি,১,১ ", "x")
+        << "“মথি,১,১ ” is not the key";
+    QTest::newRow("note key without verse")
+        << notes << le32(1) + goodNote + record("মথি,১", "x")
+        << "“মথি,১” is not the key";
+    QTest::newRow("note of a terms file") << notes << le32(0) + record("grace", "x") << "“grace” is not the key";
+    QTest::newRow("empty term")
+        << EntryKind::Theo << le32(1) + record("grace", "x") + record("", "text")
+        << "term is empty";
+}
+
+void TestExchangeFile::damagedFileIsRejectedWhole()
+{
+    QFETCH(EntryKind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged"));
+    QVERIFY(writeBytes(path, bytes));
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, kind, isVerseKey);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    // Not even the sound records before the damage are handed on.
+    QVERIFY(read.records.isEmpty());
+
+    // So an import of it stores nothing in the user's file.
+    UserDatabase db;
+    QVERIFY(db.open(dir.filePath(QStringLiteral("LB database"))));
+    const QByteArray before = readAll(db.path());
+    QVERIFY(ExchangeListing::store(kind, ExchangeListing::forImport(kind, read.records, db, QString()), db));
+    QCOMPARE(readAll(db.path()), before);
+    QVERIFY(db.notesDict().isEmpty() && db.introDict().isEmpty() && db.theolDict().isEmpty());
+}
+
+void TestExchangeFile::writerRefusesWhatItCannotWrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Versilo Theo.theolb"));
+    QString error;
+    QVERIFY(ExchangeFile::write(path, EntryKind::Theo, {{"kept", "old file"}}, &error));
+    const QByteArray before = readAll(path);
+
+    // A key longer than its length field can say is not cut short: the file
+    // stays as it was.
+    const Records tooLong{{"short", "x"}, {QString(40000, QLatin1Char('k')), "text"}};
+    QVERIFY(!ExchangeFile::write(path, EntryKind::Theo, tooLong, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(path), before);
+    QVERIFY(!ExchangeFile::write(path, EntryKind::Intros, {{"80", "beyond the list"}}, &error));
+    QCOMPARE(readAll(path), before);
+
+    error.clear();
+    QVERIFY(!ExchangeFile::write(dir.filePath(QStringLiteral("no folder/file.theolb")), EntryKind::Theo,
+                                 {{"a", "b"}}, &error));
+    QVERIFY(error.contains(QStringLiteral("no folder")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Versilo Theo.theolb"});
+}
+
+void TestExchangeFile::shownReference_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("chapter and verse") << "১ শামু,৩,৪" << "১ শামু ৩:৪";
+    QTest::newRow("one-chapter book") << "ওবাদিয়া,০,৫" << "ওবাদিয়া ৫";
+    QTest::newRow("Latin chapter 0") << "ওবাদিয়া,0,5" << "ওবাদিয়া 5";
+    QTest::newRow("chapter ten keeps its 0") << "মথি,১০,২" << "মথি ১০:২";
+    QTest::newRow("chapter 10 in Latin digits") << "মথি,10,2" << "মথি 10:2";
+    QTest::newRow("lettered verse") << "এস্থার,১,১ক" << "এস্থার ১:১ক";
+    QTest::newRow("no chapter") << "মথি" << "মথি";
+}
+
+void TestExchangeFile::shownReference()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QCOMPARE(ExchangeListing::shownReference(key), shown);
+}
+
+void TestExchangeFile::importListsNewAndChanged_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<Records>("incoming");
+    QTest::addColumn<QStringList>("listed");
+    // Registered: term "grace" = "Text", note মথি,১,১ = "Note", introduction 5 = "Intro".
+    QTest::newRow("same text") << EntryKind::Theo << Records{{"grace", "Text"}} << QStringList{};
+    QTest::newRow("letter case differs")
+        << EntryKind::Theo << Records{{"grace", "text"}} << QStringList{"grace | grace | Text -> text"};
+    QTest::newRow("new term") << EntryKind::Theo << Records{{"mercy", "m"}} << QStringList{"mercy | mercy |  -> m"};
+    QTest::newRow("same key twice")
+        << EntryKind::Theo << Records{{"grace", "one"}, {"grace", "Text"}, {"grace", "two"}}
+        << QStringList{"grace | grace | Text -> one", "grace | grace | Text -> two"};
+    QTest::newRow("empty incoming text never empties an entry")
+        << EntryKind::Theo << Records{{"grace", ""}} << QStringList{};
+    QTest::newRow("notes in file order")
+        << EntryKind::Notes << Records{{"ওবাদিয়া,০,৫", "o"}, {"মথি,১,১", "Note"}, {"মথি,১০,২", "m"}}
+        << QStringList{"ওবাদিয়া ৫ | ওবাদিয়া,০,৫ |  -> o", "মথি ১০:২ | মথি,১০,২ |  -> m"};
+    QTest::newRow("introductions by number")
+        << EntryKind::Intros << Records{{"5", "Intro"}, {"05", "changed"}, {"0", "first"}}
+        << QStringList{"Deuteronomy | 5 | Intro -> changed", "OT Introduction | 0 |  -> first"};
+}
+
+void TestExchangeFile::importListsNewAndChanged()
+{
+    QFETCH(EntryKind, kind);
+    QFETCH(Records, incoming);
+    QFETCH(QStringList, listed);
+    QTemporaryDir dir;
+    UserDatabase db;
+    QVERIFY(db.open(dir.filePath(QStringLiteral("LB database"))));
+    QVERIFY(db.writeDBtheo(QStringLiteral("grace"), QStringLiteral("Text")));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("Note")));
+    QVERIFY(db.writeDBintros(5, QStringLiteral("Intro")));
+
+    const Entries entries = ExchangeListing::forImport(kind, incoming, db, QStringLiteral("en"));
+    QCOMPARE(describe(entries), listed);
+    const QStringList tags = ExchangeListing::introTags();
+    QCOMPARE(tags.size(), UserDatabase::introCount);
+    for (const ListedEntry &entry : entries) {
+        if (kind == EntryKind::Intros) {
+            QCOMPARE(entry.number, entry.key.toInt());
+            QCOMPARE(entry.bookTag, tags.at(entry.number));
+        } else if (kind == EntryKind::Notes) {
+            QCOMPARE(entry.bookTag, entry.key.section(QLatin1Char(','), 0, 0));
+        }
+    }
+}
+
+void TestExchangeFile::exportLists()
+{
+    QTemporaryDir dir;
+    UserDatabase db;
+    QVERIFY(db.open(dir.filePath(QStringLiteral("LB database"))));
+    for (EntryKind kind : {EntryKind::Intros, EntryKind::Notes, EntryKind::Theo})
+        QVERIFY(ExchangeListing::nothingToExport(kind, db));
+
+    // Notes and terms without text are entries, so the export opens, with no row.
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QString()));
+    QVERIFY(!ExchangeListing::nothingToExport(EntryKind::Notes, db));
+    QVERIFY(ExchangeListing::forExport(EntryKind::Notes, db, QString()).isEmpty());
+    // An introduction without text is none.
+    QVERIFY(db.writeDBintros(3, QString()));
+    QVERIFY(ExchangeListing::nothingToExport(EntryKind::Intros, db));
+
+    QVERIFY(db.writeDBintros(74, QStringLiteral("Revelation text")));
+    QVERIFY(db.writeDBintros(47, QStringLiteral("NT text")));
+    QVERIFY(db.writeDBintros(0, QStringLiteral("OT text")));
+    QVERIFY(db.writeDBnotes(QStringLiteral("ওবাদিয়া,০,৫"), QStringLiteral("n")));
+    QCOMPARE(describe(ExchangeListing::forExport(EntryKind::Intros, db, QStringLiteral("en"))),
+             (QStringList{"OT Introduction | 0 |  -> OT text", "NT Introduction | 47 |  -> NT text",
+                          "Revelation | 74 |  -> Revelation text"}));
+    const Entries notes = ExchangeListing::forExport(EntryKind::Notes, db, QString());
+    QCOMPARE(describe(notes), QStringList{"ওবাদিয়া ৫ | ওবাদিয়া,০,৫ |  -> n"});
+    QCOMPARE(notes.first().bookTag, QStringLiteral("ওবাদিয়া"));
+}
+
+void TestExchangeFile::exportThenImportThroughTheDatabase_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::newRow("introductions") << EntryKind::Intros;
+    QTest::newRow("notes") << EntryKind::Notes;
+    QTest::newRow("terms") << EntryKind::Theo;
+}
+
+void TestExchangeFile::exportThenImportThroughTheDatabase()
+{
+    QFETCH(EntryKind, kind);
+    QTemporaryDir dir;
+    UserDatabase source;
+    QVERIFY(source.open(dir.filePath(QStringLiteral("source"))));
+    const QString text = QStringLiteral("প্রথম লাইন\n'quoted' \"text\"");
+    QVERIFY(source.writeDBintros(0, text) && source.writeDBintros(48, QStringLiteral("Matthew")));
+    QVERIFY(source.writeDBnotes(QStringLiteral("মথি,১,১"), text));
+    QVERIFY(source.writeDBnotes(QStringLiteral("ওবাদিয়া,০,৫"), QStringLiteral("o")));
+    QVERIFY(source.writeDBtheo(QStringLiteral("it's"), text));
+    QVERIFY(source.writeDBtheo(QStringLiteral("কৃপা"), QStringLiteral("k")));
+    QVERIFY(source.writeDBtheo(QStringLiteral("no text"), QString()));
+
+    Records records;
+    for (const ListedEntry &entry : ExchangeListing::forExport(kind, source, QString()))
+        records.append({entry.key, entry.text});
+    const QString file = dir.filePath(QStringLiteral("exchange"));
+    QString error;
+    QVERIFY2(ExchangeFile::write(file, kind, records, &error), qPrintable(error));
+    const ExchangeFile::ReadResult read = ExchangeFile::read(file, kind, isVerseKey);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+
+    // Into the installation it came from: nothing is new.
+    QVERIFY(ExchangeListing::forImport(kind, read.records, source, QString()).isEmpty());
+
+    // Into another one: every entry with a text is offered, and once stored the
+    // two agree.
+    UserDatabase target;
+    QVERIFY(target.open(dir.filePath(QStringLiteral("target"))));
+    QVERIFY(target.writeDBtheo(QStringLiteral("কৃপা"), QStringLiteral("older")));
+    const Entries offered = ExchangeListing::forImport(kind, read.records, target, QString());
+    QCOMPARE(offered.size(), 2);
+    QVERIFY(ExchangeListing::store(kind, offered, target));
+    UserDatabase reloaded;
+    QVERIFY(reloaded.open(target.path()));
+    using Numbered = QMap<int, QString>;
+    using Keyed = QMap<QString, QString>;
+    QCOMPARE(reloaded.introDict(), kind == EntryKind::Intros ? source.introDict() : Numbered());
+    QCOMPARE(reloaded.notesDict(), kind == EntryKind::Notes ? source.notesDict() : Keyed());
+    QMap<QString, QString> terms = source.theolDict();
+    terms.remove(QStringLiteral("no text"));
+    if (kind != EntryKind::Theo)
+        terms = {{"কৃপা", "older"}};
+    QCOMPARE(reloaded.theolDict(), terms);
+}
+
+QTEST_GUILESS_MAIN(TestExchangeFile)
+#include "tst_exchangefile.moc"

@@ -1,0 +1,451 @@
+#include "userdata/userdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// The file as another program sees it, without our class in between.
+class RawFile
+{
+public:
+    explicit RawFile(const QString &path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~RawFile() { sqlite3_close_v2(m_db); }
+
+    // Every row as text, columns joined by '|'; NULL shows as "<null>".
+    QStringList rows(const char *sql) const
+    {
+        QStringList result;
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            return {QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
+                    columns << QStringLiteral("<null>");
+                else
+                    columns << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                                 sqlite3_column_bytes(stmt, c));
+            }
+            result << columns.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(stmt);
+        return result;
+    }
+
+    bool exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The three kinds through one face, so that one test serves them all.
+struct Kind
+{
+    const char *table;
+    const char *rowsSql;
+
+    bool write(UserDatabase &db, const QString &key, const QString &text) const
+    {
+        if (qstrcmp(table, "LBintros") == 0)
+            return db.writeDBintros(key.toInt(), text);
+        if (qstrcmp(table, "LBnotes") == 0)
+            return db.writeDBnotes(key, text);
+        return db.writeDBtheo(key, text);
+    }
+
+    QMap<QString, QString> dict(const UserDatabase &db) const
+    {
+        if (qstrcmp(table, "LBnotes") == 0)
+            return db.notesDict();
+        if (qstrcmp(table, "LBtheo") == 0)
+            return db.theolDict();
+        QMap<QString, QString> intros;
+        for (auto it = db.introDict().cbegin(); it != db.introDict().cend(); ++it)
+            intros.insert(QString::number(it.key()), it.value());
+        return intros;
+    }
+};
+
+const Kind intros{"LBintros", "select vID, vBody from LBintros where vBody is not null order by vID"};
+const Kind notes{"LBnotes", "select vIncipit, vBody from LBnotes order by ID"};
+const Kind terms{"LBtheo", "select vIncipit, vBody from LBtheo order by ID"};
+
+const Kind &kindNamed(const QString &name)
+{
+    return name == QLatin1String("intros") ? intros : name == QLatin1String("notes") ? notes : terms;
+}
+
+// A database in a temporary folder that collects what it reports.
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("LB database"));
+    QStringList reports;
+
+    void watch(UserDatabase &db)
+    {
+        db.reportError = [this](const QString &message) { reports << message; };
+    }
+};
+
+const QRegularExpression errorReportForm(QStringLiteral("^Database Error: \\d+\\n\\n\\S.*$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+
+} // namespace
+
+class TestUserDatabase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartMakesFileAndTables();
+    void writeUpdateDeleteReload_data();
+    void writeUpdateDeleteReload();
+    void awkwardKeysAndTextsSurvive();
+    void missingIntroductionRowIsAdded();
+    void failedWriteChangesNothing_data();
+    void failedWriteChangesNothing();
+    void unusableFileIsReported_data();
+    void unusableFileIsReported();
+    void olderFileWithDuplicateKeys();
+    void closeCompactsOnlyAfterDeletion();
+};
+
+void TestUserDatabase::firstStartMakesFileAndTables()
+{
+    Fixture fx;
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.isOpen());
+    QVERIFY(fx.reports.isEmpty());
+    QVERIFY(db.introDict().isEmpty() && db.notesDict().isEmpty() && db.theolDict().isEmpty());
+    db.close();
+
+    RawFile raw(fx.path);
+    const QStringList introRows = raw.rows("select vID, vBody from LBintros order by ID");
+    QCOMPARE(introRows.size(), UserDatabase::introCount);
+    for (int i = 0; i < introRows.size(); ++i)
+        QCOMPARE(introRows.at(i), QStringLiteral("%1|<null>").arg(i));
+    QCOMPARE(raw.rows("select count(*) from LBnotes"), QStringList{"0"});
+    QCOMPARE(raw.rows("select count(*) from LBtheo"), QStringList{"0"});
+}
+
+void TestUserDatabase::writeUpdateDeleteReload_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key1");
+    QTest::addColumn<QString>("key2");
+    QTest::newRow("introductions") << "intros" << "3" << "47";
+    QTest::newRow("notes") << "notes" << "মথি,১,১" << "ওবাদিয়া,০,৫";
+    QTest::newRow("terms") << "terms" << "grace" << "আশীর্বাদ";
+}
+
+void TestUserDatabase::writeUpdateDeleteReload()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, key1);
+    QFETCH(QString, key2);
+    const Kind &k = kindNamed(kind);
+    Fixture fx;
+
+    // Each step is checked in the file by a fresh load, not only in memory.
+    auto reloaded = [&fx, &k] {
+        UserDatabase again;
+        fx.watch(again);
+        again.open(fx.path);
+        return k.dict(again);
+    };
+    auto storedRows = [&fx, &k] { return RawFile(fx.path).rows(k.rowsSql); };
+
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(k.write(db, key1, QStringLiteral("first")));
+    QVERIFY(k.write(db, key2, QStringLiteral("second")));
+    const QMap<QString, QString> written{{key1, "first"}, {key2, "second"}};
+    QCOMPARE(k.dict(db), written);
+    QCOMPARE(reloaded(), written);
+
+    QVERIFY(k.write(db, key1, QStringLiteral("changed")));
+    const QMap<QString, QString> updated{{key1, "changed"}, {key2, "second"}};
+    QCOMPARE(k.dict(db), updated);
+    QCOMPARE(reloaded(), updated);
+    // An update never adds a row.
+    QCOMPARE(storedRows().size(), 2);
+
+    const QMap<QString, QString> afterDelete{{key1, "changed"}};
+    if (&k == &intros) {
+        // Introductions are emptied, never deleted: the row stays, the entry goes.
+        QVERIFY(db.writeDBintros(key2.toInt(), QString()));
+        QCOMPARE(RawFile(fx.path).rows("select count(*) from LBintros"), QStringList{"75"});
+        QCOMPARE(k.dict(db), afterDelete);
+        QCOMPARE(reloaded(), afterDelete);
+        QVERIFY(!db.doDBvacuum);
+    } else {
+        QVERIFY(&k == &notes ? db.deleteDBnotes(key2) : db.deleteDBtheo(key2));
+        QCOMPARE(k.dict(db), afterDelete);
+        QCOMPARE(reloaded(), afterDelete);
+        QCOMPARE(storedRows().size(), 1);
+        QVERIFY(db.doDBvacuum);
+
+        QVERIFY(&k == &notes ? db.clearDBnotes() : db.clearDBtheo());
+        QVERIFY(k.dict(db).isEmpty());
+        QVERIFY(reloaded().isEmpty());
+        // A cleared table takes new entries as before.
+        QVERIFY(k.write(db, key2, QString()));
+        QCOMPARE(reloaded(), (QMap<QString, QString>{{key2, QString()}}));
+    }
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestUserDatabase::awkwardKeysAndTextsSurvive()
+{
+    Fixture fx;
+    const QString term = QStringLiteral("O'Neil's \"word\"\nনতুন নিয়ম'); drop table LBtheo; --");
+    const QString text = QStringLiteral("প্রথম লাইন\nদ্বিতীয় 'x' \"y\"\r\nতৃতীয়\r");
+    const QString noteKey = QStringLiteral("১ শামু,৩,৪");
+    {
+        UserDatabase db;
+        fx.watch(db);
+        QVERIFY(db.open(fx.path));
+        QVERIFY(db.writeDBtheo(term, text));
+        QVERIFY(db.writeDBnotes(noteKey, text));
+    }
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QCOMPARE(db.theolDict(), (QMap<QString, QString>{{term, text}}));
+    QCOMPARE(db.notesDict(), (QMap<QString, QString>{{noteKey, text}}));
+
+    // The same term is found again: updated in its one row, not added.
+    QVERIFY(db.writeDBtheo(term, QStringLiteral("নতুন")));
+    const QStringList rows = RawFile(fx.path).rows("select vIncipit, vBody from LBtheo");
+    QCOMPARE(rows, QStringList{term + QStringLiteral("|নতুন")});
+    QVERIFY(fx.reports.isEmpty());
+}
+
+void TestUserDatabase::missingIntroductionRowIsAdded()
+{
+    Fixture fx;
+    {
+        UserDatabase db;
+        QVERIFY(db.open(fx.path));
+    }
+    QVERIFY(RawFile(fx.path).exec("delete from LBintros where vID = 10"));
+
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.writeDBintros(10, QStringLiteral("Tobit")));
+    QCOMPARE(RawFile(fx.path).rows("select vBody from LBintros where vID = 10"), QStringList{"Tobit"});
+
+    // A number outside the list is refused, and nothing is stored for it.
+    QVERIFY(!db.writeDBintros(75, QStringLiteral("none")));
+    QVERIFY(!db.writeDBintros(-1, QStringLiteral("none")));
+    QCOMPARE(RawFile(fx.path).rows("select count(*) from LBintros where vID < 0 or vID > 74"), QStringList{"0"});
+    QCOMPARE(db.introDict(), (QMap<int, QString>{{10, "Tobit"}}));
+}
+
+void TestUserDatabase::failedWriteChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("failure");
+    for (const char *failure : {"disk full", "locked by another program"}) {
+        QTest::addRow("new note, %s", failure) << "notes" << "যোহন,৩,১৬" << failure;
+        QTest::addRow("changed note, %s", failure) << "notes" << "মথি,১,১" << failure;
+        QTest::addRow("changed introduction, %s", failure) << "intros" << "3" << failure;
+        QTest::addRow("new introduction, %s", failure) << "intros" << "5" << failure;
+        QTest::addRow("new term, %s", failure) << "terms" << "কৃপা" << failure;
+    }
+}
+
+void TestUserDatabase::failedWriteChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, failure);
+    const Kind &k = kindNamed(kind);
+    Fixture fx;
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("old note")));
+    QVERIFY(db.writeDBintros(3, QStringLiteral("old introduction")));
+    QVERIFY(db.writeDBtheo(QStringLiteral("grace"), QStringLiteral("old term")));
+    const QMap<QString, QString> dictBefore = k.dict(db);
+    const QByteArray fileBefore = readAll(fx.path);
+    QVERIFY(!fileBefore.isEmpty());
+
+    // Large enough to need pages beyond the end of the file.
+    const QString text = QStringLiteral("নতুন লেখা ").repeated(20000);
+    bool written = true;
+    if (failure == QLatin1String("disk full")) {
+        // The file may not grow, as on a full disk; this stops the superuser too.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = rlim_t(fileBefore.size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        written = k.write(db, key, text);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        RawFile other(fx.path);
+        QVERIFY(other.exec("begin exclusive"));
+        written = k.write(db, key, text);
+        QVERIFY(other.exec("rollback"));
+    }
+
+    QVERIFY(!written);
+    QCOMPARE(fx.reports.size(), 1);
+    QVERIFY2(errorReportForm.match(fx.reports.first()).hasMatch(), qPrintable(fx.reports.first()));
+    QCOMPARE(k.dict(db), dictBefore);
+    QCOMPARE(readAll(fx.path), fileBefore);
+    QVERIFY(!QFile::exists(fx.path + QStringLiteral("-journal")));
+
+    // The connection is still usable, and the file loads as it was.
+    UserDatabase again;
+    QVERIFY(again.open(fx.path));
+    QCOMPARE(k.dict(again), dictBefore);
+    QVERIFY(k.write(db, key, QStringLiteral("fits")));
+    QCOMPARE(k.dict(db).value(key), QStringLiteral("fits"));
+}
+
+void TestUserDatabase::unusableFileIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("underAFile");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("not a database") << QByteArray("These are my notes, not an SQLite file.\n").repeated(200) << false
+                                    << "^Database Error: 26\\n\\n\\S";
+    QTest::newRow("cannot be created") << QByteArray() << true
+                                       << "^Database Error\\n\\nThere was an error when creating the database\\.$";
+}
+
+void TestUserDatabase::unusableFileIsReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, underAFile);
+    QFETCH(QString, report);
+    Fixture fx;
+    QString path = fx.path;
+    if (underAFile) {
+        // A folder that is a file cannot hold the database, whoever runs the test.
+        QFile blocker(fx.dir.filePath(QStringLiteral("Versilo LB")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        path = blocker.fileName() + QStringLiteral("/LB database");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(!db.open(path));
+    QVERIFY(!db.isOpen());
+    QCOMPARE(fx.reports.size(), 1);
+    QVERIFY2(QRegularExpression(report).match(fx.reports.first()).hasMatch(), qPrintable(fx.reports.first()));
+
+    // The program runs on without a connection: nothing is loaded, writes are
+    // refused and the user's file is left as it was.
+    QVERIFY(db.introDict().isEmpty() && db.notesDict().isEmpty() && db.theolDict().isEmpty());
+    QVERIFY(!db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("x")));
+    QVERIFY(!db.writeDBintros(0, QStringLiteral("x")));
+    QVERIFY(!db.deleteDBtheo(QStringLiteral("x")));
+    QVERIFY(db.notesDict().isEmpty() && db.introDict().isEmpty());
+    db.close();
+    if (underAFile)
+        QVERIFY(!QFile::exists(path));
+    else
+        QCOMPARE(readAll(path), content);
+}
+
+void TestUserDatabase::olderFileWithDuplicateKeys()
+{
+    // A file made without unique keys, where a key was stored twice.
+    Fixture fx;
+    sqlite3 *made = nullptr;
+    QCOMPARE(sqlite3_open(fx.path.toUtf8().constData(), &made), SQLITE_OK);
+    const char *setup =
+        "create table LBnotes (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
+        "create table LBtheo (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
+        "create table LBintros (ID integer NOT NULL PRIMARY KEY, vID integer, vBody text);"
+        "insert into LBnotes (vIncipit, vBody) values ('মথি,১,১', 'older'), ('মথি,১,২', 'only'), ('মথি,১,১', 'newer');"
+        "insert into LBtheo (vIncipit, vBody) values ('grace', 'one'), ('grace', 'two');"
+        "insert into LBintros (vID, vBody) values (0, null), (1, 'Genesis text'), (1, null), (2, ''), (2, null);";
+    QCOMPARE(sqlite3_exec(made, setup, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(made);
+
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(fx.reports.isEmpty());
+    // The entries read as the program always showed them: the row read last,
+    // for introductions the last one with a text.
+    QCOMPARE(db.notesDict(), (QMap<QString, QString>{{"মথি,১,১", "newer"}, {"মথি,১,২", "only"}}));
+    QCOMPARE(db.theolDict(), (QMap<QString, QString>{{"grace", "two"}}));
+    QCOMPARE(db.introDict(), (QMap<int, QString>{{1, "Genesis text"}}));
+
+    // From now on one row per key, and writes find it.
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("newest")));
+    QVERIFY(db.writeDBintros(1, QStringLiteral("Genesis again")));
+    RawFile raw(fx.path);
+    QCOMPARE(raw.rows("select vIncipit, vBody from LBnotes order by vIncipit"),
+             (QStringList{"মথি,১,১|newest", "মথি,১,২|only"}));
+    QCOMPARE(raw.rows("select vID, vBody from LBintros order by vID"),
+             (QStringList{"0|<null>", "1|Genesis again", "2|<null>"}));
+    QCOMPARE(raw.rows("select count(*) from LBtheo"), QStringList{"1"});
+}
+
+void TestUserDatabase::closeCompactsOnlyAfterDeletion()
+{
+    Fixture fx;
+    const QString big = QStringLiteral("x").repeated(200000);
+    UserDatabase db;
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), big));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,২"), QStringLiteral("kept")));
+    db.close();
+    const qint64 full = QFileInfo(fx.path).size();
+
+    // Rewriting a note frees no pages worth compacting, and no deletion asks for it.
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), big));
+    QVERIFY(!db.doDBvacuum);
+    db.close();
+    QCOMPARE(QFileInfo(fx.path).size(), full);
+
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.deleteDBnotes(QStringLiteral("মথি,১,১")));
+    QCOMPARE(QFileInfo(fx.path).size(), full); // freed pages stay in the file until it is compacted
+    db.close();
+    QVERIFY(QFileInfo(fx.path).size() < full / 4);
+    QVERIFY(db.open(fx.path));
+    QCOMPARE(db.notesDict(), (QMap<QString, QString>{{"মথি,১,২", "kept"}}));
+}
+
+QTEST_GUILESS_MAIN(TestUserDatabase)
+#include "tst_userdatabase.moc"
