@@ -174,7 +174,8 @@ void mainWin::collectPrefs(PrefsRecord &record) const
     record.mainWinWidth = bounds.width();
     record.mainWinHeight = bounds.height();
     record.fontsizeLB = fontsizeLB;
-    record.tempPane = PagePanel1->count() > 0 ? PagePanel1->currentIndex() : tempPane;
+    // The page shown, once the seven pages are there; until then the saved one.
+    record.tempPane = PagePanel1->count() == 7 ? PagePanel1->currentIndex() : tempPane;
     collectFromModule(record);
 }
 
