@@ -70,6 +70,7 @@ private Q_SLOTS:
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);
         window.fontsizeLB = 30;
+        window.tempPane = 5;
         QVERIFY(window.close());
         const PrefsFileResult saved = readPrefsFile(prefsFilePath());
         QCOMPARE(saved.state, PrefsFileResult::Read);
@@ -78,6 +79,7 @@ private Q_SLOTS:
         QCOMPARE(saved.record.mainWinWidth, 900);
         QCOMPARE(saved.record.mainWinHeight, 600);
         QCOMPARE(saved.record.fontsizeLB, 30);
+        QCOMPARE(saved.record.tempPane, 5);
 
         QTRY_VERIFY(!mainWin::exists());
         mainWin &again = mainWin::instance();
