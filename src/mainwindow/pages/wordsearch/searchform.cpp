@@ -1,37 +1,28 @@
 #include "searchform.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace WordSearch {
 
 namespace {
 
-constexpr std::array<char16_t, 128> asciiForms = [] {
-    std::array<char16_t, 128> forms{};
-    for (char16_t c = 0; c < 128; ++c)
-        forms[c] = c;
-    for (char16_t c : std::u16string_view(u"'\"()[],:;?!-"))
-        forms[c] = u' ';
-    return forms;
-}();
-
 // Each character maps to a single other character, and neither a blank nor "ত"
 // is itself replaced, so one pass gives the same result as one replacement
-// after the other.
-inline char16_t searchFormOf(char16_t c)
+// after the other. A table of every UTF-16 unit keeps the pass branch-free.
+const std::array<char16_t, 65536> &searchForms()
 {
-    if (c < 128)
-        return asciiForms[c];
-    switch (c) {
-    case u'\u2018': case u'\u201C': case u'\u2019': case u'\u201D': case u'\u0964':
-    case u'\u2013': case u'\u2014': case u'\u2011':
-        return u' ';
-    case u'\u09CE':
-        return u'\u09A4';
-    default:
-        return c;
-    }
+    static const auto forms = [] {
+        auto table = std::make_unique<std::array<char16_t, 65536>>();
+        for (std::size_t c = 0; c < table->size(); ++c)
+            (*table)[c] = char16_t(c);
+        for (char16_t c : std::u16string_view(u"\u2018\u201C\u2019\u201D'\"()[]\u0964,:;?!-\u2013\u2014\u2011"))
+            (*table)[c] = u' ';
+        (*table)[0x09CE] = u'\u09A4';
+        return table;
+    }();
+    return *forms;
 }
 
 } // namespace
@@ -39,10 +30,11 @@ inline char16_t searchFormOf(char16_t c)
 QChar *writeSearchForm(QStringView text, QChar *out)
 {
     *out++ = QLatin1Char(' ');
+    const std::array<char16_t, 65536> &forms = searchForms();
     const char16_t *in = text.utf16();
     char16_t *to = reinterpret_cast<char16_t *>(out);
     for (qsizetype i = 0; i < text.size(); ++i)
-        to[i] = searchFormOf(in[i]);
+        to[i] = forms[in[i]];
     out += text.size();
     *out++ = QLatin1Char(' ');
     return out;
