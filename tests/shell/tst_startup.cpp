@@ -43,14 +43,20 @@ private Q_SLOTS:
     void startupChainAndPreferences()
     {
         Localization::setSystemLanguage(QStringLiteral("en"));
-        QFile::remove(prefsFilePath()); // a first run, whatever an earlier run left
+        // A damaged record (cut short) counts as a first run: defaults, written anew.
+        {
+            QFile damaged(prefsFilePath());
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(encodePrefs(firstRunPrefs(QRect(0, 0, 1600, 1000), 0)).left(57));
+        }
+        QCOMPARE(readPrefsFile(prefsFilePath()).state, PrefsFileResult::Damaged);
 
         answerDialogs();
         QVERIFY(App::instance()->Event_Open());
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(refreshWin::exists());
         // First run: the record is written as soon as the preferences are read.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(prefsFilePath()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readPrefsFile(prefsFilePath()).state == PrefsFileResult::Read, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(Titbits::appReady, 15000);
         mainWin &window = mainWin::instance();
         QVERIFY(window.isVisible());
