@@ -135,7 +135,7 @@ private Q_SLOTS:
         QFETCH(const LocalizedConstant *, constant);
         QFETCH(QString, separator);
         QFETCH(int, count);
-        for (const QString lang : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
             QString text = (*constant)(lang);
             if (separator == QLatin1String("\r") || separator == QLatin1String("\n"))
                 text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -220,7 +220,7 @@ private Q_SLOTS:
     {
         QStringList missing;
         for (const LocalizedConstant *constant : txt::all()) {
-            for (const QString lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
+            for (const QString &lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
                 if (!Localization::storeHas(constant->key, lang))
                     missing << lang + QLatin1Char(' ') + QString::fromLatin1(constant->key);
             }
@@ -235,7 +235,7 @@ private Q_SLOTS:
     void noDecomposedLetters()
     {
         QStringList offenders;
-        for (const QString folder : {QStringLiteral("src"), QStringLiteral("i18n"), QStringLiteral("tools"), QStringLiteral("tests")}) {
+        for (const QString &folder : {QStringLiteral("src"), QStringLiteral("i18n"), QStringLiteral("tools"), QStringLiteral("tests")}) {
             QDirIterator it(QStringLiteral(VERSILO_SOURCE_DIR "/") + folder, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile file(it.next());
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QSet<QString> declared;
         for (const LocalizedConstant *constant : txt::all())
             declared.insert(QString::fromLatin1(constant->key));
-        for (const QString lang : {QStringLiteral("bn"), QStringLiteral("it"), QStringLiteral("en")}) {
+        for (const QString &lang : {QStringLiteral("bn"), QStringLiteral("it"), QStringLiteral("en")}) {
             QFile file(QStringLiteral(VERSILO_SOURCE_DIR "/i18n/versilo_%1.ts").arg(lang));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString ts = QString::fromUtf8(file.readAll());
