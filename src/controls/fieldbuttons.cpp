@@ -39,8 +39,7 @@ struct AlphabetLabel
 
 bool alphabetLabel(int language, AlphabetLabel &label)
 {
-    const QString bangla = Titbits::banglaFontName.isEmpty() ? QStringLiteral("Noto Sans Bengali")
-                                                             : Titbits::banglaFontName;
+    const QString bangla = Titbits::banglaFamily();
     switch (language) {
     case pictCanvas::Bangla:
         label = {QStringLiteral("\u0985-\u09B9"), bangla, 20, 0, 24};
@@ -52,10 +51,11 @@ bool alphabetLabel(int language, AlphabetLabel &label)
         label = {QStringLiteral("\u03B1-\u03C9"), QStringLiteral("Times New Roman"), 17, 0.5, 22.5};
         return true;
     case pictCanvas::Hebrew:
-        label = {QStringLiteral("\u05D0-\uFB28"), familyIfInstalled(QStringLiteral("Noto Sans Hebrew")), 16, 1, 23};
+        label = {QStringLiteral("\u05D0-\uFB28"), Titbits::hebrewFontName.isEmpty() ? familyIfInstalled(QStringLiteral("Noto Sans Hebrew")) : Titbits::hebrewFontName, 16, 1, 23};
         return true;
     case pictCanvas::Syriac:
-        label = {QStringLiteral("\u0710-\u072C"), familyIfInstalled(QStringLiteral("Noto Sans Syriac Estrangela")),
+        label = {QStringLiteral("\u0710-\u072C"), Titbits::syriacFontName.isEmpty() ? familyIfInstalled(QStringLiteral("Noto Sans Syriac Estrangela"))
+                                                                  : Titbits::syriacFontName,
                  14, 0, 23};
         return true;
     default:

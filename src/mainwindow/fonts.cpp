@@ -35,6 +35,9 @@ void createWinFonts(bool activate)
         for (int id : std::as_const(activeFonts()))
             QFontDatabase::removeApplicationFont(id);
         activeFonts().clear();
+        banglaFontName.clear();
+        hebrewFontName.clear();
+        syriacFontName.clear();
         return;
     }
     const QDir folder(Shell::resourceFolder());
@@ -46,8 +49,14 @@ void createWinFonts(bool activate)
         if (id < 0)
             continue;
         activeFonts().append(id);
-        if (qstrcmp(name, "OrvelWin.ttf") == 0)
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        const QString file = QLatin1String(name);
+        if (file == QLatin1String("OrvelWin.ttf"))
             banglaFontName = QStringLiteral("OrvelWin");
+        else if (file.startsWith(QLatin1String("NotoSansHebrew")) && hebrewFontName.isEmpty() && !families.isEmpty())
+            hebrewFontName = families.constFirst();
+        else if (file.startsWith(QLatin1String("NotoSansSyriac")) && syriacFontName.isEmpty() && !families.isEmpty())
+            syriacFontName = families.constFirst();
     }
 }
 

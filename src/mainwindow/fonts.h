@@ -6,6 +6,10 @@ namespace Titbits {
 // Family of the program's Bangla font: "OrvelWin" once its file is active,
 // empty before and for a run without the file.
 inline QString banglaFontName;
+// Families of the Hebrew and Syriac faces the program activates; empty while
+// their files are missing.
+inline QString hebrewFontName;
+inline QString syriacFontName;
 
 // Makes the program's font files in the resource folder available to this
 // process (true) or takes them away again (false). Missing files are skipped.
