@@ -61,12 +61,49 @@ private:
     qsizetype m_pos = 0;
 };
 
+// Well-formed UTF-8 of the Basic Multilingual Plane, as the whole Bangla text
+// is, decoded straight into out; false at anything else (a longer sequence, a
+// damaged one, a leading byte-order mark), which the general decoder then takes.
+bool decodePlain(QByteArrayView bytes, char16_t *out, qsizetype *written)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    char16_t *o = out;
+    while (p < end) {
+        const uchar b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+        } else if ((b & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            const char16_t c = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            if (c < 0x80)
+                return false;
+            *o++ = c;
+            p += 2;
+        } else if ((b & 0xF0) == 0xE0 && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            const char16_t c = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || (c == 0xFEFF && o == out))
+                return false;
+            *o++ = c;
+            p += 3;
+        } else {
+            return false;
+        }
+    }
+    *written = o - out;
+    return true;
+}
+
 // Every record is decoded on its own, so a damaged sequence cannot run into the
 // next one.
 QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
 {
     QChar *start = out;
-    out = decoder.appendToBuffer(out, bytes);
+    qsizetype written = 0;
+    if (decodePlain(bytes, reinterpret_cast<char16_t *>(out), &written))
+        out += written;
+    else
+        out = decoder.appendToBuffer(out, bytes);
     return QString::fromRawData(start, out - start);
 }
 

@@ -1,5 +1,6 @@
 #include "scripture/store/pairsfile.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -66,6 +67,34 @@ private Q_SLOTS:
             QCOMPARE(result.arrayPair.at(i).Right, records.at(i).Right);
         }
         QCOMPARE(result.searchPair.at(0).Right, QStringLiteral("  প্রিয়জনেরা") + QString(5, QLatin1Char(' ')) + QStringLiteral("বিশ্বাস  "));
+    }
+
+    // Texts are decoded as the general UTF-8 decoder decodes them, whatever
+    // they hold: the quick path for plain text must not change a character.
+    void decodingMatchesTheGeneralDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("ascii") << QByteArray("In the beginning (1:1)");
+        QTest::newRow("bangla") << QStringLiteral("আদিতে ঈশ্বর আকাশ ও পৃথিবী সৃষ্টি করলেন। জগৎ").toUtf8();
+        QTest::newRow("two-byte") << QStringLiteral("Genesi è ἐν ἀρχῇ α-ω").toUtf8();
+        QTest::newRow("hebrew and syriac") << QStringLiteral("בְּרֵאשִׁית א-\uFB28 ܒܪܫܝܬ").toUtf8();
+        QTest::newRow("four-byte") << QStringLiteral("a \U0001F54A b").toUtf8();
+        QTest::newRow("leading byte-order mark") << QByteArray("\xEF\xBB\xBFtext");
+        QTest::newRow("inner byte-order mark") << QByteArray("te\xEF\xBB\xBFxt");
+        QTest::newRow("cut sequence") << QByteArray("ab\xE0\xA6");
+        QTest::newRow("stray continuation") << QByteArray("a\x80b");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void decodingMatchesTheGeneralDecoder()
+    {
+        QFETCH(QByteArray, text);
+        const PairsFile::Result result = PairsFile::decode(int32(0) + record("k", text), QStringLiteral("fixture"));
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QStringDecoder general(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QCOMPARE(result.arrayPair.at(0).Right, QString(general.decode(text)));
     }
 
     void damagedFiles_data()
