@@ -12,12 +12,6 @@ namespace PairsFile {
 
 namespace {
 
-// Where the key and the text of one record lie in the file.
-struct Span
-{
-    qsizetype keyAt, keyBytes, textAt, textBytes;
-};
-
 class Reader
 {
 public:
@@ -124,39 +118,35 @@ Result decode(QByteArrayView bytes, const QString &displayName)
                            .arg(displayName).arg(records).arg(reader.remaining());
         return result;
     }
-    // First pass: check every length against the bytes that remain.
-    QList<Span> spans(records);
-    qsizetype keyBytes = 0;
-    qsizetype textBytes = 0;
-    for (qsizetype i = 0; i < records; ++i) {
-        Span &span = spans[i];
-        if (!reader.skipField(&span.keyAt, &span.keyBytes, "key length", i, &result.error)
-            || !reader.skipField(&span.textAt, &span.textBytes, "text length", i, &result.error))
-            return result;
-        keyBytes += span.keyBytes;
-        textBytes += span.textBytes;
-    }
-    // Second pass: decode. A UTF-8 byte never yields more than one UTF-16 unit,
-    // so the byte counts bound the buffers; the unused tails are never touched.
-    QString keyBuffer(keyBytes, Qt::Uninitialized);
-    QString textBuffer(textBytes, Qt::Uninitialized);
-    QString searchBuffer(textBytes + 2 * records, Qt::Uninitialized);
+    // A UTF-8 byte never yields more than one UTF-16 unit, so the file's size
+    // bounds every buffer; the parts never written are never touched either.
+    QString keyBuffer(bytes.size(), Qt::Uninitialized);
+    QString textBuffer(bytes.size(), Qt::Uninitialized);
+    QString searchBuffer(bytes.size() + 2 * records, Qt::Uninitialized);
     adviseHugePages(textBuffer);
     adviseHugePages(searchBuffer);
     QChar *keyOut = keyBuffer.data();
     QChar *textOut = textBuffer.data();
     QChar *searchOut = searchBuffer.data();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    result.arrayPair.reserve(records);
-    result.searchPair.reserve(records);
-    for (const Span &span : std::as_const(spans)) {
-        const QString key = decodeInto(decoder, keyOut, bytes.sliced(span.keyAt, span.keyBytes));
-        const QString text = decodeInto(decoder, textOut, bytes.sliced(span.textAt, span.textBytes));
+    QList<Pair> arrayPair;
+    QList<Pair> searchPair;
+    arrayPair.reserve(records);
+    searchPair.reserve(records);
+    for (qsizetype i = 0; i < records; ++i) {
+        qsizetype keyAt, keyBytes, textAt, textBytes;
+        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, &result.error)
+            || !reader.skipField(&textAt, &textBytes, "text length", i, &result.error))
+            return result;
+        const QString key = decodeInto(decoder, keyOut, bytes.sliced(keyAt, keyBytes));
+        const QString text = decodeInto(decoder, textOut, bytes.sliced(textAt, textBytes));
         QChar *searchStart = searchOut;
         searchOut = WordSearch::writeSearchForm(text, searchOut);
-        result.arrayPair.append({key, text});
-        result.searchPair.append({key, QString::fromRawData(searchStart, searchOut - searchStart)});
+        arrayPair.append({key, text});
+        searchPair.append({key, QString::fromRawData(searchStart, searchOut - searchStart)});
     }
+    result.arrayPair = std::move(arrayPair);
+    result.searchPair = std::move(searchPair);
     // Whatever follows the last record is not read.
     result.keyBuffer = std::move(keyBuffer);
     result.textBuffer = std::move(textBuffer);
