@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTest::newRow("leading byte-order mark") << QByteArray("\xEF\xBB\xBFtext");
         QTest::newRow("inner byte-order mark") << QByteArray("te\xEF\xBB\xBFxt");
         QTest::newRow("cut sequence") << QByteArray("ab\xE0\xA6");
-        QTest::newRow("stray continuation") << QByteArray("a\x80b");
+        QTest::newRow("stray continuation") << QByteArray("a\x80" "b");
         QTest::newRow("overlong") << QByteArray("\xC0\xAF");
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
         QTest::newRow("empty") << QByteArray();
