@@ -36,12 +36,6 @@ QPointer<mainWin> &sharedWindow()
     return window;
 }
 
-QString dataFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Versilo LB"));
-}
-
 // Message texts of the catalogue separate paragraphs with CR.
 QString shownText(QString text)
 {
@@ -101,7 +95,7 @@ mainWin::~mainWin()
 
 void mainWin::Event_Open()
 {
-    QDir().mkpath(dataFolder());
+    QDir().mkpath(Shell::dataFolder());
     openUserDatabase();
     TimerTops.start();
     TimerPrefs.start();
@@ -376,7 +370,7 @@ void mainWin::openUserDatabase()
     // What goes wrong while opening is shown once, with what it means for the run.
     QStringList reports;
     userDatabase.reportError = [&reports](const QString &report) { reports << report; };
-    const bool opened = userDatabase.open(QDir(dataFolder()).filePath(QStringLiteral("LB database")));
+    const bool opened = userDatabase.open(QDir(Shell::dataFolder()).filePath(QStringLiteral("LB database")));
     userDatabase.reportError = [this](const QString &report) { displayDBerror(report); };
     if (opened || reports.isEmpty())
         return;

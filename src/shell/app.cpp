@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "singleinstance.h"
 #include "splashwindow.h"
+#include "startupreport.h"
 #include "windowhelpers.h"
 
 #include "localization/catalogue.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 splashIniter::splashIniter(QObject *parent) : QTimer(parent)
 {
@@ -153,8 +153,7 @@ void App::Event_CancelClose()
 
 void App::emptyHelpFolder()
 {
-    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QDir help(data.filePath(QStringLiteral("Versilo LB/HelpContainerLB")));
+    QDir help(QDir(Shell::dataFolder()).filePath(QStringLiteral("HelpContainerLB")));
     if (!help.exists())
         return;
     // Only what lies directly inside; a folder that is not empty stays, and

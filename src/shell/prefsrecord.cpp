@@ -1,10 +1,11 @@
 #include "prefsrecord.h"
 
+#include "shell/startupreport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -445,8 +446,7 @@ PrefsRecord firstRunPrefs(const QRect &availableGeometry, PrefsColor systemHighl
 
 QString prefsFilePath()
 {
-    const QDir base(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    const QString folder = base.filePath(QStringLiteral("Versilo LB"));
+    const QString folder = Shell::dataFolder();
     // A folder that cannot be made shows up as a failed write, with its reason.
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("Versilo Prefs"));

@@ -78,7 +78,7 @@ void refreshWin::addAds(QPainter &g)
         return;
     const bool bangla = Titbits::banglaInUse();
     g.setPen(QColor(0xFFFF00));
-    QFont font = bangla && !Titbits::banglaFontName.isEmpty() ? QFont(Titbits::banglaFontName) : systemFont(14);
+    QFont font = bangla ? QFont(Titbits::banglaFamily()) : systemFont(14);
     if (bangla)
         font.setPointSize(20);
     // The language-switch line keeps the plain system face in every language.
@@ -126,8 +126,7 @@ winMessage::winMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint
     font.setBold(true);
     QString text = txt::winMessage::kWait(Titbits::interfaceLanguage());
     if (Titbits::banglaInUse()) {
-        if (!Titbits::banglaFontName.isEmpty())
-            font.setFamily(Titbits::banglaFontName);
+        font.setFamily(Titbits::banglaFamily());
         font.setPointSize(16);
         text = txt::winMessage::kWait(QStringLiteral("bn"));
     }

@@ -5,12 +5,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace Shell {
 
 QString resourceFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Resources"));
+}
+
+QString dataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Versilo LB"));
 }
 
 QString loadSummary(const ScriptureStore &store)
