@@ -2,7 +2,7 @@
 
 #include "controls/appearance.h"
 #include "controls/orvelcocoa.h"
-#include "mainwindow/fonts.h"
+#include "typefaces/families.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>

@@ -1,26 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "typefaces/families.h"
 
 namespace Titbits {
-// Family of the program's Bangla font: "OrvelWin" once its file is active,
-// empty before and for a run without the file.
-inline QString banglaFontName;
-// Families of the Hebrew and Syriac faces the program activates; empty while
-// their files are missing.
-inline QString hebrewFontName;
-inline QString syriacFontName;
-
 // Makes the program's font files in the resource folder available to this
 // process (true) or takes them away again (false). Missing files are skipped.
+// Fills in the families of typefaces/families.h.
 void createWinFonts(bool activate);
-
-// The family that shows Bangla: the program's own font when it is active, else
-// a Bangla family of the system.
-QString banglaFamily();
-
-// Height in pixels of a text wrapped to width minus 90 pixels, in a font
-// ("System", "SmallSystem" or a family) and size (0: the font's usual size),
-// plus the font's ascent.
-int ReturnHeight(const QString &text, const QString &fontName, int size, int width);
 } // namespace Titbits

@@ -2,7 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/fonts.h"
+#include "typefaces/families.h"
 #include "shell/settings.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "hugepages.h"
 
-#include "mainwindow/pages/wordsearch/searchform.h"
+#include "search/searchform.h"
 
 #include <QFile>
 #include <QStringDecoder>
