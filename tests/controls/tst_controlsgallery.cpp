@@ -65,10 +65,18 @@ public:
             qWarning("gallery sheet not exposed");
     }
 
+    // The control shows the focus as the keyboard gives it.
+    void focusByKeyboard(QWidget *control) { m_focused = control; }
+
     QImage render(int ratio)
     {
         m_sheet.adjustSize();
         showNow();
+        if (m_focused) {
+            QApplication::setActiveWindow(&m_sheet);
+            m_sheet.setAttribute(Qt::WA_KeyboardFocusChange);
+            m_focused->setFocus(Qt::TabFocusReason);
+        }
         QPixmap pixmap(m_sheet.size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         m_sheet.render(&pixmap);
@@ -78,6 +86,7 @@ public:
 private:
     QWidget m_sheet;
     QHBoxLayout *m_row;
+    QWidget *m_focused = nullptr;
 };
 
 QPixmap sampleMap()
@@ -156,6 +165,7 @@ private Q_SLOTS:
             auto *disabled = strip.add<fullTextCanvas>(QStringLiteral("disabled, hovered"), QSize(18, 18));
             disabled->setEnabled(false);
             enter(disabled);
+            strip.focusByKeyboard(strip.add<fullTextCanvas>(QStringLiteral("keyboard focus"), QSize(18, 18)));
             save(QStringLiteral("fullTextCanvas"), appearance, strip);
         }
         {
