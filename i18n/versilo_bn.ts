@@ -1311,5 +1311,29 @@ Valid references will appear underlined and blu-colored: to bring them up, eithe
         <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
         <translation>ব্যবহারকারীর ডেটাবেস খোলা যায়নি: এই সেশনে ভূমিকা, টীকা ও ঐশতাত্ত্বিক পরিভাষা আমদানি, রপ্তানি বা সম্পাদনা করা যাবে না।</translation>
     </message>
+    <message id="Controls.kApps">
+        <source>More programs</source>
+        <translation>আরও প্রোগ্রাম</translation>
+    </message>
+    <message id="Controls.kBook">
+        <source>E-book edition</source>
+        <translation>ই-বুক সংস্করণ</translation>
+    </message>
+    <message id="Controls.kClearField">
+        <source>Clear</source>
+        <translation>মুছে ফেলুন</translation>
+    </message>
+    <message id="Controls.kAdd">
+        <source>Add</source>
+        <translation>যোগ করুন</translation>
+    </message>
+    <message id="Controls.kRemove">
+        <source>Remove</source>
+        <translation>সরিয়ে দিন</translation>
+    </message>
+    <message id="Controls.kChooseColor">
+        <source>Choose a color</source>
+        <translation>রং বেছে নিন</translation>
+    </message>
 </context>
 </TS>

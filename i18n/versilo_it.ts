@@ -1311,5 +1311,29 @@ I riferimenti validi appariranno colorati in blu: per visualizzarli, fai doppio 
         <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
         <translation>Non è stato possibile aprire il database dell’utente: in questa sessione non si possono importare, esportare né modificare introduzioni, note e termini teologici.</translation>
     </message>
+    <message id="Controls.kApps">
+        <source>More programs</source>
+        <translation>Altri programmi</translation>
+    </message>
+    <message id="Controls.kBook">
+        <source>E-book edition</source>
+        <translation>Edizione e-book</translation>
+    </message>
+    <message id="Controls.kClearField">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message id="Controls.kAdd">
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message id="Controls.kRemove">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="Controls.kChooseColor">
+        <source>Choose a color</source>
+        <translation>Scegli un colore</translation>
+    </message>
 </context>
 </TS>

@@ -2,23 +2,24 @@
 
 #include "controls/appearance.h"
 #include "controls/orvelcocoa.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
 #include "typefaces/families.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 
+using namespace CanvasPaint;
+
 namespace {
 
-// The press protocol of the three field buttons: the flag follows the pointer
-// while a press is dragged.
-void followDrag(CanvasControl *control, bool &isDown, int x, int y)
+// The magnifier shows in the grey of a field's placeholder text on the light
+// field and in white on the dark one, where a grey one would all but vanish.
+QColor findIconColor(const QWidget *control)
 {
-    const bool inside = control->isInside(x, y);
-    if (inside != isDown) {
-        isDown = inside;
-        control->update();
-    }
+    return Appearance::lightDark(control, QColor(0x5E5E5E), QColor(0xFFFFFF));
 }
 
 // A family of the program's own fonts, when it is available to this run;
@@ -63,6 +64,11 @@ bool alphabetLabel(int language, AlphabetLabel &label)
     }
 }
 
+// The letters keep this much room from the outer edge of the key's frame.
+constexpr qreal labelMargin = 2.5;
+// Below this size the letters would no longer read; none comes near it.
+constexpr int smallestLabelSize = 8;
+
 } // namespace
 
 roundCanvas::roundCanvas(QWidget *parent)
@@ -81,51 +87,40 @@ void roundCanvas::Paint(QPainter &g)
     g.setPen(Qt::NoPen);
     g.setBrush(dark ? QColor(0x4C4C4C) : QColor(0xFFFFFF));
     g.drawRoundedRect(QRectF(1, 1, W - 2, H - 2), 4, 4);
-    QPixmap find = pictureFor(g, "findWin");
-    if (dark)
-        find = OrvelCocoa::NSIconTemplateSetColor(find, QColor(0xFFFFFF));
-    drawPixmap(g, find, QPointF(5, 4));
+    drawPixmap(g, OrvelCocoa::NSIconTemplateSetColor(pictureFor(g, "findWin"), findIconColor(this)), QPointF(5, 4));
 }
 
 closeCanvas::closeCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsNothing, parent)
 {
-}
-
-bool closeCanvas::MouseDown(int, int)
-{
-    isDown = true;
-    update();
-    return true;
+    connect(this, &QAbstractButton::clicked, this, &closeCanvas::clearField);
 }
 
 void closeCanvas::Paint(QPainter &g)
 {
     if (!showX) {
-        drawPixmap(g, pictureFor(g, "findWin"), QPointF(0, 0));
+        drawPixmap(g, OrvelCocoa::NSIconTemplateSetColor(pictureFor(g, "findWin"), findIconColor(this)), QPointF(0, 0));
         return;
     }
-    const QColor c = Appearance::isDark(this) ? QColor(isDown ? 0xAAAAAA : 0xFFFFFF)
-                                              : QColor(isDown ? 0x808080 : 0x000000);
+    const QColor c = Appearance::isDark(this) ? QColor(isDown() ? 0xAAAAAA : 0xFFFFFF)
+                                              : QColor(isDown() ? 0x808080 : 0x000000);
     drawPixmap(g, OrvelCocoa::NSIconTemplateSetColor(pictureFor(g, "closeWin"), c), QPointF(0, 0));
 }
 
-void closeCanvas::MouseUp(int x, int y)
+void closeCanvas::clearField()
 {
-    isDown = false;
-    update();
     // A button not yet tied to its field has nothing to clear.
-    if (isInside(x, y) && mTextField)
+    if (mTextField)
         mTextField->setText(QString());
 }
 
-void closeCanvas::MouseDrag(int x, int y)
+QString closeCanvas::accessibleText() const
 {
-    followDrag(this, isDown, x, y);
+    return txt::Controls::kClearField(Titbits::interfaceLanguage());
 }
 
 addCanvas::addCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsRelease, parent)
 {
 }
 
@@ -138,21 +133,44 @@ void addCanvas::Paint(QPainter &g)
         g.fillRect(QRectF(W / 2 - 0.5, 0, 1, H), c);
 }
 
-bool addCanvas::MouseDown(int, int)
+QString addCanvas::accessibleText() const
 {
-    isDown = true;
-    update();
-    return true;
-}
-
-void addCanvas::MouseDrag(int x, int y)
-{
-    followDrag(this, isDown, x, y);
+    const QString lang = Titbits::interfaceLanguage();
+    return isPlus ? txt::Controls::kAdd(lang) : txt::Controls::kRemove(lang);
 }
 
 pictCanvas::pictCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsRelease, parent)
 {
+}
+
+QRectF pictCanvas::faceRect() const
+{
+    return QRectF(QPointF(0, 2.5), QSizeF(pictPict.size()));
+}
+
+bool pictCanvas::keyLabel(KeyLabel &label) const
+{
+    AlphabetLabel design;
+    if (!alphabetLabel(pDictLanguage, design))
+        return false;
+    label.text = design.text;
+    label.font = font();
+    if (!design.family.isEmpty())
+        label.font.setFamily(design.family);
+    label.font.setBold(false);
+    label.font.setStyleStrategy(QFont::PreferAntialias);
+    // The design sizes suit the program's own fonts; another family can write
+    // the same letters wider or taller, so the size comes down until the ink
+    // stays clear of the frame.
+    const QRectF room = faceRect().adjusted(labelMargin, labelMargin, -labelMargin, -labelMargin);
+    for (int size = design.size;; --size) {
+        label.font.setPixelSize(size);
+        const QFontMetricsF metrics(label.font);
+        label.origin = QPointF((width() - metrics.horizontalAdvance(label.text)) / 2 + design.xShift, design.baseline);
+        if (size == smallestLabelSize || room.contains(metrics.tightBoundingRect(label.text).translated(label.origin)))
+            return true;
+    }
 }
 
 void pictCanvas::Paint(QPainter &g)
@@ -165,38 +183,31 @@ void pictCanvas::Paint(QPainter &g)
     QPixmap p = pictureFor(g, pictPict);
     if (dark)
         p = OrvelCocoa::NSIconTemplateSetColor(p, QColor(0xD5D5D5));
-    if (isDown)
+    if (isDown())
         p = OrvelCocoa::NSIconTemplateSetColor(p, QColor(0x808080));
-    drawPixmap(g, p, QPointF(0, 2.5));
+    drawPixmap(g, p, faceRect().topLeft());
 
-    const QColor c = isDown ? QColor(0x808080) : (dark ? QColor(0xD5D5D5) : QColor(0x212121));
+    const QColor c = isDown() ? QColor(0x808080) : (dark ? QColor(0xD5D5D5) : QColor(0x212121));
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(c, 1));
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(QRectF(0.5, 2.5, pictPict.width() - 1, pictPict.height() - 1), 2.5, 2.5);
 
-    AlphabetLabel label;
-    if (!alphabetLabel(pDictLanguage, label))
+    KeyLabel label;
+    if (!keyLabel(label))
         return;
-    QFont font = this->font();
-    if (!label.family.isEmpty())
-        font.setFamily(label.family);
-    font.setPixelSize(label.size);
-    font.setBold(false);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    g.setFont(font);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label.text);
-    g.drawText(QPointF((width() - textWidth) / 2 + label.xShift, label.baseline), label.text);
+    g.setFont(label.font);
+    g.drawText(label.origin, label.text);
 }
 
-bool pictCanvas::MouseDown(int, int)
+QString pictCanvas::accessibleText() const
 {
-    isDown = true;
-    update();
-    return true;
-}
-
-void pictCanvas::MouseDrag(int x, int y)
-{
-    followDrag(this, isDown, x, y);
+    const QString lang = Titbits::interfaceLanguage();
+    switch (pDictLanguage) {
+    case Latin: return txt::Titbits::kInserterLatin(lang);
+    case Greek: return txt::Titbits::kInserterGreek(lang);
+    case Hebrew: return txt::Titbits::kInserterHebrew(lang);
+    case Syriac: return txt::Titbits::kInserterSyriac(lang);
+    default: return txt::Titbits::kInserter(lang);
+    }
 }

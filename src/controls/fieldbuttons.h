@@ -1,7 +1,10 @@
 #pragma once
 
+#include "controls/canvasbutton.h"
 #include "controls/canvascontrol.h"
 #include "controls/projectpicture.h"
+
+#include <QFont>
 
 class QLineEdit;
 
@@ -19,8 +22,8 @@ protected:
 };
 
 // The button at the right end of a search field: a clear cross while showX is
-// set, the find icon otherwise. A click released on it empties the field.
-class closeCanvas : public CanvasControl
+// set, the find icon otherwise. A click on it empties the field.
+class closeCanvas : public CanvasButton
 {
     Q_OBJECT
 
@@ -28,18 +31,18 @@ public:
     explicit closeCanvas(QWidget *parent = nullptr);
 
     QLineEdit *mTextField = nullptr;
-    bool isDown = false;
     bool showX = false;
 
 protected:
-    bool MouseDown(int x, int y) override;
     void Paint(QPainter &g) override;
-    void MouseUp(int x, int y) override;
-    void MouseDrag(int x, int y) override;
+    QString accessibleText() const override;
+
+private:
+    void clearField();
 };
 
-// A plus or minus sign of thin bars; the owner acts on the release.
-class addCanvas : public CanvasControl
+// A plus or minus sign of thin bars; the owner acts on the click.
+class addCanvas : public CanvasButton
 {
     Q_OBJECT
 
@@ -47,17 +50,15 @@ public:
     explicit addCanvas(QWidget *parent = nullptr);
 
     bool isPlus = false;
-    bool isDown = false;
 
 protected:
     void Paint(QPainter &g) override;
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
+    QString accessibleText() const override;
 };
 
 // The alphabet button that opens the word inserter: a key face with the first
-// and last letters of the script being searched. The owner acts on the release.
-class pictCanvas : public CanvasControl
+// and last letters of the script being searched. The owner acts on the click.
+class pictCanvas : public CanvasButton
 {
     Q_OBJECT
 
@@ -67,12 +68,23 @@ public:
     // Which alphabet the label shows.
     enum DictLanguage { Bangla = 0, Latin = 1, Greek = 2, Hebrew = 3, Syriac = 4 };
 
-    bool isDown = false;
     ProjectPicture pictPict;
     int pDictLanguage = Bangla;
 
+    // The label as it is written on the key: its text, its font, and where its
+    // baseline starts. A label too wide for the face at its usual size is
+    // written smaller. False when pDictLanguage names no script.
+    struct KeyLabel
+    {
+        QString text;
+        QFont font;
+        QPointF origin;
+    };
+    bool keyLabel(KeyLabel &label) const;
+    // Where the key face and its frame are drawn.
+    QRectF faceRect() const;
+
 protected:
     void Paint(QPainter &g) override;
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
+    QString accessibleText() const override;
 };

@@ -1,6 +1,7 @@
 #include "iconbuttons.h"
 
 #include "controls/appearance.h"
+#include "controls/canvascontrol.h"
 #include "controls/orvelcocoa.h"
 #include "controls/projectpicture.h"
 #include "localization/catalogue.h"
@@ -8,45 +9,18 @@
 
 #include <QPainter>
 
-HighlightIconCanvas::HighlightIconCanvas(const char *pictureName, bool &flag, QWidget *parent)
-    : CanvasControl(parent)
+using namespace CanvasPaint;
+
+HighlightIconCanvas::HighlightIconCanvas(const char *pictureName, QWidget *parent)
+    : CanvasButton(OwnerHearsRelease, parent)
     , m_pictureName(pictureName)
-    , m_flag(flag)
 {
-}
-
-bool HighlightIconCanvas::MouseDown(int, int)
-{
-    m_flag = true;
-    update();
-    return true;
-}
-
-void HighlightIconCanvas::MouseDrag(int x, int y)
-{
-    const bool inside = isInside(x, y);
-    if (inside != m_flag) {
-        m_flag = inside;
-        update();
-    }
-}
-
-void HighlightIconCanvas::MouseEnter()
-{
-    m_flag = true;
-    update();
-}
-
-void HighlightIconCanvas::MouseExit()
-{
-    m_flag = false;
-    update();
 }
 
 void HighlightIconCanvas::Paint(QPainter &g)
 {
     QColor c = Appearance::textColor(this);
-    if (m_flag)
+    if (isLit())
         c = Appearance::buttonHighlight(this);
     if (!isEnabled())
         c = Appearance::disabledTextColor(this);
@@ -55,46 +29,34 @@ void HighlightIconCanvas::Paint(QPainter &g)
 }
 
 fullTextCanvas::fullTextCanvas(QWidget *parent)
-    : HighlightIconCanvas("fullscreenWin", isDown, parent)
+    : HighlightIconCanvas("fullscreenWin", parent)
 {
 }
 
-void fullTextCanvas::MouseEnter()
+QString fullTextCanvas::accessibleText() const
 {
-    setToolTip(txt::Titbits::kZoomTxt(Titbits::interfaceLanguage()));
-    HighlightIconCanvas::MouseEnter();
+    return txt::Titbits::kZoomTxt(Titbits::interfaceLanguage());
 }
 
 infoCanvas::infoCanvas(QWidget *parent)
-    : HighlightIconCanvas("infoWin", mPressed, parent)
+    : HighlightIconCanvas("infoWin", parent)
 {
+}
+
+QString infoCanvas::accessibleText() const
+{
+    return txt::Titbits::kHelp(Titbits::interfaceLanguage());
 }
 
 keyboardCanvas::keyboardCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsRelease | OwnerHearsHover, parent)
 {
-}
-
-bool keyboardCanvas::MouseDown(int, int)
-{
-    isDown = true;
-    update();
-    return true;
-}
-
-void keyboardCanvas::MouseDrag(int x, int y)
-{
-    const bool inside = isInside(x, y);
-    if (inside != isDown) {
-        isDown = inside;
-        update();
-    }
 }
 
 void keyboardCanvas::Paint(QPainter &g)
 {
     // The enabled state is not consulted: the frame alone shows a press.
-    const QColor c = isDown ? QColor(0x808080) : Appearance::textColor(this);
+    const QColor c = isDown() ? QColor(0x808080) : Appearance::textColor(this);
     const ProjectPicture picture = ProjectPicture::named(QStringLiteral("keyboardWin"));
     drawPicture(g, picture, QPointF(0, 2));
     g.setRenderHint(QPainter::Antialiasing);
@@ -104,39 +66,16 @@ void keyboardCanvas::Paint(QPainter &g)
     g.drawRoundedRect(QRectF(0.5, 2.5, picture.width() - 3 - 1, picture.height() - 1), 2.5, 2.5);
 }
 
+QString keyboardCanvas::accessibleText() const
+{
+    return Localization::plainCaption(txt::Titbits::kAlphaShow(Titbits::interfaceLanguage()));
+}
+
 LinkPictureCanvas::LinkPictureCanvas(const char *pictureName, QPointF pictureAt, QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsRelease, parent)
     , m_pictureName(pictureName)
     , m_pictureAt(pictureAt)
 {
-}
-
-bool LinkPictureCanvas::MouseDown(int, int)
-{
-    mPressed = true;
-    update();
-    return true;
-}
-
-void LinkPictureCanvas::MouseDrag(int x, int y)
-{
-    const bool inside = isInside(x, y);
-    if (inside != mPressed) {
-        mPressed = inside;
-        update();
-    }
-}
-
-void LinkPictureCanvas::MouseEnter()
-{
-    mEntered = true;
-    update();
-}
-
-void LinkPictureCanvas::MouseExit()
-{
-    mEntered = false;
-    update();
 }
 
 void LinkPictureCanvas::Paint(QPainter &g)
@@ -149,7 +88,17 @@ appsCanvas::appsCanvas(QWidget *parent)
 {
 }
 
+QString appsCanvas::accessibleText() const
+{
+    return txt::Controls::kApps(Titbits::interfaceLanguage());
+}
+
 bookCanvas::bookCanvas(QWidget *parent)
     : LinkPictureCanvas("bookWin", QPointF(-2, -2), parent)
 {
+}
+
+QString bookCanvas::accessibleText() const
+{
+    return txt::Controls::kBook(Titbits::interfaceLanguage());
 }

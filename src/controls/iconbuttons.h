@@ -1,29 +1,24 @@
 #pragma once
 
-#include "controls/canvascontrol.h"
+#include "controls/canvasbutton.h"
 
 // The small picture buttons beside the text panes and in the window corners.
-// Each draws itself and keeps its pressed or hover state; the owning window
-// acts in its mouseUp handler, clears the pressed flag and repaints.
+// Each draws itself and shows its pressed or hover state; the owning window
+// acts on clicked().
 
-// Shared by the zoom and help buttons: one flag that is both the hover and the
-// pressed highlight, and a template icon tinted for it.
-class HighlightIconCanvas : public CanvasControl
+// Shared by the zoom and help buttons: lit while hovered or pressed, with a
+// template icon tinted for it.
+class HighlightIconCanvas : public CanvasButton
 {
     Q_OBJECT
 
 protected:
-    HighlightIconCanvas(const char *pictureName, bool &flag, QWidget *parent);
+    HighlightIconCanvas(const char *pictureName, QWidget *parent);
 
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
-    void MouseEnter() override;
-    void MouseExit() override;
     void Paint(QPainter &g) override;
 
 private:
     const char *m_pictureName;
-    bool &m_flag;
 };
 
 // The zoom button: opens the pane's text in the zoom window.
@@ -33,12 +28,9 @@ class fullTextCanvas : public HighlightIconCanvas
 
 public:
     explicit fullTextCanvas(QWidget *parent = nullptr);
-    bool isDown = false;
 
 protected:
-    // The help tag is set at every entry, so a change of interface language
-    // shows at the next hover.
-    void MouseEnter() override;
+    QString accessibleText() const override;
 };
 
 // The help button.
@@ -48,42 +40,34 @@ class infoCanvas : public HighlightIconCanvas
 
 public:
     explicit infoCanvas(QWidget *parent = nullptr);
-    bool mPressed = false;
+
+protected:
+    QString accessibleText() const override;
 };
 
 // Starts the system's character map. Only its frame shows the pressed state;
 // the pointer entering and leaving is the owner's.
-class keyboardCanvas : public CanvasControl
+class keyboardCanvas : public CanvasButton
 {
     Q_OBJECT
 
 public:
     explicit keyboardCanvas(QWidget *parent = nullptr);
-    bool isDown = false;
 
 protected:
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
     void Paint(QPainter &g) override;
+    QString accessibleText() const override;
 };
 
-// The links to the maker's other programs and to the e-book edition. They keep
-// a pressed and a hover flag but look the same in every state.
-class LinkPictureCanvas : public CanvasControl
+// The links to the maker's other programs and to the e-book edition. They
+// look the same in every state.
+class LinkPictureCanvas : public CanvasButton
 {
     Q_OBJECT
-
-public:
-    bool mPressed = false;
-    bool mEntered = false;
 
 protected:
     LinkPictureCanvas(const char *pictureName, QPointF pictureAt, QWidget *parent);
 
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
-    void MouseEnter() override;
-    void MouseExit() override;
     void Paint(QPainter &g) override;
 
 private:
@@ -97,6 +81,9 @@ class appsCanvas : public LinkPictureCanvas
 
 public:
     explicit appsCanvas(QWidget *parent = nullptr);
+
+protected:
+    QString accessibleText() const override;
 };
 
 class bookCanvas : public LinkPictureCanvas
@@ -105,4 +92,7 @@ class bookCanvas : public LinkPictureCanvas
 
 public:
     explicit bookCanvas(QWidget *parent = nullptr);
+
+protected:
+    QString accessibleText() const override;
 };

@@ -1,64 +1,39 @@
 #include "speechcanvas.h"
 
 #include "controls/appearance.h"
+#include "controls/canvascontrol.h"
 #include "controls/orvelcocoa.h"
-#include "controls/projectpicture.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
 #include <QPainter>
 
 speechCanvas::speechCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsNothing, parent)
 {
+    connect(this, &QAbstractButton::clicked, this, &speechCanvas::openPreferences);
 }
 
 void speechCanvas::Paint(QPainter &g)
 {
     QColor c = Appearance::textColor(this);
-    if (isDown)
+    if (isLit())
         c = Appearance::buttonHighlight(this);
     if (!isEnabled())
         c = Appearance::disabledTextColor(this);
-    const QPixmap icon = pictureFor(g, "speechWin");
-    drawPixmap(g, OrvelCocoa::NSIconTemplateSetColor(icon, c), QPointF(0, 0));
+    const QPixmap icon = CanvasPaint::pictureFor(g, "speechWin");
+    CanvasPaint::drawPixmap(g, OrvelCocoa::NSIconTemplateSetColor(icon, c), QPointF(0, 0));
 }
 
-bool speechCanvas::MouseDown(int, int)
+void speechCanvas::openPreferences()
 {
-    isDown = true;
-    update();
-    return true;
-}
-
-void speechCanvas::MouseUp(int x, int y)
-{
-    isDown = false;
-    update();
-    if (isInside(x, y) && host)
+    if (host)
         host->showSpeechPreferences();
 }
 
-void speechCanvas::MouseEnter()
+QString speechCanvas::accessibleText() const
 {
-    isDown = true;
-    update();
-    setToolTip(helpTag());
-}
-
-void speechCanvas::MouseDrag(int x, int y)
-{
-    const bool inside = isInside(x, y);
-    if (inside != isDown) {
-        isDown = inside;
-        update();
-    }
-}
-
-void speechCanvas::MouseExit()
-{
-    isDown = false;
-    update();
+    return txt::Titbits::kSpeech(Titbits::interfaceLanguage());
 }
 
 QString speechCanvas::helpTag() const

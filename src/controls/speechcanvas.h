@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/canvascontrol.h"
+#include "controls/canvasbutton.h"
 
 // What the speech buttons need of the rest of the program: which window is
 // the main window, the state of its box for the ancient-language texts, and
@@ -19,8 +19,9 @@ public:
 };
 
 // The speaker button above the text panes. Its help tag explains how a text is
-// read aloud; a click opens the preferences window on its Speech pane.
-class speechCanvas : public CanvasControl
+// read aloud; a click opens the preferences window on its Speech pane. It is
+// lit while hovered or pressed.
+class speechCanvas : public CanvasButton
 {
     Q_OBJECT
 
@@ -29,18 +30,14 @@ public:
 
     // The window the button belongs to; set by the owner.
     QWidget *w = nullptr;
-    bool isDown = false;
 
     static inline SpeechButtonHost *host = nullptr;
 
 protected:
     void Paint(QPainter &g) override;
-    bool MouseDown(int x, int y) override;
-    void MouseUp(int x, int y) override;
-    void MouseEnter() override;
-    void MouseDrag(int x, int y) override;
-    void MouseExit() override;
+    QString accessibleText() const override;
+    QString helpTag() const override;
 
 private:
-    QString helpTag() const;
+    void openPreferences();
 };

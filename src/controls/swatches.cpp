@@ -1,13 +1,15 @@
 #include "swatches.h"
 
 #include "controls/appearance.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
 mCanvas::mCanvas(QWidget *parent)
-    : CanvasControl(parent)
+    : CanvasButton(OwnerHearsRelease, parent)
 {
 }
 
@@ -29,25 +31,14 @@ void mCanvas::Paint(QPainter &g)
     g.fillRect(QRect(0, 0, 1, H), frame);
     g.fillRect(QRect(0, H - 1, W, 1), frame);
     g.fillRect(QRect(W - 1, 0, 1, H), frame);
-    g.fillRect(QRect(1, 1, W - 2, H - 2), isDown ? frame : Appearance::lightTingeColor(this));
+    g.fillRect(QRect(1, 1, W - 2, H - 2), isDown() ? frame : Appearance::lightTingeColor(this));
     if (W > 4 && H > 4)
         g.fillRect(QRect(2, 2, W - 4, H - 4), mColor);
 }
 
-bool mCanvas::MouseDown(int, int)
+QString mCanvas::accessibleText() const
 {
-    isDown = true;
-    update();
-    return true;
-}
-
-void mCanvas::MouseDrag(int x, int y)
-{
-    const bool inside = isInside(x, y);
-    if (inside != isDown) {
-        isDown = inside;
-        update();
-    }
+    return txt::Controls::kChooseColor(Titbits::interfaceLanguage());
 }
 
 NSColorWell::NSColorWell(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/canvasbutton.h"
 #include "controls/canvascontrol.h"
 
 #include <QColor>
@@ -7,8 +8,8 @@
 
 // A colour swatch: the colour inside a one-pixel ring, light, or dark while
 // pressed, inside a one-pixel dark frame. The owner opens the colour picker
-// when a press is released on it (chooseColor) and sets mColor.
-class mCanvas : public CanvasControl
+// when it is clicked (chooseColor) and sets mColor.
+class mCanvas : public CanvasButton
 {
     Q_OBJECT
 
@@ -16,7 +17,6 @@ public:
     explicit mCanvas(QWidget *parent = nullptr);
 
     QColor mColor = QColor(0, 0, 0);
-    bool isDown = false;
 
     // The colour picker of this desktop, opened on mColor with the prompt as
     // its title. A confirmed choice becomes mColor and is shown; a cancelled
@@ -25,8 +25,7 @@ public:
 
 protected:
     void Paint(QPainter &g) override;
-    bool MouseDown(int x, int y) override;
-    void MouseDrag(int x, int y) override;
+    QString accessibleText() const override;
 };
 
 // The native colour well of another desktop. There is none here: the well

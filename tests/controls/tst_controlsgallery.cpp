@@ -65,10 +65,18 @@ public:
             qWarning("gallery sheet not exposed");
     }
 
+    // The control shows the focus as the keyboard gives it.
+    void focusByKeyboard(QWidget *control) { m_focused = control; }
+
     QImage render(int ratio)
     {
         m_sheet.adjustSize();
         showNow();
+        if (m_focused) {
+            QApplication::setActiveWindow(&m_sheet);
+            m_sheet.setAttribute(Qt::WA_KeyboardFocusChange);
+            m_focused->setFocus(Qt::TabFocusReason);
+        }
         QPixmap pixmap(m_sheet.size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         m_sheet.render(&pixmap);
@@ -78,6 +86,7 @@ public:
 private:
     QWidget m_sheet;
     QHBoxLayout *m_row;
+    QWidget *m_focused = nullptr;
 };
 
 QPixmap sampleMap()
@@ -152,30 +161,31 @@ private Q_SLOTS:
             Strip strip;
             strip.add<fullTextCanvas>(QStringLiteral("normal"), QSize(18, 18));
             enter(strip.add<fullTextCanvas>(QStringLiteral("hovered"), QSize(18, 18)));
-            strip.add<fullTextCanvas>(QStringLiteral("pressed"), QSize(18, 18))->isDown = true;
+            strip.add<fullTextCanvas>(QStringLiteral("pressed"), QSize(18, 18))->setDown(true);
             auto *disabled = strip.add<fullTextCanvas>(QStringLiteral("disabled, hovered"), QSize(18, 18));
             disabled->setEnabled(false);
-            disabled->isDown = true;
+            enter(disabled);
+            strip.focusByKeyboard(strip.add<fullTextCanvas>(QStringLiteral("keyboard focus"), QSize(18, 18)));
             save(QStringLiteral("fullTextCanvas"), appearance, strip);
         }
         {
             Strip strip;
             strip.add<infoCanvas>(QStringLiteral("normal"), QSize(20, 20));
-            strip.add<infoCanvas>(QStringLiteral("hovered"), QSize(20, 20))->mPressed = true;
+            enter(strip.add<infoCanvas>(QStringLiteral("hovered"), QSize(20, 20)));
             strip.add<infoCanvas>(QStringLiteral("disabled"), QSize(20, 20))->setEnabled(false);
             save(QStringLiteral("infoCanvas"), appearance, strip);
         }
         {
             Strip strip;
             strip.add<speechCanvas>(QStringLiteral("normal"), QSize(20, 20));
-            strip.add<speechCanvas>(QStringLiteral("hovered"), QSize(20, 20))->isDown = true;
+            enter(strip.add<speechCanvas>(QStringLiteral("hovered"), QSize(20, 20)));
             strip.add<speechCanvas>(QStringLiteral("disabled"), QSize(20, 20))->setEnabled(false);
             save(QStringLiteral("speechCanvas"), appearance, strip);
         }
         {
             Strip strip;
             strip.add<keyboardCanvas>(QStringLiteral("normal"), QSize(50, 30));
-            strip.add<keyboardCanvas>(QStringLiteral("pressed"), QSize(50, 30))->isDown = true;
+            strip.add<keyboardCanvas>(QStringLiteral("pressed"), QSize(50, 30))->setDown(true);
             strip.add<appsCanvas>(QStringLiteral("apps"), QSize(22, 22));
             strip.add<bookCanvas>(QStringLiteral("book"), QSize(22, 22));
             save(QStringLiteral("keyboard-apps-book"), appearance, strip);
@@ -201,7 +211,7 @@ private Q_SLOTS:
             strip.add<closeCanvas>(QStringLiteral("cross"), QSize(21, 21))->showX = true;
             auto *pressed = strip.add<closeCanvas>(QStringLiteral("cross pressed"), QSize(21, 21));
             pressed->showX = true;
-            pressed->isDown = true;
+            pressed->setDown(true);
             strip.add<addCanvas>(QStringLiteral("plus"), QSize(11, 11))->isPlus = true;
             strip.add<addCanvas>(QStringLiteral("minus"), QSize(11, 11));
             auto *disabled = strip.add<addCanvas>(QStringLiteral("plus disabled"), QSize(11, 11));
@@ -220,7 +230,7 @@ private Q_SLOTS:
             }
             auto *pressed = strip.add<pictCanvas>(QStringLiteral("pressed"), QSize(35, 30));
             pressed->pictPict = ProjectPicture::named(QStringLiteral("dictpict"));
-            pressed->isDown = true;
+            pressed->setDown(true);
             save(QStringLiteral("pictCanvas"), appearance, strip);
         }
         {
@@ -228,7 +238,7 @@ private Q_SLOTS:
             strip.add<mCanvas>(QStringLiteral("swatch"), QSize(96, 24))->mColor = QColor(0xC01020);
             auto *pressed = strip.add<mCanvas>(QStringLiteral("pressed"), QSize(96, 24));
             pressed->mColor = QColor(0xC01020);
-            pressed->isDown = true;
+            pressed->setDown(true);
             strip.add<mCanvas>(QStringLiteral("4 px wide"), QSize(4, 24))->mColor = QColor(0xC01020);
             auto *well = strip.add<mImageWell>(QStringLiteral("image well"), QSize(64, 44));
             well->setPixmap(sampleMap());

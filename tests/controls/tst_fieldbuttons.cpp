@@ -2,10 +2,16 @@
 
 #include "controls/fieldbuttons.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace ControlTesting;
+
+// Pixels that lie wholly inside the dark shape of a template icon: the disc
+// of the clear cross, the ring and the handle of the magnifier.
+const QList<QPoint> crossDisc = {QPoint(10, 4), QPoint(4, 10), QPoint(15, 10), QPoint(10, 15)};
+const QList<QPoint> magnifier = {QPoint(8, 3), QPoint(3, 8), QPoint(13, 8), QPoint(8, 13), QPoint(15, 15)};
 
 class TestFieldButtons : public QObject
 {
@@ -22,12 +28,12 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("outline");
         QTest::addColumn<QColor>("fill");
         QTest::addColumn<QColor>("findTint");
-        QTest::newRow("light") << false << QColor(0x9F9F9F) << QColor(0xFFFFFF) << QColor();
+        QTest::newRow("light") << false << QColor(0x9F9F9F) << QColor(0xFFFFFF) << QColor(0x5E5E5E);
         QTest::newRow("dark") << true << QColor(0x4C4C4C) << QColor(0x4C4C4C) << QColor(0xFFFFFF);
     }
 
-    // A rounded field with the find icon at its left end: as drawn in the
-    // light appearance, white in the dark one.
+    // A rounded field with the find icon at its left end: grey on the light
+    // field, white on the dark one.
     void roundFrame()
     {
         QFETCH(bool, dark);
@@ -44,6 +50,8 @@ private Q_SLOTS:
         QCOMPARE(QColor(image.pixel(150, 14)), fill);
         QCOMPARE(QColor(image.pixel(289, 14)), outline);
 
+        for (const QPoint at : magnifier)
+            QCOMPARE(QColor(image.pixel(at + QPoint(5, 4))), findTint);
         const QImage icon = expectedPicture(frame->size(), fill, "findWin", QPoint(5, 4), findTint);
         QVERIFY(largestDifference(image, icon, QRect(5, 4, 20, 20)) <= 2);
     }
@@ -53,23 +61,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("showX");
         QTest::addColumn<bool>("pressed");
-        QTest::addColumn<QByteArray>("picture");
         QTest::addColumn<QColor>("tint");
-        QTest::newRow("find icon") << false << false << false << QByteArray("findWin") << QColor();
-        QTest::newRow("find icon pressed") << false << false << true << QByteArray("findWin") << QColor();
-        QTest::newRow("dark find icon stays as drawn") << true << false << false << QByteArray("findWin") << QColor();
-        QTest::newRow("cross") << false << true << false << QByteArray("closeWin") << QColor(Qt::black);
-        QTest::newRow("cross pressed") << false << true << true << QByteArray("closeWin") << QColor(0x808080);
-        QTest::newRow("dark cross") << true << true << false << QByteArray("closeWin") << QColor(0xFFFFFF);
-        QTest::newRow("dark cross pressed") << true << true << true << QByteArray("closeWin") << QColor(0xAAAAAA);
+        QTest::newRow("find icon") << false << false << false << QColor(0x5E5E5E);
+        QTest::newRow("find icon pressed") << false << false << true << QColor(0x5E5E5E);
+        QTest::newRow("dark find icon") << true << false << false << QColor(0xFFFFFF);
+        QTest::newRow("dark find icon pressed") << true << false << true << QColor(0xFFFFFF);
+        QTest::newRow("cross") << false << true << false << QColor(Qt::black);
+        QTest::newRow("cross pressed") << false << true << true << QColor(0x808080);
+        QTest::newRow("dark cross") << true << true << false << QColor(0xFFFFFF);
+        QTest::newRow("dark cross pressed") << true << true << true << QColor(0xAAAAAA);
     }
 
+    // The cross and the find icon show exactly the colour asked for their
+    // appearance and state, across the whole of their shape.
     void closeButtonPicture()
     {
         QFETCH(bool, dark);
         QFETCH(bool, showX);
         QFETCH(bool, pressed);
-        QFETCH(QByteArray, picture);
         QFETCH(QColor, tint);
         useAppearance(dark);
         Host host;
@@ -77,8 +86,12 @@ private Q_SLOTS:
         button->showX = showX;
         if (pressed)
             QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
-        const QImage expected = expectedPicture(button->size(), window(button), picture.constData(), QPoint(0, 0), tint);
-        QVERIFY(largestDifference(shot(button), expected, button->rect()) <= 2);
+        const QImage image = shot(button);
+        for (const QPoint at : showX ? crossDisc : magnifier)
+            QCOMPARE(QColor(image.pixel(at)), tint);
+        const QImage expected = expectedPicture(button->size(), window(button), showX ? "closeWin" : "findWin",
+                                                QPoint(0, 0), tint);
+        QVERIFY(largestDifference(image, expected, button->rect()) <= 2);
         if (pressed)
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
     }
@@ -105,14 +118,14 @@ private Q_SLOTS:
         field.setText(QStringLiteral("grace"));
         button->mTextField = &field;
         button->showX = showX;
-        QSignalSpy toOwner(button, &CanvasControl::mouseUp);
+        QSignalSpy toOwner(button, &CanvasButton::mouseUp);
 
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(button->isDown);
+        QVERIFY(button->isDown());
         QTest::mouseMove(button, release);
-        QCOMPARE(button->isDown, button->isInside(release.x(), release.y()));
+        QCOMPARE(button->isDown(), button->isInside(release.x(), release.y()));
         QTest::mouseRelease(button, Qt::LeftButton, {}, release);
-        QVERIFY(!button->isDown);
+        QVERIFY(!button->isDown());
         QCOMPARE(field.text(), remaining);
         QCOMPARE(toOwner.count(), 0);
     }
@@ -122,7 +135,7 @@ private Q_SLOTS:
         Host host;
         auto *button = host.place<closeCanvas>(QSize(21, 21));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!button->isDown);
+        QVERIFY(!button->isDown());
     }
 
     void plusAndMinus_data()
@@ -160,12 +173,12 @@ private Q_SLOTS:
         auto *button = host.place<addCanvas>(QSize(11, 11));
         button->isPlus = true;
         const QImage normal = shot(button);
-        QSignalSpy released(button, &CanvasControl::mouseUp);
+        QSignalSpy released(button, &CanvasButton::mouseUp);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(button->isDown);
+        QVERIFY(button->isDown());
         QCOMPARE(shot(button), normal);
         QTest::mouseMove(button, QPoint(11, 5));
-        QVERIFY(!button->isDown);
+        QVERIFY(!button->isDown());
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(11, 5));
         QCOMPARE(released.count(), 1);
     }
@@ -238,6 +251,35 @@ private Q_SLOTS:
             for (int j = i + 1; j <= 5; ++j)
                 QVERIFY(shots.at(i) != shots.at(j));
         }
+    }
+
+    void alphabetLabelsFitTheKey_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Bangla") << int(pictCanvas::Bangla);
+        QTest::newRow("Latin") << int(pictCanvas::Latin);
+        QTest::newRow("Greek") << int(pictCanvas::Greek);
+        QTest::newRow("Hebrew") << int(pictCanvas::Hebrew);
+        QTest::newRow("Syriac") << int(pictCanvas::Syriac);
+    }
+
+    // The ink of the letters stays inside the key's frame, whatever family
+    // this system writes them in.
+    void alphabetLabelsFitTheKey()
+    {
+        QFETCH(int, language);
+        Host host;
+        auto *button = host.place<pictCanvas>(QSize(35, 30));
+        button->pictPict = ProjectPicture::named(QStringLiteral("dictpict"));
+        button->pDictLanguage = language;
+        pictCanvas::KeyLabel label;
+        QVERIFY(button->keyLabel(label));
+        const QRectF ink = QFontMetricsF(label.font).tightBoundingRect(label.text).translated(label.origin);
+        const QRectF insideFrame = button->faceRect().adjusted(1, 1, -1, -1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(insideFrame.contains(ink), qPrintable(QStringLiteral("ink %1..%2 x %3..%4, %5 px")
+                                                           .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())
+                                                           .arg(label.font.pixelSize())));
     }
 
     void alphabetWithoutFaceDrawsNothing()

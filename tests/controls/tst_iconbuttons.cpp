@@ -14,7 +14,7 @@ namespace {
 
 enum Kind { Zoom, Help, Keyboard, Apps, Book, Speech };
 
-CanvasControl *placeButton(Host &host, int kind)
+CanvasButton *placeButton(Host &host, int kind)
 {
     switch (kind) {
     case Zoom: return host.place<fullTextCanvas>(QSize(18, 18));
@@ -26,18 +26,13 @@ CanvasControl *placeButton(Host &host, int kind)
     }
 }
 
-// The flag a press sets and a drag moves, whatever the class calls it.
-bool pressedFlag(CanvasControl *button)
+// What a press sets and a drag moves: the highlight of the buttons that
+// light up, the pressed state of the others.
+bool pressedFlag(CanvasButton *button)
 {
-    if (auto *b = qobject_cast<fullTextCanvas *>(button))
-        return b->isDown;
-    if (auto *b = qobject_cast<infoCanvas *>(button))
-        return b->mPressed;
-    if (auto *b = qobject_cast<keyboardCanvas *>(button))
-        return b->isDown;
-    if (auto *b = qobject_cast<LinkPictureCanvas *>(button))
-        return b->mPressed;
-    return qobject_cast<speechCanvas *>(button)->isDown;
+    if (qobject_cast<HighlightIconCanvas *>(button) || qobject_cast<speechCanvas *>(button))
+        return button->isLit();
+    return button->isDown();
 }
 
 // A stand-in for the main window and the preferences window.
@@ -81,13 +76,15 @@ private Q_SLOTS:
         QTest::newRow("book") << int(Book);
     }
 
-    // The owner hears every release and decides; the flag follows the drag.
+    // The owner hears every release; the flag follows the drag, and a release
+    // outside clicks nothing.
     void pressDragAndRelease()
     {
         QFETCH(int, kind);
         Host host;
-        CanvasControl *button = placeButton(host, kind);
-        QSignalSpy released(button, &CanvasControl::mouseUp);
+        CanvasButton *button = placeButton(host, kind);
+        QSignalSpy released(button, &CanvasButton::mouseUp);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         const QPoint middle(button->width() / 2, button->height() / 2);
 
         QTest::mousePress(button, Qt::LeftButton, {}, middle);
@@ -101,6 +98,12 @@ private Q_SLOTS:
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(middle.x(), -10));
         QCOMPARE(released.count(), 1);
         QCOMPARE(released.at(0).at(1).toInt(), -10);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(!pressedFlag(button));
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+        QCOMPARE(released.count(), 2);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void insideIsStrict_data()
@@ -130,10 +133,12 @@ private Q_SLOTS:
         Host host;
         auto *button = host.place<infoCanvas>(QSize(20, 20));
         button->setEnabled(false);
-        QSignalSpy released(button, &CanvasControl::mouseUp);
+        QSignalSpy released(button, &CanvasButton::mouseUp);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!button->mPressed);
+        QVERIFY(!button->isLit());
         QCOMPARE(released.count(), 0);
+        QCOMPARE(clicked.count(), 0);
     }
 
     void tintedIcon_data()
@@ -166,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QColor, expected);
         useAppearance(dark);
         Host host;
-        CanvasControl *button = placeButton(host, kind);
+        CanvasButton *button = placeButton(host, kind);
         button->setEnabled(enabled);
         if (hovered)
             enter(button);
@@ -196,37 +201,45 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot(button).pixel(solid)), QColor(0x008080));
         useAppearance(true);
         QCOMPARE(QColor(shot(button).pixel(solid)), QColor(0x00FF00));
-        QVERIFY(button->isDown);
+        QVERIFY(button->isLit());
     }
 
     void keyboardFrameShowsThePress_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("light") << false << true;
-        QTest::newRow("dark") << true << true;
-        QTest::newRow("disabled") << false << false;
+        QTest::addColumn<bool>("disableWhilePressed");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("disabled while pressed") << false << true;
     }
 
+    // Only the frame shows the press; a button disabled under the press lets
+    // it go.
     void keyboardFrameShowsThePress()
     {
         QFETCH(bool, dark);
-        QFETCH(bool, enabled);
+        QFETCH(bool, disableWhilePressed);
         useAppearance(dark);
         Host host;
         auto *button = host.place<keyboardCanvas>(QSize(50, 30));
         const QPoint leftEdge(0, 15);
-        QCOMPARE(QColor(shot(button).pixel(leftEdge)), QColor(dark ? 0xFFFFFF : 0x000000));
+        const QColor normal(dark ? 0xFFFFFF : 0x000000);
+        QCOMPARE(QColor(shot(button).pixel(leftEdge)), normal);
         const QImage picture = expectedPicture(button->size(), button->palette().color(QPalette::Window),
                                                "keyboardWin", QPoint(0, 2));
         const QRect keys(12, 8, 23, 14);
         QVERIFY(largestDifference(shot(button), picture, keys) <= 2);
 
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(25, 15));
-        button->setEnabled(enabled); // the frame does not consult it
         QCOMPARE(QColor(shot(button).pixel(leftEdge)), QColor(0x808080));
         QVERIFY(largestDifference(shot(button), picture, keys) <= 2);
+        if (disableWhilePressed) {
+            button->setEnabled(false);
+            QCOMPARE(QColor(shot(button).pixel(leftEdge)), normal);
+        }
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(25, 15));
+        QCOMPARE(clicked.count(), disableWhilePressed ? 0 : 1);
     }
 
     // The keyboard button leaves the pointer's coming and going to its owner;
@@ -238,18 +251,18 @@ private Q_SLOTS:
         auto *apps = new appsCanvas(&host.window);
         apps->setGeometry(100, 20, 22, 22);
         apps->show();
-        QSignalSpy keyboardEntered(keyboard, &CanvasControl::mouseEnter);
-        QSignalSpy keyboardExited(keyboard, &CanvasControl::mouseExit);
-        QSignalSpy appsEntered(apps, &CanvasControl::mouseEnter);
+        QSignalSpy keyboardEntered(keyboard, &CanvasButton::mouseEnter);
+        QSignalSpy keyboardExited(keyboard, &CanvasButton::mouseExit);
+        QSignalSpy appsEntered(apps, &CanvasButton::mouseEnter);
         enter(keyboard);
         leave(keyboard);
         enter(apps);
         QCOMPARE(keyboardEntered.count(), 1);
         QCOMPARE(keyboardExited.count(), 1);
         QCOMPARE(appsEntered.count(), 0);
-        QVERIFY(apps->mEntered);
+        QVERIFY(apps->isEntered());
         leave(apps);
-        QVERIFY(!apps->mEntered);
+        QVERIFY(!apps->isEntered());
     }
 
     void linksLookTheSameInEveryState_data()
@@ -272,7 +285,7 @@ private Q_SLOTS:
         QVERIFY(largestDifference(normal, reference, link->rect()) <= 2);
         enter(link);
         QTest::mousePress(link, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(link->mEntered && link->mPressed);
+        QVERIFY(link->isEntered() && link->isDown());
         QCOMPARE(shot(link), normal);
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(10, 10));
     }
@@ -282,7 +295,6 @@ private Q_SLOTS:
     {
         Host host;
         auto *button = host.place<fullTextCanvas>(QSize(18, 18));
-        QVERIFY(button->toolTip().isEmpty());
         enter(button);
         QCOMPARE(button->toolTip(), QStringLiteral("Zoom text"));
         leave(button);
@@ -327,7 +339,7 @@ private Q_SLOTS:
 
         enter(button);
         QCOMPARE(button->toolTip(), expected);
-        QVERIFY(button->isDown);
+        QVERIFY(button->isLit());
         QVERIFY(!button->toolTip().contains(QChar(0x2318)));
     }
 
@@ -373,13 +385,13 @@ private Q_SLOTS:
         auto *button = host.place<speechCanvas>(QSize(20, 20));
         FakeHost fake;
         speechCanvas::host = &fake;
-        QSignalSpy toOwner(button, &CanvasControl::mouseUp);
+        QSignalSpy toOwner(button, &CanvasButton::mouseUp);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(button->isDown);
+        QVERIFY(button->isLit());
         QTest::mouseMove(button, release);
         QTest::mouseRelease(button, Qt::LeftButton, {}, release);
         QCOMPARE(fake.shown, opened);
-        QVERIFY(!button->isDown);
+        QVERIFY(!button->isLit());
         QCOMPARE(toOwner.count(), 0);
     }
 
@@ -388,7 +400,7 @@ private Q_SLOTS:
         Host host;
         auto *button = host.place<speechCanvas>(QSize(20, 20));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!button->isDown);
+        QVERIFY(!button->isLit());
     }
 
     // On a screen of two or three times the density the icons are drawn from

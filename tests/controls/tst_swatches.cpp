@@ -64,7 +64,7 @@ private Q_SLOTS:
                 QCOMPARE(QColor(image.pixel(at)), QColor(0xC01020));
         };
         check(ring);
-        QSignalSpy released(swatch, &CanvasControl::mouseUp);
+        QSignalSpy released(swatch, &CanvasButton::mouseUp);
         QTest::mousePress(swatch, Qt::LeftButton, {}, QPoint(48, 12));
         check(frame);
         QTest::mouseMove(swatch, QPoint(96, 12));
