@@ -23,6 +23,114 @@ PrefsRecord fixtureFirstRun()
     return firstRunPrefs(QRect(0, 0, 1920, 1040), 0x3399FF);
 }
 
+// A user's record as the program wrote it before the record's fields moved
+// into one table: every field holds a value of its own, apart from the
+// first-run one, and the texts hold Bangla, Greek and Hebrew.
+const QString goldenFixture = QStringLiteral(VERSILO_SOURCE_DIR "/tests/shell/fixtures/prefs_golden.bin");
+
+PrefsRecord goldenRecord()
+{
+    PrefsRecord r;
+    r.mainWinTop = 64;
+    r.mainWinLeft = 120;
+    r.mainWinWidth = 1480;
+    r.mainWinHeight = 930;
+    r.fontsizeLB = 26;
+    r.textBold = false;
+    r.concWinTop = 210;
+    r.concWinLeft = -1200; // on a screen left of the main one
+    r.concWinHeight = 540;
+    r.concWinWidth = 720;
+    r.editorWinTop = 90;
+    r.editorWinLeft = 300;
+    r.editorWinHeight = 610;
+    r.editorWinWidth = 880;
+    r.pictTop = 75;
+    r.pictLeft = 1930;
+    r.statWinTop = 140;
+    r.statWinLeft = 260;
+    r.statWinHeight = 455;
+    r.hebrewTop = 155;
+    r.hebrewLeft = 410;
+    r.hebrewHeight = 380;
+    r.prefsSpare1 = 4242;
+    r.prefsSpare2 = -7;
+    r.refsHelpWinTop = 48;
+    r.refsHelpWinLeft = 33;
+    r.refsHelpWinPane = 1;
+    r.abbrTop = 101;
+    r.abbrLeft = 202;
+    r.abbrHeight = 303;
+    r.insertTop = 404;
+    r.insertLeft = 505;
+    r.insertHeight = 266;
+    r.insertWidth = 377;
+    r.refsWinTop = 333;
+    r.refsWinLeft = 444;
+    r.refsWinWidth = 555;
+    r.impExpH = 480;
+    r.impExpW = 640;
+    r.versionsTop = 36;
+    r.versionsLeft = 72;
+    r.versionsHeight = 800;
+    r.versionsWidth = 1100;
+    r.insertTopExtra = 123;
+    r.insertLeftExtra = 234;
+    r.insertHeightExtra = 345;
+    r.banglaInterface = true;
+    r.tempPane = 5;
+    r.startWithEnglish = false;
+    r.startOnReferencePage = true;
+    r.pVersions = {true, false, true, true, false, false, true, false};
+    r.hebrewUnpointed = true;
+    r.checkUpdatesAtLaunch = false;
+    r.mColors = {0x0A0B0C, 0xC0FFEE, 0x123ABC, 0xFEDCBA, 0x00FF7F};
+    r.sortByBookOrder = true;
+    r.extraLang = false;
+    r.extraRefs = true;
+    r.extraNotes = false;
+    r.extraTheo = true;
+    r.filterWordsIdx = 2;
+    r.AndOrBox = true;
+    r.extraLangWord = false;
+    r.extraRefsWords = true;
+    r.extraNotesWord = true;
+    r.extraTheoWord = false;
+    r.synValue = 1;
+    r.extraLangSyn = true;
+    r.extraLangSynAltern = true;
+    r.filterConcIdx = 1;
+    r.concOutput = true;
+    r.pConcRef = 1;
+    r.concRefBox = true;
+    r.concBeforeMenuIndex = 3;
+    r.concAfterMenuIndex = 4;
+    r.statFilterIndex = 2;
+    r.otherVal = 4;
+    r.statCountOption = 1;
+    r.statPanelIndex = 1;
+    r.abbrevSortMode = 1;
+    r.Toolbar11Visible = false;
+    r.versionsTestament = 1;
+    r.syriacScript = 1;
+    r.versionsPage = 1;
+    r.versionsFindColor = 0xB03060;
+    r.versionsSearchText = 7;
+    r.versionsSelectAllBooks = false;
+    r.versionsHighlightHits = 0;
+    r.mVoices = {{QStringLiteral("বাংলা কণ্ঠ (B)"), QStringLiteral("bengali-female বাংলা")},
+                 {QStringLiteral("Ελένη (G)"), QStringLiteral("greek Ελληνικά")},
+                 {QStringLiteral("נועה (H)"), QStringLiteral("hebrew עברית")},
+                 {QStringLiteral("Lucia (L)"), QStringLiteral("italian")}};
+    r.speechNoNumbers = true;
+    r.voiceBangla = QStringLiteral("bengali-female বাংলা");
+    r.voiceGreek = QStringLiteral("greek Ελληνικά");
+    r.voiceHebrew = QStringLiteral("hebrew עברית");
+    r.voiceLatin = QStringLiteral("italian");
+    r.voiceSyriac = QStringLiteral("ܣܘܪܝܝܐ");
+    return r;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -329,6 +437,7 @@ private Q_SLOTS:
     void longTextCutAtCharacter();
 
     void firstRunMatchesFixture();
+    void goldenRecordReadAndWrittenBack();
     void firstRunOnSmallScreen();
 
     void refusesEveryShortRecord();
@@ -470,6 +579,22 @@ void TestPrefsRecord::firstRunMatchesFixture()
     // 218 bytes of fixed fields and six colour texts of 7 bytes each.
     QCOMPARE(golden.size(), 218 + 6 * 7);
     QCOMPARE(encodePrefs(fixtureFirstRun()), golden);
+}
+
+void TestPrefsRecord::goldenRecordReadAndWrittenBack()
+{
+    const QByteArray golden = readAll(goldenFixture);
+    QVERIFY(!golden.isEmpty());
+    QString error;
+    const auto decoded = decodePrefs(golden, &error);
+    QVERIFY2(decoded, qPrintable(error));
+    QVERIFY(*decoded == goldenRecord());
+    QCOMPARE(encodePrefs(*decoded), golden);
+
+    // Every value is one the program writes, so reading the file changes none.
+    const PrefsFileResult read = readPrefsFile(goldenFixture);
+    QCOMPARE(read.state, PrefsFileResult::Read);
+    QVERIFY(read.record == goldenRecord());
 }
 
 void TestPrefsRecord::firstRunOnSmallScreen()
