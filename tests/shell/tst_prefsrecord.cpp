@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -346,69 +347,23 @@ const FieldAt formatLayout[] = {
     {242, 'w', 110}, {244, 'f', 111}, {245, 'b', 112}, {246, 'z', 1}, {249, 'f', 119},
 };
 
-// The values the main window keeps itself rather than the shared module.
-void copyMainWindowPart(const PrefsRecord &from, PrefsRecord &to)
+// The number fields by name, from the table.
+template<PrefsKind Kind, typename Value>
+void addNumber(std::map<QString, int PrefsRecord::*> &members, const char *name, Value PrefsRecord::*member)
 {
-    to.mainWinTop = from.mainWinTop;
-    to.mainWinLeft = from.mainWinLeft;
-    to.mainWinWidth = from.mainWinWidth;
-    to.mainWinHeight = from.mainWinHeight;
-    to.fontsizeLB = from.fontsizeLB;
-    to.tempPane = from.tempPane;
-    to.mColors = from.mColors;
-    to.extraLang = from.extraLang;
-    to.extraRefs = from.extraRefs;
-    to.extraNotes = from.extraNotes;
-    to.extraTheo = from.extraTheo;
-    to.filterWordsIdx = from.filterWordsIdx;
-    to.AndOrBox = from.AndOrBox;
-    to.extraLangWord = from.extraLangWord;
-    to.extraRefsWords = from.extraRefsWords;
-    to.extraNotesWord = from.extraNotesWord;
-    to.extraTheoWord = from.extraTheoWord;
-    to.synValue = from.synValue;
-    to.extraLangSyn = from.extraLangSyn;
-    to.extraLangSynAltern = from.extraLangSynAltern;
-    to.filterConcIdx = from.filterConcIdx;
-    to.concOutput = from.concOutput;
-    to.pConcRef = from.pConcRef;
-    to.concRefBox = from.concRefBox;
-    to.concBeforeMenuIndex = from.concBeforeMenuIndex;
-    to.concAfterMenuIndex = from.concAfterMenuIndex;
-    to.otherVal = from.otherVal;
-    to.Toolbar11Visible = from.Toolbar11Visible;
+    if constexpr (Kind == PrefsKind::Int16 || Kind == PrefsKind::Int8)
+        members.emplace(QLatin1String(name), member);
 }
 
 const std::map<QString, int PrefsRecord::*> &intMembers()
 {
-    static const std::map<QString, int PrefsRecord::*> members{
-        {QStringLiteral("mainWinTop"), &PrefsRecord::mainWinTop},
-        {QStringLiteral("mainWinWidth"), &PrefsRecord::mainWinWidth},
-        {QStringLiteral("mainWinHeight"), &PrefsRecord::mainWinHeight},
-        {QStringLiteral("fontsizeLB"), &PrefsRecord::fontsizeLB},
-        {QStringLiteral("tempPane"), &PrefsRecord::tempPane},
-        {QStringLiteral("filterWordsIdx"), &PrefsRecord::filterWordsIdx},
-        {QStringLiteral("filterConcIdx"), &PrefsRecord::filterConcIdx},
-        {QStringLiteral("synValue"), &PrefsRecord::synValue},
-        {QStringLiteral("pConcRef"), &PrefsRecord::pConcRef},
-        {QStringLiteral("otherVal"), &PrefsRecord::otherVal},
-        {QStringLiteral("concBeforeMenuIndex"), &PrefsRecord::concBeforeMenuIndex},
-        {QStringLiteral("concAfterMenuIndex"), &PrefsRecord::concAfterMenuIndex},
-        {QStringLiteral("refsHelpWinPane"), &PrefsRecord::refsHelpWinPane},
-        {QStringLiteral("statFilterIndex"), &PrefsRecord::statFilterIndex},
-        {QStringLiteral("statCountOption"), &PrefsRecord::statCountOption},
-        {QStringLiteral("statPanelIndex"), &PrefsRecord::statPanelIndex},
-        {QStringLiteral("abbrevSortMode"), &PrefsRecord::abbrevSortMode},
-        {QStringLiteral("versionsTestament"), &PrefsRecord::versionsTestament},
-        {QStringLiteral("syriacScript"), &PrefsRecord::syriacScript},
-        {QStringLiteral("versionsPage"), &PrefsRecord::versionsPage},
-        {QStringLiteral("versionsSearchText"), &PrefsRecord::versionsSearchText},
-        {QStringLiteral("versionsHighlightHits"), &PrefsRecord::versionsHighlightHits},
-        {QStringLiteral("versionsHeight"), &PrefsRecord::versionsHeight},
-        {QStringLiteral("impExpW"), &PrefsRecord::impExpW},
-        {QStringLiteral("statWinHeight"), &PrefsRecord::statWinHeight},
-        {QStringLiteral("concWinTop"), &PrefsRecord::concWinTop},
-    };
+    static const std::map<QString, int PrefsRecord::*> members = [] {
+        std::map<QString, int PrefsRecord::*> numbers;
+#define ADD_NUMBER(name, kind, owner, firstRun, range) addNumber<PrefsKind::kind>(numbers, #name, &PrefsRecord::name);
+        VERSILO_PREFS_TABLE(ADD_NUMBER, VERSILO_PREFS_NO_RESERVED)
+#undef ADD_NUMBER
+        return numbers;
+    }();
     return members;
 }
 
@@ -451,14 +406,16 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 
-    void moduleTakesItsPart();
+    void settingsLiveInTheirHomes();
     void banglaInterfaceRule_data();
     void banglaInterfaceRule();
+    void settingChangeReachesListener();
+    void appliedRecordAnnouncesChanges();
 };
 
 void TestPrefsRecord::cleanup()
 {
-    applyToModule(PrefsRecord{});
+    applyPrefs(PrefsRecord{});
     Titbits::banglaInterface = false;
     Titbits::systemIsBangla = false;
 }
@@ -668,7 +625,11 @@ void TestPrefsRecord::clampsOutOfRange_data()
     QTest::newRow("synopsis button") << "synValue" << 2 << 1;
     QTest::newRow("concordance output button") << "pConcRef" << -3 << 0;
     QTest::newRow("introductions button") << "otherVal" << 6 << 5;
-    QTest::newRow("reference help topic") << "refsHelpWinPane" << 5 << 1;
+    // A help pane that names no pane opens the first one, whichever side it is on.
+    QTest::newRow("reference help pane 2") << "refsHelpWinPane" << 2 << 0;
+    QTest::newRow("reference help pane 5") << "refsHelpWinPane" << 5 << 0;
+    QTest::newRow("reference help pane -1") << "refsHelpWinPane" << -1 << 0;
+    QTest::newRow("reference help pane 1 kept") << "refsHelpWinPane" << 1 << 1;
     QTest::newRow("statistics filter") << "statFilterIndex" << 3 << 2;
     QTest::newRow("statistics count option") << "statCountOption" << -1 << 0;
     QTest::newRow("statistics page") << "statPanelIndex" << 2 << 1;
@@ -785,20 +746,25 @@ void TestPrefsRecord::failedWriteKeepsOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Versilo Prefs")});
 }
 
-void TestPrefsRecord::moduleTakesItsPart()
+void TestPrefsRecord::settingsLiveInTheirHomes()
 {
     const PrefsRecord source = distinctRecord(2);
-    applyToModule(source);
-    PrefsRecord collected;
-    collectFromModule(collected);
+    applyPrefs(source);
 
-    // The shared module's part comes back; the main window's part is the main
-    // window's business and stays untouched.
-    PrefsRecord expected = source;
-    copyMainWindowPart(PrefsRecord{}, expected);
-    expected.banglaInterface = Titbits::banglaInterface;
-    QVERIFY(collected == expected);
+    // Each value is where the pages and windows look for it.
+    QCOMPARE(mainWinState().fontsizeLB, source.fontsizeLB);
+    QCOMPARE(mainWinState().tempPane, source.tempPane);
+    QCOMPARE(mainWinState().mColors, source.mColors);
+    QCOMPARE(mainWinState().Toolbar11Visible, source.Toolbar11Visible);
+    QCOMPARE(Titbits::textBold, source.textBold);
+    QCOMPARE(Titbits::refsHelpWinPane, source.refsHelpWinPane);
+    QCOMPARE(Titbits::versionsFindColor, source.versionsFindColor);
     QCOMPARE(Titbits::mVoices, source.mVoices);
+
+    // What is in force is written back as it came.
+    PrefsRecord expected = source;
+    expected.banglaInterface = Titbits::banglaInterface;
+    QVERIFY(prefsInForce() == expected);
 }
 
 void TestPrefsRecord::banglaInterfaceRule_data()
@@ -826,13 +792,58 @@ void TestPrefsRecord::banglaInterfaceRule()
     PrefsRecord record;
     record.banglaInterface = stored;
     record.startWithEnglish = startWithEnglish;
-    applyToModule(record);
+    applyPrefs(record);
     QCOMPARE(Titbits::banglaInterface, banglaInterface);
 
     // What the next record stores is what is in force.
-    PrefsRecord next;
-    collectFromModule(next);
-    QCOMPARE(next.banglaInterface, banglaInterface);
+    QCOMPARE(prefsInForce().banglaInterface, banglaInterface);
+}
+
+void TestPrefsRecord::settingChangeReachesListener()
+{
+    QSignalSpy spy(&Settings::instance(), &Settings::changed);
+    const bool bold = !Titbits::textBold;
+    Settings::set<PrefsField::textBold>(bold);
+    QCOMPARE(Titbits::textBold, bold);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<PrefsField>(), PrefsField::textBold);
+
+    // The same value again is no change.
+    Settings::set<PrefsField::textBold>(bold);
+    QCOMPARE(spy.size(), 1);
+
+    Settings::set<PrefsField::voiceBangla>(QStringLiteral("বাংলা কণ্ঠ"));
+    Settings::set<PrefsField::otherVal>(4);
+    QCOMPARE(spy.size(), 3);
+    QCOMPARE(spy.at(1).at(0).value<PrefsField>(), PrefsField::voiceBangla);
+    QCOMPARE(spy.at(2).at(0).value<PrefsField>(), PrefsField::otherVal);
+    QCOMPARE(mainWinState().otherVal, 4);
+}
+
+void TestPrefsRecord::appliedRecordAnnouncesChanges()
+{
+    applyPrefs(PrefsRecord{});
+    PrefsRecord record;
+    record.fontsizeLB = 30;
+    record.voiceGreek = QStringLiteral("Ελληνικά");
+    record.startWithEnglish = true;
+    record.banglaInterface = true; // taken back by the start in English: no change
+
+    // A listener finds the whole record in force, whichever change it hears first.
+    QList<PrefsField> heard;
+    bool wholeRecordSeen = true;
+    const auto connection = connect(&Settings::instance(), &Settings::changed, this, [&](PrefsField field) {
+        heard.append(field);
+        wholeRecordSeen = wholeRecordSeen && mainWinState().fontsizeLB == 30
+            && Titbits::voiceGreek == record.voiceGreek && Titbits::startWithEnglish;
+    });
+    applyPrefs(record);
+    disconnect(connection);
+
+    std::sort(heard.begin(), heard.end());
+    QCOMPARE(heard, (QList<PrefsField>{PrefsField::fontsizeLB, PrefsField::startWithEnglish,
+                                       PrefsField::voiceGreek}));
+    QVERIFY(wholeRecordSeen);
 }
 
 QTEST_GUILESS_MAIN(TestPrefsRecord)
