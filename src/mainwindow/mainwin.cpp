@@ -214,13 +214,8 @@ void mainWin::TimerCloseRefr_Action()
         refreshWin::instance().close();
     }
     show();
-    const bool toolbarShown = mainWinState().Toolbar11Visible;
-    QRect bounds = geometry();
-    if (toolbarShown && bounds.top() < 116)
-        bounds.moveTop(116);
-    else if (!toolbarShown && bounds.top() < 52)
-        bounds.moveTop(52);
-    setGeometry(bounds);
+    // Room above the window for the page toolbar, or for the menu bar alone.
+    Titbits::keepOnScreenBelow(this, mainWinState().Toolbar11Visible ? 116 : 52);
     Titbits::AnimateWindowWFS(this, 120000, 0);
     performLast();
 }

@@ -99,6 +99,34 @@ private Q_SLOTS:
         again.close();
     }
 
+    void storedPlaceOffTheScreenComesBack()
+    {
+        // A place kept from a monitor that is gone, and a height no screen has.
+        PrefsRecord record = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        record.mainWinLeft = 30000;
+        record.mainWinTop = 200;
+        record.mainWinHeight = 32767;
+        QVERIFY(writePrefsFile(prefsFilePath(), record));
+        QTRY_VERIFY(!mainWin::exists());
+
+        mainWin &window = mainWin::instance();
+        // The start-up chain goes on from the reading as App wires it for the
+        // run's first window.
+        splashIniter *restore = App::instance()->initerSplash;
+        connect(restore, &QTimer::timeout, &window, [&window, restore] { window.splashIniter_Action(restore->mainIniter); });
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 15000);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        // Room for the page toolbar above it, taken from its height.
+        QCOMPARE(window.geometry().top(), 116);
+        window.close();
+    }
+
     void secondProgramHandsOverItsDocument()
     {
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
