@@ -126,9 +126,8 @@ void mainWin::ReadPrefs()
     const QList<QScreen *> screens = QGuiApplication::screens();
     Titbits::currentScreenIndex = screens.size() > 1 ? Titbits::GetScreenIndex(this) : 0;
     const PrefsFileResult file = readPrefsFile(path);
-    if (file.state == PrefsFileResult::Read) {
-        applyPrefs(file.record);
-    } else {
+    PrefsRecord record = file.record;
+    if (file.state != PrefsFileResult::Read) {
         // No record, or one that cannot be trusted: the first-run defaults,
         // written at once.
         if (file.state == PrefsFileResult::Damaged)
@@ -139,9 +138,13 @@ void mainWin::ReadPrefs()
             : QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-        applyPrefs(firstRunPrefs(available, highlight.rgb() & 0xFFFFFF));
-        WritePrefs();
+        record = firstRunPrefs(available, highlight.rgb() & 0xFFFFFF);
     }
+    applyPrefs(record);
+    const MainWinState &state = mainWinState();
+    setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
+    if (file.state != PrefsFileResult::Read)
+        WritePrefs();
     Titbits::resetBounds(this);
     // The language rules of start-up (English forced, Bangla system) are applied
     // with the module settings.
@@ -150,35 +153,19 @@ void mainWin::ReadPrefs()
         app->initerSplash->arm(true);
 }
 
-void mainWin::applyPrefs(const PrefsRecord &record)
-{
-    prefs = record;
-    setGeometry(record.mainWinLeft, record.mainWinTop, record.mainWinWidth, record.mainWinHeight);
-    fontsizeLB = record.fontsizeLB;
-    tempPane = record.tempPane;
-    applyToModule(record);
-}
-
-void mainWin::collectPrefs(PrefsRecord &record) const
-{
-    record = prefs;
-    const QRect bounds = geometry();
-    record.mainWinTop = bounds.y();
-    record.mainWinLeft = bounds.x();
-    record.mainWinWidth = bounds.width();
-    record.mainWinHeight = bounds.height();
-    record.fontsizeLB = fontsizeLB;
-    // The page shown, once the seven pages are there; until then the saved one.
-    record.tempPane = PagePanel1->count() == 7 ? PagePanel1->currentIndex() : tempPane;
-    collectFromModule(record);
-}
-
 bool mainWin::WritePrefs()
 {
-    PrefsRecord record;
-    collectPrefs(record);
+    // The window's own values are read from it now; the rest are in force.
+    const QRect bounds = geometry();
+    Settings::set<PrefsField::mainWinTop>(bounds.y());
+    Settings::set<PrefsField::mainWinLeft>(bounds.x());
+    Settings::set<PrefsField::mainWinWidth>(bounds.width());
+    Settings::set<PrefsField::mainWinHeight>(bounds.height());
+    // The page shown, once the seven pages are there; until then the saved one.
+    if (PagePanel1->count() == 7)
+        Settings::set<PrefsField::tempPane>(PagePanel1->currentIndex());
     QString error;
-    if (writePrefsFile(prefsFilePath(), record, &error))
+    if (writePrefsFile(prefsFilePath(), prefsInForce(), &error))
         return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(), txt::mainWin::kPrefsNotSaved(Titbits::interfaceLanguage()),
                     QMessageBox::Ok, isVisible() ? this : nullptr);
@@ -227,13 +214,8 @@ void mainWin::TimerCloseRefr_Action()
         refreshWin::instance().close();
     }
     show();
-    const bool toolbarShown = prefs.Toolbar11Visible;
-    QRect bounds = geometry();
-    if (toolbarShown && bounds.top() < 116)
-        bounds.moveTop(116);
-    else if (!toolbarShown && bounds.top() < 52)
-        bounds.moveTop(52);
-    setGeometry(bounds);
+    // Room above the window for the page toolbar, or for the menu bar alone.
+    Titbits::keepOnScreenBelow(this, mainWinState().Toolbar11Visible ? 116 : 52);
     Titbits::AnimateWindowWFS(this, 120000, 0);
     performLast();
 }
@@ -275,7 +257,7 @@ void mainWin::Event_EnableMenuItems()
     if (QAction *item = bar.item(QStringLiteral("menuPreferences")))
         item->setEnabled(true);
     if (QAction *item = bar.item(QStringLiteral("viewToolbar")))
-        item->setText(prefs.Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
+        item->setText(mainWinState().Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
     if (QAction *item = bar.item(QStringLiteral("fileSave")))
         item->setText(txt::Titbits::kSave(lang));
     if (QAction *item = bar.item(QStringLiteral("utilInserter")))

@@ -59,13 +59,10 @@ public:
 
     QStackedWidget *PagePanel1 = nullptr;
 
-    // What the preferences record keeps for the pages and windows of the
-    // main window; they read and update it.
-    PrefsRecord prefs;
+    // The settings the preferences record keeps for the main window and its
+    // pages live in mainWinState() (shell/settings.h).
     bool newUser = false;
     bool initingStart = false;
-    int fontsizeLB = 0;
-    int tempPane = 0;
 
     QTimer TimerPrefs;
     QTimer Timer1;
@@ -84,8 +81,6 @@ private:
     void TimerTops_Action();
     void TimerCloseRefr_Action();
     void performLast();
-    void applyPrefs(const PrefsRecord &record);
-    void collectPrefs(PrefsRecord &record) const;
     void setTitle();
 
     void openUserDatabase();

@@ -2,6 +2,8 @@
 
 #include "localization/language.h"
 
+#include <algorithm>
+
 namespace Placement {
 
 int screenIndexFor(const QRect &window, const QList<QRect> &screens)
@@ -51,6 +53,27 @@ QRectF boundsWithin(const QRectF &frame, const QRect &available)
     }
     if (frame.left() < available.left())
         bounds.moveLeft(available.left());
+    // A window past the right or bottom edge may lie wholly off the screen: a
+    // place kept from a monitor that is gone, or a number no screen reaches.
+    // Now that it fits, it comes back in whole.
+    const qreal right = qreal(available.x()) + available.width();
+    const qreal bottom = qreal(available.y()) + available.height();
+    if (bounds.right() > right)
+        bounds.moveRight(right);
+    if (bounds.bottom() > bottom)
+        bounds.moveBottom(bottom);
+    return bounds;
+}
+
+QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qreal minHeight)
+{
+    QRectF bounds = frame;
+    if (bounds.top() >= top)
+        return bounds;
+    bounds.moveTop(top);
+    const qreal bottom = qreal(available.y()) + available.height();
+    if (bounds.bottom() > bottom)
+        bounds.setBottom(std::max(bottom, bounds.top() + std::min(minHeight, bounds.height())));
     return bounds;
 }
 

@@ -13,10 +13,14 @@ namespace Placement {
 // holds the largest part of it; -1 for a window without area or on no screen.
 int screenIndexFor(const QRect &window, const QList<QRect> &screens);
 
-// The window's frame pulled back into an available area: its top and left not
-// above or left of the area, and not taller or wider than the area. The right
-// and bottom edges may overhang: a window that fits in size keeps its place.
+// The window's frame pulled back into an available area: not taller or wider
+// than the area, and wholly inside it. A window that fits keeps its place.
 QRectF boundsWithin(const QRectF &frame, const QRect &available);
+
+// The frame with its top moved down to at least top. Where that would take its
+// bottom past the available area's, it loses height instead, down to
+// minHeight, so that a tall window does not run off the screen.
+QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qreal minHeight);
 
 } // namespace Placement
 

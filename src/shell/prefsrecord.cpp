@@ -1,11 +1,10 @@
 #include "prefsrecord.h"
 
+#include "fileio/atomicwrite.h"
 #include "shell/startupreport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -58,8 +57,6 @@ public:
     }
     void int8(int value) { bytes.append(static_cast<char>(static_cast<quint8>(value))); }
     void boolean(bool value) { bytes.append(value ? '\1' : '\0'); }
-    void reservedInt16() { int16(0); }
-    void reservedBool() { boolean(false); }
 
     void utf8(const QString &text) { counted(fitted(text.toUtf8())); }
     void colour(PrefsColor value) { counted(colourText(value)); }
@@ -115,17 +112,6 @@ public:
         value = m_data[m_pos] != 0;
         m_pos += 1;
     }
-    void reservedInt16()
-    {
-        int ignored = 0;
-        int16(ignored);
-    }
-    void reservedBool()
-    {
-        bool ignored = false;
-        boolean(ignored);
-    }
-
     void utf8(QString &text)
     {
         const QByteArrayView bytes = counted();
@@ -219,135 +205,66 @@ private:
     QString m_error;
 };
 
-// The one statement of the file's layout: the writer and the reader both walk
-// it, so they cannot disagree on the order. Rec is const for the writer.
+// Reads or writes one field as its kind is stored; Io is the Writer or the
+// Reader, and Value const for the writer.
+template<PrefsKind Kind, typename Io, typename Value>
+void transfer(Io &io, Value &value)
+{
+    if constexpr (Kind == PrefsKind::Int16) {
+        io.int16(value);
+    } else if constexpr (Kind == PrefsKind::Int8) {
+        io.int8(value);
+    } else if constexpr (Kind == PrefsKind::Flag) {
+        io.boolean(value);
+    } else if constexpr (Kind == PrefsKind::Text) {
+        io.utf8(value);
+    } else if constexpr (Kind == PrefsKind::Colour) {
+        io.colour(value);
+    } else if constexpr (Kind == PrefsKind::Flags8) {
+        for (auto &flag : value)
+            io.boolean(flag);
+    } else if constexpr (Kind == PrefsKind::Colours5) {
+        for (auto &colour : value)
+            io.colour(colour);
+    } else {
+        static_assert(Kind == PrefsKind::Voices);
+        io.voices(value);
+    }
+}
+
+// Reserved fields hold 0 or false: written so, and read past.
+template<PrefsKind Kind, typename Io>
+void transferReserved(Io &io, int count)
+{
+    static_assert(Kind == PrefsKind::Int16 || Kind == PrefsKind::Flag);
+    for (int i = 0; i < count; ++i) {
+        PrefsValue<Kind> zero{};
+        transfer<Kind>(io, zero);
+    }
+}
+
+// The writer and the reader both walk the table's rows, so they cannot
+// disagree on the order. Rec is const for the writer.
 template<typename Io, typename Rec>
 void walkRecord(Io &io, Rec &r)
 {
-    // Offsets 0 to 133.
-    io.int16(r.mainWinTop);
-    io.int16(r.mainWinLeft);
-    io.int16(r.mainWinWidth); // the main window stores width before height
-    io.int16(r.mainWinHeight);
-    io.int16(r.fontsizeLB);
-    io.boolean(r.textBold);
-    io.int16(r.concWinTop);
-    io.int16(r.concWinLeft);
-    io.int16(r.concWinHeight); // the other windows store height before width
-    io.int16(r.concWinWidth);
-    io.int16(r.editorWinTop);
-    io.int16(r.editorWinLeft);
-    io.int16(r.editorWinHeight);
-    io.int16(r.editorWinWidth);
-    io.int16(r.pictTop);
-    io.int16(r.pictLeft);
-    io.int16(r.statWinTop);
-    io.int16(r.statWinLeft);
-    io.int16(r.statWinHeight);
-    io.int16(r.hebrewTop);
-    io.int16(r.hebrewLeft);
-    io.int16(r.hebrewHeight);
-    io.int16(r.prefsSpare1);
-    io.int16(r.prefsSpare2);
-    io.int16(r.refsHelpWinTop);
-    io.int16(r.refsHelpWinLeft);
-    io.int16(r.refsHelpWinPane);
-    for (int i = 0; i < 9; ++i)
-        io.reservedInt16();
-    io.int16(r.abbrTop);
-    io.int16(r.abbrLeft);
-    io.int16(r.abbrHeight);
-    io.int16(r.insertTop);
-    io.int16(r.insertLeft);
-    io.int16(r.insertHeight);
-    io.int16(r.insertWidth);
-    io.int16(r.refsWinTop);
-    io.int16(r.refsWinLeft);
-    io.int16(r.refsWinWidth);
-    io.int16(r.impExpH);
-    io.int16(r.impExpW);
-    io.int16(r.versionsTop);
-    io.int16(r.versionsLeft);
-    io.int16(r.versionsHeight);
-    io.int16(r.versionsWidth);
-    io.int16(r.insertTopExtra);
-    io.int16(r.insertLeftExtra);
-    io.int16(r.insertHeightExtra);
-    io.boolean(r.banglaInterface);
-    io.int16(r.tempPane);
-    io.boolean(r.startWithEnglish);
-    io.boolean(r.startOnReferencePage);
-    for (auto &shown : r.pVersions)
-        io.boolean(shown);
-    io.reservedInt16();
-    io.boolean(r.hebrewUnpointed);
-    io.boolean(r.checkUpdatesAtLaunch);
-    io.reservedBool();
-    io.reservedInt16();
-    io.reservedBool();
-    io.reservedBool();
-    io.reservedInt16();
-    io.reservedBool();
-
-    for (auto &colour : r.mColors)
-        io.colour(colour);
-
-    // 54 bytes of page options.
-    io.boolean(r.sortByBookOrder);
-    io.boolean(r.extraLang);
-    io.boolean(r.extraRefs);
-    io.boolean(r.extraNotes);
-    io.boolean(r.extraTheo);
-    io.int16(r.filterWordsIdx);
-    io.boolean(r.AndOrBox);
-    io.boolean(r.extraLangWord);
-    io.boolean(r.extraRefsWords);
-    io.boolean(r.extraNotesWord);
-    io.boolean(r.extraTheoWord);
-    io.int16(r.synValue);
-    io.boolean(r.extraLangSyn);
-    io.boolean(r.extraLangSynAltern);
-    io.int16(r.filterConcIdx);
-    io.boolean(r.concOutput);
-    io.int16(r.pConcRef);
-    io.boolean(r.concRefBox);
-    io.int16(r.concBeforeMenuIndex);
-    io.int16(r.concAfterMenuIndex);
-    io.int16(r.statFilterIndex);
-    io.int16(r.otherVal);
-    io.int16(r.statCountOption);
-    io.int16(r.statPanelIndex);
-    for (int i = 0; i < 7; ++i)
-        io.reservedInt16();
-    io.int16(r.abbrevSortMode);
-    io.boolean(r.Toolbar11Visible);
-    io.int8(r.versionsTestament);
-    io.int8(r.syriacScript);
-    io.int8(r.versionsPage);
-
-    io.colour(r.versionsFindColor);
-
-    io.int16(r.versionsSearchText);
-    io.boolean(r.versionsSelectAllBooks);
-    io.int8(r.versionsHighlightHits);
-    io.reservedBool();
-    io.voices(r.mVoices);
-
-    io.boolean(r.speechNoNumbers);
-    io.utf8(r.voiceBangla);
-    io.utf8(r.voiceGreek);
-    io.utf8(r.voiceHebrew);
-    io.utf8(r.voiceLatin);
-    io.utf8(r.voiceSyriac);
+#define VERSILO_PREFS_WALK_FIELD(name, kind, owner, firstRun, range) transfer<PrefsKind::kind>(io, r.name);
+#define VERSILO_PREFS_WALK_RESERVED(kind, count) transferReserved<PrefsKind::kind>(io, count);
+    VERSILO_PREFS_TABLE(VERSILO_PREFS_WALK_FIELD, VERSILO_PREFS_WALK_RESERVED)
+#undef VERSILO_PREFS_WALK_FIELD
+#undef VERSILO_PREFS_WALK_RESERVED
 }
 
-void clampTo(int &value, int low, int high)
+void clampField(int &value, int firstRun, PrefsRange range)
 {
-    value = std::clamp(value, low, high);
+    value = range.applied(value, firstRun);
 }
 
-// The text size the main window starts with.
-constexpr int defaultFontSize = 22;
+// Texts, flags, colours and lists have no range.
+template<typename Value>
+void clampField(Value &, const Value &, PrefsRange)
+{
+}
 
 } // namespace
 
@@ -374,41 +291,11 @@ std::optional<PrefsRecord> decodePrefs(QByteArrayView data, QString *error)
 
 void clampPrefs(PrefsRecord &r)
 {
-    // The main window's pages: indexes of pages, pop-up rows and radio buttons.
-    clampTo(r.tempPane, 0, 6);
-    clampTo(r.filterWordsIdx, 0, 2); // "Contains", "Starts With", "Full Word"
-    clampTo(r.filterConcIdx, 0, 2);
-    clampTo(r.synValue, 0, 1);
-    clampTo(r.pConcRef, 0, 1);
-    clampTo(r.otherVal, 0, 5);
-    clampTo(r.concBeforeMenuIndex, 0, 5); // rows "1" to "6"
-    clampTo(r.concAfterMenuIndex, 0, 5);
-
-    // The secondary windows' choices.
-    clampTo(r.refsHelpWinPane, 0, 1);
-    clampTo(r.statFilterIndex, 0, 2);
-    clampTo(r.statCountOption, 0, 2);
-    clampTo(r.statPanelIndex, 0, 1);
-    clampTo(r.abbrevSortMode, 0, 1);
-    clampTo(r.versionsTestament, 0, 1);
-    clampTo(r.syriacScript, 0, 1);
-    clampTo(r.versionsPage, 0, 1);
-    clampTo(r.versionsSearchText, 0, 8); // text ids
-    clampTo(r.versionsHighlightHits, 0, 1);
-
-    // Sizes. The windows treat 0 as "nothing stored" and choose their own
-    // size, so a negative one becomes that; the main window has a minimum.
-    r.mainWinWidth = std::max(r.mainWinWidth, PrefsLimits::mainWinMinWidth);
-    r.mainWinHeight = std::max(r.mainWinHeight, PrefsLimits::mainWinMinHeight);
-    for (int *size : {&r.concWinHeight, &r.concWinWidth, &r.editorWinHeight, &r.editorWinWidth,
-                      &r.statWinHeight, &r.hebrewHeight, &r.abbrHeight, &r.insertHeight,
-                      &r.insertWidth, &r.refsWinWidth, &r.impExpH, &r.impExpW, &r.versionsHeight,
-                      &r.versionsWidth, &r.insertHeightExtra}) {
-        *size = std::max(*size, 0);
-    }
-    // Large sizes stay as the user chose them; a size of nothing shows no text.
-    if (r.fontsizeLB < 1)
-        r.fontsizeLB = defaultFontSize;
+    const PrefsRecord firstRun;
+#define VERSILO_PREFS_CLAMP(name, kind, owner, firstRunValue, rangeValue) \
+    clampField(r.name, firstRun.name, prefsFieldInfo(PrefsField::name).range);
+    VERSILO_PREFS_TABLE(VERSILO_PREFS_CLAMP, VERSILO_PREFS_NO_RESERVED)
+#undef VERSILO_PREFS_CLAMP
 }
 
 PrefsRecord firstRunPrefs(const QRect &availableGeometry, PrefsColor systemHighlight)
@@ -424,23 +311,7 @@ PrefsRecord firstRunPrefs(const QRect &availableGeometry, PrefsColor systemHighl
     r.mainWinTop = 0;
     r.mainWinHeight = height(r.mainWinHeight - 46);
     r.mainWinWidth = width(r.mainWinWidth - 16);
-
-    r.mColors = {0x18DB25, 0xFF0C10, 0x321EEA, 0xFF0CDA, 0xFF700A};
-    r.fontsizeLB = defaultFontSize;
-    r.extraLang = true;
-    r.extraRefs = true;
-    r.extraNotes = true;
-    r.extraTheoWord = true;
-    r.extraLangWord = true;
-    r.synValue = 0;
-    r.otherVal = 0;
-    r.concBeforeMenuIndex = 1; // two words of context each side
-    r.concAfterMenuIndex = 1;
     r.versionsFindColor = systemHighlight & 0xFFFFFF;
-    r.versionsSelectAllBooks = true;
-    r.versionsHighlightHits = 1;
-    r.checkUpdatesAtLaunch = true;
-    r.textBold = true;
     return r;
 }
 
@@ -484,32 +355,12 @@ PrefsFileResult readPrefsFile(const QString &path)
 
 bool writePrefsFile(const QString &path, const PrefsRecord &record, QString *error)
 {
-    const auto failed = [&](const QString &why) {
-        if (error) {
-            *error = QStringLiteral("The preferences could not be saved in \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), why);
-        }
-        return false;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("the folder could not be created"));
-
-    // The new record goes to a temporary file that replaces the old one only
-    // once it is complete, so a full disk never leaves half a record behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = encodePrefs(record);
-    // commit() does not look at the outcome of its own final flush, so a
-    // write cut short by a full disk would replace the old file with part of
-    // a record: flush here, where a short write shows.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
+    QString why;
+    if (FileIO::writeAtomically(path, encodePrefs(record), &why))
+        return true;
+    if (error) {
+        *error = QStringLiteral("The preferences could not be saved in \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), why);
     }
-    if (!file.commit())
-        return failed(file.errorString());
-    return true;
+    return false;
 }

@@ -18,6 +18,25 @@ QList<QRect> screenRects()
     return rects;
 }
 
+// The screen of that index; a window on no screen at all goes to the primary screen.
+const QScreen *screenOrPrimary(int index)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return index >= 0 && index < screens.size() ? screens.at(index) : QGuiApplication::primaryScreen();
+}
+
+// Gives the window's frame the bounds; the frame moves as a whole, and its
+// size changes by what the content loses.
+void setFrame(QWidget *window, const QRectF &bounds)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect content = window->geometry();
+    const QRect target = bounds.toRect();
+    window->setGeometry(content.x() + target.x() - frame.x(), content.y() + target.y() - frame.y(),
+                        content.width() + target.width() - frame.width(),
+                        content.height() + target.height() - frame.height());
+}
+
 // The last open top-level window of a class, scanning from the newest.
 QWidget *lastWindowOfClass(const char *className)
 {
@@ -42,20 +61,25 @@ void resetBounds(QWidget *window)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     currentScreenIndex = screens.size() > 1 ? GetScreenIndex(window) : 0;
-    // A window on no screen at all goes to the primary screen.
-    const QScreen *screen = currentScreenIndex >= 0 && currentScreenIndex < screens.size()
-        ? screens.at(currentScreenIndex)
-        : QGuiApplication::primaryScreen();
+    if (const QScreen *screen = screenOrPrimary(currentScreenIndex))
+        setFrame(window, Placement::boundsWithin(window->frameGeometry(), screen->availableGeometry()));
+}
+
+void keepOnScreenBelow(QWidget *window, int top)
+{
+    const QScreen *screen = screenOrPrimary(QGuiApplication::screens().size() > 1 ? GetScreenIndex(window) : 0);
     if (!screen)
         return;
-    const QRect frame = window->frameGeometry();
+    // Placed while hidden, the window had no frame yet: what the title bar and
+    // borders add may now reach past the area.
+    setFrame(window, Placement::boundsWithin(window->frameGeometry(), screen->availableGeometry()));
     const QRect content = window->geometry();
-    const QRectF bounds = Placement::boundsWithin(frame, screen->availableGeometry());
-    // The frame moves as a whole; its size changes by what the content loses.
-    const QRect target = bounds.toRect();
-    window->setGeometry(content.x() + target.x() - frame.x(), content.y() + target.y() - frame.y(),
-                        content.width() + target.width() - frame.width(),
-                        content.height() + target.height() - frame.height());
+    if (content.top() >= top)
+        return;
+    const QRect frame = window->frameGeometry();
+    const int decoration = frame.height() - content.height();
+    setFrame(window, Placement::loweredWithin(frame, frame.top() + top - content.top(), screen->availableGeometry(),
+                                              window->minimumHeight() + decoration));
 }
 
 void closeRefsWin()

@@ -6,9 +6,13 @@ namespace Titbits {
 // The screen that shows a window: the first that holds it whole, else the one
 // holding most of it; -1 when it has no area or lies on no screen.
 int GetScreenIndex(const QWidget *window);
-// Pulls a window back into the available area of its screen and records that
+// Pulls a window wholly into the available area of its screen and records that
 // screen in currentScreenIndex.
 void resetBounds(QWidget *window);
+// Keeps a window that has just been shown wholly on its screen's available
+// area, its top moved down to at least top; a window that would then run past
+// the bottom of the area loses height instead, down to its minimum height.
+void keepOnScreenBelow(QWidget *window, int top);
 // Closes the reference pop-up and the last opened Bangla word-inserter window.
 void CloseTheWindows();
 // Closes the reference pop-up window when one is open.

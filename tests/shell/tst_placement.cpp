@@ -43,14 +43,48 @@ private Q_SLOTS:
         QTest::newRow("taller than the area") << QRectF(100, 100, 800, 1110) << QRectF(100, 30, 800, 1010);
         QTest::newRow("wider than the area") << QRectF(300, 100, 2000, 600) << QRectF(0, 100, 1920, 600);
         QTest::newRow("left of the area keeps its width") << QRectF(-50, 100, 800, 600) << QRectF(0, 100, 800, 600);
-        QTest::newRow("overhanging right and bottom stays") << QRectF(1800, 900, 800, 600) << QRectF(1800, 900, 800, 600);
         QTest::newRow("inside stays") << QRectF(10, 40, 800, 600) << QRectF(10, 40, 800, 600);
+        QTest::newRow("touching the right and bottom edges stays")
+            << QRectF(1120, 440, 800, 600) << QRectF(1120, 440, 800, 600);
+        // Whatever the stored place, the whole window ends on the screen.
+        QTest::newRow("overhanging right and bottom comes back in")
+            << QRectF(1800, 900, 800, 600) << QRectF(1120, 440, 800, 600);
+        QTest::newRow("right of the screen, a monitor that is gone")
+            << QRectF(1950, 100, 800, 600) << QRectF(1120, 100, 800, 600);
+        QTest::newRow("left of 30000") << QRectF(30000, 100, 800, 600) << QRectF(1120, 100, 800, 600);
+        QTest::newRow("below the screen") << QRectF(100, 5000, 800, 600) << QRectF(100, 440, 800, 600);
+        QTest::newRow("height of 32767") << QRectF(100, 500, 800, 32767) << QRectF(100, 30, 800, 1010);
+        QTest::newRow("both of 32767") << QRectF(32767, 32767, 32767, 32767) << QRectF(0, 30, 1920, 1010);
     }
 
     void bounds()
     {
         QFETCH(QRectF, frame);
         QTEST(Placement::boundsWithin(frame, QRect(0, 30, 1920, 1010)), "expected");
+    }
+
+    void lowered_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("expected");
+        // Available area: left 0, top 30, 1920 by 1010; the top goes to 116.
+        QTest::newRow("below the top stays") << QRectF(100, 200, 800, 600) << QRectF(100, 200, 800, 600);
+        QTest::newRow("moved down whole where it fits") << QRectF(100, 30, 800, 600) << QRectF(100, 116, 800, 600);
+        QTest::newRow("as tall as the area loses height")
+            << QRectF(100, 30, 800, 1010) << QRectF(100, 116, 800, 924);
+    }
+
+    void lowered()
+    {
+        QFETCH(QRectF, frame);
+        QTEST(Placement::loweredWithin(frame, 116, QRect(0, 30, 1920, 1010), 350), "expected");
+    }
+
+    void loweredKeepsMinimumHeight()
+    {
+        // An area too short for the window below the top: the minimum wins.
+        QCOMPARE(Placement::loweredWithin(QRectF(0, 0, 900, 400), 116, QRect(0, 0, 1024, 400), 350),
+                 QRectF(0, 116, 900, 350));
     }
 
     void productTitle()

@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,114 @@ const QString firstRunFixture = QStringLiteral(VERSILO_SOURCE_DIR "/tests/shell/
 PrefsRecord fixtureFirstRun()
 {
     return firstRunPrefs(QRect(0, 0, 1920, 1040), 0x3399FF);
+}
+
+// A user's record as the program wrote it before the record's fields moved
+// into one table: every field holds a value of its own, apart from the
+// first-run one, and the texts hold Bangla, Greek and Hebrew.
+const QString goldenFixture = QStringLiteral(VERSILO_SOURCE_DIR "/tests/shell/fixtures/prefs_golden.bin");
+
+PrefsRecord goldenRecord()
+{
+    PrefsRecord r;
+    r.mainWinTop = 64;
+    r.mainWinLeft = 120;
+    r.mainWinWidth = 1480;
+    r.mainWinHeight = 930;
+    r.fontsizeLB = 26;
+    r.textBold = false;
+    r.concWinTop = 210;
+    r.concWinLeft = -1200; // on a screen left of the main one
+    r.concWinHeight = 540;
+    r.concWinWidth = 720;
+    r.editorWinTop = 90;
+    r.editorWinLeft = 300;
+    r.editorWinHeight = 610;
+    r.editorWinWidth = 880;
+    r.pictTop = 75;
+    r.pictLeft = 1930;
+    r.statWinTop = 140;
+    r.statWinLeft = 260;
+    r.statWinHeight = 455;
+    r.hebrewTop = 155;
+    r.hebrewLeft = 410;
+    r.hebrewHeight = 380;
+    r.prefsSpare1 = 4242;
+    r.prefsSpare2 = -7;
+    r.refsHelpWinTop = 48;
+    r.refsHelpWinLeft = 33;
+    r.refsHelpWinPane = 1;
+    r.abbrTop = 101;
+    r.abbrLeft = 202;
+    r.abbrHeight = 303;
+    r.insertTop = 404;
+    r.insertLeft = 505;
+    r.insertHeight = 266;
+    r.insertWidth = 377;
+    r.refsWinTop = 333;
+    r.refsWinLeft = 444;
+    r.refsWinWidth = 555;
+    r.impExpH = 480;
+    r.impExpW = 640;
+    r.versionsTop = 36;
+    r.versionsLeft = 72;
+    r.versionsHeight = 800;
+    r.versionsWidth = 1100;
+    r.insertTopExtra = 123;
+    r.insertLeftExtra = 234;
+    r.insertHeightExtra = 345;
+    r.banglaInterface = true;
+    r.tempPane = 5;
+    r.startWithEnglish = false;
+    r.startOnReferencePage = true;
+    r.pVersions = {true, false, true, true, false, false, true, false};
+    r.hebrewUnpointed = true;
+    r.checkUpdatesAtLaunch = false;
+    r.mColors = {0x0A0B0C, 0xC0FFEE, 0x123ABC, 0xFEDCBA, 0x00FF7F};
+    r.sortByBookOrder = true;
+    r.extraLang = false;
+    r.extraRefs = true;
+    r.extraNotes = false;
+    r.extraTheo = true;
+    r.filterWordsIdx = 2;
+    r.AndOrBox = true;
+    r.extraLangWord = false;
+    r.extraRefsWords = true;
+    r.extraNotesWord = true;
+    r.extraTheoWord = false;
+    r.synValue = 1;
+    r.extraLangSyn = true;
+    r.extraLangSynAltern = true;
+    r.filterConcIdx = 1;
+    r.concOutput = true;
+    r.pConcRef = 1;
+    r.concRefBox = true;
+    r.concBeforeMenuIndex = 3;
+    r.concAfterMenuIndex = 4;
+    r.statFilterIndex = 2;
+    r.otherVal = 4;
+    r.statCountOption = 1;
+    r.statPanelIndex = 1;
+    r.abbrevSortMode = 1;
+    r.Toolbar11Visible = false;
+    r.versionsTestament = 1;
+    r.syriacScript = 1;
+    r.versionsPage = 1;
+    r.versionsFindColor = 0xB03060;
+    r.versionsSearchText = 7;
+    r.versionsSelectAllBooks = false;
+    r.versionsHighlightHits = 0;
+    r.mVoices = {{QStringLiteral("বাংলা কণ্ঠ (B)"), QStringLiteral("bengali-female বাংলা")},
+                 {QStringLiteral("Ελένη (G)"), QStringLiteral("greek Ελληνικά")},
+                 {QStringLiteral("נועה (H)"), QStringLiteral("hebrew עברית")},
+                 {QStringLiteral("Lucia (L)"), QStringLiteral("italian")}};
+    r.speechNoNumbers = true;
+    r.voiceBangla = QStringLiteral("bengali-female বাংলা");
+    r.voiceGreek = QStringLiteral("greek Ελληνικά");
+    r.voiceHebrew = QStringLiteral("hebrew עברית");
+    r.voiceLatin = QStringLiteral("italian");
+    r.voiceSyriac = QStringLiteral("ܣܘܪܝܝܐ");
+    return r;
 }
 
 QByteArray readAll(const QString &path)
@@ -238,69 +347,23 @@ const FieldAt formatLayout[] = {
     {242, 'w', 110}, {244, 'f', 111}, {245, 'b', 112}, {246, 'z', 1}, {249, 'f', 119},
 };
 
-// The values the main window keeps itself rather than the shared module.
-void copyMainWindowPart(const PrefsRecord &from, PrefsRecord &to)
+// The number fields by name, from the table.
+template<PrefsKind Kind, typename Value>
+void addNumber(std::map<QString, int PrefsRecord::*> &members, const char *name, Value PrefsRecord::*member)
 {
-    to.mainWinTop = from.mainWinTop;
-    to.mainWinLeft = from.mainWinLeft;
-    to.mainWinWidth = from.mainWinWidth;
-    to.mainWinHeight = from.mainWinHeight;
-    to.fontsizeLB = from.fontsizeLB;
-    to.tempPane = from.tempPane;
-    to.mColors = from.mColors;
-    to.extraLang = from.extraLang;
-    to.extraRefs = from.extraRefs;
-    to.extraNotes = from.extraNotes;
-    to.extraTheo = from.extraTheo;
-    to.filterWordsIdx = from.filterWordsIdx;
-    to.AndOrBox = from.AndOrBox;
-    to.extraLangWord = from.extraLangWord;
-    to.extraRefsWords = from.extraRefsWords;
-    to.extraNotesWord = from.extraNotesWord;
-    to.extraTheoWord = from.extraTheoWord;
-    to.synValue = from.synValue;
-    to.extraLangSyn = from.extraLangSyn;
-    to.extraLangSynAltern = from.extraLangSynAltern;
-    to.filterConcIdx = from.filterConcIdx;
-    to.concOutput = from.concOutput;
-    to.pConcRef = from.pConcRef;
-    to.concRefBox = from.concRefBox;
-    to.concBeforeMenuIndex = from.concBeforeMenuIndex;
-    to.concAfterMenuIndex = from.concAfterMenuIndex;
-    to.otherVal = from.otherVal;
-    to.Toolbar11Visible = from.Toolbar11Visible;
+    if constexpr (Kind == PrefsKind::Int16 || Kind == PrefsKind::Int8)
+        members.emplace(QLatin1String(name), member);
 }
 
 const std::map<QString, int PrefsRecord::*> &intMembers()
 {
-    static const std::map<QString, int PrefsRecord::*> members{
-        {QStringLiteral("mainWinTop"), &PrefsRecord::mainWinTop},
-        {QStringLiteral("mainWinWidth"), &PrefsRecord::mainWinWidth},
-        {QStringLiteral("mainWinHeight"), &PrefsRecord::mainWinHeight},
-        {QStringLiteral("fontsizeLB"), &PrefsRecord::fontsizeLB},
-        {QStringLiteral("tempPane"), &PrefsRecord::tempPane},
-        {QStringLiteral("filterWordsIdx"), &PrefsRecord::filterWordsIdx},
-        {QStringLiteral("filterConcIdx"), &PrefsRecord::filterConcIdx},
-        {QStringLiteral("synValue"), &PrefsRecord::synValue},
-        {QStringLiteral("pConcRef"), &PrefsRecord::pConcRef},
-        {QStringLiteral("otherVal"), &PrefsRecord::otherVal},
-        {QStringLiteral("concBeforeMenuIndex"), &PrefsRecord::concBeforeMenuIndex},
-        {QStringLiteral("concAfterMenuIndex"), &PrefsRecord::concAfterMenuIndex},
-        {QStringLiteral("refsHelpWinPane"), &PrefsRecord::refsHelpWinPane},
-        {QStringLiteral("statFilterIndex"), &PrefsRecord::statFilterIndex},
-        {QStringLiteral("statCountOption"), &PrefsRecord::statCountOption},
-        {QStringLiteral("statPanelIndex"), &PrefsRecord::statPanelIndex},
-        {QStringLiteral("abbrevSortMode"), &PrefsRecord::abbrevSortMode},
-        {QStringLiteral("versionsTestament"), &PrefsRecord::versionsTestament},
-        {QStringLiteral("syriacScript"), &PrefsRecord::syriacScript},
-        {QStringLiteral("versionsPage"), &PrefsRecord::versionsPage},
-        {QStringLiteral("versionsSearchText"), &PrefsRecord::versionsSearchText},
-        {QStringLiteral("versionsHighlightHits"), &PrefsRecord::versionsHighlightHits},
-        {QStringLiteral("versionsHeight"), &PrefsRecord::versionsHeight},
-        {QStringLiteral("impExpW"), &PrefsRecord::impExpW},
-        {QStringLiteral("statWinHeight"), &PrefsRecord::statWinHeight},
-        {QStringLiteral("concWinTop"), &PrefsRecord::concWinTop},
-    };
+    static const std::map<QString, int PrefsRecord::*> members = [] {
+        std::map<QString, int PrefsRecord::*> numbers;
+#define ADD_NUMBER(name, kind, owner, firstRun, range) addNumber<PrefsKind::kind>(numbers, #name, &PrefsRecord::name);
+        VERSILO_PREFS_TABLE(ADD_NUMBER, VERSILO_PREFS_NO_RESERVED)
+#undef ADD_NUMBER
+        return numbers;
+    }();
     return members;
 }
 
@@ -329,6 +392,7 @@ private Q_SLOTS:
     void longTextCutAtCharacter();
 
     void firstRunMatchesFixture();
+    void goldenRecordReadAndWrittenBack();
     void firstRunOnSmallScreen();
 
     void refusesEveryShortRecord();
@@ -342,14 +406,16 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 
-    void moduleTakesItsPart();
+    void settingsLiveInTheirHomes();
     void banglaInterfaceRule_data();
     void banglaInterfaceRule();
+    void settingChangeReachesListener();
+    void appliedRecordAnnouncesChanges();
 };
 
 void TestPrefsRecord::cleanup()
 {
-    applyToModule(PrefsRecord{});
+    applyPrefs(PrefsRecord{});
     Titbits::banglaInterface = false;
     Titbits::systemIsBangla = false;
 }
@@ -472,6 +538,22 @@ void TestPrefsRecord::firstRunMatchesFixture()
     QCOMPARE(encodePrefs(fixtureFirstRun()), golden);
 }
 
+void TestPrefsRecord::goldenRecordReadAndWrittenBack()
+{
+    const QByteArray golden = readAll(goldenFixture);
+    QVERIFY(!golden.isEmpty());
+    QString error;
+    const auto decoded = decodePrefs(golden, &error);
+    QVERIFY2(decoded, qPrintable(error));
+    QVERIFY(*decoded == goldenRecord());
+    QCOMPARE(encodePrefs(*decoded), golden);
+
+    // Every value is one the program writes, so reading the file changes none.
+    const PrefsFileResult read = readPrefsFile(goldenFixture);
+    QCOMPARE(read.state, PrefsFileResult::Read);
+    QVERIFY(read.record == goldenRecord());
+}
+
 void TestPrefsRecord::firstRunOnSmallScreen()
 {
     // Each sizing step is held to the window's minimum of 850 by 350.
@@ -543,7 +625,11 @@ void TestPrefsRecord::clampsOutOfRange_data()
     QTest::newRow("synopsis button") << "synValue" << 2 << 1;
     QTest::newRow("concordance output button") << "pConcRef" << -3 << 0;
     QTest::newRow("introductions button") << "otherVal" << 6 << 5;
-    QTest::newRow("reference help topic") << "refsHelpWinPane" << 5 << 1;
+    // A help pane that names no pane opens the first one, whichever side it is on.
+    QTest::newRow("reference help pane 2") << "refsHelpWinPane" << 2 << 0;
+    QTest::newRow("reference help pane 5") << "refsHelpWinPane" << 5 << 0;
+    QTest::newRow("reference help pane -1") << "refsHelpWinPane" << -1 << 0;
+    QTest::newRow("reference help pane 1 kept") << "refsHelpWinPane" << 1 << 1;
     QTest::newRow("statistics filter") << "statFilterIndex" << 3 << 2;
     QTest::newRow("statistics count option") << "statCountOption" << -1 << 0;
     QTest::newRow("statistics page") << "statPanelIndex" << 2 << 1;
@@ -660,20 +746,25 @@ void TestPrefsRecord::failedWriteKeepsOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Versilo Prefs")});
 }
 
-void TestPrefsRecord::moduleTakesItsPart()
+void TestPrefsRecord::settingsLiveInTheirHomes()
 {
     const PrefsRecord source = distinctRecord(2);
-    applyToModule(source);
-    PrefsRecord collected;
-    collectFromModule(collected);
+    applyPrefs(source);
 
-    // The shared module's part comes back; the main window's part is the main
-    // window's business and stays untouched.
-    PrefsRecord expected = source;
-    copyMainWindowPart(PrefsRecord{}, expected);
-    expected.banglaInterface = Titbits::banglaInterface;
-    QVERIFY(collected == expected);
+    // Each value is where the pages and windows look for it.
+    QCOMPARE(mainWinState().fontsizeLB, source.fontsizeLB);
+    QCOMPARE(mainWinState().tempPane, source.tempPane);
+    QCOMPARE(mainWinState().mColors, source.mColors);
+    QCOMPARE(mainWinState().Toolbar11Visible, source.Toolbar11Visible);
+    QCOMPARE(Titbits::textBold, source.textBold);
+    QCOMPARE(Titbits::refsHelpWinPane, source.refsHelpWinPane);
+    QCOMPARE(Titbits::versionsFindColor, source.versionsFindColor);
     QCOMPARE(Titbits::mVoices, source.mVoices);
+
+    // What is in force is written back as it came.
+    PrefsRecord expected = source;
+    expected.banglaInterface = Titbits::banglaInterface;
+    QVERIFY(prefsInForce() == expected);
 }
 
 void TestPrefsRecord::banglaInterfaceRule_data()
@@ -701,13 +792,58 @@ void TestPrefsRecord::banglaInterfaceRule()
     PrefsRecord record;
     record.banglaInterface = stored;
     record.startWithEnglish = startWithEnglish;
-    applyToModule(record);
+    applyPrefs(record);
     QCOMPARE(Titbits::banglaInterface, banglaInterface);
 
     // What the next record stores is what is in force.
-    PrefsRecord next;
-    collectFromModule(next);
-    QCOMPARE(next.banglaInterface, banglaInterface);
+    QCOMPARE(prefsInForce().banglaInterface, banglaInterface);
+}
+
+void TestPrefsRecord::settingChangeReachesListener()
+{
+    QSignalSpy spy(&Settings::instance(), &Settings::changed);
+    const bool bold = !Titbits::textBold;
+    Settings::set<PrefsField::textBold>(bold);
+    QCOMPARE(Titbits::textBold, bold);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<PrefsField>(), PrefsField::textBold);
+
+    // The same value again is no change.
+    Settings::set<PrefsField::textBold>(bold);
+    QCOMPARE(spy.size(), 1);
+
+    Settings::set<PrefsField::voiceBangla>(QStringLiteral("বাংলা কণ্ঠ"));
+    Settings::set<PrefsField::otherVal>(4);
+    QCOMPARE(spy.size(), 3);
+    QCOMPARE(spy.at(1).at(0).value<PrefsField>(), PrefsField::voiceBangla);
+    QCOMPARE(spy.at(2).at(0).value<PrefsField>(), PrefsField::otherVal);
+    QCOMPARE(mainWinState().otherVal, 4);
+}
+
+void TestPrefsRecord::appliedRecordAnnouncesChanges()
+{
+    applyPrefs(PrefsRecord{});
+    PrefsRecord record;
+    record.fontsizeLB = 30;
+    record.voiceGreek = QStringLiteral("Ελληνικά");
+    record.startWithEnglish = true;
+    record.banglaInterface = true; // taken back by the start in English: no change
+
+    // A listener finds the whole record in force, whichever change it hears first.
+    QList<PrefsField> heard;
+    bool wholeRecordSeen = true;
+    const auto connection = connect(&Settings::instance(), &Settings::changed, this, [&](PrefsField field) {
+        heard.append(field);
+        wholeRecordSeen = wholeRecordSeen && mainWinState().fontsizeLB == 30
+            && Titbits::voiceGreek == record.voiceGreek && Titbits::startWithEnglish;
+    });
+    applyPrefs(record);
+    disconnect(connection);
+
+    std::sort(heard.begin(), heard.end());
+    QCOMPARE(heard, (QList<PrefsField>{PrefsField::fontsizeLB, PrefsField::startWithEnglish,
+                                       PrefsField::voiceGreek}));
+    QVERIFY(wholeRecordSeen);
 }
 
 QTEST_GUILESS_MAIN(TestPrefsRecord)

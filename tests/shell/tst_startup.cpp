@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/menubar.h"
 #include "shell/prefsrecord.h"
+#include "shell/settings.h"
 #include "shell/splashwindow.h"
 #include "userdata/exchangefile.h"
 
@@ -75,8 +76,8 @@ private Q_SLOTS:
 
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);
-        window.fontsizeLB = 30;
-        window.tempPane = 5;
+        Settings::set<PrefsField::fontsizeLB>(30);
+        Settings::set<PrefsField::tempPane>(5);
         QVERIFY(window.close());
         const PrefsFileResult saved = readPrefsFile(prefsFilePath());
         QCOMPARE(saved.state, PrefsFileResult::Read);
@@ -88,11 +89,42 @@ private Q_SLOTS:
         QCOMPARE(saved.record.tempPane, 5);
 
         QTRY_VERIFY(!mainWin::exists());
+        // Back to the first-run values, so that what comes back is what was read.
+        applyPrefs(PrefsRecord{});
         mainWin &again = mainWin::instance();
-        QTRY_COMPARE_WITH_TIMEOUT(again.fontsizeLB, 30, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mainWinState().fontsizeLB, 30, 5000);
+        QCOMPARE(mainWinState().tempPane, 5);
         QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
         QVERIFY(!again.newUser);
         again.close();
+    }
+
+    void storedPlaceOffTheScreenComesBack()
+    {
+        // A place kept from a monitor that is gone, and a height no screen has.
+        PrefsRecord record = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        record.mainWinLeft = 30000;
+        record.mainWinTop = 200;
+        record.mainWinHeight = 32767;
+        QVERIFY(writePrefsFile(prefsFilePath(), record));
+        QTRY_VERIFY(!mainWin::exists());
+
+        mainWin &window = mainWin::instance();
+        // The start-up chain goes on from the reading as App wires it for the
+        // run's first window.
+        splashIniter *restore = App::instance()->initerSplash;
+        connect(restore, &QTimer::timeout, &window, [&window, restore] { window.splashIniter_Action(restore->mainIniter); });
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 15000);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        // Room for the page toolbar above it, taken from its height.
+        QCOMPARE(window.geometry().top(), 116);
+        window.close();
     }
 
     void secondProgramHandsOverItsDocument()
@@ -144,8 +176,12 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     // A desktop-sized offscreen screen: the default one is narrower than the
-    // main window's minimum width.
-    const QString screens = QDir::temp().filePath(QStringLiteral("versilo-tst-startup-screens.json"));
+    // main window's minimum width. Its description goes to a folder of this
+    // run's own, so that two runs at once never share it.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    const QString screens = folder.filePath(QStringLiteral("screens.json"));
     QFile config(screens);
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
