@@ -277,7 +277,9 @@ bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *by
                                                          : record.key.toUtf8();
         const QByteArray text = record.text.toUtf8();
         if (key.size() > std::numeric_limits<qint16>::max()) {
-            *error = txt::ExchangeFile::kKeyTooLong(lang()).arg(record.key.left(40)).arg(std::numeric_limits<qint16>::max());
+            // One call: a key may itself hold "%2".
+            *error = txt::ExchangeFile::kKeyTooLong(lang()).arg(record.key.left(40),
+                                                                 QString::number(std::numeric_limits<qint16>::max()));
             return false;
         }
         if (text.size() > std::numeric_limits<qint32>::max() || written == std::numeric_limits<qint32>::max()) {
