@@ -1333,7 +1333,7 @@ There was an error when creating the database.</source>
     </message>
     <message id="UserDatabase.kReadOnly">
         <source>The user database “%1” is read-only: its entries are shown, but changes to them cannot be saved.</source>
-        <translation>ব্যবহারকারীর ডেটাবেস “%1” কেবল পড়া যায়: এর ভুক্তিগুলো দেখানো হচ্ছে, কিন্তু কোনো পরিবর্তন সংরক্ষণ করা যাবে না।</translation>
+        <translation>ব্যবহারকারীর ডেটাবেস “%1” কেবল-পঠনযোগ্য: এর ভুক্তিগুলো দেখানো হচ্ছে, কিন্তু সেগুলোর কোনো পরিবর্তন সংরক্ষণ করা যাবে না।</translation>
     </message>
     <message id="ExchangeFile.kCannotOpen">
         <source>The file cannot be opened: %1</source>
