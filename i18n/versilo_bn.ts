@@ -1335,5 +1335,121 @@ Valid references will appear underlined and blu-colored: to bring them up, eithe
         <source>Choose a color</source>
         <translation>রং বেছে নিন</translation>
     </message>
+    <message id="UserDatabase.kErrorReport">
+        <source>Database Error: %1
+
+%2</source>
+        <translation>ডেটাবেস ত্রুটি: %1
+
+%2</translation>
+    </message>
+    <message id="UserDatabase.kCreationFailed">
+        <source>Database Error
+
+There was an error when creating the database.</source>
+        <translation>ডেটাবেস ত্রুটি
+
+ডেটাবেস তৈরি করার সময় একটি ত্রুটি ঘটেছে।</translation>
+    </message>
+    <message id="UserDatabase.kNotOpened">
+        <source>The user database “%1” could not be opened.</source>
+        <translation>ব্যবহারকারীর ডেটাবেস “%1” খোলা যায়নি।</translation>
+    </message>
+    <message id="UserDatabase.kReadOnly">
+        <source>The user database “%1” is read-only: its entries are shown, but changes to them cannot be saved.</source>
+        <translation>ব্যবহারকারীর ডেটাবেস “%1” কেবল-পঠনযোগ্য: এর ভুক্তিগুলো দেখানো হচ্ছে, কিন্তু সেগুলোর কোনো পরিবর্তন সংরক্ষণ করা যাবে না।</translation>
+    </message>
+    <message id="ExchangeFile.kCannotOpen">
+        <source>The file cannot be opened: %1</source>
+        <translation>ফাইলটি খোলা যাচ্ছে না: %1</translation>
+    </message>
+    <message id="ExchangeFile.kNotRegular">
+        <source>This is not a regular file, so it is not read.</source>
+        <translation>এটি কোনো সাধারণ ফাইল নয়, তাই এটি পড়া হয়নি।</translation>
+    </message>
+    <message id="ExchangeFile.kTooLarge">
+        <source>The file is too large (%1 bytes).</source>
+        <translation>ফাইলটি অত্যধিক বড় (%1 বাইট)।</translation>
+    </message>
+    <message id="ExchangeFile.kCannotRead">
+        <source>The file cannot be read: %1</source>
+        <translation>ফাইলটি পড়া যাচ্ছে না: %1</translation>
+    </message>
+    <message id="ExchangeFile.kShortHeader">
+        <source>The file is shorter than its header (%1 bytes).</source>
+        <translation>ফাইলটি তার হেডারের চেয়েও ছোট (%1 বাইট)।</translation>
+    </message>
+    <message id="ExchangeFile.kCountBelow">
+        <source>The index of its last record, %1, is below -1.</source>
+        <translation>এর শেষ রেকর্ডের সূচক %1, যা -1-এর চেয়ে কম।</translation>
+    </message>
+    <message id="ExchangeFile.kCountTooLarge">
+        <source>The file announces %1 record(s) but holds only %2 bytes after its header.</source>
+        <translation>ফাইলটিতে %1টি রেকর্ড থাকার কথা, কিন্তু হেডারের পরে আছে মাত্র %2 বাইট।</translation>
+    </message>
+    <message id="ExchangeFile.kTrailingBytes">
+        <source>The file holds %1 bytes after its last record.</source>
+        <translation>ফাইলটির শেষ রেকর্ডের পরেও %1 বাইট রয়েছে।</translation>
+    </message>
+    <message id="ExchangeFile.kRecordProblem">
+        <source>Record %1 of %2: %3</source>
+        <translation>%2টির মধ্যে %1 নম্বর রেকর্ড: %3</translation>
+    </message>
+    <message id="ExchangeFile.kEndsBeforeKeyLength">
+        <source>the file ends before the key length.</source>
+        <translation>কী-এর দৈর্ঘ্যের আগেই ফাইলটি শেষ হয়ে গেছে।</translation>
+    </message>
+    <message id="ExchangeFile.kKeyLengthNegative">
+        <source>the key length %1 is negative.</source>
+        <translation>কী-এর দৈর্ঘ্য %1, যা ঋণাত্মক।</translation>
+    </message>
+    <message id="ExchangeFile.kKeyLengthPastEnd">
+        <source>the key length %1 is more than the %2 bytes that remain.</source>
+        <translation>কী-এর দৈর্ঘ্য %1, যা অবশিষ্ট %2 বাইটের চেয়ে বেশি।</translation>
+    </message>
+    <message id="ExchangeFile.kKeyNotUtf8">
+        <source>the key is not UTF-8 text.</source>
+        <translation>কী-টি UTF-8-এ লেখা নয়।</translation>
+    </message>
+    <message id="ExchangeFile.kEndsBeforeTextLength">
+        <source>the file ends before the text length.</source>
+        <translation>লেখার দৈর্ঘ্যের আগেই ফাইলটি শেষ হয়ে গেছে।</translation>
+    </message>
+    <message id="ExchangeFile.kTextLengthNegative">
+        <source>the text length %1 is negative.</source>
+        <translation>লেখার দৈর্ঘ্য %1, যা ঋণাত্মক।</translation>
+    </message>
+    <message id="ExchangeFile.kTextLengthPastEnd">
+        <source>the text length %1 is more than the %2 bytes that remain.</source>
+        <translation>লেখার দৈর্ঘ্য %1, যা অবশিষ্ট %2 বাইটের চেয়ে বেশি।</translation>
+    </message>
+    <message id="ExchangeFile.kTextNotUtf8">
+        <source>the text is not UTF-8 text.</source>
+        <translation>লেখাটি UTF-8-এ লেখা নয়।</translation>
+    </message>
+    <message id="ExchangeFile.kNoIntroNumber">
+        <source>the key “%1” is no introduction number from 0 to 74.</source>
+        <translation>কী “%1” ০ থেকে ৭৪-এর মধ্যে কোনো ভূমিকার নম্বর নয়।</translation>
+    </message>
+    <message id="ExchangeFile.kNoVerseKey">
+        <source>the key “%1” is not the key of a verse.</source>
+        <translation>কী “%1” কোনো পদের কী নয়।</translation>
+    </message>
+    <message id="ExchangeFile.kEmptyTerm">
+        <source>the term is empty.</source>
+        <translation>পরিভাষাটি ফাঁকা।</translation>
+    </message>
+    <message id="ExchangeFile.kCannotWrite">
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 লেখা যাচ্ছে না: %2</translation>
+    </message>
+    <message id="ExchangeFile.kKeyTooLong">
+        <source>The key “%1…” is longer than %2 bytes.</source>
+        <translation>কী “%1…” %2 বাইটের চেয়ে দীর্ঘ।</translation>
+    </message>
+    <message id="ExchangeFile.kEntryTooLarge">
+        <source>The entry “%1” is too large for an exchange file.</source>
+        <translation>ভুক্তি “%1” বিনিময় ফাইলের জন্য অত্যধিক বড়।</translation>
+    </message>
 </context>
 </TS>

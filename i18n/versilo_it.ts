@@ -1335,5 +1335,121 @@ I riferimenti validi appariranno colorati in blu: per visualizzarli, fai doppio 
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
     </message>
+    <message id="UserDatabase.kErrorReport">
+        <source>Database Error: %1
+
+%2</source>
+        <translation>Errore del database: %1
+
+%2</translation>
+    </message>
+    <message id="UserDatabase.kCreationFailed">
+        <source>Database Error
+
+There was an error when creating the database.</source>
+        <translation>Errore del database
+
+Si è verificato un errore durante la creazione del database.</translation>
+    </message>
+    <message id="UserDatabase.kNotOpened">
+        <source>The user database “%1” could not be opened.</source>
+        <translation>Non è stato possibile aprire il database dell’utente “%1”.</translation>
+    </message>
+    <message id="UserDatabase.kReadOnly">
+        <source>The user database “%1” is read-only: its entries are shown, but changes to them cannot be saved.</source>
+        <translation>Il database dell’utente “%1” è di sola lettura: le sue voci vengono mostrate, ma le modifiche non possono essere salvate.</translation>
+    </message>
+    <message id="ExchangeFile.kCannotOpen">
+        <source>The file cannot be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message id="ExchangeFile.kNotRegular">
+        <source>This is not a regular file, so it is not read.</source>
+        <translation>Questo non è un file regolare, perciò non viene letto.</translation>
+    </message>
+    <message id="ExchangeFile.kTooLarge">
+        <source>The file is too large (%1 bytes).</source>
+        <translation>Il file è troppo grande (%1 byte).</translation>
+    </message>
+    <message id="ExchangeFile.kCannotRead">
+        <source>The file cannot be read: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message id="ExchangeFile.kShortHeader">
+        <source>The file is shorter than its header (%1 bytes).</source>
+        <translation>Il file è più corto della sua intestazione (%1 byte).</translation>
+    </message>
+    <message id="ExchangeFile.kCountBelow">
+        <source>The index of its last record, %1, is below -1.</source>
+        <translation>L’indice del suo ultimo record, %1, è inferiore a -1.</translation>
+    </message>
+    <message id="ExchangeFile.kCountTooLarge">
+        <source>The file announces %1 record(s) but holds only %2 bytes after its header.</source>
+        <translation>Il file dichiara %1 record, ma dopo l’intestazione contiene solo %2 byte.</translation>
+    </message>
+    <message id="ExchangeFile.kTrailingBytes">
+        <source>The file holds %1 bytes after its last record.</source>
+        <translation>Il file contiene %1 byte dopo il suo ultimo record.</translation>
+    </message>
+    <message id="ExchangeFile.kRecordProblem">
+        <source>Record %1 of %2: %3</source>
+        <translation>Record %1 di %2: %3</translation>
+    </message>
+    <message id="ExchangeFile.kEndsBeforeKeyLength">
+        <source>the file ends before the key length.</source>
+        <translation>il file finisce prima della lunghezza della chiave.</translation>
+    </message>
+    <message id="ExchangeFile.kKeyLengthNegative">
+        <source>the key length %1 is negative.</source>
+        <translation>la lunghezza della chiave, %1, è negativa.</translation>
+    </message>
+    <message id="ExchangeFile.kKeyLengthPastEnd">
+        <source>the key length %1 is more than the %2 bytes that remain.</source>
+        <translation>la lunghezza della chiave, %1, supera i %2 byte rimanenti.</translation>
+    </message>
+    <message id="ExchangeFile.kKeyNotUtf8">
+        <source>the key is not UTF-8 text.</source>
+        <translation>la chiave non è codificata in UTF-8.</translation>
+    </message>
+    <message id="ExchangeFile.kEndsBeforeTextLength">
+        <source>the file ends before the text length.</source>
+        <translation>il file finisce prima della lunghezza del testo.</translation>
+    </message>
+    <message id="ExchangeFile.kTextLengthNegative">
+        <source>the text length %1 is negative.</source>
+        <translation>la lunghezza del testo, %1, è negativa.</translation>
+    </message>
+    <message id="ExchangeFile.kTextLengthPastEnd">
+        <source>the text length %1 is more than the %2 bytes that remain.</source>
+        <translation>la lunghezza del testo, %1, supera i %2 byte rimanenti.</translation>
+    </message>
+    <message id="ExchangeFile.kTextNotUtf8">
+        <source>the text is not UTF-8 text.</source>
+        <translation>il testo non è codificato in UTF-8.</translation>
+    </message>
+    <message id="ExchangeFile.kNoIntroNumber">
+        <source>the key “%1” is no introduction number from 0 to 74.</source>
+        <translation>la chiave “%1” non è un numero di introduzione da 0 a 74.</translation>
+    </message>
+    <message id="ExchangeFile.kNoVerseKey">
+        <source>the key “%1” is not the key of a verse.</source>
+        <translation>la chiave “%1” non è la chiave di un versetto.</translation>
+    </message>
+    <message id="ExchangeFile.kEmptyTerm">
+        <source>the term is empty.</source>
+        <translation>il termine è vuoto.</translation>
+    </message>
+    <message id="ExchangeFile.kCannotWrite">
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message id="ExchangeFile.kKeyTooLong">
+        <source>The key “%1…” is longer than %2 bytes.</source>
+        <translation>La chiave “%1…” supera i %2 byte.</translation>
+    </message>
+    <message id="ExchangeFile.kEntryTooLarge">
+        <source>The entry “%1” is too large for an exchange file.</source>
+        <translation>La voce “%1” è troppo grande per un file di scambio.</translation>
+    </message>
 </context>
 </TS>

@@ -354,11 +354,14 @@ void mainWin::openUserDatabase()
     userDatabase.reportError = [&reports](const QString &report) { reports << report; };
     const bool opened = userDatabase.open(QDir(Shell::dataFolder()).filePath(QStringLiteral("LB database")));
     userDatabase.reportError = [this](const QString &report) { displayDBerror(report); };
-    if (opened || reports.isEmpty())
+    // An opened file reports only when it is read-only: then its entries show
+    // but nothing can be saved, which the user must know before editing.
+    if (reports.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Critical, windowTitle(), reports.join(QStringLiteral("\n\n")), QMessageBox::Ok,
-                    isVisible() ? this : nullptr);
-    box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
+    QMessageBox box(opened ? QMessageBox::Warning : QMessageBox::Critical, windowTitle(),
+                    reports.join(QStringLiteral("\n\n")), QMessageBox::Ok, isVisible() ? this : nullptr);
+    if (!opened)
+        box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
     box.exec();
 }
 

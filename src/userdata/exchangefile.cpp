@@ -2,12 +2,25 @@
 
 #include "userdatabase.h"
 
+#include "fileio/atomicwrite.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ExchangeFile {
 
@@ -46,12 +59,38 @@ private:
     qint64 m_pos = 0;
 };
 
+QString lang()
+{
+    return Titbits::interfaceLanguage();
+}
+
 bool decodeUtf8(const QByteArray &bytes, QString *text)
 {
+    // The decoder keeps a sequence cut off at the end for a next call that
+    // never comes, and reports no error for it: the check comes first.
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return false;
     // A leading byte-order mark stays a character, as the bytes stand.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     *text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+// Verse keys hold ড়, ঢ় and য় as single letters. A file that went through NFC
+// normalisation holds them as the letter and a nukta, since normalisation
+// never composes these three; the key is the same key.
+QString composedNuktaLetters(QString key)
+{
+    constexpr char16_t nukta = 0x09BC;
+    if (!key.contains(QChar(nukta)))
+        return key;
+    static constexpr struct { char16_t base; char16_t composed; } letters[] = {
+        {0x09A1, 0x09DC}, {0x09A2, 0x09DD}, {0x09AF, 0x09DF}};
+    for (const auto &letter : letters) {
+        const QString decomposed = QString(QChar(letter.base)) + QChar(nukta);
+        key.replace(decomposed, QString(QChar(letter.composed)));
+    }
+    return key;
 }
 
 QString withLineFeeds(QString text)
@@ -65,15 +104,15 @@ QString keyProblem(EntryKind kind, const QString &key, const VerseKeyCheck &isVe
     switch (kind) {
     case EntryKind::Intros:
         if (introNumber(key) < 0)
-            return QStringLiteral("the key “%1” is no introduction number from 0 to 74").arg(key);
+            return txt::ExchangeFile::kNoIntroNumber(lang()).arg(key);
         break;
     case EntryKind::Notes:
         if (!isVerseKey || !isVerseKey(key))
-            return QStringLiteral("the key “%1” is not the key of a verse").arg(key);
+            return txt::ExchangeFile::kNoVerseKey(lang()).arg(key);
         break;
     case EntryKind::Theo:
         if (key.isEmpty())
-            return QStringLiteral("the term is empty");
+            return txt::ExchangeFile::kEmptyTerm(lang());
         break;
     }
     return {};
@@ -102,66 +141,112 @@ int introNumber(const QString &key)
 
 ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &isVerseKey)
 {
+    using namespace txt::ExchangeFile;
     Reader reader(bytes);
     qint32 last = 0;
     if (!reader.number(&last))
-        return rejected(QStringLiteral("The file is shorter than its header (%1 bytes).").arg(bytes.size()));
+        return rejected(kShortHeader(lang()).arg(bytes.size()));
     if (last < -1)
-        return rejected(QStringLiteral("The index of its last record, %1, is below -1.").arg(last));
+        return rejected(kCountBelow(lang()).arg(last));
     const qint64 count = qint64(last) + 1;
-    if (count > reader.remaining() / minRecordSize) {
-        return rejected(QStringLiteral("The file announces %1 record(s) but holds only %2 bytes after its header.")
-                            .arg(count).arg(reader.remaining()));
-    }
+    if (count > reader.remaining() / minRecordSize)
+        return rejected(kCountTooLarge(lang()).arg(count).arg(reader.remaining()));
 
     ReadResult result;
     for (qint64 i = 0; i < count; ++i) {
-        const QString where = QStringLiteral("Record %1 of %2: ").arg(i + 1).arg(count);
+        const auto damaged = [i, count](const QString &problem) {
+            return rejected(kRecordProblem(lang()).arg(i + 1).arg(count).arg(problem));
+        };
         qint16 keyLength = 0;
         if (!reader.number(&keyLength))
-            return rejected(where + QStringLiteral("the file ends before the key length."));
+            return damaged(kEndsBeforeKeyLength(lang()));
         if (keyLength < 0)
-            return rejected(where + QStringLiteral("the key length %1 is negative.").arg(keyLength));
-        if (keyLength > reader.remaining()) {
-            return rejected(where + QStringLiteral("the key length %1 is more than the %2 bytes that remain.")
-                                        .arg(keyLength).arg(reader.remaining()));
-        }
+            return damaged(kKeyLengthNegative(lang()).arg(keyLength));
+        if (keyLength > reader.remaining())
+            return damaged(kKeyLengthPastEnd(lang()).arg(keyLength).arg(reader.remaining()));
         QString key;
         if (!decodeUtf8(reader.take(keyLength), &key))
-            return rejected(where + QStringLiteral("the key is not UTF-8 text."));
+            return damaged(kKeyNotUtf8(lang()));
         qint32 textLength = 0;
         if (!reader.number(&textLength))
-            return rejected(where + QStringLiteral("the file ends before the text length."));
+            return damaged(kEndsBeforeTextLength(lang()));
         if (textLength < 0)
-            return rejected(where + QStringLiteral("the text length %1 is negative.").arg(textLength));
-        if (textLength > reader.remaining()) {
-            return rejected(where + QStringLiteral("the text length %1 is more than the %2 bytes that remain.")
-                                        .arg(textLength).arg(reader.remaining()));
-        }
+            return damaged(kTextLengthNegative(lang()).arg(textLength));
+        if (textLength > reader.remaining())
+            return damaged(kTextLengthPastEnd(lang()).arg(textLength).arg(reader.remaining()));
         QString text;
         if (!decodeUtf8(reader.take(textLength), &text))
-            return rejected(where + QStringLiteral("the text is not UTF-8 text."));
+            return damaged(kTextNotUtf8(lang()));
+        if (kind == EntryKind::Notes)
+            key = composedNuktaLetters(key);
         if (const QString problem = keyProblem(kind, key, isVerseKey); !problem.isEmpty())
-            return rejected(where + problem + QLatin1Char('.'));
+            return damaged(problem);
         // A record without text never empties an entry.
         if (!text.isEmpty())
             result.records.append({key, withLineFeeds(text)});
     }
     if (reader.remaining() > 0)
-        return rejected(QStringLiteral("The file holds %1 bytes after its last record.").arg(reader.remaining()));
+        return rejected(kTrailingBytes(lang()).arg(reader.remaining()));
     return result;
 }
 
+namespace {
+
+// Opens only what is a regular file: a device such as /dev/zero never ends
+// and a named pipe can keep the program waiting for a writer. The file is
+// opened without waiting and asked what it is, so nothing can take its place
+// between the question and the reading.
+bool openRegularFile(const QString &path, QFile *file, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = txt::ExchangeFile::kNotRegular(lang());
+        return false;
+    }
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(file->errorString());
+        return false;
+    }
+    return true;
+#else
+    file->setFileName(path);
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        *error = txt::ExchangeFile::kNotRegular(lang());
+        return false;
+    }
+    if (!file->open(QIODevice::ReadOnly)) {
+        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(file->errorString());
+        return false;
+    }
+    return true;
+#endif
+}
+
+} // namespace
+
 ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVerseKey)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return rejected(QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
-    if (file.size() >= maxFileSize)
-        return rejected(QStringLiteral("The file is too large (%1 bytes).").arg(file.size()));
-    const QByteArray bytes = file.readAll();
+    QFile file;
+    QString error;
+    if (!openRegularFile(path, &file, &error))
+        return rejected(error);
+    const qint64 size = file.size();
+    if (size >= maxFileSize)
+        return rejected(txt::ExchangeFile::kTooLarge(lang()).arg(size));
+    // The size it had when opened is all that is taken: a file that grows
+    // meanwhile is not followed. What was read is checked as a whole, so one
+    // that shrank is judged by the bytes it still had.
+    const QByteArray bytes = file.read(size);
     if (file.error() != QFileDevice::NoError)
-        return rejected(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+        return rejected(txt::ExchangeFile::kCannotRead(lang()).arg(file.errorString()));
     return parse(bytes, kind, isVerseKey);
 }
 
@@ -192,12 +277,13 @@ bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *by
                                                          : record.key.toUtf8();
         const QByteArray text = record.text.toUtf8();
         if (key.size() > std::numeric_limits<qint16>::max()) {
-            *error = QStringLiteral("The key “%1…” is longer than %2 bytes.")
-                         .arg(record.key.left(40)).arg(std::numeric_limits<qint16>::max());
+            // One call: a key may itself hold "%2".
+            *error = txt::ExchangeFile::kKeyTooLong(lang()).arg(record.key.left(40),
+                                                                 QString::number(std::numeric_limits<qint16>::max()));
             return false;
         }
         if (text.size() > std::numeric_limits<qint32>::max() || written == std::numeric_limits<qint32>::max()) {
-            *error = QStringLiteral("The entry “%1” is too large for an exchange file.").arg(record.key.left(40));
+            *error = txt::ExchangeFile::kEntryTooLarge(lang()).arg(record.key.left(40));
             return false;
         }
         append(&body, qint16(key.size()));
@@ -217,14 +303,9 @@ bool write(const QString &path, EntryKind kind, const QList<ExchangeRecord> &rec
     QByteArray bytes;
     if (!encode(kind, records, &bytes, error))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-        file.cancelWriting();
+    QString why;
+    if (!FileIO::writeAtomically(path, bytes, &why)) {
+        *error = txt::ExchangeFile::kCannotWrite(lang()).arg(QDir::toNativeSeparators(path), why);
         return false;
     }
     return true;

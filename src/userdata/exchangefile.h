@@ -1,14 +1,12 @@
 #pragma once
 
+#include "entrykind.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
-
-// The kind of the user's entries in an exchange file; the numbers are the
-// export and import window's entry kinds.
-enum class EntryKind { Intros = 0, Notes = 1, Theo = 2 };
 
 // One entry of an exchange file. Introductions carry their number in decimal
 // digits as the key.
@@ -43,7 +41,9 @@ struct ReadResult
 
 // The files come from outside: every length is checked against the bytes that
 // remain, keys must be introduction numbers 0 to 74, verse keys or non-empty
-// terms, and the texts must be UTF-8. isVerseKey is asked for notes only.
+// terms, and keys and texts must be whole UTF-8. isVerseKey is asked for notes
+// only; a note key written with a letter and a nukta where the verse keys have
+// one letter (ড়, ঢ়, য়) is read as the verse key. Only a regular file is read.
 ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &isVerseKey);
 ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVerseKey);
 
@@ -51,7 +51,7 @@ ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVers
 // when a key is not of the kind or too long for its length field.
 bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *bytes, QString *error);
 // Writes the file whole or not at all: an existing file is replaced only once
-// the new one is complete.
+// the new one is complete. The error names the file.
 bool write(const QString &path, EntryKind kind, const QList<ExchangeRecord> &records, QString *error);
 
 // The introduction number of a key, or -1 when the key is not one: decimal

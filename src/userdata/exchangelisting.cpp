@@ -149,6 +149,7 @@ bool nothingToExport(EntryKind kind, const UserDatabase &db)
 
 bool store(EntryKind kind, const QList<ListedEntry> &entries, UserDatabase &db)
 {
+    const UserDatabase::ChangeBatch batch(db);
     for (const ListedEntry &entry : entries) {
         bool written = false;
         switch (kind) {

@@ -60,7 +60,8 @@ bool nothingToExport(EntryKind kind, const UserDatabase &db);
 
 // Stores the text of each entry, one write each, in order. Stops at the first
 // write that fails (already reported by the database) and returns false; the
-// entries before it stay stored, each whole.
+// entries before it stay stored, each whole. Listeners hear of them once per
+// kind, at the end.
 bool store(EntryKind kind, const QList<ListedEntry> &entries, UserDatabase &db);
 
 } // namespace ExchangeListing

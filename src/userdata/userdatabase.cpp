@@ -1,10 +1,15 @@
 #include "userdatabase.h"
 
+#include "localization/catalogue.h"
+#include "localization/language.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <sqlite3.h>
+
+#include <utility>
 
 namespace {
 
@@ -89,6 +94,11 @@ private:
 
 } // namespace
 
+UserDatabase::UserDatabase(QObject *parent)
+    : QObject(parent)
+{
+}
+
 UserDatabase::~UserDatabase()
 {
     closeConnection();
@@ -96,12 +106,12 @@ UserDatabase::~UserDatabase()
 
 QString UserDatabase::errorReport(int code, const QString &message)
 {
-    return QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n") + message;
+    return txt::UserDatabase::kErrorReport(Titbits::interfaceLanguage()).arg(code).arg(message);
 }
 
 QString UserDatabase::creationFailedReport()
 {
-    return QStringLiteral("Database Error\n\nThere was an error when creating the database.");
+    return txt::UserDatabase::kCreationFailed(Titbits::interfaceLanguage());
 }
 
 QString UserDatabase::beautifyDB(const QString &text)
@@ -110,9 +120,11 @@ QString UserDatabase::beautifyDB(const QString &text)
     return quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
-void UserDatabase::report(const QString &message) const
+void UserDatabase::report(const QString &message)
 {
-    if (reportError)
+    if (m_opening)
+        m_openReports << message;
+    else if (reportError)
         reportError(message);
     else
         qWarning("%s", qPrintable(message));
@@ -123,21 +135,38 @@ QString UserDatabase::lastErrorReport() const
     return errorReport(sqlite3_errcode(LBdatabase), QString::fromUtf8(sqlite3_errmsg(LBdatabase)));
 }
 
+void UserDatabase::clearDicts()
+{
+    m_introDict.clear();
+    m_notesDict.clear();
+    m_theolDict.clear();
+}
+
 bool UserDatabase::open(const QString &path)
 {
     closeConnection();
     m_path = path;
-    m_introDict.clear();
-    m_notesDict.clear();
-    m_theolDict.clear();
+    clearDicts();
     doDBvacuum = false;
-    const bool made = QFileInfo::exists(path) ? openDB() : createNewDB();
-    if (!made)
-        return false;
-    readDBintros();
-    readDBtheo();
-    readDBNotes();
-    return true;
+    m_readOnly = false;
+    m_opening = true;
+    m_openReports.clear();
+    const bool opened = QFileInfo::exists(path) ? openDB() : createNewDB();
+    m_opening = false;
+    const QString file = QDir::toNativeSeparators(path);
+    const QString lang = Titbits::interfaceLanguage();
+    if (!opened) {
+        closeConnection();
+        clearDicts();
+        m_readOnly = false;
+        m_openReports.prepend(txt::UserDatabase::kNotOpened(lang).arg(file));
+        report(m_openReports.join(QStringLiteral("\n\n")));
+    } else if (m_readOnly) {
+        report(txt::UserDatabase::kReadOnly(lang).arg(file));
+    }
+    m_openReports.clear();
+    Q_EMIT reloaded();
+    return opened;
 }
 
 bool UserDatabase::createNewDB()
@@ -149,7 +178,7 @@ bool UserDatabase::createNewDB()
         report(creationFailedReport());
         return false;
     }
-    if (!ensureSchema()) {
+    if (!prepareAndLoad()) {
         // The file is ours and holds nothing: take it away, so that the next
         // start makes it again instead of opening a file without tables.
         closeConnection();
@@ -161,26 +190,27 @@ bool UserDatabase::createNewDB()
 
 bool UserDatabase::openDB()
 {
+    // A file its owner marked read-only, or one this process may not change,
+    // is opened for reading: SQLite would otherwise fail on the first write
+    // (or on the journal, in a folder that cannot take one).
+    const QFileInfo info(m_path);
+    const bool writable = info.isWritable() && info.permission(QFileDevice::WriteOwner)
+                          && QFileInfo(info.absolutePath()).isWritable();
     const QByteArray name = m_path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &LBdatabase, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(name.constData(), &LBdatabase, flags, nullptr) != SQLITE_OK) {
         // Without memory SQLite gives no connection to ask.
-        const QString message = LBdatabase ? lastErrorReport()
-                                           : errorReport(SQLITE_NOMEM, QStringLiteral("out of memory"));
-        closeConnection();
-        report(message);
-        return false;
-    }
-    if (!ensureSchema()) {
+        report(LBdatabase ? lastErrorReport() : errorReport(SQLITE_NOMEM, QStringLiteral("out of memory")));
         closeConnection();
         return false;
     }
-    return true;
+    // SQLite itself falls back to reading where writing is refused.
+    m_readOnly = !writable || sqlite3_db_readonly(LBdatabase, "main") == 1;
+    return prepareAndLoad();
 }
 
-bool UserDatabase::ensureSchema()
+bool UserDatabase::prepareAndLoad()
 {
-    // A file that already has its tables and keys is not written to at all,
-    // so that one on a read-only medium still opens and shows its entries.
     QStringList names;
     {
         // The first statement is also where a file that is no database shows itself.
@@ -199,28 +229,44 @@ bool UserDatabase::ensureSchema()
     bool complete = true;
     for (const QString &name : expected)
         complete = complete && names.contains(name);
-    if (complete)
-        return true;
 
-    const bool introsExisted = names.contains(QStringLiteral("LBintros"));
-    return transaction([this, introsExisted] {
-        for (const char *sql : schema) {
-            if (!exec(sql))
-                return false;
-        }
-        if (introsExisted)
+    // A file that already has its tables and keys is not written to at all.
+    // A read-only one without its keys is read as it stands: loading keeps the
+    // row read last, which is the row an upgrade would keep.
+    if (complete || m_readOnly) {
+        if (load())
             return true;
-        // A new file gets one row per introduction, without text.
-        Statement insert(LBdatabase, "insert into LBintros (vID) values (?1)");
-        if (!insert.prepared())
-            return false;
-        for (int i = 0; i < introCount; ++i) {
-            if (!insert.bind(1, i) || insert.step() != SQLITE_DONE)
-                return false;
-            insert.reset();
-        }
+        report(lastErrorReport());
+        clearDicts();
+        return false;
+    }
+    // The upgrade and the loading are one transaction: when a table cannot be
+    // read whole, the upgrade is rolled back and the file stays as it was.
+    const bool introsExisted = names.contains(QStringLiteral("LBintros"));
+    if (transaction([this, introsExisted] { return upgradeSchema(introsExisted) && load(); }))
         return true;
-    });
+    clearDicts();
+    return false;
+}
+
+bool UserDatabase::upgradeSchema(bool introsExisted)
+{
+    for (const char *sql : schema) {
+        if (!exec(sql))
+            return false;
+    }
+    if (introsExisted)
+        return true;
+    // A new file gets one row per introduction, without text.
+    Statement insert(LBdatabase, "insert into LBintros (vID) values (?1)");
+    if (!insert.prepared())
+        return false;
+    for (int i = 0; i < introCount; ++i) {
+        if (!insert.bind(1, i) || insert.step() != SQLITE_DONE)
+            return false;
+        insert.reset();
+    }
+    return true;
 }
 
 bool UserDatabase::exec(const char *sql)
@@ -232,6 +278,10 @@ bool UserDatabase::transaction(const std::function<bool()> &statements)
 {
     if (!LBdatabase) {
         qWarning("The user database is not open; nothing was written.");
+        return false;
+    }
+    if (m_readOnly) {
+        report(txt::UserDatabase::kReadOnly(Titbits::interfaceLanguage()).arg(QDir::toNativeSeparators(m_path)));
         return false;
     }
     if (!exec("begin")) {
@@ -248,42 +298,77 @@ bool UserDatabase::transaction(const std::function<bool()> &statements)
     return true;
 }
 
-void UserDatabase::readDBintros()
+namespace {
+
+// Runs a select to its end. False when it could not be prepared or a step
+// failed part-way: a table read in part is no mirror of the table.
+bool readRows(sqlite3 *db, const char *sql, const std::function<void(const Statement &)> &row)
 {
-    Statement select(LBdatabase, "select vID, vBody from LBintros order by ID");
+    Statement select(db, sql);
     if (!select.prepared())
-        return;
-    while (select.step() == SQLITE_ROW) {
+        return false;
+    int rc = select.step();
+    for (; rc == SQLITE_ROW; rc = select.step())
+        row(select);
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+bool UserDatabase::load()
+{
+    return readDBintros() && readDBtheo() && readDBNotes();
+}
+
+bool UserDatabase::readDBintros()
+{
+    return readRows(LBdatabase, "select vID, vBody from LBintros order by ID", [this](const Statement &select) {
         if (select.isNull(0))
-            continue;
+            return;
         // Numbers outside the introductions list name no introduction.
         const qint64 number = select.integer(0);
         const QString body = select.text(1);
         if (number < 0 || number >= introCount || body.isEmpty())
-            continue;
+            return;
         m_introDict.insert(int(number), body);
-    }
+    });
 }
 
-namespace {
-void readKeyed(sqlite3 *db, const char *sql, QMap<QString, QString> &dict)
+bool UserDatabase::readDBNotes()
 {
-    Statement select(db, sql);
-    if (!select.prepared())
+    return readRows(LBdatabase, "select vIncipit, vBody from LBnotes order by ID",
+                    [this](const Statement &select) { m_notesDict.insert(select.text(0), select.text(1)); });
+}
+
+bool UserDatabase::readDBtheo()
+{
+    return readRows(LBdatabase, "select vIncipit, vBody from LBtheo order by ID",
+                    [this](const Statement &select) { m_theolDict.insert(select.text(0), select.text(1)); });
+}
+
+void UserDatabase::changed(EntryKind kind, const QString &key)
+{
+    if (m_batchDepth > 0)
+        m_batchKinds |= 1 << int(kind);
+    else
+        Q_EMIT entryChanged(kind, key);
+}
+
+UserDatabase::ChangeBatch::ChangeBatch(UserDatabase &db)
+    : m_db(db)
+{
+    ++m_db.m_batchDepth;
+}
+
+UserDatabase::ChangeBatch::~ChangeBatch()
+{
+    if (--m_db.m_batchDepth > 0)
         return;
-    while (select.step() == SQLITE_ROW)
-        dict.insert(select.text(0), select.text(1));
-}
-} // namespace
-
-void UserDatabase::readDBNotes()
-{
-    readKeyed(LBdatabase, "select vIncipit, vBody from LBnotes order by ID", m_notesDict);
-}
-
-void UserDatabase::readDBtheo()
-{
-    readKeyed(LBdatabase, "select vIncipit, vBody from LBtheo order by ID", m_theolDict);
+    const int kinds = std::exchange(m_db.m_batchKinds, 0);
+    for (EntryKind kind : {EntryKind::Intros, EntryKind::Notes, EntryKind::Theo}) {
+        if (kinds & (1 << int(kind)))
+            Q_EMIT m_db.entriesChanged(kind);
+    }
 }
 
 bool UserDatabase::writeDBintros(int number, const QString &text)
@@ -304,6 +389,7 @@ bool UserDatabase::writeDBintros(int number, const QString &text)
         m_introDict.remove(number);
     else
         m_introDict.insert(number, text);
+    changed(EntryKind::Intros, QString::number(number));
     return true;
 }
 
@@ -328,6 +414,7 @@ bool UserDatabase::writeDBnotes(const QString &key, const QString &text)
     if (!upsertKeyed(notesTable.upsert, key, text))
         return false;
     m_notesDict.insert(key, text);
+    changed(EntryKind::Notes, key);
     return true;
 }
 
@@ -336,6 +423,7 @@ bool UserDatabase::writeDBtheo(const QString &key, const QString &text)
     if (!upsertKeyed(theoTable.upsert, key, text))
         return false;
     m_theolDict.insert(key, text);
+    changed(EntryKind::Theo, key);
     return true;
 }
 
@@ -345,6 +433,7 @@ bool UserDatabase::deleteDBnotes(const QString &key)
         return false;
     m_notesDict.remove(key);
     doDBvacuum = true;
+    changed(EntryKind::Notes, key);
     return true;
 }
 
@@ -354,6 +443,7 @@ bool UserDatabase::deleteDBtheo(const QString &key)
         return false;
     m_theolDict.remove(key);
     doDBvacuum = true;
+    changed(EntryKind::Theo, key);
     return true;
 }
 
@@ -363,6 +453,7 @@ bool UserDatabase::clearDBnotes()
         return false;
     m_notesDict.clear();
     doDBvacuum = true;
+    Q_EMIT entriesChanged(EntryKind::Notes);
     return true;
 }
 
@@ -372,6 +463,7 @@ bool UserDatabase::clearDBtheo()
         return false;
     m_theolDict.clear();
     doDBvacuum = true;
+    Q_EMIT entriesChanged(EntryKind::Theo);
     return true;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "entrykind.h"
+
 #include <QMap>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,25 +15,34 @@ struct sqlite3;
 // SQLite file, mirrored in three dictionaries that every reader uses. Each
 // write is one transaction, and a dictionary changes only once its write has
 // been committed, so the mirror never shows what the file does not hold.
-class UserDatabase
+//
+// Pages and windows that show entries listen to the change signals instead of
+// being told by whoever wrote: a signal comes only after a committed change,
+// when the dictionary already shows it.
+class UserDatabase : public QObject
 {
+    Q_OBJECT
+
 public:
     // Introduction numbers run from 0 (Old Testament introduction) to 74.
     static constexpr int introCount = 75;
 
-    UserDatabase() = default;
-    ~UserDatabase();
-    UserDatabase(const UserDatabase &) = delete;
-    UserDatabase &operator=(const UserDatabase &) = delete;
+    explicit UserDatabase(QObject *parent = nullptr);
+    ~UserDatabase() override;
 
     // Failures are told to the user through this; without it they go to the log.
     std::function<void(const QString &message)> reportError;
 
     // Creates the file with its tables when it is missing, then opens it and
     // loads the dictionaries. False, with the failure reported, when no usable
-    // connection came of it; the dictionaries are then empty.
+    // connection came of it or a table could not be read whole; the
+    // dictionaries are then empty and the file is left as it was.
+    // A file that cannot be written is opened read-only: its entries are
+    // loaded, the user is told that changes cannot be saved, and every write
+    // is refused with that message.
     bool open(const QString &path);
     bool isOpen() const { return LBdatabase != nullptr; }
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     // Compacts the file first when an entry was deleted during the run.
     void close();
@@ -56,25 +69,54 @@ public:
     // Set by a deletion; the file is compacted when it closes.
     bool doDBvacuum = false;
 
+    // While one lives, the writes send no entryChanged each; when the last one
+    // ends, each kind that changed gets one entriesChanged. An import of a
+    // thousand entries is then one refresh, not a thousand.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(UserDatabase &db);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        UserDatabase &m_db;
+    };
+
     // A text put inside a quoted SQL literal. Our statements bind their values
     // instead; this is for text that is shown as SQL.
     static QString beautifyDB(const QString &text);
 
     // The report of a failed statement: "Database Error: ", the code, a blank
-    // line and SQLite's message.
+    // line and SQLite's message, in the interface language.
     static QString errorReport(int code, const QString &message);
     // The report of a file that could not be created.
     static QString creationFailedReport();
 
+Q_SIGNALS:
+    // One entry was stored or deleted. The key is a note's verse key, a term,
+    // or an introduction's number in digits.
+    void entryChanged(EntryKind kind, const QString &key);
+    // Any number of entries of the kind changed at once: a cleared table, or
+    // the writes of a ChangeBatch.
+    void entriesChanged(EntryKind kind);
+    // The dictionaries were loaded anew by open(), whatever its outcome.
+    void reloaded();
+
 private:
     bool createNewDB();
     bool openDB();
-    bool ensureSchema();
-    void readDBintros();
-    void readDBNotes();
-    void readDBtheo();
+    bool prepareAndLoad();
+    bool upgradeSchema(bool introsExisted);
+    bool load();
+    bool readDBintros();
+    bool readDBNotes();
+    bool readDBtheo();
     bool compact();
     void closeConnection();
+    void clearDicts();
+    void changed(EntryKind kind, const QString &key);
 
     // Runs the statements of one write between BEGIN and COMMIT; on any
     // failure rolls back and reports. True only once the commit succeeded.
@@ -82,11 +124,17 @@ private:
     bool exec(const char *sql);
     bool upsertKeyed(const char *sql, const QString &key, const QString &text);
     bool deleteKeyed(const char *sql, const QString &key);
-    void report(const QString &message) const;
+    void report(const QString &message);
     QString lastErrorReport() const;
 
     sqlite3 *LBdatabase = nullptr;
     QString m_path;
+    bool m_readOnly = false;
+    // Reports of a running open(), told as one once it is known how it ended.
+    bool m_opening = false;
+    QStringList m_openReports;
+    int m_batchDepth = 0;
+    int m_batchKinds = 0; // one bit per EntryKind
     QMap<int, QString> m_introDict;
     QMap<QString, QString> m_notesDict;
     QMap<QString, QString> m_theolDict;

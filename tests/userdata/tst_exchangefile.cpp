@@ -1,13 +1,20 @@
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(EntryKind)
 
@@ -80,7 +87,12 @@ private Q_SLOTS:
     void exactBytes();
     void damagedFileIsRejectedWhole_data();
     void damagedFileIsRejectedWhole();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void nuktaLettersOfNormalisedKeys();
     void writerRefusesWhatItCannotWrite();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
     void shownReference_data();
     void shownReference();
     void importListsNewAndChanged_data();
@@ -189,6 +201,11 @@ void TestExchangeFile::damagedFileIsRejectedWhole_data()
         << intros << le32(1) + good + record("", "text")
         << "“” is no introduction number";
     QTest::newRow("text not UTF-8") << intros << le32(1) + good + record("4", "\xff\xfe\x41") << "text is not UTF-8";
+    // A sequence cut off at the end of a field is damage too, not a shorter text.
+    QTest::newRow("text ends inside a letter")
+        << intros << le32(1) + good + record("4", "ab\xe0\xa6") << "text is not UTF-8";
+    QTest::newRow("text ends in a lead byte")
+        << intros << le32(0) + record("4", "\xe0") << "text is not UTF-8";
     const auto notes = EntryKind::Notes;
     const QByteArray goodNote = record("মথি,১,১", "fine");
     QTest::newRow("note key of no verse")
@@ -207,6 +224,12 @@ void TestExchangeFile::damagedFileIsRejectedWhole_data()
     QTest::newRow("empty term")
         << EntryKind::Theo << le32(1) + record("grace", "x") + record("", "text")
         << "term is empty";
+    // Read as "grace", it would overwrite the user's entry of that name.
+    QTest::newRow("term ends in a stray byte")
+        << EntryKind::Theo << le32(1) + record("mercy", "x") + record("grace\xc3", "text")
+        << "key is not UTF-8";
+    QTest::newRow("note key ends inside a letter")
+        << notes << le32(0) + record(QByteArray("মথি,১,১") + "\xe0\xa7", "x") << "key is not UTF-8";
 }
 
 void TestExchangeFile::damagedFileIsRejectedWhole()
@@ -249,10 +272,105 @@ void TestExchangeFile::writerRefusesWhatItCannotWrite()
     QVERIFY(!ExchangeFile::write(path, EntryKind::Intros, {{"80", "beyond the list"}}, &error));
     QCOMPARE(readAll(path), before);
 
-    error.clear();
-    QVERIFY(!ExchangeFile::write(dir.filePath(QStringLiteral("no folder/file.theolb")), EntryKind::Theo,
-                                 {{"a", "b"}}, &error));
-    QVERIFY(error.contains(QStringLiteral("no folder")));
+}
+
+void TestExchangeFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("link to a device that never ends") << "link to /dev/zero";
+    QTest::newRow("named pipe without a writer") << "pipe";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestExchangeFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Versilo Notes.notelb"));
+    if (what == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    QElapsedTimer timer;
+    timer.start();
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, EntryKind::Notes, isVerseKey);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error, txt::ExchangeFile::kNotRegular());
+    QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestExchangeFile::nuktaLettersOfNormalisedKeys()
+{
+    // NFC writes য় as য and a nukta; the verse key holds the one letter.
+    const QString key = QStringLiteral("ওবাদিয়া,০,৫");
+    QString normalised = key;
+    normalised.replace(QChar(0x09DF), QString(QChar(0x09AF)) + QChar(0x09BC));
+    QCOMPARE(normalised.normalized(QString::NormalizationForm_C), normalised);
+    QVERIFY(normalised != key);
+
+    const QByteArray bytes = le32(0) + record(normalised.toUtf8(), "note");
+    const ExchangeFile::ReadResult read = ExchangeFile::parse(bytes, EntryKind::Notes, isVerseKey);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.records, (Records{{key, "note"}}));
+
+    // So it meets the user's note of that verse instead of standing beside it.
+    QTemporaryDir dir;
+    UserDatabase db;
+    QVERIFY(db.open(dir.filePath(QStringLiteral("LB database"))));
+    QVERIFY(db.writeDBnotes(key, QStringLiteral("older")));
+    QCOMPARE(describe(ExchangeListing::forImport(EntryKind::Notes, read.records, db, QString())),
+             QStringList{"ওবাদিয়া ৫ | ওবাদিয়া,০,৫ | older -> note"});
+}
+
+void TestExchangeFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disk full") << "file size limit";
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("folder is a file") << "folder is a file";
+}
+
+void TestExchangeFile::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Versilo Theo.theolb"));
+    QString error;
+    QVERIFY(ExchangeFile::write(path, EntryKind::Theo, {{"kept", "old file"}}, &error));
+    const QByteArray oldBytes = readAll(path);
+    const Records records{{"grace", QStringLiteral("নতুন লেখা ").repeated(200)}};
+
+    bool written = true;
+    if (how == QLatin1String("file size limit")) {
+        // The write fails part-way, as on a full disk, whoever runs the test.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        written = ExchangeFile::write(path, EntryKind::Theo, records, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else if (how == QLatin1String("read-only folder")) {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop the superuser");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        written = ExchangeFile::write(path, EntryKind::Theo, records, &error);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else {
+        // A folder that is a file cannot be made, whoever runs the test.
+        path = dir.filePath(QStringLiteral("Versilo Theo.theolb/inside.theolb"));
+        written = ExchangeFile::write(path, EntryKind::Theo, records, &error);
+    }
+
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("Versilo Theo.theolb"))), oldBytes);
+    // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Versilo Theo.theolb"});
 }
 

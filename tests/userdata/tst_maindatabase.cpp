@@ -83,7 +83,9 @@ private Q_SLOTS:
         MessageCatcher catcher;
         mainWin &win = mainWin::instance();
         QCOMPARE(catcher.messages.size(), 1);
-        QVERIFY2(catcher.messages.first().startsWith(QStringLiteral("Database Error: 26\n\n")),
+        // The file is named, then what went wrong with it.
+        const QString named = txt::UserDatabase::kNotOpened().arg(QDir::toNativeSeparators(databasePath()));
+        QVERIFY2(catcher.messages.first().startsWith(named + QStringLiteral("\n\nDatabase Error: 26\n\n")),
                  qPrintable(catcher.messages.first()));
         QVERIFY(catcher.messages.first().endsWith(txt::mainWin::kNoDatabase()));
         QVERIFY(!win.userDatabase.isOpen());
@@ -95,6 +97,36 @@ private Q_SLOTS:
 
         closeMainWindow();
         QCOMPARE(readAll(databasePath()), garbage);
+        QVERIFY(QFile::remove(databasePath()));
+    }
+
+    // A file that cannot be changed still shows its entries, and the user
+    // learns at start that changes will not be kept.
+    void readOnlyDatabaseAtOpen()
+    {
+        {
+            MessageCatcher quiet;
+            QVERIFY(mainWin::instance().userDatabase.writeDBtheo(QStringLiteral("grace"), QStringLiteral("kept")));
+            closeMainWindow();
+            QVERIFY(quiet.messages.isEmpty());
+        }
+        QVERIFY(QFile::setPermissions(databasePath(), QFileDevice::ReadOwner));
+        const QByteArray stored = readAll(databasePath());
+
+        MessageCatcher catcher;
+        mainWin &win = mainWin::instance();
+        const QString readOnly = txt::UserDatabase::kReadOnly().arg(QDir::toNativeSeparators(databasePath()));
+        QCOMPARE(catcher.messages, QStringList{readOnly + QStringLiteral(" | ")});
+        QVERIFY(win.userDatabase.isOpen());
+        QCOMPARE(win.userDatabase.theolDict(), (QMap<QString, QString>{{"grace", "kept"}}));
+
+        // A write is refused with the same words.
+        QVERIFY(!win.userDatabase.writeDBtheo(QStringLiteral("grace"), QStringLiteral("changed")));
+        QCOMPARE(catcher.messages.size(), 2);
+        QCOMPARE(catcher.messages.last(), readOnly + QStringLiteral(" | "));
+        closeMainWindow();
+        QCOMPARE(readAll(databasePath()), stored);
+        QVERIFY(QFile::setPermissions(databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QVERIFY(QFile::remove(databasePath()));
     }
 

@@ -1,8 +1,11 @@
+#include "localization/catalogue.h"
+#include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,6 +110,46 @@ struct Fixture
     }
 };
 
+// A file made as before the unique keys, without them.
+void makeOlderFile(const QString &path, const char *rows)
+{
+    sqlite3 *made = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &made), SQLITE_OK);
+    const char *setup =
+        "create table LBnotes (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
+        "create table LBtheo (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
+        "create table LBintros (ID integer NOT NULL PRIMARY KEY, vID integer, vBody text);";
+    QCOMPARE(sqlite3_exec(made, setup, nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(made, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(made);
+}
+
+// Enough notes that their table spans many pages, the later ones at the end
+// of the file.
+void addManyNotes(const QString &path)
+{
+    RawFile raw(path);
+    QVERIFY(raw.exec("begin"));
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray sql = "insert into LBnotes (vIncipit, vBody) values ('key " + QByteArray::number(i)
+                               + "', '" + QByteArray(1500, 'n') + "')";
+        QVERIFY(raw.exec(sql.constData()));
+    }
+    QVERIFY(raw.exec("commit"));
+}
+
+// Zeroes the last third of the file, whole pages: the first rows of the notes
+// still read, then a step meets a page that is no page.
+void damageTail(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 from = file.size() * 2 / 3 / 4096 * 4096;
+    QVERIFY(from > 4096);
+    QVERIFY(file.seek(from));
+    QCOMPARE(file.write(QByteArray(file.size() - from, '\0')), file.size() - from);
+}
+
 const QRegularExpression errorReportForm(QStringLiteral("^Database Error: \\d+\\n\\n\\S.*$"),
                                          QRegularExpression::DotMatchesEverythingOption);
 
@@ -126,7 +169,12 @@ private Q_SLOTS:
     void failedWriteChangesNothing();
     void unusableFileIsReported_data();
     void unusableFileIsReported();
+    void failedReadFailsOpen_data();
+    void failedReadFailsOpen();
+    void readOnlyFileIsShownNotChanged_data();
+    void readOnlyFileIsShownNotChanged();
     void olderFileWithDuplicateKeys();
+    void changesReachListeners();
     void closeCompactsOnlyAfterDeletion();
 };
 
@@ -338,6 +386,7 @@ void TestUserDatabase::unusableFileIsReported_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("underAFile");
     QTest::addColumn<QString>("report");
+    // Each report names the file first, then says why.
     QTest::newRow("not a database") << QByteArray("These are my notes, not an SQLite file.\n").repeated(200) << false
                                     << "^Database Error: 26\\n\\n\\S";
     QTest::newRow("cannot be created") << QByteArray() << true
@@ -367,7 +416,10 @@ void TestUserDatabase::unusableFileIsReported()
     QVERIFY(!db.open(path));
     QVERIFY(!db.isOpen());
     QCOMPARE(fx.reports.size(), 1);
-    QVERIFY2(QRegularExpression(report).match(fx.reports.first()).hasMatch(), qPrintable(fx.reports.first()));
+    const QString named = txt::UserDatabase::kNotOpened().arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n");
+    QVERIFY2(fx.reports.first().startsWith(named), qPrintable(fx.reports.first()));
+    QVERIFY2(QRegularExpression(report).match(fx.reports.first().mid(named.size())).hasMatch(),
+             qPrintable(fx.reports.first()));
 
     // The program runs on without a connection: nothing is loaded, writes are
     // refused and the user's file is left as it was.
@@ -383,21 +435,120 @@ void TestUserDatabase::unusableFileIsReported()
         QCOMPARE(readAll(path), content);
 }
 
+void TestUserDatabase::failedReadFailsOpen_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S";
+    QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S";
+    QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody";
+}
+
+void TestUserDatabase::failedReadFailsOpen()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, report);
+    Fixture fx;
+    if (damage == QLatin1String("no column")) {
+        // Tables and keys all there, so nothing is upgraded; one table lacks its text.
+        {
+            UserDatabase db;
+            QVERIFY(db.open(fx.path));
+            QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("a note")));
+        }
+        QVERIFY(RawFile(fx.path).exec("drop table LBtheo;"
+                                      "create table LBtheo (ID integer NOT NULL PRIMARY KEY, vIncipit text, body text);"
+                                      "create unique index LBtheo_key on LBtheo (vIncipit)"));
+    } else {
+        if (damage == QLatin1String("tail")) {
+            UserDatabase db;
+            QVERIFY(db.open(fx.path));
+        } else {
+            makeOlderFile(fx.path, "insert into LBintros (vID) values (0)");
+        }
+        addManyNotes(fx.path);
+        damageTail(fx.path);
+    }
+    const QByteArray before = readAll(fx.path);
+
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(!db.open(fx.path));
+    QVERIFY(!db.isOpen());
+    QCOMPARE(fx.reports.size(), 1);
+    const QString named = txt::UserDatabase::kNotOpened().arg(QDir::toNativeSeparators(fx.path)) + QStringLiteral("\n\n");
+    QVERIFY2(fx.reports.first().startsWith(named), qPrintable(fx.reports.first()));
+    QVERIFY2(QRegularExpression(report, QRegularExpression::DotMatchesEverythingOption)
+                 .match(fx.reports.first().mid(named.size())).hasMatch(),
+             qPrintable(fx.reports.first()));
+    // Nothing half read is shown, and nothing is written over.
+    QVERIFY(db.introDict().isEmpty() && db.notesDict().isEmpty() && db.theolDict().isEmpty());
+    QVERIFY(!db.writeDBnotes(QStringLiteral("মথি,১,২"), QStringLiteral("x")));
+    db.close();
+    QCOMPARE(readAll(fx.path), before);
+    QVERIFY(!QFile::exists(fx.path + QStringLiteral("-journal")));
+}
+
+void TestUserDatabase::readOnlyFileIsShownNotChanged_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::newRow("current file") << false;
+    QTest::newRow("older file, which opening would upgrade") << true;
+}
+
+void TestUserDatabase::readOnlyFileIsShownNotChanged()
+{
+    QFETCH(bool, older);
+    Fixture fx;
+    if (older) {
+        makeOlderFile(fx.path,
+                      "insert into LBnotes (vIncipit, vBody) values ('মথি,১,১', 'a note'), ('মথি,১,১', 'newer');"
+                      "insert into LBtheo (vIncipit, vBody) values ('grace', 'a term');"
+                      "insert into LBintros (vID, vBody) values (3, 'an introduction')");
+    } else {
+        UserDatabase db;
+        QVERIFY(db.open(fx.path));
+        QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("newer")));
+        QVERIFY(db.writeDBtheo(QStringLiteral("grace"), QStringLiteral("a term")));
+        QVERIFY(db.writeDBintros(3, QStringLiteral("an introduction")));
+    }
+    // Marked read-only by its owner: even a process that could write it leaves it.
+    QVERIFY(QFile::setPermissions(fx.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = readAll(fx.path);
+
+    UserDatabase db;
+    fx.watch(db);
+    QSignalSpy notices(&db, &UserDatabase::entryChanged);
+    QVERIFY(db.open(fx.path));
+    QVERIFY(db.isReadOnly());
+    QCOMPARE(db.notesDict(), (QMap<QString, QString>{{"মথি,১,১", "newer"}}));
+    QCOMPARE(db.theolDict(), (QMap<QString, QString>{{"grace", "a term"}}));
+    QCOMPARE(db.introDict(), (QMap<int, QString>{{3, "an introduction"}}));
+    const QString readOnly = txt::UserDatabase::kReadOnly().arg(QDir::toNativeSeparators(fx.path));
+    QCOMPARE(fx.reports, QStringList{readOnly});
+
+    // Every change is refused with the same message, and nothing moves.
+    QVERIFY(!db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("changed")));
+    QVERIFY(!db.writeDBintros(4, QStringLiteral("new")));
+    QVERIFY(!db.deleteDBtheo(QStringLiteral("grace")));
+    QVERIFY(!db.clearDBnotes());
+    QCOMPARE(fx.reports, QStringList(5, readOnly));
+    QCOMPARE(db.notesDict().value(QStringLiteral("মথি,১,১")), QStringLiteral("newer"));
+    QCOMPARE(db.theolDict().size(), 1);
+    QCOMPARE(notices.size(), 0);
+    db.close();
+    QCOMPARE(readAll(fx.path), before);
+    QFile::setPermissions(fx.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 void TestUserDatabase::olderFileWithDuplicateKeys()
 {
     // A file made without unique keys, where a key was stored twice.
     Fixture fx;
-    sqlite3 *made = nullptr;
-    QCOMPARE(sqlite3_open(fx.path.toUtf8().constData(), &made), SQLITE_OK);
-    const char *setup =
-        "create table LBnotes (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
-        "create table LBtheo (ID integer NOT NULL PRIMARY KEY, vIncipit text, vBody text);"
-        "create table LBintros (ID integer NOT NULL PRIMARY KEY, vID integer, vBody text);"
+    makeOlderFile(fx.path,
         "insert into LBnotes (vIncipit, vBody) values ('মথি,১,১', 'older'), ('মথি,১,২', 'only'), ('মথি,১,১', 'newer');"
         "insert into LBtheo (vIncipit, vBody) values ('grace', 'one'), ('grace', 'two');"
-        "insert into LBintros (vID, vBody) values (0, null), (1, 'Genesis text'), (1, null), (2, ''), (2, null);";
-    QCOMPARE(sqlite3_exec(made, setup, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(made);
+        "insert into LBintros (vID, vBody) values (0, null), (1, 'Genesis text'), (1, null), (2, ''), (2, null);");
 
     UserDatabase db;
     fx.watch(db);
@@ -445,6 +596,60 @@ void TestUserDatabase::closeCompactsOnlyAfterDeletion()
     QVERIFY(QFileInfo(fx.path).size() < full / 4);
     QVERIFY(db.open(fx.path));
     QCOMPARE(db.notesDict(), (QMap<QString, QString>{{"মথি,১,২", "kept"}}));
+}
+
+void TestUserDatabase::changesReachListeners()
+{
+    using Notice = QPair<EntryKind, QString>;
+    Fixture fx;
+    UserDatabase db;
+    fx.watch(db);
+    QSignalSpy reloads(&db, &UserDatabase::reloaded);
+    QVERIFY(db.open(fx.path));
+    QCOMPARE(reloads.size(), 1);
+
+    QList<Notice> heard;
+    QList<EntryKind> heardMany;
+    connect(&db, &UserDatabase::entryChanged, this, [&](EntryKind kind, const QString &key) {
+        // The dictionary already shows what the notice is about.
+        QVERIFY(kind != EntryKind::Notes || db.notesDict().value(key) == QStringLiteral("note")
+                || !db.notesDict().contains(key));
+        heard.append({kind, key});
+    });
+    connect(&db, &UserDatabase::entriesChanged, this, [&](EntryKind kind) { heardMany.append(kind); });
+
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,১"), QStringLiteral("note")));
+    QVERIFY(db.writeDBtheo(QStringLiteral("grace"), QStringLiteral("term")));
+    QVERIFY(db.writeDBintros(47, QString()));
+    QVERIFY(db.deleteDBnotes(QStringLiteral("মথি,১,১")));
+    QCOMPARE(heard, (QList<Notice>{{EntryKind::Notes, "মথি,১,১"}, {EntryKind::Theo, "grace"},
+                                   {EntryKind::Intros, "47"}, {EntryKind::Notes, "মথি,১,১"}}));
+
+    // A write that fails tells no one.
+    heard.clear();
+    {
+        RawFile other(fx.path);
+        QVERIFY(other.exec("begin exclusive"));
+        QVERIFY(!db.writeDBtheo(QStringLiteral("mercy"), QStringLiteral("m")));
+        QVERIFY(!db.clearDBtheo());
+        QVERIFY(other.exec("rollback"));
+    }
+    QCOMPARE(fx.reports.size(), 2);
+    QVERIFY(heard.isEmpty() && heardMany.isEmpty());
+
+    // An import is one notice for its kind, after its last entry.
+    QList<ListedEntry> imported(3);
+    for (int i = 0; i < imported.size(); ++i) {
+        imported[i].key = QStringLiteral("term %1").arg(i);
+        imported[i].text = QStringLiteral("text");
+    }
+    QVERIFY(ExchangeListing::store(EntryKind::Theo, imported, db));
+    QVERIFY(heard.isEmpty());
+    QCOMPARE(heardMany, QList<EntryKind>{EntryKind::Theo});
+    QCOMPARE(db.theolDict().size(), 4);
+
+    QVERIFY(db.clearDBtheo());
+    QCOMPARE(heardMany, (QList<EntryKind>{EntryKind::Theo, EntryKind::Theo}));
 }
 
 QTEST_GUILESS_MAIN(TestUserDatabase)
