@@ -19,7 +19,8 @@ namespace {
 QString languageOf(const QString &locale)
 {
     // "bn_BD", "bn-BD" and "bn" all name Bangla.
-    const qsizetype end = locale.indexOf(QRegularExpression(QStringLiteral("[_\\-.@]")));
+    static const QRegularExpression separator(QStringLiteral("[_\\-.@]"));
+    const qsizetype end = locale.indexOf(separator);
     return (end < 0 ? locale : locale.left(end)).toLower();
 }
 

@@ -5,12 +5,14 @@
 #include "speech/speechtext.h"
 #include "speech/voices.h"
 
+#include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "shell/menubar.h"
 #include "shell/settings.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -277,6 +279,42 @@ private Q_SLOTS:
         QAction unrelated(QStringLiteral("Copy"));
         QVERIFY(!SpeechMenus::isSpeechItem(&unrelated));
         QVERIFY(!SpeechMenus::doSpeech(&unrelated));
+    }
+
+    // The speech button says why its scripts cannot be read aloud.
+    void speechButtonTip_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("greekInstalled");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("still listing") << int(SpeechEngine::Status::Starting) << false << QString();
+        QTest::newRow("no engine") << int(SpeechEngine::Status::Unavailable) << false
+                                   << txt::Titbits::kNoSpeechEngine();
+        QTest::newRow("no Greek voice") << int(SpeechEngine::Status::Ready) << false
+                                        << QStringLiteral("\n\nNo voice is installed for: Greek");
+        QTest::newRow("every voice there") << int(SpeechEngine::Status::Ready) << true << QString();
+    }
+
+    void speechButtonTip()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, greekInstalled);
+        QFETCH(QString, note);
+        engine->state = SpeechEngine::Status(status);
+        if (greekInstalled)
+            engine->installed.append({QStringLiteral("Greek"), QStringLiteral("el_GR")});
+        QWidget window;
+        auto *button = new speechCanvas(&window);
+        button->resize(20, 20);
+        window.show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        const QString tip = button->toolTip();
+        QVERIFY(tip.startsWith(txt::Titbits::kVoiceUsageHelpGeneral()));
+        if (note.isEmpty())
+            QVERIFY(!tip.contains(QStringLiteral("\n\nNo ")));
+        else
+            QVERIFY2(tip.endsWith(note), qPrintable(tip));
     }
 
     void editMenuStartFailsWithAMessage()
