@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QTextToSpeech>
 #include <QThread>
 
@@ -17,12 +18,19 @@ public:
 
     void list()
     {
+        // Qt learns the installed voices when its engine starts: a new listing
+        // needs a new engine, unless it is speaking.
+        if (m_speech && m_speech->state() != QTextToSpeech::Speaking) {
+            delete m_speech;
+            m_speech = nullptr;
+        }
         if (!m_speech) {
             m_speech = new QTextToSpeech(this);
             connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeechWorker::stateChanged);
         }
         m_voices.clear();
         QList<EngineVoice> found;
+        QSet<QString> seen; // a voice may come with more than one locale
         const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
         if (available) {
             // Qt lists the voices of one locale at a time.
@@ -32,8 +40,9 @@ public:
                 m_speech->setLocale(locale);
                 for (const QVoice &voice : m_speech->availableVoices()) {
                     const EngineVoice listed{voice.name(), voice.locale().name()};
-                    if (found.contains(listed))
+                    if (seen.contains(describeVoice(listed)))
                         continue;
+                    seen.insert(describeVoice(listed));
                     found << listed;
                     m_voices << voice;
                 }
