@@ -731,6 +731,38 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <source>Voice not available</source>
         <translation>কণ্ঠস্বর পাওয়া যাচ্ছে না</translation>
     </message>
+    <message id="Titbits.kNoSpeechEngine">
+        <source>
+
+Reading aloud is not available: no speech engine was found on this system.</source>
+        <translation>
+
+পড়ে শোনানোর ব্যবস্থা নেই: এই সিস্টেমে কোনো স্পিচ ইঞ্জিন পাওয়া যায়নি।</translation>
+    </message>
+    <message id="Titbits.kNoVoiceFor">
+        <source>
+
+No voice is installed for: </source>
+        <translation>
+
+এই ভাষাগুলোর জন্য কোনো কণ্ঠস্বর ইনস্টল করা নেই: </translation>
+    </message>
+    <message id="Titbits.kScriptBangla">
+        <source>Bangla</source>
+        <translation>বাংলা</translation>
+    </message>
+    <message id="Titbits.kScriptGreek">
+        <source>Greek</source>
+        <translation>গ্রিক</translation>
+    </message>
+    <message id="Titbits.kScriptHebrew">
+        <source>Hebrew</source>
+        <translation>হিব্রু</translation>
+    </message>
+    <message id="Titbits.kScriptLatin">
+        <source>Latin</source>
+        <translation>লাতিন</translation>
+    </message>
     <message id="Titbits.kInserterHebrew">
         <source>Hebrew Word List</source>
         <translation>হিব্রু শব্দতালিকা</translation>

@@ -975,6 +975,38 @@ Cuore/121</translation>
         <source>Voice not available</source>
         <translation>Voce non disponibile</translation>
     </message>
+    <message id="Titbits.kNoSpeechEngine">
+        <source>
+
+Reading aloud is not available: no speech engine was found on this system.</source>
+        <translation>
+
+La lettura ad alta voce non è disponibile: su questo sistema non è stato trovato alcun motore di sintesi vocale.</translation>
+    </message>
+    <message id="Titbits.kNoVoiceFor">
+        <source>
+
+No voice is installed for: </source>
+        <translation>
+
+Nessuna voce installata per: </translation>
+    </message>
+    <message id="Titbits.kScriptBangla">
+        <source>Bangla</source>
+        <translation>bengalese</translation>
+    </message>
+    <message id="Titbits.kScriptGreek">
+        <source>Greek</source>
+        <translation>greco</translation>
+    </message>
+    <message id="Titbits.kScriptHebrew">
+        <source>Hebrew</source>
+        <translation>ebraico</translation>
+    </message>
+    <message id="Titbits.kScriptLatin">
+        <source>Latin</source>
+        <translation>latino</translation>
+    </message>
     <message id="Titbits.kInserterHebrew">
         <source>Hebrew Word List</source>
         <translation>Elenco parole ebraiche</translation>

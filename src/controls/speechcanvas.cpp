@@ -5,6 +5,7 @@
 #include "controls/orvelcocoa.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "speech/speaker.h"
 
 #include <QPainter>
 
@@ -49,6 +50,7 @@ QString speechCanvas::helpTag() const
     } else {
         tag += txt::Titbits::kVoiceUsageVersion(lang);
     }
+    tag += Speech::availabilityNote(lang);
     // The texts name the Mac's command key; here the same shortcut uses Ctrl.
     return tag.replace(QChar(0x2318), QLatin1String("Ctrl"));
 }

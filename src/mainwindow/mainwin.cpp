@@ -12,6 +12,7 @@
 #include "shell/splashwindow.h"
 #include "shell/startupreport.h"
 #include "shell/windowhelpers.h"
+#include "speech/speaker.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 
@@ -149,6 +150,7 @@ void mainWin::ReadPrefs()
     // The language rules of start-up (English forced, Bangla system) are applied
     // with the module settings.
     MenuBar1::instance().loadMenuNames(Titbits::prefsCaption);
+    Speech::loadAndCheckVoicesWhenListed();
     if (App *app = App::instance(); app && app->initerSplash)
         app->initerSplash->arm(true);
 }

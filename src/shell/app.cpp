@@ -12,6 +12,8 @@
 #include "localization/language.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/mainwin.h"
+#include "speech/speaker.h"
+#include "speech/speechmenus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +67,8 @@ bool App::Event_Open()
     if (!ipcLock->claim(Shell::documentPathFromArguments(arguments())))
         return false;
     connect(ipcLock, &SingleInstanceChannel::msgReceived, timerInit, &initTimer::queue);
+    // The engine lists its voices in the background while start-up goes on.
+    Speech::startEngine(this);
     const QString ownDocument = Shell::documentPathFromArguments(arguments());
     if (!ownDocument.isEmpty())
         timerInit->queue(ownDocument);
@@ -111,11 +115,17 @@ void App::bindMenus()
     // The utility, editor, versions, about and update windows bind their items
     // here as they are built; until then those items are shown disabled.
     m_bindings.bind(QStringLiteral("fileclose"), [this] { return _fileclose_Action(); });
+    m_bindings.bind(QStringLiteral("StartSpeechMenu"), [] {
+        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::instance().item(QStringLiteral("StartSpeechMenu")),
+                                                    QApplication::activeWindow());
+    });
+    m_bindings.bind(QStringLiteral("stopSpeechMenu"), [] { return SpeechMenus::_stopSpeechMenu_Action(); });
 }
 
 void App::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
+    SpeechMenus::prepareEditMenu(bar.item(QStringLiteral("StartSpeechMenu")), bar.item(QStringLiteral("stopSpeechMenu")));
     QAction *subLang = bar.item(QStringLiteral("subLang"));
     if (Titbits::banglaInUse()) {
         if (subLang && !Titbits::systemIsBangla)

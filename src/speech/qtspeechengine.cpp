@@ -1,0 +1,174 @@
+#include "qtspeechengine.h"
+
+#include "speech/speechtext.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSet>
+#include <QTextToSpeech>
+#include <QThread>
+
+// Lives in the engine's thread and owns the Qt speech object there.
+class QtSpeechWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    QtSpeechWorker() = default;
+
+    void list()
+    {
+        // Qt learns the installed voices when its engine starts: a new listing
+        // needs a new engine, unless it is speaking.
+        if (m_speech && m_speech->state() != QTextToSpeech::Speaking) {
+            delete m_speech;
+            m_speech = nullptr;
+        }
+        if (!m_speech) {
+            m_speech = new QTextToSpeech(this);
+            connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeechWorker::stateChanged);
+        }
+        m_voices.clear();
+        QList<EngineVoice> found;
+        QSet<QString> seen; // a voice may come with more than one locale
+        const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
+        if (available) {
+            // Qt lists the voices of one locale at a time.
+            const QLocale before = m_speech->locale();
+            m_configuring = true;
+            for (const QLocale &locale : m_speech->availableLocales()) {
+                m_speech->setLocale(locale);
+                for (const QVoice &voice : m_speech->availableVoices()) {
+                    const EngineVoice listed{voice.name(), voice.locale().name()};
+                    if (seen.contains(describeVoice(listed)))
+                        continue;
+                    seen.insert(describeVoice(listed));
+                    found << listed;
+                    m_voices << voice;
+                }
+            }
+            m_speech->setLocale(before);
+            m_configuring = false;
+        }
+        Q_EMIT listed(available, found);
+    }
+
+    void say(const QString &voiceDescription, const QString &text)
+    {
+        if (!m_speech)
+            list();
+        m_speech->stop();
+        m_configuring = true;
+        for (const QVoice &voice : std::as_const(m_voices)) {
+            if (describeVoice({voice.name(), voice.locale().name()}).compare(voiceDescription, Qt::CaseInsensitive) == 0) {
+                m_speech->setLocale(voice.locale());
+                m_speech->setVoice(voice);
+                break;
+            }
+        }
+        m_speech->setVolume(1.0);
+        m_configuring = false;
+        m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
+    }
+
+    void stop()
+    {
+        if (m_speech)
+            m_speech->stop();
+    }
+
+private:
+    void stateChanged(QTextToSpeech::State state)
+    {
+        // Choosing a locale or a voice may report an error of its own; only
+        // what becomes of the text counts.
+        if (m_configuring)
+            return;
+        if (state != QTextToSpeech::Paused)
+            Q_EMIT stateReported(state);
+    }
+
+Q_SIGNALS:
+    // Signals, not posted calls: a queued signal to an engine that is gone is
+    // dropped, whatever this thread is doing at the time.
+    void listed(bool available, const QList<EngineVoice> &voices);
+    void stateReported(int state);
+
+private:
+    QTextToSpeech *m_speech = nullptr;
+    QList<QVoice> m_voices;
+    bool m_configuring = false;
+};
+
+QtSpeechEngine::QtSpeechEngine(QObject *parent)
+    : SpeechEngine(parent)
+    , m_thread(new QThread)
+    , m_worker(new QtSpeechWorker)
+{
+    qRegisterMetaType<QList<EngineVoice>>();
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &QtSpeechWorker::listed, this, &QtSpeechEngine::listedFromWorker, Qt::QueuedConnection);
+    connect(m_worker, &QtSpeechWorker::stateReported, this, &QtSpeechEngine::stateFromWorker, Qt::QueuedConnection);
+    m_thread->start();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &QtSpeechEngine::shutDown);
+    listVoices();
+}
+
+QtSpeechEngine::~QtSpeechEngine()
+{
+    shutDown();
+}
+
+void QtSpeechEngine::shutDown()
+{
+    if (!m_thread)
+        return;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
+    m_thread->quit();
+    // A daemon that hangs must not keep the program from ending: its thread
+    // is left to the end of the process.
+    if (m_thread->wait(QDeadlineTimer(3000)))
+        delete m_thread;
+    m_thread = nullptr;
+    m_worker = nullptr;
+}
+
+void QtSpeechEngine::listVoices()
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->list(); }, Qt::QueuedConnection);
+}
+
+void QtSpeechEngine::say(const QString &voiceDescription, const QString &text)
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker, voiceDescription, text] { worker->say(voiceDescription, text); },
+                                  Qt::QueuedConnection);
+}
+
+void QtSpeechEngine::stop()
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
+}
+
+void QtSpeechEngine::stateFromWorker(int state)
+{
+    switch (state) {
+    case QTextToSpeech::Speaking: Q_EMIT speakingStarted(); break;
+    case QTextToSpeech::Ready: Q_EMIT speakingEnded(); break;
+    default: Q_EMIT speakingFailed(); break;
+    }
+}
+
+void QtSpeechEngine::listedFromWorker(bool available, const QList<EngineVoice> &voices)
+{
+    m_status = available ? Status::Ready : Status::Unavailable;
+    m_voices = voices;
+    Q_EMIT voicesListed();
+}
+
+#include "qtspeechengine.moc"

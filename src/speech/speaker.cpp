@@ -1,0 +1,191 @@
+#include "speaker.h"
+
+#include "speech/qtspeechengine.h"
+#include "speech/speechengine.h"
+#include "speech/voices.h"
+
+#include "localization/catalogue.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace Speech {
+
+namespace {
+
+QPointer<SpeechEngine> &installed()
+{
+    static QPointer<SpeechEngine> current;
+    return current;
+}
+
+} // namespace
+
+SpeechEngine *engine()
+{
+    return installed();
+}
+
+void setEngine(SpeechEngine *speechEngine)
+{
+    installed() = speechEngine;
+    Speaker::instance().follow(speechEngine);
+}
+
+void startEngine(QObject *owner)
+{
+    if (qEnvironmentVariable("VERSILO_SPEECH_ENGINE") == QLatin1String("none"))
+        return;
+    setEngine(new QtSpeechEngine(owner));
+}
+
+void loadAndCheckVoicesWhenListed()
+{
+    SpeechEngine *speech = engine();
+    if (!speech)
+        return;
+    if (speech->status() != SpeechEngine::Status::Starting) {
+        Titbits::loadVoices();
+        Titbits::checkVoices();
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(speech, &SpeechEngine::voicesListed, speech, [once, speech] {
+        QObject::disconnect(*once);
+        Titbits::loadVoices();
+        Titbits::checkVoices();
+        // One line in the log tells why the speech items may be missing.
+        if (speech->status() == SpeechEngine::Status::Unavailable)
+            qInfo("speech: no speech engine on this system");
+        else
+            qInfo("speech: %lld of the %lld installed voices read one of the five scripts",
+                  qlonglong(Titbits::mVoices.size()), qlonglong(speech->voices().size()));
+    });
+}
+
+QString availabilityNote(const QString &lang)
+{
+    const SpeechEngine *speech = engine();
+    if (!speech || speech->status() == SpeechEngine::Status::Starting)
+        return QString();
+    if (speech->status() == SpeechEngine::Status::Unavailable)
+        return txt::Titbits::kNoSpeechEngine(lang);
+    // Syriac is never read aloud, so its missing voice is no news.
+    const std::pair<Script, const LocalizedConstant *> scripts[] = {{Script::Bangla, &txt::Titbits::kScriptBangla},
+                                                                   {Script::Greek, &txt::Titbits::kScriptGreek},
+                                                                   {Script::Hebrew, &txt::Titbits::kScriptHebrew},
+                                                                   {Script::Latin, &txt::Titbits::kScriptLatin}};
+    QStringList missing;
+    for (const auto &[script, name] : scripts) {
+        if (!Titbits::checkSingleVoice(chosenVoice(script)))
+            missing << (*name)(lang);
+    }
+    if (missing.isEmpty())
+        return QString();
+    return txt::Titbits::kNoVoiceFor(lang) + missing.join(QStringLiteral(", "));
+}
+
+} // namespace Speech
+
+Speaker &Speaker::instance()
+{
+    static Speaker *speaker = new Speaker;
+    return *speaker;
+}
+
+void Speaker::follow(SpeechEngine *engine)
+{
+    // One speaker for the whole run, whatever engine is installed.
+    static QList<QMetaObject::Connection> connections;
+    for (const QMetaObject::Connection &connection : std::as_const(connections))
+        disconnect(connection);
+    connections.clear();
+    m_awaitingStart = false;
+    setSpeaking(false);
+    if (!engine)
+        return;
+    connections << connect(engine, &SpeechEngine::speakingStarted, this, &Speaker::engineStarted)
+                << connect(engine, &SpeechEngine::speakingEnded, this, &Speaker::engineEnded)
+                << connect(engine, &SpeechEngine::speakingFailed, this, &Speaker::engineFailed)
+                << connect(engine, &QObject::destroyed, this, [this] {
+                       m_awaitingStart = false;
+                       setSpeaking(false);
+                   });
+}
+
+bool Speaker::start(const QString &voiceDescription, const QString &text)
+{
+    SpeechEngine *engine = Speech::engine();
+    if (!engine || engine->status() == SpeechEngine::Status::Unavailable)
+        return false;
+    // The text being spoken is cut off; the state stays Speaking when another
+    // one takes its place.
+    if (m_speaking)
+        engine->stop();
+    if (text.trimmed().isEmpty()) {
+        m_awaitingStart = false;
+        setSpeaking(false);
+        return true;
+    }
+    m_awaitingStart = true;
+    engine->say(voiceDescription, text);
+    setSpeaking(true);
+    return true;
+}
+
+void Speaker::stop()
+{
+    if (!m_speaking)
+        return;
+    m_awaitingStart = false;
+    if (SpeechEngine *engine = Speech::engine())
+        engine->stop();
+    setSpeaking(false);
+}
+
+void Speaker::engineStarted()
+{
+    // A start reported after a stop belongs to a text that was cut off.
+    if (!m_awaitingStart)
+        return;
+    m_awaitingStart = false;
+    setSpeaking(true);
+}
+
+void Speaker::engineEnded()
+{
+    if (m_awaitingStart)
+        return;
+    setSpeaking(false);
+}
+
+void Speaker::engineFailed()
+{
+    m_awaitingStart = false;
+    setSpeaking(false);
+}
+
+void Speaker::setSpeaking(bool speaking)
+{
+    if (m_speaking == speaking)
+        return;
+    m_speaking = speaking;
+    Q_EMIT speakingChanged(speaking);
+}
+
+namespace Titbits {
+
+bool oleStartSpeaking(const QStringList &voiceAndText)
+{
+    if (voiceAndText.size() < 2)
+        return false;
+    return Speaker::instance().start(voiceAndText.at(0), voiceAndText.at(1));
+}
+
+void oleStopSpeaking()
+{
+    Speaker::instance().stop();
+}
+
+} // namespace Titbits

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class SpeechEngine;
+
+namespace Speech {
+
+// The engine every window speaks through; null while speech is off.
+SpeechEngine *engine();
+// Installs the engine (tests install a fake); the speaker follows its state.
+// The caller keeps ownership.
+void setEngine(SpeechEngine *engine);
+// Creates the system's engine, which lists its voices in the background. The
+// environment variable VERSILO_SPEECH_ENGINE set to "none" keeps speech off
+// (the tests set it: a speech daemon without an audio device can hang).
+void startEngine(QObject *owner);
+
+// The voice list rebuilt and the empty voice choices filled: at once when the
+// engine knows its voices, else as soon as it has listed them.
+void loadAndCheckVoicesWhenListed();
+
+// A note for the speech buttons: why nothing or some scripts cannot be read
+// aloud. Empty while all is well or still unknown.
+QString availabilityNote(const QString &lang);
+
+} // namespace Speech
+
+// The one speaking state of the program: a text started from any window
+// replaces the one being spoken, and a stop from any window ends it.
+class Speaker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Speaker &instance();
+
+    bool isSpeaking() const { return m_speaking; }
+    // False when no engine can speak. An empty text only ends the current one.
+    bool start(const QString &voiceDescription, const QString &text);
+    void stop();
+
+Q_SIGNALS:
+    void speakingChanged(bool speaking);
+
+private:
+    friend void Speech::setEngine(SpeechEngine *engine);
+    Speaker() = default;
+    void follow(SpeechEngine *engine);
+    void setSpeaking(bool speaking);
+    void engineStarted();
+    void engineEnded();
+    void engineFailed();
+
+    bool m_speaking = false;
+    // A text was handed to the engine and its start not yet reported: an end
+    // reported meanwhile belongs to the text it replaced.
+    bool m_awaitingStart = false;
+};
+
+namespace Titbits {
+// Element 0 is the voice's description, element 1 the text; further elements
+// are not read. False when nothing could be started.
+bool oleStartSpeaking(const QStringList &voiceAndText);
+void oleStopSpeaking();
+} // namespace Titbits

@@ -1,0 +1,161 @@
+#include "speechmenus.h"
+
+#include "speech/speaker.h"
+#include "speech/speechtext.h"
+#include "speech/voices.h"
+
+#include "controls/appearance.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+// The selected text with plain line ends: the document ends its paragraphs
+// and lines with separators of its own.
+QString selectedText(const QTextCursor &cursor)
+{
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+// The ancient versions are written in this colour under the verses.
+QColor versionTextColor(const QWidget *widget)
+{
+    return Appearance::lightDark(widget, QColor(0x005400), QColor(0x00FF00));
+}
+
+bool selectionInVersionColour(const QTextEdit *area, const QTextCursor &selection)
+{
+    // The colour of the first selected character stands for the selection.
+    QTextCursor first(area->document());
+    first.setPosition(selection.selectionStart() + 1);
+    const QTextCharFormat format = first.charFormat();
+    return format.hasProperty(QTextFormat::ForegroundBrush)
+        && format.foreground().color().rgb() == versionTextColor(area).rgb();
+}
+
+// The selection to prepare. A lone space selected is widened to the six
+// characters from its start, visibly, so that a click between two words still
+// gives something to read.
+Speech::Selection takeSelection(QTextEdit *area, SpeechPane pane)
+{
+    QTextCursor cursor = area->textCursor();
+    QString text = selectedText(cursor);
+    if (text == QLatin1String(" ")) {
+        const int start = cursor.selectionStart();
+        const int end = area->document()->characterCount() - 1;
+        cursor.setPosition(start);
+        cursor.setPosition(std::min(start + 6, end), QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
+        text = selectedText(cursor);
+    }
+    return {text, pane == SpeechPane::Apparatus, selectionInVersionColour(area, cursor)};
+}
+
+// The tag for a selection, or nothing when no installed voice reads it.
+QString speechTagFor(const Speech::Selection &selection, Speech::Variant variant)
+{
+    const Speech::PreparedSpeech prepared = Speech::prepareSelection(selection, variant);
+    if (prepared.script == Speech::Script::None || prepared.script == Speech::Script::Syriac)
+        return QString();
+    const QString voice = Speech::chosenVoice(prepared.script);
+    if (!Titbits::checkSingleVoice(voice))
+        return QString();
+    return Speech::makeSpeechTag(voice, prepared.text);
+}
+
+bool speakTag(const QString &tag)
+{
+    const auto voiceAndText = Speech::splitSpeechTag(tag);
+    if (!voiceAndText)
+        return true; // nothing to read is not a failure
+    return Titbits::oleStartSpeaking({voiceAndText->first, voiceAndText->second});
+}
+
+} // namespace
+
+bool SpeechMenus::loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane)
+{
+    const QString lang = Titbits::interfaceLanguage();
+    if (Speaker::instance().isSpeaking()) {
+        menu->addAction(txt::Titbits::kStopSpeech(lang));
+        return true;
+    }
+    if (!area->textCursor().hasSelection())
+        return true;
+    const QString tag = speechTagFor(takeSelection(area, pane), Speech::Variant::ContextMenu);
+    if (tag.isEmpty())
+        return false;
+    QAction *start = menu->addAction(txt::Titbits::kStartSpeech(lang));
+    start->setData(tag);
+    return true;
+}
+
+bool SpeechMenus::loadSpeechMenus(QTextEdit *area, QAction *startItem)
+{
+    if (Speaker::instance().isSpeaking() || !area->textCursor().hasSelection())
+        return false;
+    const QString tag = speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu);
+    if (tag.isEmpty())
+        return false;
+    startItem->setData(tag);
+    return true;
+}
+
+bool SpeechMenus::isSpeechItem(const QAction *item)
+{
+    if (!item)
+        return false;
+    const QString text = item->text();
+    return item->data().toString().contains(Speech::speechTagSeparator)
+        || text.compare(txt::Titbits::kStopSpeech(Titbits::interfaceLanguage()), Qt::CaseInsensitive) == 0
+        || text.compare(txt::Titbits::kStopSpeech(QStringLiteral("bn")), Qt::CaseInsensitive) == 0;
+}
+
+bool SpeechMenus::doSpeech(const QAction *item)
+{
+    const QString text = item->text();
+    if (text.compare(txt::Titbits::kStopSpeech(Titbits::interfaceLanguage()), Qt::CaseInsensitive) == 0
+        || text.compare(txt::Titbits::kStopSpeech(QStringLiteral("bn")), Qt::CaseInsensitive) == 0) {
+        Titbits::oleStopSpeaking();
+        return true;
+    }
+    const auto voiceAndText = Speech::splitSpeechTag(item->data().toString());
+    if (!voiceAndText)
+        return false;
+    Titbits::oleStartSpeaking({voiceAndText->first, voiceAndText->second});
+    return true;
+}
+
+bool SpeechMenus::_startSpeechMenu_Action(QAction *startItem, QWidget *parent)
+{
+    if (startItem && speakTag(startItem->data().toString()))
+        return true;
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Error: voicesM."), QMessageBox::Ok, parent);
+    box.exec();
+    return false;
+}
+
+bool SpeechMenus::_stopSpeechMenu_Action()
+{
+    Titbits::oleStopSpeaking();
+    return true;
+}
+
+void SpeechMenus::prepareEditMenu(QAction *startItem, QAction *stopItem)
+{
+    const bool speaking = Speaker::instance().isSpeaking();
+    if (stopItem)
+        stopItem->setEnabled(speaking);
+    if (!startItem)
+        return;
+    QTextEdit *area = !speaking && editMenuArea ? editMenuArea() : nullptr;
+    startItem->setEnabled(area && loadSpeechMenus(area, startItem));
+}

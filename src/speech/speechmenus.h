@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTextEdit;
+class QWidget;
+
+// Which kind of text area a context menu belongs to: Bangla selected in the
+// apparatus pane is not offered for reading from its context menu.
+enum class SpeechPane { Text, Apparatus };
+
+// The reading-aloud items of the main window: the speech item at the top of a
+// text area's context menu and the Edit menu's Start and Stop Reading.
+class SpeechMenus
+{
+public:
+    // Adds the speech item for the area to a context menu being built: "Stop
+    // Reading" while a text is spoken, else "Start Reading" when the selection
+    // can be read by an installed voice. True tells the caller to put a
+    // separator after it: an item was added, or the selection is empty.
+    static bool loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane = SpeechPane::Text);
+
+    // Prepares the Edit menu's start item for the area's selection; true when
+    // it can be read (the item's tag is then set).
+    static bool loadSpeechMenus(QTextEdit *area, QAction *startItem);
+
+    // Acts on a chosen item of a context menu; false when it was no speech
+    // item that could be acted on.
+    static bool doSpeech(const QAction *item);
+    // A chosen context-menu item that doSpeech should have: its tag holds the
+    // separator of a speech tag, or it is the stop item in either language.
+    static bool isSpeechItem(const QAction *item);
+
+    // The handlers of the Edit menu's items. A start that fails says so in a
+    // message box over the parent and gives false.
+    static bool _startSpeechMenu_Action(QAction *startItem, QWidget *parent = nullptr);
+    static bool _stopSpeechMenu_Action();
+
+    // The menu-bar update of the two Edit menu items.
+    static void prepareEditMenu(QAction *startItem, QAction *stopItem);
+
+    // The text area whose selection the Edit menu reads on the page shown;
+    // null on the pages where it reads nothing. Set by the main window.
+    static inline std::function<QTextEdit *()> editMenuArea;
+};

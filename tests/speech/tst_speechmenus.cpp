@@ -1,0 +1,342 @@
+#include "fakespeechengine.h"
+
+#include "speech/speaker.h"
+#include "speech/speechmenus.h"
+#include "speech/speechtext.h"
+#include "speech/voices.h"
+
+#include "controls/speechcanvas.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "shell/menubar.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const QString bangla = QStringLiteral("Bengali - bn_BD");
+const QString greek = QStringLiteral("Greek - el_GR");
+const QString latin = QStringLiteral("Latin - la_VA");
+const QString hebrew = QStringLiteral("Hebrew - he_IL");
+const QColor versionGreen(0x005400);
+
+// A text area like the panes of the main window: lines in the text colour,
+// and lines of an ancient version in the versions' colour.
+struct TextArea
+{
+    QTextEdit edit;
+
+    explicit TextArea(const QString &text, const QColor &colour = QColor())
+    {
+        edit.setReadOnly(true);
+        QTextCursor cursor(edit.document());
+        QTextCharFormat format;
+        if (colour.isValid())
+            format.setForeground(colour);
+        cursor.insertText(text, format);
+    }
+
+    // Selects from the first occurrence of a text, that many characters
+    // (all of the text when none is given).
+    void select(const QString &from = QString(), int length = -1)
+    {
+        const QString all = edit.toPlainText();
+        const int start = from.isEmpty() ? 0 : int(all.indexOf(from));
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(start);
+        cursor.setPosition(length < 0 ? int(all.size()) : start + length, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+    }
+};
+
+QStringList captions(const QMenu &menu)
+{
+    QStringList list;
+    for (const QAction *action : menu.actions())
+        list << action->text();
+    return list;
+}
+
+QString spokenTextOf(const QAction *item)
+{
+    const auto pieces = Speech::splitSpeechTag(item->data().toString());
+    return pieces ? pieces->second : QStringLiteral("<no tag>");
+}
+
+} // namespace
+
+class TestSpeechMenus : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeSpeechEngine *engine = nullptr;
+    QAction *startItem = nullptr;
+    QAction *stopItem = nullptr;
+
+    void prepareEditMenu(QTextEdit *area)
+    {
+        SpeechMenus::editMenuArea = [area] { return area; };
+        SpeechMenus::prepareEditMenu(startItem, stopItem);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        startItem = MenuBar1::instance().item(QStringLiteral("StartSpeechMenu"));
+        stopItem = MenuBar1::instance().item(QStringLiteral("stopSpeechMenu"));
+        QVERIFY(startItem && stopItem);
+    }
+
+    void init()
+    {
+        Titbits::banglaInterface = false;
+        engine = new FakeSpeechEngine;
+        engine->installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
+                             {QStringLiteral("Latin"), QStringLiteral("la_VA")},
+                             {QStringLiteral("Hebrew"), QStringLiteral("he_IL")}};
+        Speech::setEngine(engine);
+        Titbits::voiceBangla = bangla;
+        Titbits::voiceGreek = greek; // chosen once, uninstalled since
+        Titbits::voiceLatin = latin;
+        Titbits::voiceHebrew = hebrew;
+        Titbits::voiceSyriac = QStringLiteral("Syriac - syr");
+        startItem->setData(QVariant());
+    }
+
+    void cleanup()
+    {
+        SpeechMenus::editMenuArea = nullptr;
+        Speech::setEngine(nullptr);
+        delete engine;
+    }
+
+    // The road of one request, and the speaking state reaching both menus.
+    void speakStopAndSpeakAgain()
+    {
+        TextArea bible(QStringLiteral("[আদি ১:১] আদিতে ঈশ্বর বললেন: আলো হোক"));
+        bible.select();
+        QMenu menu;
+        QVERIFY(SpeechMenus::loadContextual(&bible.edit, &menu));
+        QCOMPARE(captions(menu), QStringList{QStringLiteral("Start Reading")});
+        QAction *start = menu.actions().first();
+        QVERIFY(SpeechMenus::isSpeechItem(start));
+        QVERIFY(SpeechMenus::doSpeech(start));
+        QCOMPARE(engine->said.size(), 1);
+        QCOMPARE(engine->said.first().voice, bangla);
+        QCOMPARE(engine->said.first().text, QStringLiteral("আদিতে ঈশ্বর বললেন। আলো হোক"));
+        engine->begin();
+
+        // While it speaks: the stop item alone, whatever is selected.
+        TextArea other(QStringLiteral("ἀρχῇ"));
+        QMenu whileSpeaking;
+        QVERIFY(SpeechMenus::loadContextual(&other.edit, &whileSpeaking));
+        QCOMPARE(captions(whileSpeaking), QStringList{QStringLiteral("Stop Reading")});
+        prepareEditMenu(&bible.edit);
+        QVERIFY(!startItem->isEnabled());
+        QVERIFY(stopItem->isEnabled());
+
+        QVERIFY(SpeechMenus::isSpeechItem(whileSpeaking.actions().first()));
+        QVERIFY(SpeechMenus::doSpeech(whileSpeaking.actions().first()));
+        QCOMPARE(engine->calls.last(), QStringLiteral("stop"));
+        QVERIFY(!Speaker::instance().isSpeaking());
+        prepareEditMenu(&bible.edit);
+        QVERIFY(startItem->isEnabled());
+        QVERIFY(!stopItem->isEnabled());
+
+        // Started from the Edit menu, the same text (with its colon) ends on
+        // its own, and the menus offer starting again.
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(startItem));
+        QCOMPARE(engine->said.last().text, QStringLiteral("আদিতে ঈশ্বর বললেন: আলো হোক"));
+        engine->begin();
+        prepareEditMenu(&bible.edit);
+        QVERIFY(!startItem->isEnabled());
+        QVERIFY(SpeechMenus::_stopSpeechMenu_Action());
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(startItem));
+        engine->begin();
+        engine->end();
+        QMenu afterwards;
+        QVERIFY(SpeechMenus::loadContextual(&bible.edit, &afterwards));
+        QCOMPARE(captions(afterwards), QStringList{QStringLiteral("Start Reading")});
+    }
+
+    void contextMenuItem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("apparatus");
+        QTest::addColumn<bool>("separator");
+        QTest::addColumn<QString>("spoken"); // empty: no item
+
+        const QColor plain;
+        QTest::newRow("nothing selected: no item, but a separator") << QString() << plain << false << true << QString();
+        QTest::newRow("Greek whose voice is gone") << QStringLiteral("[Jn 1:1] Ἐν ἀρχῇ") << plain << true << false
+                                                  << QString();
+        QTest::newRow("Syriac, whatever the voices") << QStringLiteral("[Peshitta] ܒܪܫܝܬ") << versionGreen << true
+                                                    << false << QString();
+        QTest::newRow("Bangla in the apparatus pane") << QStringLiteral("[১:১] আদিতে") << plain << true << false
+                                                     << QString();
+        QTest::newRow("Latin in the versions' colour") << QStringLiteral("creavit Deus") << versionGreen << true
+                                                      << true << QStringLiteral("creavit Deus");
+        QTest::newRow("the same words in the text colour") << QStringLiteral("creavit Deus") << plain << false
+                                                          << false << QString();
+        QTest::newRow("Hebrew after a verse number")
+            << QStringLiteral("1 \u05D9\u05D5\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD") << plain << false << true
+            << QStringLiteral("1 \u05D0\u05B2\u05D3\u05B9\u05E0\u05B8\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD");
+        QTest::newRow("a text holding the tag's separator is offered")
+            << QStringLiteral("আদিতে\x10ঈশ্বর") << plain << false << true << QStringLiteral("<no tag>");
+    }
+
+    void contextMenuItem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(bool, apparatus);
+        QFETCH(bool, separator);
+        QFETCH(QString, spoken);
+        TextArea area(text, colour);
+        if (!text.isEmpty())
+            area.select();
+        QMenu menu;
+        QCOMPARE(SpeechMenus::loadContextual(&area.edit, &menu, apparatus ? SpeechPane::Apparatus : SpeechPane::Text),
+                 separator);
+        if (spoken.isEmpty()) {
+            QVERIFY(menu.actions().isEmpty());
+            return;
+        }
+        QCOMPARE(menu.actions().size(), 1);
+        QCOMPARE(spokenTextOf(menu.actions().first()), spoken);
+        // Choosing it speaks exactly when the tag splits in two.
+        QCOMPARE(SpeechMenus::doSpeech(menu.actions().first()), spoken != QStringLiteral("<no tag>"));
+        QCOMPARE(engine->said.size(), spoken != QStringLiteral("<no tag>") ? 1 : 0);
+    }
+
+    void editMenu()
+    {
+        // Bangla in the apparatus pane: no context item, but the Edit menu reads it.
+        TextArea notes(QStringLiteral("[১:১] আদিতে: ঈশ্বর"));
+        notes.select();
+        prepareEditMenu(&notes.edit);
+        QVERIFY(startItem->isEnabled());
+        QCOMPARE(spokenTextOf(startItem), QStringLiteral("আদিতে: ঈশ্বর"));
+
+        // A Greek selection without its voice: disabled, and the earlier tag stays.
+        TextArea greekNotes(QStringLiteral("Ἐν ἀρχῇ"));
+        greekNotes.select();
+        prepareEditMenu(&greekNotes.edit);
+        QVERIFY(!startItem->isEnabled());
+        QCOMPARE(spokenTextOf(startItem), QStringLiteral("আদিতে: ঈশ্বর"));
+
+        // Nothing selected, or a page whose panes the Edit menu does not read.
+        TextArea empty(QStringLiteral("আদিতে"));
+        prepareEditMenu(&empty.edit);
+        QVERIFY(!startItem->isEnabled());
+        SpeechMenus::editMenuArea = nullptr;
+        SpeechMenus::prepareEditMenu(startItem, stopItem);
+        QVERIFY(!startItem->isEnabled());
+        QVERIFY(!stopItem->isEnabled());
+    }
+
+    void loneSpaceIsWidened()
+    {
+        TextArea area(QStringLiteral("আদিতে ঈশ্বর আকাশ"));
+        area.select(QStringLiteral(" "), 1);
+        QMenu menu;
+        QVERIFY(SpeechMenus::loadContextual(&area.edit, &menu));
+        QCOMPARE(area.edit.textCursor().selectedText(), QStringLiteral(" ঈশ্বর"));
+        QCOMPARE(spokenTextOf(menu.actions().first()), QStringLiteral("ঈশ্বর"));
+
+        // Near the end of the text, fewer than six.
+        TextArea shortArea(QStringLiteral("আদি ক"));
+        shortArea.select(QStringLiteral(" "), 1);
+        QMenu other;
+        SpeechMenus::loadContextual(&shortArea.edit, &other);
+        QCOMPARE(shortArea.edit.textCursor().selectedText(), QStringLiteral(" ক"));
+    }
+
+    void stopItemInBangla()
+    {
+        QVERIFY(Titbits::oleStartSpeaking({bangla, QStringLiteral("আদিতে")}));
+        Titbits::banglaInterface = true;
+        QMenu menu;
+        TextArea area(QStringLiteral("আদিতে"));
+        QVERIFY(SpeechMenus::loadContextual(&area.edit, &menu));
+        QCOMPARE(captions(menu), QStringList{txt::Titbits::kStopSpeech(QStringLiteral("bn"))});
+        QVERIFY(captions(menu).first() != QStringLiteral("Stop Reading"));
+        // Recognised in Bangla also while the interface is English again.
+        Titbits::banglaInterface = false;
+        QVERIFY(SpeechMenus::isSpeechItem(menu.actions().first()));
+        QVERIFY(SpeechMenus::doSpeech(menu.actions().first()));
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QAction unrelated(QStringLiteral("Copy"));
+        QVERIFY(!SpeechMenus::isSpeechItem(&unrelated));
+        QVERIFY(!SpeechMenus::doSpeech(&unrelated));
+    }
+
+    // The speech button says why its scripts cannot be read aloud.
+    void speechButtonTip_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("greekInstalled");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("still listing") << int(SpeechEngine::Status::Starting) << false << QString();
+        QTest::newRow("no engine") << int(SpeechEngine::Status::Unavailable) << false
+                                   << txt::Titbits::kNoSpeechEngine();
+        QTest::newRow("no Greek voice") << int(SpeechEngine::Status::Ready) << false
+                                        << QStringLiteral("\n\nNo voice is installed for: Greek");
+        QTest::newRow("every voice there") << int(SpeechEngine::Status::Ready) << true << QString();
+    }
+
+    void speechButtonTip()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, greekInstalled);
+        QFETCH(QString, note);
+        engine->state = SpeechEngine::Status(status);
+        if (greekInstalled)
+            engine->installed.append({QStringLiteral("Greek"), QStringLiteral("el_GR")});
+        QWidget window;
+        auto *button = new speechCanvas(&window);
+        button->resize(20, 20);
+        window.show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        const QString tip = button->toolTip();
+        QVERIFY(tip.startsWith(txt::Titbits::kVoiceUsageHelpGeneral()));
+        if (note.isEmpty())
+            QVERIFY(!tip.contains(QStringLiteral("\n\nNo ")));
+        else
+            QVERIFY2(tip.endsWith(note), qPrintable(tip));
+    }
+
+    void editMenuStartFailsWithAMessage()
+    {
+        TextArea area(QStringLiteral("আদিতে"));
+        area.select();
+        prepareEditMenu(&area.edit);
+        QVERIFY(startItem->isEnabled());
+        Speech::setEngine(nullptr);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QVERIFY(!SpeechMenus::_startSpeechMenu_Action(startItem));
+        QCOMPARE(shown, QStringLiteral("Error: voicesM."));
+        QVERIFY(engine->said.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSpeechMenus)
+
+#include "tst_speechmenus.moc"
