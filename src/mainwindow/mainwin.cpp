@@ -23,18 +23,11 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
-#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
 namespace {
-
-QPointer<mainWin> &sharedWindow()
-{
-    static QPointer<mainWin> window;
-    return window;
-}
 
 // Message texts of the catalogue separate paragraphs with CR.
 QString shownText(QString text)
@@ -44,21 +37,8 @@ QString shownText(QString text)
 
 } // namespace
 
-mainWin &mainWin::instance()
-{
-    if (!sharedWindow())
-        sharedWindow() = new mainWin;
-    return *sharedWindow();
-}
-
-bool mainWin::exists()
-{
-    return !sharedWindow().isNull();
-}
-
 mainWin::mainWin()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("mainWin"));
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());

@@ -3,6 +3,7 @@
 #include "shell/menucommands.h"
 #include "shell/prefsrecord.h"
 #include "userdata/userdatabase.h"
+#include "windowkit/sharedwindow.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -15,13 +16,11 @@ struct ListedEntry;
 // The main window. It exists once for the whole run, is created hidden at
 // start-up and carries the start-up chain on with its timers: preferences,
 // loading of the Bible, closing of the splash window.
-class mainWin : public QMainWindow, public MenuCommandTarget
+class mainWin : public QMainWindow, public MenuCommandTarget, public SharedWindow<mainWin>
 {
     Q_OBJECT
 
 public:
-    static mainWin &instance();
-    static bool exists();
     ~mainWin() override;
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
@@ -76,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend SharedWindow<mainWin>;
     mainWin();
 
     void Event_Open();
