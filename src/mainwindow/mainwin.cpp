@@ -1,5 +1,7 @@
 #include "mainwin.h"
 
+#include "fonts.h"
+
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "scripture/store/scripturestore.h"
@@ -14,6 +16,7 @@
 #include "shell/windowhelpers.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
+#include "windowkit/windowroles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -36,6 +39,18 @@ QString shownText(QString text)
 }
 
 } // namespace
+
+void mainWin::serve(App &app)
+{
+    connect(&app, &App::privateFontsWanted, &app, &Titbits::createWinFonts);
+    connect(&app, &App::mainWindowWanted, &app, [] { instance().hide(); });
+    connect(&app, &App::restoreDue, &app, [](bool atStartUp) {
+        if (mainWin *window = existing())
+            window->splashIniter_Action(atStartUp);
+    });
+    connect(&app, &App::documentDue, &app,
+            [](ExchangeKind kind, const QString &path) { instance().importExchangeFile(kind, path); });
+}
 
 mainWin::mainWin()
 {
@@ -252,30 +267,21 @@ void mainWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
     const QString lang = Titbits::interfaceLanguage();
-    if (QAction *item = bar.item(QStringLiteral("menuPreferences")))
-        item->setEnabled(true);
-    if (QAction *item = bar.item(QStringLiteral("viewToolbar")))
-        item->setText(prefs.Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
-    if (QAction *item = bar.item(QStringLiteral("fileSave")))
-        item->setText(txt::Titbits::kSave(lang));
-    if (QAction *item = bar.item(QStringLiteral("utilInserter")))
-        item->setText(txt::Titbits::kInserter(lang));
-    if (QAction *item = bar.item(QStringLiteral("FontsBold")))
-        item->setChecked(Titbits::textBold);
-    if (QAction *item = bar.item(QStringLiteral("editCreateNote")))
-        item->setEnabled(false);
+    using enum MenuItem;
+    bar.item(menuPreferences)->setEnabled(true);
+    bar.item(viewToolbar)->setText(prefs.Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
+    bar.item(fileSave)->setText(txt::Titbits::kSave(lang));
+    bar.item(utilInserter)->setText(txt::Titbits::kInserter(lang));
+    bar.item(FontsBold)->setChecked(Titbits::textBold);
+    bar.item(editCreateNote)->setEnabled(false);
     // Without the user database there is nothing to import into, export or edit.
     if (!userDatabase.isOpen()) {
-        for (const char *name : {"subImportIntro", "subImportNotes", "subImportTheo", "subExpIntro", "subExpNotes",
-                                 "subExpTheo", "editCreateNote", "utilIntro", "utilNotes", "utilEditor"}) {
-            if (QAction *item = bar.item(QLatin1String(name)))
-                item->setEnabled(false);
-        }
+        for (MenuItem item : {subImportIntro, subImportNotes, subImportTheo, subExpIntro, subExpNotes, subExpTheo,
+                              editCreateNote, utilIntro, utilNotes, utilEditor})
+            bar.item(item)->setEnabled(false);
     }
-    for (const char *name : {"viewRef", "viewWord", "viewTopic", "viewCompare", "viewGospel", "viewConc", "viewOther"}) {
-        if (QAction *item = bar.item(QLatin1String(name)))
-            item->setChecked(false);
-    }
+    for (MenuItem item : {viewRef, viewWord, viewTopic, viewCompare, viewGospel, viewConc, viewOther})
+        bar.item(item)->setChecked(false);
 }
 
 void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
@@ -316,12 +322,8 @@ namespace {
 // cancelled the save question and the editor stays open.
 bool closeEditorWindow()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if ((*it)->isVisible() && (*it)->inherits("editorWin"))
-            return (*it)->close();
-    }
-    return true;
+    QWidget *editor = EntryEditorWindow::lastOpen();
+    return !editor || editor->close();
 }
 
 // The verse keys of the Bible in memory, made once it has been loaded.

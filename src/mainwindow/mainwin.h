@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class App;
 class QStackedWidget;
 enum class ExchangeKind;
 enum class EntryKind;
@@ -22,6 +23,11 @@ class mainWin : public QMainWindow, public MenuCommandTarget, public SharedWindo
 
 public:
     ~mainWin() override;
+
+    // Answers the application's start-up requests: the private fonts, the
+    // main window made hidden, the restore timer and handed-over documents.
+    // The program wires it once, before the application's open event.
+    static void serve(App &app);
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
     void Event_EnableMenuItems() override;

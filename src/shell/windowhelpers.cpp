@@ -3,7 +3,9 @@
 #include "placement.h"
 #include "settings.h"
 
-#include <QApplication>
+#include "scripture/references/refswindows.h"
+#include "windowkit/windowroles.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -16,17 +18,6 @@ QList<QRect> screenRects()
     for (const QScreen *screen : QGuiApplication::screens())
         rects.append(screen->geometry());
     return rects;
-}
-
-// The last open top-level window of a class, scanning from the newest.
-QWidget *lastWindowOfClass(const char *className)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if ((*it)->isVisible() && qstrcmp((*it)->metaObject()->className(), className) == 0)
-            return *it;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -60,14 +51,13 @@ void resetBounds(QWidget *window)
 
 void closeRefsWin()
 {
-    if (QWidget *window = lastWindowOfClass("refsWin"))
-        window->close();
+    refsWin::closeIfOpen();
 }
 
 void CloseTheWindows()
 {
     closeRefsWin();
-    if (QWidget *window = lastWindowOfClass("InserterWin"))
+    if (QWidget *window = WordInserterWindow::lastOpen())
         window->close();
 }
 

@@ -1,4 +1,7 @@
+#include "scripture/references/refswindows.h"
+#include "shell/windowhelpers.h"
 #include "windowkit/sharedwindow.h"
+#include "windowkit/windowroles.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,13 +28,21 @@ private:
     Probe() { ++made; }
 };
 
+class Inserter : public QWidget, public WordInserterWindow
+{
+};
+
+class Editor : public QWidget, public EntryEditorWindow
+{
+};
+
 void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 } // namespace
 
-class TestSharedWindow : public QObject
+class TestWindowKit : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +106,48 @@ private Q_SLOTS:
         QCOMPARE(&Probe::instance(), window.data());
         QCOMPARE(Probe::made, 1);
     }
+
+    void newestVisibleWindowOfARole()
+    {
+        QVERIFY(!WordInserterWindow::lastOpen());
+        Inserter older;
+        Inserter newer;
+        Editor editor;
+        older.show();
+        editor.show();
+        QCOMPARE(WordInserterWindow::lastOpen(), &older);
+        QCOMPARE(EntryEditorWindow::lastOpen(), &editor);
+        newer.show();
+        QCOMPARE(WordInserterWindow::lastOpen(), &newer);
+        {
+            Inserter gone;
+            gone.show();
+            QCOMPARE(WordInserterWindow::lastOpen(), &gone);
+        }
+        QCOMPARE(WordInserterWindow::lastOpen(), &newer);
+    }
+
+    // An opened document closes the reference pop-up and the newest word
+    // inserter, and nothing else.
+    void documentsCloseThePassingWindows()
+    {
+        QPointer<refsWin> popup = &refsWin::instance();
+        popup->show();
+        Inserter older;
+        Inserter newer;
+        QWidget other;
+        older.show();
+        newer.show();
+        other.show();
+        Titbits::CloseTheWindows();
+        QVERIFY(!refsWin::exists());
+        runDeferredDeletes();
+        QVERIFY(!popup);
+        QVERIFY(!newer.isVisible());
+        QVERIFY(older.isVisible());
+        QVERIFY(other.isVisible());
+    }
 };
 
-QTEST_MAIN(TestSharedWindow)
-#include "tst_sharedwindow.moc"
+QTEST_MAIN(TestWindowKit)
+#include "tst_windowkit.moc"
