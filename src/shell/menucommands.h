@@ -40,6 +40,7 @@ inline constexpr const char *names[] = {
     VERSILO_MENU_ITEMS(VERSILO_MENU_NAME)
 #undef VERSILO_MENU_NAME
 };
+#undef VERSILO_MENU_ITEMS
 
 inline constexpr int count = int(std::size(names));
 
