@@ -513,7 +513,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
     </message>
     <message id="Titbits.kFile">
         <source>&amp;File</source>
-        <translation>&amp;ফাইল</translation>
+        <translation>ফাইল (&amp;F)</translation>
     </message>
     <message id="Titbits.kClose">
         <source>Close</source>
@@ -545,31 +545,31 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
     </message>
     <message id="Titbits.kFileQuit">
         <source>E&amp;xit</source>
-        <translation>&amp;প্রস্থান</translation>
+        <translation>প্রস্থান (&amp;X)</translation>
     </message>
     <message id="Titbits.kEdit">
         <source>&amp;Edit</source>
-        <translation>&amp;সম্পাদনা</translation>
+        <translation>সম্পাদনা (&amp;E)</translation>
     </message>
     <message id="Titbits.kCut">
         <source>Cu&amp;t</source>
-        <translation>&amp;কাটুন</translation>
+        <translation>কাটুন (&amp;T)</translation>
     </message>
     <message id="Titbits.kCopy">
         <source>&amp;Copy</source>
-        <translation>&amp;অনুলিপি করুন</translation>
+        <translation>অনুলিপি করুন (&amp;C)</translation>
     </message>
     <message id="Titbits.kPaste">
         <source>&amp;Paste</source>
-        <translation>&amp;আটকান</translation>
+        <translation>আটকান (&amp;P)</translation>
     </message>
     <message id="Titbits.kEditClear">
         <source>&amp;Delete</source>
-        <translation>&amp;মুছুন</translation>
+        <translation>মুছুন (&amp;D)</translation>
     </message>
     <message id="Titbits.kSelAll">
         <source>Select &amp;All</source>
-        <translation>&amp;সব নির্বাচন করুন</translation>
+        <translation>সব নির্বাচন করুন (&amp;A)</translation>
     </message>
     <message id="Titbits.kCreateNote">
         <source>Create biblical note</source>
@@ -677,11 +677,11 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
     </message>
     <message id="Titbits.kAboutApp">
         <source>&amp;About Versilo LB</source>
-        <translation>Versilo LB &amp;সম্পর্কে</translation>
+        <translation>Versilo LB সম্পর্কে (&amp;A)</translation>
     </message>
     <message id="Titbits.kCheckUp">
         <source>Check for &amp;Updates…</source>
-        <translation>&amp;হালনাগাদ খুঁজুন…</translation>
+        <translation>হালনাগাদ খুঁজুন (&amp;U)…</translation>
     </message>
     <message id="Titbits.kSearchByRef">
         <source>Search by Reference</source>

@@ -1,8 +1,10 @@
+#include "mainwindow/mainwin.h"
 #include "shell/app.h"
 
 int main(int argc, char *argv[])
 {
     App app(argc, argv);
+    mainWin::serve(app);
     if (!app.Event_Open())
         return 0;
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -76,6 +77,11 @@ bool storeHas(const char *key, const QString &lang)
 
 QString plainCaption(const QString &caption)
 {
+    // A caption whose script has no letter for the key carries it in brackets
+    // after the word, " (&F)": without its mark the bracket says nothing.
+    static const QRegularExpression bracketed(QStringLiteral(" ?\\(&[^&]\\)"));
+    if (const QRegularExpressionMatch match = bracketed.match(caption); match.hasMatch())
+        return plainCaption(QString(caption).remove(match.capturedStart(), match.capturedLength()));
     QString out;
     out.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -17,7 +17,8 @@ void setSystemLanguage(const QString &code);
 // True when the translation store holds a value for key in lang (no fallback).
 bool storeHas(const char *key, const QString &lang);
 // A caption shown where no accelerator applies (a window title, a button that
-// draws its own text): the accelerator marks go and "&&" becomes "&".
+// draws its own text): the accelerator marks go, a bracketed accelerator
+// such as " (&F)" goes whole, and "&&" becomes "&".
 QString plainCaption(const QString &caption);
 } // namespace Localization
 

@@ -1,5 +1,7 @@
 #include "mainwin.h"
 
+#include "fonts.h"
+
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "scripture/store/scripturestore.h"
@@ -15,6 +17,7 @@
 #include "speech/speaker.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
+#include "windowkit/windowroles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -24,18 +27,11 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
-#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
 namespace {
-
-QPointer<mainWin> &sharedWindow()
-{
-    static QPointer<mainWin> window;
-    return window;
-}
 
 // Message texts of the catalogue separate paragraphs with CR.
 QString shownText(QString text)
@@ -45,21 +41,20 @@ QString shownText(QString text)
 
 } // namespace
 
-mainWin &mainWin::instance()
+void mainWin::serve(App &app)
 {
-    if (!sharedWindow())
-        sharedWindow() = new mainWin;
-    return *sharedWindow();
-}
-
-bool mainWin::exists()
-{
-    return !sharedWindow().isNull();
+    connect(&app, &App::privateFontsWanted, &app, &Titbits::createWinFonts);
+    connect(&app, &App::mainWindowWanted, &app, [] { instance().hide(); });
+    connect(&app, &App::restoreDue, &app, [](bool atStartUp) {
+        if (mainWin *window = existing())
+            window->splashIniter_Action(atStartUp);
+    });
+    connect(&app, &App::documentDue, &app,
+            [](ExchangeKind kind, const QString &path) { instance().importExchangeFile(kind, path); });
 }
 
 mainWin::mainWin()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("mainWin"));
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
@@ -256,30 +251,21 @@ void mainWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
     const QString lang = Titbits::interfaceLanguage();
-    if (QAction *item = bar.item(QStringLiteral("menuPreferences")))
-        item->setEnabled(true);
-    if (QAction *item = bar.item(QStringLiteral("viewToolbar")))
-        item->setText(mainWinState().Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
-    if (QAction *item = bar.item(QStringLiteral("fileSave")))
-        item->setText(txt::Titbits::kSave(lang));
-    if (QAction *item = bar.item(QStringLiteral("utilInserter")))
-        item->setText(txt::Titbits::kInserter(lang));
-    if (QAction *item = bar.item(QStringLiteral("FontsBold")))
-        item->setChecked(Titbits::textBold);
-    if (QAction *item = bar.item(QStringLiteral("editCreateNote")))
-        item->setEnabled(false);
+    using enum MenuItem;
+    bar.item(menuPreferences)->setEnabled(true);
+    bar.item(viewToolbar)->setText(mainWinState().Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
+    bar.item(fileSave)->setText(txt::Titbits::kSave(lang));
+    bar.item(utilInserter)->setText(txt::Titbits::kInserter(lang));
+    bar.item(FontsBold)->setChecked(Titbits::textBold);
+    bar.item(editCreateNote)->setEnabled(false);
     // Without the user database there is nothing to import into, export or edit.
     if (!userDatabase.isOpen()) {
-        for (const char *name : {"subImportIntro", "subImportNotes", "subImportTheo", "subExpIntro", "subExpNotes",
-                                 "subExpTheo", "editCreateNote", "utilIntro", "utilNotes", "utilEditor"}) {
-            if (QAction *item = bar.item(QLatin1String(name)))
-                item->setEnabled(false);
-        }
+        for (MenuItem item : {subImportIntro, subImportNotes, subImportTheo, subExpIntro, subExpNotes, subExpTheo,
+                              editCreateNote, utilIntro, utilNotes, utilEditor})
+            bar.item(item)->setEnabled(false);
     }
-    for (const char *name : {"viewRef", "viewWord", "viewTopic", "viewCompare", "viewGospel", "viewConc", "viewOther"}) {
-        if (QAction *item = bar.item(QLatin1String(name)))
-            item->setChecked(false);
-    }
+    for (MenuItem item : {viewRef, viewWord, viewTopic, viewCompare, viewGospel, viewConc, viewOther})
+        bar.item(item)->setChecked(false);
 }
 
 void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
@@ -320,12 +306,8 @@ namespace {
 // cancelled the save question and the editor stays open.
 bool closeEditorWindow()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if ((*it)->isVisible() && (*it)->inherits("editorWin"))
-            return (*it)->close();
-    }
-    return true;
+    QWidget *editor = EntryEditorWindow::lastOpen();
+    return !editor || editor->close();
 }
 
 // The verse keys of the Bible in memory, made once it has been loaded.

@@ -3,10 +3,12 @@
 #include "shell/menucommands.h"
 #include "shell/prefsrecord.h"
 #include "userdata/userdatabase.h"
+#include "windowkit/sharedwindow.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+class App;
 class QStackedWidget;
 enum class ExchangeKind;
 enum class EntryKind;
@@ -15,14 +17,17 @@ struct ListedEntry;
 // The main window. It exists once for the whole run, is created hidden at
 // start-up and carries the start-up chain on with its timers: preferences,
 // loading of the Bible, closing of the splash window.
-class mainWin : public QMainWindow, public MenuCommandTarget
+class mainWin : public QMainWindow, public MenuCommandTarget, public SharedWindow<mainWin>
 {
     Q_OBJECT
 
 public:
-    static mainWin &instance();
-    static bool exists();
     ~mainWin() override;
+
+    // Answers the application's start-up requests: the private fonts, the
+    // main window made hidden, the restore timer and handed-over documents.
+    // The program wires it once, before the application's open event.
+    static void serve(App &app);
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
     void Event_EnableMenuItems() override;
@@ -73,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend SharedWindow<mainWin>;
     mainWin();
 
     void Event_Open();

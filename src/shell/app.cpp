@@ -10,14 +10,13 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/mainwin.h"
 #include "speech/speaker.h"
 #include "speech/speechmenus.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMetaMethod>
 
 splashIniter::splashIniter(QObject *parent) : QTimer(parent)
 {
@@ -59,6 +58,7 @@ bool App::Event_Open()
         return false;
     }
     initerSplash = new splashIniter(this);
+    connect(initerSplash, &QTimer::timeout, this, [this] { Q_EMIT restoreDue(initerSplash->mainIniter); });
     timerInit = new initTimer(this);
     timerInit->setReadyCheck([] { return Titbits::appReady; });
     connect(timerInit, &initTimer::itemDue, this, &App::launchItem);
@@ -84,15 +84,16 @@ bool App::Event_Open()
     MenuBar1::instance().setApplicationTarget(this);
     bindMenus();
     trimMenus();
-    Titbits::createWinFonts(true);
+    Q_EMIT privateFontsWanted(true);
 
-    mainWin &window = mainWin::instance();
-    window.hide();
-    connect(initerSplash, &QTimer::timeout, &window, [this, &window] { window.splashIniter_Action(initerSplash->mainIniter); });
+    // Without a main window the splash would stay up for good.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&App::mainWindowWanted)))
+        qCritical("No main window is wired to the application; start-up cannot go on.");
+    Q_EMIT mainWindowWanted();
 
     if (Titbits::systemIsBangla) {
-        MenuBar1::instance().removeItem(QStringLiteral("subLang"));
-        MenuBar1::instance().removeItem(QStringLiteral("viewSeparator"));
+        MenuBar1::instance().removeItem(MenuItem::subLang);
+        MenuBar1::instance().removeItem(MenuItem::viewSeparator);
     }
     Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
     Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
@@ -103,34 +104,34 @@ bool App::Event_Open()
 void App::trimMenus()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    bar.removeItem(QStringLiteral("fileClose"));
-    bar.removeItem(QStringLiteral("UntitledSeparator11"));
-    bar.removeItem(QStringLiteral("createAudioMenu"));
-    bar.closeMenu(QStringLiteral("WindowMenu"));
-    bar.removeItem(QStringLiteral("appleSep"));
+    bar.removeItem(MenuItem::FileClose);
+    bar.removeItem(MenuItem::UntitledSeparator11);
+    bar.removeItem(MenuItem::createAudioMenu);
+    bar.closeMenu(MenuItem::WindowMenu);
+    bar.removeItem(MenuItem::appleSep);
 }
 
 void App::bindMenus()
 {
     // The utility, editor, versions, about and update windows bind their items
     // here as they are built; until then those items are shown disabled.
-    m_bindings.bind(QStringLiteral("fileclose"), [this] { return _fileclose_Action(); });
-    m_bindings.bind(QStringLiteral("StartSpeechMenu"), [] {
-        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::instance().item(QStringLiteral("StartSpeechMenu")),
+    m_bindings.bind(MenuItem::FileClose, [this] { return _fileclose_Action(); });
+    m_bindings.bind(MenuItem::StartSpeechMenu, [] {
+        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::instance().item(MenuItem::StartSpeechMenu),
                                                     QApplication::activeWindow());
     });
-    m_bindings.bind(QStringLiteral("stopSpeechMenu"), [] { return SpeechMenus::_stopSpeechMenu_Action(); });
+    m_bindings.bind(MenuItem::stopSpeechMenu, [] { return SpeechMenus::_stopSpeechMenu_Action(); });
 }
 
 void App::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    SpeechMenus::prepareEditMenu(bar.item(QStringLiteral("StartSpeechMenu")), bar.item(QStringLiteral("stopSpeechMenu")));
-    QAction *subLang = bar.item(QStringLiteral("subLang"));
+    SpeechMenus::prepareEditMenu(bar.item(MenuItem::StartSpeechMenu), bar.item(MenuItem::stopSpeechMenu));
+    QAction *subLang = bar.item(MenuItem::subLang);
     if (Titbits::banglaInUse()) {
-        if (subLang && !Titbits::systemIsBangla)
+        if (!Titbits::systemIsBangla)
             subLang->setText(txt::Titbits::kDefault(QStringLiteral("bn")));
-        if (QAction *undo = bar.item(QStringLiteral("EditUndo"))) {
+        if (QAction *undo = bar.item(MenuItem::EditUndo)) {
             const QString caption = undo->text();
             if (caption.contains(QLatin1String("Undo"), Qt::CaseInsensitive)
                 || caption.contains(QLatin1String("Annulla"), Qt::CaseInsensitive))
@@ -139,7 +140,7 @@ void App::Event_EnableMenuItems()
                      || caption.contains(QLatin1String("Ripristina"), Qt::CaseInsensitive))
                 undo->setText(QStringLiteral("পুনরায় করা"));
         }
-    } else if (subLang) {
+    } else {
         subLang->setText(txt::Titbits::kBanglaInterf());
     }
 }
@@ -150,12 +151,12 @@ void App::launchItem(const QString &path)
     if (kind == ExchangeKind::None)
         return;
     Titbits::CloseTheWindows();
-    mainWin::instance().importExchangeFile(kind, path);
+    Q_EMIT documentDue(kind, path);
 }
 
 void App::Event_CancelClose()
 {
-    Titbits::createWinFonts(false);
+    Q_EMIT privateFontsWanted(false);
     if (ipcLock)
         ipcLock->release();
     emptyHelpFolder();

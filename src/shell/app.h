@@ -8,6 +8,7 @@
 
 class SingleInstanceChannel;
 class initTimer;
+enum class ExchangeKind;
 
 // The restore timer: armed by the preferences reading at start-up (mainIniter
 // true) and by a switch of interface language (false); fires once 100 ms later.
@@ -30,7 +31,9 @@ inline bool pictFromMenu = false; // the pictures window is opened from the menu
 } // namespace Titbits
 
 // The application object: start-up and quit, the single-instance lock, the
-// application timers and the menu commands that belong to no window.
+// application timers and the menu commands that belong to no window. It knows
+// the main window only by the signals below, which the program wires to it
+// before the open event.
 class App : public QApplication, public MenuCommandTarget
 {
     Q_OBJECT
@@ -57,6 +60,18 @@ public:
 
     // The folder test of start-up: the program's own folder name holds a "1".
     static bool folderNameRefused(const QString &programFolder);
+
+Q_SIGNALS:
+    // The program's private fonts are wanted for the run (true, at start-up)
+    // or given back (false, at quit).
+    void privateFontsWanted(bool activate);
+    // Start-up has come to the making of the main window, hidden.
+    void mainWindowWanted();
+    // The restore timer fired: at start-up (true) or after a switch of
+    // interface language (false).
+    void restoreDue(bool atStartUp);
+    // A handed-over exchange file is due to be opened.
+    void documentDue(ExchangeKind kind, const QString &path);
 
 private:
     void Event_CancelClose();

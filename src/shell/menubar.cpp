@@ -1,7 +1,5 @@
 #include "menubar.h"
 
-#include "menucommands.h"
-
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
@@ -13,42 +11,47 @@
 
 namespace {
 
-const char captionProperty[] = "versiloCaption";   // index into captionConstants()
-const char autoEnableProperty[] = "versiloAutoEnable";
-
 // Commands that the platform serves when no handler of the program takes them.
-const QStringList &editCommands()
+bool servedByPlatform(MenuItem item)
 {
-    static const QStringList names{QStringLiteral("editundo"), QStringLiteral("editcut"), QStringLiteral("editcopy"),
-                                   QStringLiteral("editpaste"), QStringLiteral("editclear"),
-                                   QStringLiteral("editselectall")};
-    return names;
+    switch (item) {
+    case MenuItem::EditUndo:
+    case MenuItem::EditCut:
+    case MenuItem::EditCopy:
+    case MenuItem::EditPaste:
+    case MenuItem::EditClear:
+    case MenuItem::EditSelectAll:
+        return true;
+    default:
+        return false;
+    }
 }
 
-QList<const LocalizedConstant *> &captionConstants()
+// The text areas share their editing calls; a line field deletes instead.
+template <typename Area>
+void editTextArea(Area *area, MenuItem item)
 {
-    static QList<const LocalizedConstant *> constants;
-    return constants;
+    switch (item) {
+    case MenuItem::EditUndo: area->undo(); break;
+    case MenuItem::EditCut: area->cut(); break;
+    case MenuItem::EditCopy: area->copy(); break;
+    case MenuItem::EditPaste: area->paste(); break;
+    case MenuItem::EditClear: area->textCursor().removeSelectedText(); break;
+    case MenuItem::EditSelectAll: area->selectAll(); break;
+    default: break;
+    }
 }
 
-void setCaption(QAction *action, const LocalizedConstant *caption)
+void editLine(QLineEdit *line, MenuItem item)
 {
-    captionConstants().append(caption);
-    action->setProperty(captionProperty, int(captionConstants().size() - 1));
-}
-
-const LocalizedConstant *captionOf(const QAction *action)
-{
-    const QVariant index = action->property(captionProperty);
-    return index.isValid() ? captionConstants().at(index.toInt()) : nullptr;
-}
-
-void collect(const QList<QAction *> &actions, QList<QAction *> *out)
-{
-    for (QAction *action : actions) {
-        out->append(action);
-        if (QMenu *menu = action->menu())
-            collect(menu->actions(), out);
+    switch (item) {
+    case MenuItem::EditUndo: line->undo(); break;
+    case MenuItem::EditCut: line->cut(); break;
+    case MenuItem::EditCopy: line->copy(); break;
+    case MenuItem::EditPaste: line->paste(); break;
+    case MenuItem::EditClear: line->del(); break;
+    case MenuItem::EditSelectAll: line->selectAll(); break;
+    default: break;
     }
 }
 
@@ -67,14 +70,17 @@ MenuBar1::MenuBar1()
     build();
 }
 
-QMenu *MenuBar1::addMenu(QMenu *parent, const char *name, const LocalizedConstant *caption, bool autoEnable)
+void MenuBar1::keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable)
+{
+    // The name is for people reading the object tree; nothing looks it up.
+    action->setObjectName(QLatin1String(MenuItems::name(item)));
+    m_entries[int(item)] = {action, caption, autoEnable};
+}
+
+QMenu *MenuBar1::addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption)
 {
     auto *menu = new QMenu(caption ? (*caption)() : QString(), this);
-    QAction *action = menu->menuAction();
-    action->setObjectName(QLatin1String(name));
-    action->setProperty(autoEnableProperty, autoEnable);
-    if (caption)
-        setCaption(action, caption);
+    keep(item, menu->menuAction(), caption, true);
     if (parent)
         parent->addMenu(menu);
     else
@@ -83,149 +89,146 @@ QMenu *MenuBar1::addMenu(QMenu *parent, const char *name, const LocalizedConstan
     return menu;
 }
 
-QAction *MenuBar1::addEntry(QMenu *menu, const char *name, const LocalizedConstant *caption, const char *fixedCaption,
+QAction *MenuBar1::addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                             const QString &shortcut, bool autoEnable, QAction::MenuRole role)
 {
     auto *action = new QAction(caption ? (*caption)() : QString::fromUtf8(fixedCaption), menu);
-    action->setObjectName(QLatin1String(name));
+    keep(item, action, caption, autoEnable);
     action->setMenuRole(role);
-    action->setProperty(autoEnableProperty, autoEnable);
-    if (caption)
-        setCaption(action, caption);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcutFromText(shortcut));
         // Other windows bind handlers to the bar's items too.
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    const QString itemName = action->objectName();
-    connect(action, &QAction::triggered, this, [this, itemName] { route(itemName); });
+    connect(action, &QAction::triggered, this, [this, item] { route(item); });
     menu->addAction(action);
     return action;
 }
 
-void MenuBar1::addSeparator(QMenu *menu, const char *name)
+void MenuBar1::addSeparator(QMenu *menu, MenuItem item)
 {
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(QLatin1String(name));
-    separator->setProperty(autoEnableProperty, true);
+    keep(item, menu->addSeparator(), nullptr, true);
 }
 
 void MenuBar1::build()
 {
     using namespace txt::Titbits;
+    using enum MenuItem;
     const QString none;
 
-    QMenu *file = addMenu(nullptr, "FileMenu", &kFile);
-    addEntry(file, "FileClose", &kClose, nullptr, QStringLiteral("Ctrl+W"), false);
-    addSeparator(file, "UntitledSeparator0");
-    addEntry(file, "fileSave", &kSave, nullptr, QStringLiteral("Ctrl+S"), false);
-    addSeparator(file, "UntitledSeparator1");
-    QMenu *import = addMenu(file, "fileImpNotes", &kImport);
-    addEntry(import, "subImportIntro", &kImpIntro, nullptr, none, true);
-    addEntry(import, "subImportNotes", &kImpNotes, nullptr, none, true);
-    addEntry(import, "subImportTheo", &kImpTheo, nullptr, none, true);
-    QMenu *exportMenu = addMenu(file, "fileExpNotes", &kExport);
-    addEntry(exportMenu, "subExpIntro", &kImpIntro, nullptr, none, true);
-    addEntry(exportMenu, "subExpNotes", &kImpNotes, nullptr, none, true);
-    addEntry(exportMenu, "subExpTheo", &kImpTheo, nullptr, none, true);
-    addSeparator(file, "win32Separator");
-    addEntry(file, "FileQuit", &kFileQuit, nullptr, none, true, QAction::QuitRole);
+    QMenu *file = addMenu(nullptr, FileMenu, &kFile);
+    addEntry(file, FileClose, &kClose, nullptr, QStringLiteral("Ctrl+W"), false);
+    addSeparator(file, UntitledSeparator0);
+    addEntry(file, fileSave, &kSave, nullptr, QStringLiteral("Ctrl+S"), false);
+    addSeparator(file, UntitledSeparator1);
+    QMenu *import = addMenu(file, fileImpNotes, &kImport);
+    addEntry(import, subImportIntro, &kImpIntro, nullptr, none, true);
+    addEntry(import, subImportNotes, &kImpNotes, nullptr, none, true);
+    addEntry(import, subImportTheo, &kImpTheo, nullptr, none, true);
+    QMenu *exportMenu = addMenu(file, fileExpNotes, &kExport);
+    addEntry(exportMenu, subExpIntro, &kImpIntro, nullptr, none, true);
+    addEntry(exportMenu, subExpNotes, &kImpNotes, nullptr, none, true);
+    addEntry(exportMenu, subExpTheo, &kImpTheo, nullptr, none, true);
+    addSeparator(file, win32Separator);
+    addEntry(file, FileQuit, &kFileQuit, nullptr, none, true, QAction::QuitRole);
 
-    QMenu *edit = addMenu(nullptr, "EditMenu", &kEdit);
-    addEntry(edit, "EditUndo", nullptr, "&Undo", QStringLiteral("Ctrl+Z"), true);
-    addSeparator(edit, "UntitledMenu1");
-    addEntry(edit, "EditCut", &kCut, nullptr, QStringLiteral("Ctrl+X"), true);
-    addEntry(edit, "EditCopy", &kCopy, nullptr, QStringLiteral("Ctrl+C"), true);
-    addEntry(edit, "EditPaste", &kPaste, nullptr, QStringLiteral("Ctrl+V"), true);
-    addEntry(edit, "EditClear", &kEditClear, nullptr, none, true);
-    addSeparator(edit, "UntitledMenu0");
-    addEntry(edit, "EditSelectAll", &kSelAll, nullptr, QStringLiteral("Ctrl+A"), true);
-    addSeparator(edit, "UntitledSeparator3");
-    QMenu *speech = addMenu(edit, "editSpeech", &kSpeechMenu);
-    addEntry(speech, "StartSpeechMenu", &kStartSpeech, nullptr, none, false);
-    addEntry(speech, "stopSpeechMenu", &kStopSpeech, nullptr, none, false);
-    addSeparator(speech, "UntitledSeparator11");
-    addEntry(speech, "createAudioMenu", &kStartSpeechSave, nullptr, none, true);
-    addSeparator(edit, "UntitledSeparator10");
-    addEntry(edit, "editCreateNote", &kCreateNote, nullptr, none, false);
-    addSeparator(edit, "UntitledSeparator6");
-    addEntry(edit, "menuPreferences", &kPrefs, nullptr, none, false, QAction::PreferencesRole);
+    QMenu *edit = addMenu(nullptr, EditMenu, &kEdit);
+    addEntry(edit, EditUndo, nullptr, "&Undo", QStringLiteral("Ctrl+Z"), true);
+    addSeparator(edit, UntitledMenu1);
+    addEntry(edit, EditCut, &kCut, nullptr, QStringLiteral("Ctrl+X"), true);
+    addEntry(edit, EditCopy, &kCopy, nullptr, QStringLiteral("Ctrl+C"), true);
+    addEntry(edit, EditPaste, &kPaste, nullptr, QStringLiteral("Ctrl+V"), true);
+    addEntry(edit, EditClear, &kEditClear, nullptr, none, true);
+    addSeparator(edit, UntitledMenu0);
+    addEntry(edit, EditSelectAll, &kSelAll, nullptr, QStringLiteral("Ctrl+A"), true);
+    addSeparator(edit, UntitledSeparator3);
+    QMenu *speech = addMenu(edit, editSpeech, &kSpeechMenu);
+    addEntry(speech, StartSpeechMenu, &kStartSpeech, nullptr, none, false);
+    addEntry(speech, stopSpeechMenu, &kStopSpeech, nullptr, none, false);
+    addSeparator(speech, UntitledSeparator11);
+    addEntry(speech, createAudioMenu, &kStartSpeechSave, nullptr, none, true);
+    addSeparator(edit, UntitledSeparator10);
+    addEntry(edit, editCreateNote, &kCreateNote, nullptr, none, false);
+    addSeparator(edit, UntitledSeparator6);
+    addEntry(edit, menuPreferences, &kPrefs, nullptr, none, false, QAction::PreferencesRole);
 
-    QMenu *font = addMenu(nullptr, "fontMenu", &kFont);
+    QMenu *font = addMenu(nullptr, fontMenu, &kFont);
     const QString plus = txt::App::kkPlus();
     const QString minus = kkMinus();
-    addEntry(font, "fontBigger", &kBigger, nullptr, plus.isEmpty() ? none : QStringLiteral("Ctrl-") + plus, true);
-    addEntry(font, "fontSmaller", &kSmaller, nullptr, minus.isEmpty() ? none : QStringLiteral("Ctrl-") + minus, true);
-    addSeparator(font, "UntitledSeparator9");
-    addEntry(font, "FontsBold", &kBold, nullptr, QStringLiteral("Ctrl+B"), true)->setCheckable(true);
+    addEntry(font, fontBigger, &kBigger, nullptr, plus.isEmpty() ? none : QStringLiteral("Ctrl-") + plus, true);
+    addEntry(font, fontSmaller, &kSmaller, nullptr, minus.isEmpty() ? none : QStringLiteral("Ctrl-") + minus, true);
+    addSeparator(font, UntitledSeparator9);
+    addEntry(font, FontsBold, &kBold, nullptr, QStringLiteral("Ctrl+B"), true)->setCheckable(true);
 
-    QMenu *view = addMenu(nullptr, "ViewMenu", &kView);
-    addEntry(view, "subLang", &kBanglaInterf, nullptr, QStringLiteral("Ctrl+Y"), true);
-    addSeparator(view, "viewSeparator");
-    addEntry(view, "viewToolbar", &kHideBar, nullptr, none, true);
-    addSeparator(view, "UntitledSeparator12");
-    const std::pair<const char *, const LocalizedConstant *> pages[] = {
-        {"viewRef", &kSearchByRef}, {"viewWord", &kSearchByWord}, {"viewTopic", &kSearchByTopics},
-        {"viewCompare", &kSearchComp}, {"viewGospel", &kSynopsis}, {"viewConc", &kConc}, {"viewOther", &kOther}};
-    for (const auto &[name, caption] : pages)
-        addEntry(view, name, caption, nullptr, none, true)->setCheckable(true);
+    QMenu *view = addMenu(nullptr, ViewMenu, &kView);
+    addEntry(view, subLang, &kBanglaInterf, nullptr, QStringLiteral("Ctrl+Y"), true);
+    addSeparator(view, viewSeparator);
+    addEntry(view, viewToolbar, &kHideBar, nullptr, none, true);
+    addSeparator(view, UntitledSeparator12);
+    const std::pair<MenuItem, const LocalizedConstant *> pages[] = {
+        {viewRef, &kSearchByRef}, {viewWord, &kSearchByWord}, {viewTopic, &kSearchByTopics},
+        {viewCompare, &kSearchComp}, {viewGospel, &kSynopsis}, {viewConc, &kConc}, {viewOther, &kOther}};
+    for (const auto &[page, caption] : pages)
+        addEntry(view, page, caption, nullptr, none, true)->setCheckable(true);
 
-    QMenu *utility = addMenu(nullptr, "UtilityMenu", &kUtility);
-    addEntry(utility, "utilAbbrev", &kBooksName, nullptr, QStringLiteral("Ctrl+Shift+A"), true);
-    addEntry(utility, "utilInserter", &kInserter, nullptr, QStringLiteral("Ctrl+Shift+L"), false);
-    addEntry(utility, "utilAlpha", &kAlphaShow, nullptr, QStringLiteral("Ctrl+Shift+B"), false);
-    addSeparator(utility, "UntitledSeparator2");
-    addEntry(utility, "utilIntro", &kIntroEditor, nullptr, none, true);
-    addEntry(utility, "utilNotes", &kEditorNotes, nullptr, none, true);
-    addEntry(utility, "utilEditor", &kEditors, nullptr, none, true);
-    addSeparator(utility, "UntitledSeparator4");
-    addEntry(utility, "utilPict", &kPict, nullptr, none, true);
-    addEntry(utility, "utilVersion", &kBibleVersions, nullptr, none, true);
-    addEntry(utility, "utilStatistics", &kStatistics, nullptr, none, true);
-    addSeparator(utility, "UntitledSeparator");
-    addEntry(utility, "utilHebrew", &kHebrewMenu, nullptr, none, true);
-    addEntry(utility, "utilMonths", &kMonthsTitle, nullptr, none, true);
+    QMenu *utility = addMenu(nullptr, UtilityMenu, &kUtility);
+    addEntry(utility, utilAbbrev, &kBooksName, nullptr, QStringLiteral("Ctrl+Shift+A"), true);
+    addEntry(utility, utilInserter, &kInserter, nullptr, QStringLiteral("Ctrl+Shift+L"), false);
+    addEntry(utility, utilAlpha, &kAlphaShow, nullptr, QStringLiteral("Ctrl+Shift+B"), false);
+    addSeparator(utility, UntitledSeparator2);
+    addEntry(utility, utilIntro, &kIntroEditor, nullptr, none, true);
+    addEntry(utility, utilNotes, &kEditorNotes, nullptr, none, true);
+    addEntry(utility, utilEditor, &kEditors, nullptr, none, true);
+    addSeparator(utility, UntitledSeparator4);
+    addEntry(utility, utilPict, &kPict, nullptr, none, true);
+    addEntry(utility, utilVersion, &kBibleVersions, nullptr, none, true);
+    addEntry(utility, utilStatistics, &kStatistics, nullptr, none, true);
+    addSeparator(utility, UntitledSeparator);
+    addEntry(utility, utilHebrew, &kHebrewMenu, nullptr, none, true);
+    addEntry(utility, utilMonths, &kMonthsTitle, nullptr, none, true);
 
-    QMenu *window = addMenu(nullptr, "WindowMenu", &kWindow);
-    addEntry(window, "windowMinimize", nullptr, "Untitled", QStringLiteral("Ctrl+M"), true);
-    addEntry(window, "windowzoom", nullptr, "Untitled", none, true);
+    QMenu *window = addMenu(nullptr, WindowMenu, &kWindow);
+    addEntry(window, windowMinimize, nullptr, "Untitled", QStringLiteral("Ctrl+M"), true);
+    addEntry(window, windowzoom, nullptr, "Untitled", none, true);
 
-    QMenu *help = addMenu(nullptr, "HelpMenu", &kHelp);
-    addEntry(help, "appleAbout", &kAboutApp, nullptr, none, true, QAction::AboutRole);
-    addSeparator(help, "winHelpSeparator");
-    addEntry(help, "appleUpdate", &kCheckUp, nullptr, none, true);
-    addSeparator(help, "appleSep");
+    QMenu *help = addMenu(nullptr, HelpMenu, &kHelp);
+    addEntry(help, appleAbout, &kAboutApp, nullptr, none, true, QAction::AboutRole);
+    addSeparator(help, winHelpSeparator);
+    addEntry(help, appleUpdate, &kCheckUp, nullptr, none, true);
+    addSeparator(help, appleSep);
 }
 
-QAction *MenuBar1::item(const QString &name) const
+QAction *MenuBar1::item(MenuItem item) const
 {
-    QList<QAction *> all;
-    collect(actions(), &all);
-    for (QAction *action : std::as_const(all)) {
-        if (action->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return action;
-    }
-    return nullptr;
-}
-
-bool MenuBar1::removeItem(const QString &name)
-{
-    QAction *action = item(name);
+    QAction *action = m_entries[int(item)].action;
     if (!action)
-        return false;
-    const QList<QObject *> owners = action->associatedObjects();
-    for (QObject *owner : owners) {
-        if (auto *widget = qobject_cast<QWidget *>(owner))
-            widget->removeAction(action);
-    }
-    return true;
+        qCritical("The menu bar has no item \"%s\".", MenuItems::name(item));
+    return action;
 }
 
-bool MenuBar1::closeMenu(const QString &name)
+bool MenuBar1::removeItem(MenuItem item)
 {
-    QAction *action = item(name);
-    if (!action || !action->menu() || !actions().contains(action))
+    QAction *action = this->item(item);
+    bool removed = false;
+    const QList<QObject *> owners = action ? action->associatedObjects() : QList<QObject *>();
+    for (QObject *owner : owners) {
+        if (auto *widget = qobject_cast<QWidget *>(owner)) {
+            widget->removeAction(action);
+            removed = true;
+        }
+    }
+    if (!removed)
+        qWarning("The menu item \"%s\" is in no menu to be removed from.", MenuItems::name(item));
+    return removed;
+}
+
+bool MenuBar1::closeMenu(MenuItem menu)
+{
+    QAction *action = item(menu);
+    if (!action || !action->menu() || !actions().contains(action)) {
+        qWarning("\"%s\" is no menu of the bar to be closed.", MenuItems::name(menu));
         return false;
+    }
     removeAction(action);
     return true;
 }
@@ -259,33 +262,26 @@ MenuCommandTarget *MenuBar1::frontTarget() const
     return target == m_application ? nullptr : target;
 }
 
-bool MenuBar1::servedByPlatform(const QString &name) const
+void MenuBar1::route(MenuItem item)
 {
-    return editCommands().contains(name.toLower());
-}
-
-void MenuBar1::route(const QString &name)
-{
-    if (MenuCommandTarget *front = frontTarget(); front && front->menuBindings().run(name))
+    if (MenuCommandTarget *front = frontTarget(); front && front->menuBindings().run(item))
         return;
-    if (m_application && m_application->menuBindings().run(name))
+    if (m_application && m_application->menuBindings().run(item))
         return;
-    if (QAction *action = item(name); action && action->menuRole() == QAction::QuitRole) {
+    if (item == MenuItem::FileQuit) {
         // Closing the windows first lets each save what it keeps (the main
         // window writes the preferences); the last one closed ends the run.
         QApplication::closeAllWindows();
         return;
     }
-    if (servedByPlatform(name))
-        runEditCommand(name);
+    if (servedByPlatform(item))
+        runEditCommand(item);
 }
 
 void MenuBar1::prepareMenus()
 {
-    QList<QAction *> all;
-    collect(actions(), &all);
-    for (QAction *action : std::as_const(all))
-        action->setEnabled(action->property(autoEnableProperty).toBool());
+    for (const Entry &entry : m_entries)
+        entry.action->setEnabled(entry.autoEnable);
     prepareEditCommands();
     if (m_application)
         m_application->Event_EnableMenuItems();
@@ -293,15 +289,14 @@ void MenuBar1::prepareMenus()
     if (front)
         front->Event_EnableMenuItems();
     // A command whose window is not there to serve it is shown, but not offered.
-    for (QAction *action : std::as_const(all)) {
-        if (action->isSeparator() || action->menu() || action->menuRole() == QAction::QuitRole
-            || servedByPlatform(action->objectName()))
+    for (MenuItem item : MenuItems::all) {
+        const QAction *action = m_entries[int(item)].action;
+        if (action->isSeparator() || action->menu() || item == MenuItem::FileQuit || servedByPlatform(item))
             continue;
-        const QString name = action->objectName();
-        const bool served = (front && front->menuBindings().binds(name))
-            || (m_application && m_application->menuBindings().binds(name));
+        const bool served = (front && front->menuBindings().binds(item))
+            || (m_application && m_application->menuBindings().binds(item));
         if (!served)
-            action->setEnabled(false);
+            m_entries[int(item)].action->setEnabled(false);
     }
 }
 
@@ -326,58 +321,51 @@ void MenuBar1::prepareEditCommands()
         undo = plain->document()->isUndoAvailable();
     }
     const bool field = line || text || plain;
-    const std::pair<const char *, bool> states[] = {
-        {"EditUndo", undo && !readOnly}, {"EditCut", selection && !readOnly}, {"EditCopy", selection},
-        {"EditPaste", field && !readOnly}, {"EditClear", selection && !readOnly}, {"EditSelectAll", field}};
-    for (const auto &[name, enabled] : states) {
-        if (QAction *action = item(QLatin1String(name)))
-            action->setEnabled(enabled);
-    }
+    const std::pair<MenuItem, bool> states[] = {
+        {MenuItem::EditUndo, undo && !readOnly}, {MenuItem::EditCut, selection && !readOnly},
+        {MenuItem::EditCopy, selection}, {MenuItem::EditPaste, field && !readOnly},
+        {MenuItem::EditClear, selection && !readOnly}, {MenuItem::EditSelectAll, field}};
+    for (const auto &[edit, enabled] : states)
+        m_entries[int(edit)].action->setEnabled(enabled);
 }
 
-bool MenuBar1::runEditCommand(const QString &name)
+bool MenuBar1::runEditCommand(MenuItem item)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (!focus)
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        editLine(line, item);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        editTextArea(text, item);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        editTextArea(plain, item);
+    else
         return false;
-    const QString command = name.toLower();
-    if (command == QLatin1String("editclear")) {
-        if (auto *line = qobject_cast<QLineEdit *>(focus))
-            line->del();
-        else if (auto *text = qobject_cast<QTextEdit *>(focus))
-            text->textCursor().removeSelectedText();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-            plain->textCursor().removeSelectedText();
-        return true;
-    }
-    static const QHash<QString, const char *> slots{{QStringLiteral("editundo"), "undo"},
-                                                    {QStringLiteral("editcut"), "cut"},
-                                                    {QStringLiteral("editcopy"), "copy"},
-                                                    {QStringLiteral("editpaste"), "paste"},
-                                                    {QStringLiteral("editselectall"), "selectAll"}};
-    return QMetaObject::invokeMethod(focus, slots.value(command));
+    return true;
 }
 
 void MenuBar1::loadMenuNames(const QString &prefsCaption)
 {
     const QString lang = Titbits::interfaceLanguage();
-    QList<QAction *> all;
-    collect(actions(), &all);
-    for (QAction *action : std::as_const(all)) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("FileQuit"))
-            continue;
-        if (name == QLatin1String("EditUndo")) {
+    for (MenuItem item : MenuItems::all) {
+        QAction *action = m_entries[int(item)].action;
+        const LocalizedConstant *caption = m_entries[int(item)].caption;
+        switch (item) {
+        case MenuItem::FileQuit:
+            break;
+        case MenuItem::EditUndo:
             action->setText(QStringLiteral("&Undo"));
-            continue;
+            break;
+        case MenuItem::subLang:
+            if (!Titbits::systemIsBangla)
+                action->setText((*caption)(lang));
+            break;
+        case MenuItem::menuPreferences:
+            action->setText(lang.isEmpty() ? prefsCaption : (*caption)(lang));
+            break;
+        default:
+            if (caption)
+                action->setText((*caption)(lang));
+            break;
         }
-        if (name == QLatin1String("subLang") && Titbits::systemIsBangla)
-            continue;
-        if (name == QLatin1String("menuPreferences") && lang.isEmpty()) {
-            action->setText(prefsCaption);
-            continue;
-        }
-        if (const LocalizedConstant *caption = captionOf(action))
-            action->setText((*caption)(lang));
     }
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "menucommands.h"
+
 #include <QAction>
 #include <QMenuBar>
 
-struct LocalizedConstant;
-class MenuCommandTarget;
+#include <array>
 
-// The program's one menu bar: File, Edit, Font, View, Utility, Window and Help,
-// every entry named. Commands go to the front window's handler for the item's
-// name, then to the application's; the standard editing commands act on the
-// focused text field.
+struct LocalizedConstant;
+
+// The program's one menu bar: File, Edit, Font, View, Utility, Window and Help.
+// Commands go to the front window's handler for the item, then to the
+// application's; the standard editing commands act on the focused text field.
 class MenuBar1 : public QMenuBar
 {
     Q_OBJECT
@@ -17,13 +19,14 @@ class MenuBar1 : public QMenuBar
 public:
     static MenuBar1 &instance();
 
-    // An entry anywhere in the bar by name, ignoring case; menus and submenus
-    // are found by their menu action. Null when there is none.
-    QAction *item(const QString &name) const;
-    // Takes an entry out of its menu; false when no entry has the name.
-    bool removeItem(const QString &name);
-    // Takes a whole top-level menu out of the bar.
-    bool closeMenu(const QString &name);
+    // The action of an item; a menu answers with its menu action. An item
+    // taken out of its menu keeps its action.
+    QAction *item(MenuItem item) const;
+    // Takes an entry out of its menu; false, with a warning, when it is in none.
+    bool removeItem(MenuItem item);
+    // Takes a whole top-level menu out of the bar; false, with a warning, when
+    // the item is no menu of the bar.
+    bool closeMenu(MenuItem menu);
 
     // The application's handlers and enable-menus event.
     void setApplicationTarget(MenuCommandTarget *target) { m_application = target; }
@@ -41,19 +44,27 @@ public:
     static QKeySequence shortcutFromText(const QString &text);
 
     // Runs a command as if the user had chosen the entry.
-    void route(const QString &name);
+    void route(MenuItem item);
 
 private:
+    struct Entry
+    {
+        QAction *action = nullptr;
+        const LocalizedConstant *caption = nullptr;
+        bool autoEnable = true;
+    };
+
     MenuBar1();
     void build();
-    QAction *addEntry(QMenu *menu, const char *name, const LocalizedConstant *caption, const char *fixedCaption,
+    QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
-    QMenu *addMenu(QMenu *parent, const char *name, const LocalizedConstant *caption, bool autoEnable = true);
-    void addSeparator(QMenu *menu, const char *name);
+    QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
+    void addSeparator(QMenu *menu, MenuItem item);
+    void keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable);
     MenuCommandTarget *frontTarget() const;
-    bool servedByPlatform(const QString &name) const;
     void prepareEditCommands();
-    bool runEditCommand(const QString &name);
+    bool runEditCommand(MenuItem item);
 
+    std::array<Entry, MenuItems::count> m_entries;
     MenuCommandTarget *m_application = nullptr;
 };

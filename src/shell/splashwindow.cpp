@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 
-QPointer<refreshWin> refreshWin::s_instance;
-
 namespace {
 
 const QPixmap &splashPicture()
@@ -33,32 +31,12 @@ QFont systemFont(int points)
 
 } // namespace
 
-refreshWin &refreshWin::instance()
-{
-    if (!s_instance)
-        s_instance = new refreshWin;
-    return *s_instance;
-}
-
-bool refreshWin::exists()
-{
-    return !s_instance.isNull();
-}
-
 refreshWin::refreshWin() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Versilo LB"));
     setFixedSize(576, 576);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-}
-
-void refreshWin::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    // Gone for the start-up chain at once, though deleted a moment later.
-    s_instance = nullptr;
 }
 
 void refreshWin::paintEvent(QPaintEvent *)
@@ -106,17 +84,8 @@ void refreshWin::addAds(QPainter &g)
     g.drawText(QPointF((width() - g.fontMetrics().horizontalAdvance(secondStr)) / 2.0, y + 18), secondStr);
 }
 
-winMessage &winMessage::instance()
-{
-    static QPointer<winMessage> window;
-    if (!window)
-        window = new winMessage;
-    return *window;
-}
-
 winMessage::winMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(298, 92);
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -3,7 +3,9 @@
 #include "placement.h"
 #include "settings.h"
 
-#include <QApplication>
+#include "scripture/references/refswindows.h"
+#include "windowkit/windowroles.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -35,17 +37,6 @@ void setFrame(QWidget *window, const QRectF &bounds)
     window->setGeometry(content.x() + target.x() - frame.x(), content.y() + target.y() - frame.y(),
                         content.width() + target.width() - frame.width(),
                         content.height() + target.height() - frame.height());
-}
-
-// The last open top-level window of a class, scanning from the newest.
-QWidget *lastWindowOfClass(const char *className)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if ((*it)->isVisible() && qstrcmp((*it)->metaObject()->className(), className) == 0)
-            return *it;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -84,14 +75,13 @@ void keepOnScreenBelow(QWidget *window, int top)
 
 void closeRefsWin()
 {
-    if (QWidget *window = lastWindowOfClass("refsWin"))
-        window->close();
+    refsWin::closeIfOpen();
 }
 
 void CloseTheWindows()
 {
     closeRefsWin();
-    if (QWidget *window = lastWindowOfClass("InserterWin"))
+    if (QWidget *window = WordInserterWindow::lastOpen())
         window->close();
 }
 

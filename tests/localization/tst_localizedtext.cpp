@@ -15,6 +15,19 @@ QStringList entries(const LocalizedConstant &constant, const QString &lang, QCha
     return constant(lang).split(separator);
 }
 
+// True when a single "&" (not "&&") stands before a letter of the Bengali script.
+bool acceleratorOnBanglaLetter(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1).script() == QChar::Script_Bengali)
+            return true;
+        ++i; // "&&" is an ampersand shown, and "&x" is done with
+    }
+    return false;
+}
+
 // Sections of a synopsis table: for each, the number of fields of every row.
 QList<QList<int>> synopsisShape(const QString &table)
 {
@@ -84,10 +97,11 @@ private Q_SLOTS:
         QTEST(txt::Titbits::kLang(), "kLang");
     }
 
-    void tagListsWithoutEnglishDefault()
+    // A system the store has no localization for gets the English tags.
+    void tagListsOfEveryLanguage()
     {
         Localization::setSystemLanguage(QStringLiteral("de"));
-        QCOMPARE(txt::Titbits::booksTag(), QString());
+        QCOMPARE(entries(txt::Titbits::booksTag, QString()).at(71), QStringLiteral("Jude"));
         QCOMPARE(entries(txt::Titbits::booksTag, QStringLiteral("en")).at(71), QStringLiteral("Jude"));
         QCOMPARE(entries(txt::Titbits::booksTag, QStringLiteral("it")).at(0), QStringLiteral("Gn"));
         QCOMPARE(entries(txt::Titbits::booksTag, QStringLiteral("bn")).at(34), QStringLiteral("হোশেয়া"));
@@ -198,6 +212,9 @@ private Q_SLOTS:
         QTest::newRow("both") << "Maps && &Pictures" << "Maps & Pictures";
         QTest::newRow("trailing ampersand kept") << "A &" << "A &";
         QTest::newRow("none") << "View " << "View ";
+        QTest::newRow("bracketed after the word") << "ফাইল (&F)" << "ফাইল";
+        QTest::newRow("bracketed before an ellipsis") << "হালনাগাদ খুঁজুন (&U)…" << "হালনাগাদ খুঁজুন…";
+        QTest::newRow("brackets of the text kept") << "Word(s) (&W)" << "Word(s)";
     }
 
     void captionsWithoutAccelerators()
@@ -210,7 +227,6 @@ private Q_SLOTS:
     {
         QCOMPARE(Localization::plainCaption(txt::Titbits::kPict(QStringLiteral("en"))), QStringLiteral("Maps & Pictures"));
         QCOMPARE(txt::Titbits::kView(QStringLiteral("en")), QStringLiteral("View "));
-        QCOMPARE(txt::Titbits::kStartSpeechSave(QStringLiteral("en")), QString());
         QCOMPARE(txt::mainWin::kOccur(QStringLiteral("en")), QStringLiteral(" verses"));
     }
 
@@ -226,8 +242,31 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-        QVERIFY(!Localization::storeHas("Titbits.kStartSpeechSave", QStringLiteral("en")));
-        QVERIFY(Localization::storeHas("App.kInstallAgain", QStringLiteral("en")));
+    }
+
+    // A system in a language without a localization reads the English
+    // defaults, so an empty one shows as an empty box or list.
+    void everyConstantHasAnEnglishDefault()
+    {
+        QStringList empty;
+        for (const LocalizedConstant *constant : txt::all()) {
+            if (QString::fromUtf8(constant->english).trimmed().isEmpty())
+                empty << QString::fromLatin1(constant->key);
+        }
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QStringLiteral(", "))));
+    }
+
+    // An accelerator mark before a Bangla letter splits the word's shaping and
+    // asks for a key no Latin keyboard has: Bangla captions put a Latin one
+    // after the word, as "ফাইল (&F)".
+    void noAcceleratorOnBanglaLetters()
+    {
+        QStringList offenders;
+        for (const LocalizedConstant *constant : txt::all()) {
+            if (acceleratorOnBanglaLetter((*constant)(QStringLiteral("bn"))))
+                offenders << QString::fromLatin1(constant->key);
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(", "))));
     }
 
     // Bangla letters with a dot below are single code points in every table,
@@ -252,7 +291,7 @@ private Q_SLOTS:
         QSet<QString> declared;
         for (const LocalizedConstant *constant : txt::all())
             declared.insert(QString::fromLatin1(constant->key));
-        for (const QString &lang : {QStringLiteral("bn"), QStringLiteral("it"), QStringLiteral("en")}) {
+        for (const QString &lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
             QFile file(QStringLiteral(VERSILO_SOURCE_DIR "/i18n/versilo_%1.ts").arg(lang));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString ts = QString::fromUtf8(file.readAll());

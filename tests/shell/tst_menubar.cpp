@@ -18,6 +18,19 @@ public:
     void Event_EnableMenuItems() override { ++enableEvents; }
 };
 
+// The character after a single "&" of a caption; null when there is none.
+QChar acceleratorOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); i += 2) {
+        i = caption.indexOf(QLatin1Char('&'), i);
+        if (i < 0 || i + 1 >= caption.size())
+            break;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1);
+    }
+    return {};
+}
+
 MenuBar1 &bar()
 {
     return MenuBar1::instance();
@@ -37,16 +50,29 @@ private Q_SLOTS:
         bar().setApplicationTarget(App::instance());
     }
 
-    void itemsByNameIgnoringCase()
+    // Every item the program names is built into the bar, and its text name
+    // finds it again, in any case.
+    void everyNamedItemResolves()
     {
-        QAction *bold = bar().item(QStringLiteral("fontsbold"));
-        QVERIFY(bold);
-        QCOMPARE(bold->objectName(), QStringLiteral("FontsBold"));
-        QCOMPARE(bold->text(), QStringLiteral("Bold"));
-        QVERIFY(bar().item(QStringLiteral("subImportTheo")));
-        QCOMPARE(bar().item(QStringLiteral("subExpTheo"))->text(), bar().item(QStringLiteral("subImportTheo"))->text());
-        QCOMPARE(bar().item(QStringLiteral("ViewMenu"))->text(), QStringLiteral("View "));
-        QVERIFY(!bar().item(QStringLiteral("noSuchItem")));
+        for (MenuItem item : MenuItems::all) {
+            const QString name = QString::fromLatin1(MenuItems::name(item));
+            QAction *action = bar().item(item);
+            QVERIFY2(action, qPrintable(name));
+            QCOMPARE(MenuItems::named(name), std::optional<MenuItem>(item));
+            QCOMPARE(MenuItems::named(name.toUpper()), std::optional<MenuItem>(item));
+        }
+        QCOMPARE(bar().item(MenuItem::FontsBold)->text(), QStringLiteral("Bold"));
+        QCOMPARE(bar().item(MenuItem::subExpTheo)->text(), bar().item(MenuItem::subImportTheo)->text());
+        QCOMPARE(bar().item(MenuItem::ViewMenu)->text(), QStringLiteral("View "));
+        QVERIFY(bar().item(MenuItem::editSpeech)->menu());
+        QVERIFY(bar().item(MenuItem::appleSep)->isSeparator());
+    }
+
+    // A name no item has is the caller's fault and is said so.
+    void unknownNameIsReported()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No menu item is named \"noSuchItem\".");
+        QCOMPARE(MenuItems::named(QStringLiteral("noSuchItem")), std::nullopt);
     }
 
     void shortcuts_data()
@@ -67,9 +93,9 @@ private Q_SLOTS:
 
     void fontShortcutsAreComposed()
     {
-        QCOMPARE(bar().item(QStringLiteral("fontBigger"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
-        QCOMPARE(bar().item(QStringLiteral("fontSmaller"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
-        QCOMPARE(bar().item(QStringLiteral("utilAbbrev"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+        QCOMPARE(bar().item(MenuItem::fontBigger)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+        QCOMPARE(bar().item(MenuItem::fontSmaller)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J));
+        QCOMPARE(bar().item(MenuItem::utilAbbrev)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     }
 
     void routingFrontWindowFirst()
@@ -77,24 +103,24 @@ private Q_SLOTS:
         FrontWindow front;
         QStringList calls;
         bool frontHandles = false;
-        front.bindings.bind(QStringLiteral("fontsBold"), [&] { calls << QStringLiteral("front"); return frontHandles; });
+        front.bindings.bind(MenuItem::FontsBold, [&] { calls << QStringLiteral("front"); return frontHandles; });
         const_cast<MenuBindings &>(App::instance()->menuBindings())
-            .bind(QStringLiteral("FontsBold"), [&] { calls << QStringLiteral("app"); return true; });
+            .bind(MenuItem::FontsBold, [&] { calls << QStringLiteral("app"); return true; });
         front.show();
         QApplication::setActiveWindow(&front);
         QTRY_COMPARE(QApplication::activeWindow(), &front);
-        bar().route(QStringLiteral("FontsBold"));
+        bar().route(MenuItem::FontsBold);
         QCOMPARE(calls, (QStringList{QStringLiteral("front"), QStringLiteral("app")}));
         calls.clear();
         frontHandles = true;
-        bar().route(QStringLiteral("FontsBold"));
+        bar().route(MenuItem::FontsBold);
         QCOMPARE(calls, QStringList{QStringLiteral("front")});
     }
 
     void enablingFollowsHandlersAndFocus()
     {
         FrontWindow front;
-        front.bindings.bind(QStringLiteral("viewRef"), [] { return true; });
+        front.bindings.bind(MenuItem::viewRef, [] { return true; });
         auto *field = new QLineEdit(QStringLiteral("some words"), &front);
         front.show();
         QApplication::setActiveWindow(&front);
@@ -104,50 +130,75 @@ private Q_SLOTS:
 
         bar().prepareMenus();
         QVERIFY(front.enableEvents > 0);
-        QVERIFY(bar().item(QStringLiteral("viewRef"))->isEnabled());
+        QVERIFY(bar().item(MenuItem::viewRef)->isEnabled());
         // No window serves these yet.
-        QVERIFY(!bar().item(QStringLiteral("viewWord"))->isEnabled());
-        QVERIFY(!bar().item(QStringLiteral("utilStatistics"))->isEnabled());
+        QVERIFY(!bar().item(MenuItem::viewWord)->isEnabled());
+        QVERIFY(!bar().item(MenuItem::utilStatistics)->isEnabled());
         // Automatic enabling off and nobody enabling it.
-        QVERIFY(!bar().item(QStringLiteral("fileSave"))->isEnabled());
-        QVERIFY(bar().item(QStringLiteral("FileQuit"))->isEnabled());
-        QVERIFY(bar().item(QStringLiteral("EditPaste"))->isEnabled());
-        QVERIFY(!bar().item(QStringLiteral("EditCopy"))->isEnabled());
+        QVERIFY(!bar().item(MenuItem::fileSave)->isEnabled());
+        QVERIFY(bar().item(MenuItem::FileQuit)->isEnabled());
+        QVERIFY(bar().item(MenuItem::EditPaste)->isEnabled());
+        QVERIFY(!bar().item(MenuItem::EditCopy)->isEnabled());
         field->selectAll();
         bar().prepareMenus();
-        QVERIFY(bar().item(QStringLiteral("EditCopy"))->isEnabled());
-        bar().route(QStringLiteral("EditCut"));
+        QVERIFY(bar().item(MenuItem::EditCopy)->isEnabled());
+        bar().route(MenuItem::EditCut);
         QCOMPARE(field->text(), QString());
     }
 
     void removingEntries()
     {
-        QVERIFY(bar().removeItem(QStringLiteral("appleSep")));
-        QAction *help = bar().item(QStringLiteral("HelpMenu"));
-        for (QAction *entry : help->menu()->actions())
-            QVERIFY(entry->objectName() != QLatin1String("appleSep"));
-        QVERIFY(bar().closeMenu(QStringLiteral("WindowMenu")));
-        QVERIFY(!bar().actions().contains(bar().item(QStringLiteral("WindowMenu"))));
+        QAction *separator = bar().item(MenuItem::appleSep);
+        QVERIFY(bar().removeItem(MenuItem::appleSep));
+        QVERIFY(!bar().item(MenuItem::HelpMenu)->menu()->actions().contains(separator));
+        QVERIFY(bar().closeMenu(MenuItem::WindowMenu));
+        QVERIFY(!bar().actions().contains(bar().item(MenuItem::WindowMenu)));
+
+        // What is no longer there to be removed is reported, not passed over.
+        QTest::ignoreMessage(QtWarningMsg, "The menu item \"appleSep\" is in no menu to be removed from.");
+        QVERIFY(!bar().removeItem(MenuItem::appleSep));
+        QTest::ignoreMessage(QtWarningMsg, "\"FontsBold\" is no menu of the bar to be closed.");
+        QVERIFY(!bar().closeMenu(MenuItem::FontsBold));
     }
 
     void captionsInTheInterfaceLanguage()
     {
         Titbits::banglaInterface = true;
         bar().loadMenuNames(QStringLiteral("Options…"));
-        QCOMPARE(bar().item(QStringLiteral("FontsBold"))->text(), txt::Titbits::kBold(QStringLiteral("bn")));
-        QCOMPARE(bar().item(QStringLiteral("menuPreferences"))->text(), txt::Titbits::kPrefs(QStringLiteral("bn")));
-        QCOMPARE(bar().item(QStringLiteral("FileQuit"))->text(), QStringLiteral("E&xit"));
-        QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("&Undo"));
+        QCOMPARE(bar().item(MenuItem::FontsBold)->text(), txt::Titbits::kBold(QStringLiteral("bn")));
+        QCOMPARE(bar().item(MenuItem::menuPreferences)->text(), txt::Titbits::kPrefs(QStringLiteral("bn")));
+        QCOMPARE(bar().item(MenuItem::FileQuit)->text(), QStringLiteral("E&xit"));
+        QCOMPARE(bar().item(MenuItem::EditUndo)->text(), QStringLiteral("&Undo"));
         App::instance()->Event_EnableMenuItems();
-        QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("পূর্বাবস্থায় ফেরানো"));
-        QCOMPARE(bar().item(QStringLiteral("subLang"))->text(), txt::Titbits::kDefault(QStringLiteral("bn")));
+        QCOMPARE(bar().item(MenuItem::EditUndo)->text(), QStringLiteral("পূর্বাবস্থায় ফেরানো"));
+        QCOMPARE(bar().item(MenuItem::subLang)->text(), txt::Titbits::kDefault(QStringLiteral("bn")));
 
         Titbits::banglaInterface = false;
         bar().loadMenuNames(QStringLiteral("Kept caption"));
-        QCOMPARE(bar().item(QStringLiteral("menuPreferences"))->text(), QStringLiteral("Kept caption"));
+        QCOMPARE(bar().item(MenuItem::menuPreferences)->text(), QStringLiteral("Kept caption"));
         App::instance()->Event_EnableMenuItems();
-        QCOMPARE(bar().item(QStringLiteral("subLang"))->text(), QStringLiteral("Bangla Interface"));
-        QCOMPARE(bar().item(QStringLiteral("EditUndo"))->text(), QStringLiteral("&Undo"));
+        QCOMPARE(bar().item(MenuItem::subLang)->text(), QStringLiteral("Bangla Interface"));
+        QCOMPARE(bar().item(MenuItem::EditUndo)->text(), QStringLiteral("&Undo"));
+    }
+
+    // A Bangla caption's accelerator is a Latin letter after the word: a mark
+    // inside the word would split its shaping and ask for a key that a Latin
+    // keyboard does not have.
+    void banglaCaptionsHaveLatinAccelerators()
+    {
+        Titbits::banglaInterface = true;
+        bar().loadMenuNames(QStringLiteral("Options…"));
+        App::instance()->Event_EnableMenuItems();
+        QStringList offenders;
+        for (MenuItem item : MenuItems::all) {
+            const QString caption = bar().item(item)->text();
+            const QChar key = acceleratorOf(caption);
+            if (!key.isNull() && !(key.unicode() < 0x80 && key.isLetterOrNumber()))
+                offenders << caption;
+        }
+        Titbits::banglaInterface = false;
+        bar().loadMenuNames(QStringLiteral("Options…"));
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(", "))));
     }
 
     void folderNameTest_data()

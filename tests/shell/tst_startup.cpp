@@ -71,8 +71,7 @@ private Q_SLOTS:
         for (QAction *action : MenuBar1::instance().actions())
             menus += action->menu() ? 1 : 0;
         QCOMPARE(menus, 6);
-        QAction *close = MenuBar1::instance().item(QStringLiteral("FileClose"));
-        QVERIFY(!close || close->associatedObjects().isEmpty());
+        QVERIFY(MenuBar1::instance().item(MenuItem::FileClose)->associatedObjects().isEmpty());
 
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);
@@ -190,6 +189,7 @@ int main(int argc, char *argv[])
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     App app(argc, argv);
+    mainWin::serve(app);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -90,8 +90,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        startItem = MenuBar1::instance().item(QStringLiteral("StartSpeechMenu"));
-        stopItem = MenuBar1::instance().item(QStringLiteral("stopSpeechMenu"));
+        startItem = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
+        stopItem = MenuBar1::instance().item(MenuItem::stopSpeechMenu);
         QVERIFY(startItem && stopItem);
     }
 

@@ -14,9 +14,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-QPointer<refsWin> refsWin::s_instance;
-QPointer<refsHelpWin> refsHelpWin::s_instance;
-
 namespace {
 
 constexpr QRgb popupColour = 0xFEFFC7;
@@ -71,23 +68,10 @@ bool darkAppearance()
 
 } // namespace Titbits
 
-refsWin &refsWin::instance()
-{
-    if (!s_instance)
-        s_instance = new refsWin;
-    return *s_instance;
-}
-
-bool refsWin::exists()
-{
-    return !s_instance.isNull();
-}
-
 refsWin::refsWin()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("refsWin"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(200, 80);
     resize(414, 80);
     TextArea1 = readOnlyArea(this);
@@ -152,8 +136,6 @@ void refsWin::closeEvent(QCloseEvent *event)
 {
     storeBounds();
     event->accept();
-    // The next reference makes a new window; this one is on its way out.
-    s_instance = nullptr;
 }
 
 bool refsWin::event(QEvent *event)
@@ -163,23 +145,10 @@ bool refsWin::event(QEvent *event)
     return QWidget::event(event);
 }
 
-refsHelpWin &refsHelpWin::instance()
-{
-    if (!s_instance)
-        s_instance = new refsHelpWin;
-    return *s_instance;
-}
-
-bool refsHelpWin::exists()
-{
-    return !s_instance.isNull();
-}
-
 refsHelpWin::refsHelpWin()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("refsHelpWin"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(200, 120);
     resize(414, 200);
     QFont small = QApplication::font();
@@ -247,7 +216,6 @@ void refsHelpWin::closeEvent(QCloseEvent *event)
     Titbits::refsHelpWinTop = geometry().top();
     Titbits::refsHelpWinLeft = geometry().left();
     event->accept();
-    s_instance = nullptr;
 }
 
 bool refsHelpWin::event(QEvent *event)

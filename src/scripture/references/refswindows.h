@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPointer>
+#include "windowkit/sharedwindow.h"
+
 #include <QWidget>
 
 class QRadioButton;
@@ -8,14 +9,11 @@ class QTextEdit;
 
 // The pale-yellow floating window that shows the verses of a clicked
 // reference or group, sized to them and placed beside the text clicked in.
-class refsWin : public QWidget
+class refsWin : public QWidget, public SharedWindow<refsWin>
 {
     Q_OBJECT
 
 public:
-    static refsWin &instance();
-    static bool exists();
-
     // Fills, sizes, places and shows the window.
     void SetTxt(const QString &text, QWidget *parent, QWidget *source);
 
@@ -28,22 +26,18 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend SharedWindow<refsWin>;
     refsWin();
     void applyColours();
     void storeBounds();
-
-    static QPointer<refsWin> s_instance;
 };
 
 // The help window on the user's own entries and on writing references.
-class refsHelpWin : public QWidget
+class refsHelpWin : public QWidget, public SharedWindow<refsHelpWin>
 {
     Q_OBJECT
 
 public:
-    static refsHelpWin &instance();
-    static bool exists();
-
     void loadTxt(int pane);
     QTextEdit *TextArea1 = nullptr;
     QRadioButton *RadioButton1[2] = {nullptr, nullptr};
@@ -53,12 +47,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend SharedWindow<refsHelpWin>;
     refsHelpWin();
     void Event_Open();
     void RadioButton1_Action(int index);
     void applyColours();
-
-    static QPointer<refsHelpWin> s_instance;
 };
 
 namespace Titbits {

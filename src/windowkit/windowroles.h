@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+// A kind of window that code on a lower floor must find without knowing the
+// window's class. A window takes the role by deriving from it, after QWidget,
+// so that it leaves the role's list before its widget part is torn down:
+//
+//     class InserterWin : public QWidget, public WordInserterWindow { ... };
+//
+// The list keeps the windows in the order they were made.
+template <typename Role>
+class WindowRole
+{
+public:
+    // The newest visible window of the role, or null.
+    static QWidget *lastOpen()
+    {
+        const QList<WindowRole *> &list = windows();
+        for (auto it = list.crbegin(); it != list.crend(); ++it) {
+            auto *window = dynamic_cast<QWidget *>(*it);
+            if (window && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
+protected:
+    WindowRole() { windows().append(this); }
+    WindowRole(const WindowRole &) = delete;
+    WindowRole &operator=(const WindowRole &) = delete;
+    virtual ~WindowRole() { windows().removeOne(this); }
+
+private:
+    static QList<WindowRole *> &windows()
+    {
+        static QList<WindowRole *> list;
+        return list;
+    }
+};
+
+// The Bangla word inserter: it gives way when a document is opened or a
+// command takes the user elsewhere.
+class WordInserterWindow : public WindowRole<WordInserterWindow>
+{
+};
+
+// The editor of the user's introductions, notes and terms: asked to close,
+// and so to save what it holds, before its entries are imported or exported.
+class EntryEditorWindow : public WindowRole<EntryEditorWindow>
+{
+};
