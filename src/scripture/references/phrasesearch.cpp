@@ -19,7 +19,6 @@ PhraseSearch::PhraseSearch(const QStringList &phrases)
     for (const QString &phrase : phrases)
         units += phrase.size();
     m_nodes.reserve(units + 1);
-    m_edges.reserve(units);
     m_nodes.emplace_back();
     int deepest = 0;
     for (qsizetype p = 0; p < phrases.size(); ++p) {
@@ -31,8 +30,19 @@ PhraseSearch::PhraseSearch(const QStringList &phrases)
             int next = edge(node, c.unicode());
             if (next < 0) {
                 next = int(m_nodes.size());
-                m_nodes.push_back({node, c.unicode(), m_nodes[node].depth + 1, 0, -1, -1});
-                m_edges.insert(edgeKey(node, c.unicode()), next);
+                Node added;
+                added.parent = node;
+                added.unit = c.unicode();
+                added.depth = m_nodes[node].depth + 1;
+                m_nodes.push_back(added);
+                Node &parent = m_nodes[node];
+                if (parent.child < 0) {
+                    parent.child = next;
+                    parent.childUnit = c.unicode();
+                } else {
+                    parent.moreChildren = true;
+                    m_edges.insert(edgeKey(node, c.unicode()), next);
+                }
             }
             node = next;
         }
@@ -68,7 +78,10 @@ PhraseSearch::PhraseSearch(const QStringList &phrases)
 
 int PhraseSearch::edge(int node, char16_t unit) const
 {
-    return m_edges.value(edgeKey(node, unit), -1);
+    const Node &from = m_nodes[node];
+    if (from.child >= 0 && from.childUnit == unit)
+        return from.child;
+    return from.moreChildren ? m_edges.value(edgeKey(node, unit), -1) : -1;
 }
 
 std::vector<PhraseSearch::Occurrence> PhraseSearch::findAll(QStringView text) const

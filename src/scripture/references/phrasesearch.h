@@ -32,9 +32,13 @@ private:
         int fail = 0;
         int output = -1;     // the phrase that ends here
         int nextOutput = -1; // the nearest node down the fail chain with an output
+        // Most nodes have one child, kept here; the others are in m_edges.
+        int child = -1;
+        char16_t childUnit = 0;
+        bool moreChildren = false;
     };
     std::vector<Node> m_nodes;
-    QHash<quint64, int> m_edges; // (node << 16 | unit) -> node
+    QHash<quint64, int> m_edges; // (node << 16 | unit) -> node, beyond the first child
 
     int edge(int node, char16_t unit) const;
 };
