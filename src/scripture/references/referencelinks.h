@@ -30,7 +30,8 @@ namespace ReferenceLinks {
 // from store, which must outlive it. A click on a link opens its reference;
 // the context menu offers the area's groups. A link is a place in the text,
 // kept beside the area, never a colour: text of the link colour is no link,
-// and a link stays one whatever colour it is given later.
+// and a link stays one whatever colour it is given later. An area is
+// installed once; a second call changes nothing.
 void install(QTextEdit *area, const ScriptureStore &store);
 // Adds one item per group of the area to a menu; the chosen one is shown.
 void addGroupItems(QMenu *menu, QTextEdit *area);
