@@ -16,11 +16,13 @@ quint64 edgeKey(int node, char16_t unit)
 PhraseSearch::PhraseSearch(const QStringList &phrases)
 {
     qsizetype units = 0;
-    for (const QString &phrase : phrases)
+    m_lengths.reserve(phrases.size());
+    for (const QString &phrase : phrases) {
         units += phrase.size();
+        m_lengths.push_back(phrase.size());
+    }
     m_nodes.reserve(units + 1);
     m_nodes.emplace_back();
-    int deepest = 0;
     for (qsizetype p = 0; p < phrases.size(); ++p) {
         const QString &phrase = phrases.at(p);
         if (phrase.isEmpty())
@@ -30,11 +32,7 @@ PhraseSearch::PhraseSearch(const QStringList &phrases)
             int next = edge(node, c.unicode());
             if (next < 0) {
                 next = int(m_nodes.size());
-                Node added;
-                added.parent = node;
-                added.unit = c.unicode();
-                added.depth = m_nodes[node].depth + 1;
-                m_nodes.push_back(added);
+                m_nodes.emplace_back();
                 Node &parent = m_nodes[node];
                 if (parent.child < 0) {
                     parent.child = next;
@@ -46,33 +44,41 @@ PhraseSearch::PhraseSearch(const QStringList &phrases)
             }
             node = next;
         }
-        deepest = std::max(deepest, m_nodes[node].depth);
         if (m_nodes[node].output < 0)
             m_nodes[node].output = int(p);
     }
-    // Shallower nodes first, so that every fail link points to a node whose
-    // own links are done: the nodes counted out by depth.
-    std::vector<int> start(deepest + 2, 0);
-    for (const Node &node : m_nodes)
-        ++start[node.depth + 1];
-    for (int d = 1; d < int(start.size()); ++d)
-        start[d] += start[d - 1];
-    std::vector<int> order(m_nodes.size());
-    for (int n = 0; n < int(m_nodes.size()); ++n)
-        order[start[m_nodes[n].depth]++] = n;
-    for (const int n : order) {
-        Node &node = m_nodes[n];
-        if (node.depth < 2)
-            continue; // the root and its children fail to the root
-        int fail = m_nodes[node.parent].fail;
-        int target = edge(fail, node.unit);
+    // The fail links, breadth first, so that each points to a node whose own
+    // links are done. The children beyond the first are few: they are listed
+    // once from the edges.
+    QHash<int, QList<std::pair<char16_t, int>>> moreChildren;
+    for (auto it = m_edges.cbegin(); it != m_edges.cend(); ++it)
+        moreChildren[int(it.key() >> 16)].append({char16_t(it.key() & 0xFFFF), it.value()});
+    std::vector<int> queue;
+    queue.reserve(m_nodes.size());
+    queue.push_back(0);
+    auto link = [this, &queue](int parent, char16_t unit, int child) {
+        queue.push_back(child);
+        if (parent == 0)
+            return; // the root's children fail to the root
+        int fail = m_nodes[parent].fail;
+        int target = edge(fail, unit);
         while (target < 0 && fail != 0) {
             fail = m_nodes[fail].fail;
-            target = edge(fail, node.unit);
+            target = edge(fail, unit);
         }
+        Node &node = m_nodes[child];
         node.fail = std::max(target, 0);
         const Node &down = m_nodes[node.fail];
         node.nextOutput = down.output >= 0 ? node.fail : down.nextOutput;
+    };
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int node = queue[next];
+        if (m_nodes[node].child >= 0)
+            link(node, m_nodes[node].childUnit, m_nodes[node].child);
+        if (m_nodes[node].moreChildren) {
+            for (const auto &[unit, child] : std::as_const(moreChildren[node]))
+                link(node, unit, child);
+        }
     }
 }
 
@@ -97,7 +103,7 @@ std::vector<PhraseSearch::Occurrence> PhraseSearch::findAll(QStringView text) co
         }
         node = next < 0 ? 0 : next;
         for (int n = m_nodes[node].output >= 0 ? node : m_nodes[node].nextOutput; n > 0; n = m_nodes[n].nextOutput)
-            found.push_back({m_nodes[n].output, i + 1 - m_nodes[n].depth});
+            found.push_back({m_nodes[n].output, i + 1 - m_lengths[m_nodes[n].output]});
     }
     return found;
 }

@@ -26,9 +26,6 @@ public:
 private:
     struct Node
     {
-        int parent = 0;
-        char16_t unit = 0; // on the edge from the parent
-        int depth = 0;
         int fail = 0;
         int output = -1;     // the phrase that ends here
         int nextOutput = -1; // the nearest node down the fail chain with an output
@@ -38,6 +35,7 @@ private:
         bool moreChildren = false;
     };
     std::vector<Node> m_nodes;
+    std::vector<qsizetype> m_lengths; // of the phrases given
     QHash<quint64, int> m_edges; // (node << 16 | unit) -> node, beyond the first child
 
     int edge(int node, char16_t unit) const;

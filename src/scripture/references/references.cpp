@@ -449,41 +449,36 @@ private:
     // part that has one, carried forward rather than looked back for.
     QString starredGroup(const QString &list)
     {
-        QList<QStringView> parts;
-        for (const QStringView part : qTokenize(list, u';')) {
-            if (!part.contains(u'['))
-                parts.append(part.trimmed());
-        }
-        if (!parts.isEmpty() && !partOf(parts.constFirst()).hasBook)
-            parts.removeFirst();
-        QList<QStringView> kept;
-        QString earlierBook;
-        for (const QStringView part : std::as_const(parts)) {
+        QString starred;
+        bool first = true;
+        bool anyKept = false;
+        QString bookOfParts; // of the nearest earlier part, for the validity test
+        QString bookOfKept;  // of the nearest earlier valid part, for the starred form
+        for (const QStringView token : qTokenize(list, u';')) {
+            if (token.contains(u'['))
+                continue;
+            const QStringView part = token.trimmed();
             const Part &info = partOf(part);
+            if (std::exchange(first, false) && !info.hasBook)
+                continue;
             bool valid;
             if (info.hasBook) {
-                earlierBook = info.book;
+                bookOfParts = info.book;
                 valid = isValid(commasTight(part.toString()));
             } else {
-                valid = isValidAfter(earlierBook, part);
+                valid = isValidAfter(bookOfParts, part);
             }
-            if (valid)
-                kept.append(part);
-        }
-        QString starred;
-        earlierBook.clear();
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            const QStringView part = kept.at(i);
-            if (i > 0)
+            if (!valid)
+                continue;
+            if (std::exchange(anyKept, true))
                 starred.append(QStringLiteral("; "));
-            const Part &info = partOf(part);
             if (info.hasBook) {
                 starred.append(info.starred);
-                earlierBook = info.book;
-            } else if (earlierBook.isEmpty()) {
+                bookOfKept = info.book;
+            } else if (bookOfKept.isEmpty()) {
                 starred.append(part);
             } else {
-                starred.append(earlierBook).append(QLatin1Char('*')).append(part);
+                starred.append(bookOfKept).append(QLatin1Char('*')).append(part);
             }
         }
         return starred;
