@@ -187,7 +187,7 @@ void mainWin::initWin()
 {
     initingStart = true;
     QString error;
-    if (!ScriptureStore::instance().initWin(Shell::resourceFolder(), &error)) {
+    if (!ScriptureStore::buildInstance(Shell::resourceFolder(), &error)) {
         if (refreshWin::exists())
             refreshWin::instance().close();
         QMessageBox box(QMessageBox::Critical, windowTitle(), txt::mainWin::kLoadFailed(Titbits::interfaceLanguage()),
