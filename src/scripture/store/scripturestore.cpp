@@ -88,7 +88,10 @@ const ScriptureStore &ScriptureStore::instance()
 
 bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
 {
-    return sharedStore().initWin(resourceDir, error);
+    // A main window made again later in the run (after a language switch)
+    // finds the Bible already in memory: it is read once per run.
+    ScriptureStore &store = sharedStore();
+    return !store.arrayPair.isEmpty() || store.initWin(resourceDir, error);
 }
 
 bool ScriptureStore::initWin(const QString &resourceDir, QString *error)

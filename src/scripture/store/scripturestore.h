@@ -31,7 +31,8 @@ public:
 
     // The store of the running program; empty until buildInstance succeeds.
     static const ScriptureStore &instance();
-    // Builds the program's store, once; see initWin.
+    // Builds the program's store the first time; later calls find it built
+    // and succeed. See initWin.
     static bool buildInstance(const QString &resourceDir, QString *error);
 
     // Builds everything from the data files in resourceDir. On failure nothing
