@@ -63,10 +63,7 @@ mainWin::mainWin()
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
-
-    PagePanel1 = new QStackedWidget(this);
-    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
-    setCentralWidget(PagePanel1);
+    CreateControls();
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -156,6 +153,7 @@ void mainWin::applyPrefs(const PrefsRecord &record)
     setGeometry(record.mainWinLeft, record.mainWinTop, record.mainWinWidth, record.mainWinHeight);
     fontsizeLB = record.fontsizeLB;
     tempPane = record.tempPane;
+    showSavedPage(record.tempPane);
     applyToModule(record);
 }
 
@@ -213,9 +211,7 @@ void mainWin::initWin()
         QCoreApplication::exit(1);
         return;
     }
-    auto *summary = new QLabel(Shell::loadSummary(ScriptureStore::instance()), PagePanel1);
-    summary->setAlignment(Qt::AlignCenter);
-    PagePanel1->addWidget(summary);
+    qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
     // The interface language, the book lists and the start page come with the
     // pages; once the verse pop-ups exist, filling them starts the closing timer.
     TimerCloseRefr.start();
