@@ -12,6 +12,11 @@
 #include "mainwindow/layout/eventhook.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
+#include "mainwindow/pages/topics/topicspage.h"
+#include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -65,6 +70,16 @@ void mainWin::createPages()
     PagePanel1->addWidget(m_reading);
     m_word = new WordPage(*this, PagePanel1);
     PagePanel1->addWidget(m_word);
+    m_topics = new TopicsPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_topics);
+    m_compare = new ComparePage(*this, PagePanel1);
+    PagePanel1->addWidget(m_compare);
+    m_synopsis = new SynopsisPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_synopsis);
+    m_concordance = new ConcordancePage(*this, PagePanel1);
+    PagePanel1->addWidget(m_concordance);
+    m_intro = new IntroPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_intro);
     PagePanel1->setCurrentIndex(0);
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +77,8 @@ private Q_SLOTS:
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);
         window.fontsizeLB = 30;
-        window.tempPane = 5;
+        // The page on show is the one kept.
+        window.PagePanel1->setCurrentIndex(5);
         QVERIFY(window.close());
         const PrefsFileResult saved = readPrefsFile(prefsFilePath());
         QCOMPARE(saved.state, PrefsFileResult::Read);
@@ -91,6 +93,7 @@ private Q_SLOTS:
         mainWin &again = mainWin::instance();
         QTRY_COMPARE_WITH_TIMEOUT(again.fontsizeLB, 30, 5000);
         QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
+        QCOMPARE(again.PagePanel1->currentIndex(), 5);
         QVERIFY(!again.newUser);
         again.close();
     }
