@@ -13,7 +13,7 @@ AnchorLayout::AnchorLayout(QWidget *host, QPoint hostOrigin, QSize hostDesignSiz
 }
 
 void AnchorLayout::add(QWidget *widget, const char *name, int index, QWidget *parent, const QRect &design,
-                       unsigned locks)
+                       unsigned locks, bool placed)
 {
     Entry entry;
     entry.widget = widget;
@@ -22,6 +22,7 @@ void AnchorLayout::add(QWidget *widget, const char *name, int index, QWidget *pa
     entry.parent = parent;
     entry.design = design;
     entry.locks = locks;
+    entry.placed = placed;
     m_entries.push_back(entry);
 }
 
@@ -57,6 +58,8 @@ void AnchorLayout::relayout()
 {
     const QSize size = m_host->size();
     for (const Entry &entry : m_entries) {
+        if (!entry.placed)
+            continue;
         QPoint parentOrigin = m_origin;
         if (entry.parent) {
             if (const Entry *holder = this->entry(entry.parent))

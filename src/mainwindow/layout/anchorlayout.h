@@ -28,6 +28,9 @@ public:
         QWidget *parent = nullptr; // the registered control holding it; nullptr: the host
         QRect design;            // window coordinates at the window's design size
         unsigned locks = Anchor::NoLocks;
+        // False for a control whose class places itself (an overlay scroll bar
+        // covers its list); its design rectangle is kept all the same.
+        bool placed = true;
         // What the control's open handler changed, added to the design rectangle.
         int dx = 0, dy = 0, dw = 0, dh = 0;
 
@@ -38,7 +41,8 @@ public:
     // hostDesignSize: the host's size when the window has its design size.
     AnchorLayout(QWidget *host, QPoint hostOrigin, QSize hostDesignSize);
 
-    void add(QWidget *widget, const char *name, int index, QWidget *parent, const QRect &design, unsigned locks);
+    void add(QWidget *widget, const char *name, int index, QWidget *parent, const QRect &design, unsigned locks,
+             bool placed = true);
     // An open handler's move or resize of its control, kept through later resizes.
     void adjust(QWidget *widget, int dx, int dy, int dw = 0, int dh = 0);
     // Window-coordinate rectangle of a registered control for a host of this size.

@@ -126,9 +126,11 @@ void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLa
         if (auto *area = qobject_cast<QTextEdit *>(widget))
             setUpTextArea(area);
         applyFlags(widget, row.flags);
-        if (auto *bars = qobject_cast<OverlayScrollBars *>(widget))
+        // An overlay scroll bar covers its list by itself.
+        auto *bars = qobject_cast<OverlayScrollBars *>(widget);
+        if (bars)
             bars->attach(qobject_cast<QAbstractItemView *>(parent), true, false);
-        anchors.add(widget, row.name, row.index, parent == host ? nullptr : parent, row.rect, row.locks);
+        anchors.add(widget, row.name, row.index, parent == host ? nullptr : parent, row.rect, row.locks, !bars);
     }
     anchors.relayout();
 }
