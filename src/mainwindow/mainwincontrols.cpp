@@ -171,6 +171,14 @@ void mainWin::Toolbar11_Open()
     Toolbar11->ToolItem7->setText(txt::Titbits::kOther(lang));
 }
 
+// The tips balloon waits hidden, far below the window, until a help button
+// places it.
+void mainWin::tipsCanvas_Open()
+{
+    tipsCanvas->hide();
+    windowAnchors->adjust(tipsCanvas, 0, 6000 - windowAnchors->entry(tipsCanvas)->design.top());
+}
+
 // The separator has nothing to do when it opens.
 void mainWin::Separator1_Open() {}
 
@@ -178,7 +186,6 @@ void mainWin::Separator1_Open() {}
 
 void mainWin::Toolbar11_Action(QAction *) {} // page switching (window frame)
 void mainWin::PagePanel1_Change() {} // page switching (window frame)
-void mainWin::tipsCanvas_Open() {} // tips balloon (window frame)
 void mainWin::TipsCanvasMain_Paint(QPainter &) {} // tips balloon (window frame)
 void mainWin::TipsTextArea_Open() {} // tips balloon (window frame)
 bool mainWin::TipsTextArea_MouseDown(int, int) { return false; } // tips balloon (window frame)

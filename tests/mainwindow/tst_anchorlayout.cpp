@@ -91,8 +91,8 @@ private Q_SLOTS:
         QTEST(f.inWindow(f.list), "list");
     }
 
-    // An open handler's move stays through resizes, and moving a container
-    // leaves its children where the design put them in the window.
+    // An open handler's move stays through resizes, and a container moved
+    // takes its children along.
     void adjustmentsStay()
     {
         PageFixture f;
@@ -100,11 +100,13 @@ private Q_SLOTS:
         f.anchors.adjust(f.box, 0, -7);
         f.anchors.adjust(f.list, 0, 1, 0, -2);
         QCOMPARE(f.inWindow(f.box), QRect(8, 1, 834, 202));
-        QCOMPARE(f.inWindow(f.button), QRect(719, 177, 110, 20));
-        QCOMPARE(f.button->pos(), QPoint(711, 176));
+        QCOMPARE(f.inWindow(f.button), QRect(719, 170, 110, 20));
+        QCOMPARE(f.button->pos(), QPoint(711, 169));
         f.setWindowSize(1000, 500);
         QCOMPARE(f.inWindow(f.box), QRect(8, 1, 984, 202));
-        QCOMPARE(f.inWindow(f.button), QRect(869, 177, 110, 20));
+        QCOMPARE(f.inWindow(f.button), QRect(869, 170, 110, 20));
+        f.anchors.adjust(f.button, 0, 3);
+        QCOMPARE(f.inWindow(f.button), QRect(869, 173, 110, 20));
         QCOMPARE(f.inWindow(f.list), QRect(0, 241, 157, 258));
     }
 

@@ -142,7 +142,7 @@ private Q_SLOTS:
                 QVERIFY2(p->isAncestorOf(entry.widget), qPrintable(what));
                 QCOMPARE(entry.widget->objectName(), QLatin1String(entry.name));
                 if (entry.placed)
-                    QVERIFY2(inWindow(entry.widget) == entry.base(), qPrintable(what));
+                    QVERIFY2(inWindow(entry.widget) == p->anchors().openedRect(entry), qPrintable(what));
                 else // an overlay scroll bar covers its list
                     QCOMPARE(entry.widget->geometry(), entry.parent->rect());
             }
@@ -162,37 +162,38 @@ private Q_SLOTS:
         const QSize design = designSize;
         const QSize large(1280, 800);
         const QSize smallest(850, 350);
-        // Open handlers' moves.
+        // Open handlers' moves; a group box moved up 7 takes what it holds along.
         QTest::newRow("group box moved up") << design << 0 << "GroupBox1" << -1 << QRect(8, 1, 834, 202);
         QTest::newRow("zoom button moved left") << design << 0 << "canvas25" << -1 << QRect(802, 220, 18, 18);
         QTest::newRow("help button moved left") << design << 0 << "helpTika" << -1 << QRect(777, 220, 18, 18);
-        QTest::newRow("Bangla word moved down") << design << 0 << "Label62" << -1 << QRect(626, 51, 34, 20);
-        QTest::newRow("search field widened") << design << 1 << "VerseFld" << -1 << QRect(221, 18, 258, 26);
-        QTest::newRow("clear button grown") << design << 1 << "Canvas2" << -1 << QRect(483, 22, 21, 21);
-        QTest::newRow("book list lowered") << design << 1 << "BooksWordBox" << -1 << QRect(22, 49, 149, 149);
-        QTest::newRow("section menu widened") << design << 4 << "synMenu" << -1 << QRect(20, 23, 244, 20);
-        QTest::newRow("row list narrowed") << design << 4 << "synopsisLBox" << -1 << QRect(277, 23, 554, 151);
-        QTest::newRow("first radio lowered") << design << 4 << "synopsBtn" << 0 << QRect(23, 54, 154, 20);
-        QTest::newRow("help button down and left") << design << 3 << "helpBibleBtn111" << -1 << QRect(815, 21, 20, 20);
-        QTest::newRow("after pop-up") << design << 5 << "concAfterMenu" << -1 << QRect(631, 177, 48, 20);
-        QTest::newRow("link button lowered") << design << 6 << "Canvas8" << -1 << QRect(816, 20, 22, 22);
+        QTest::newRow("Bangla word moved down") << design << 0 << "Label62" << -1 << QRect(626, 44, 34, 20);
+        QTest::newRow("search field widened") << design << 1 << "VerseFld" << -1 << QRect(221, 14, 258, 26);
+        QTest::newRow("clear button grown") << design << 1 << "Canvas2" << -1 << QRect(483, 18, 21, 21);
+        QTest::newRow("book list lowered") << design << 1 << "BooksWordBox" << -1 << QRect(22, 42, 149, 149);
+        QTest::newRow("section menu widened") << design << 4 << "synMenu" << -1 << QRect(20, 16, 244, 20);
+        QTest::newRow("row list narrowed") << design << 4 << "synopsisLBox" << -1 << QRect(277, 16, 554, 151);
+        QTest::newRow("first radio lowered") << design << 4 << "synopsBtn" << 0 << QRect(23, 47, 154, 20);
+        QTest::newRow("help button down and left") << design << 3 << "helpBibleBtn111" << -1 << QRect(815, 14, 20, 20);
+        QTest::newRow("after pop-up") << design << 5 << "concAfterMenu" << -1 << QRect(631, 170, 48, 20);
+        QTest::newRow("link button lowered") << design << 6 << "Canvas8" << -1 << QRect(816, 13, 22, 22);
         // Locked right or bottom: the distance to that edge stays.
-        QTest::newRow("search button right") << large << 0 << "searchBtn" << -1 << QRect(1149, 177, 110, 20);
+        QTest::newRow("search button right") << large << 0 << "searchBtn" << -1 << QRect(1149, 170, 110, 20);
         QTest::newRow("apparatus pane right and down") << large << 0 << "NotesFld" << -1 << QRect(1003, 240, 278, 560);
-        QTest::newRow("second selector right") << large << 3 << "ChapterMultiBis" << 1 << QRect(1059, 80, 60, 20);
+        QTest::newRow("second selector right") << large << 3 << "ChapterMultiBis" << 1 << QRect(1059, 73, 60, 20);
         QTest::newRow("speech button right") << large << 4 << "speechSyn3" << -1 << QRect(1257, 209, 20, 20);
-        QTest::newRow("first selector stays") << large << 3 << "ChapterMulti" << 1 << QRect(194, 80, 60, 20);
-        QTest::newRow("unlocked list stays") << large << 6 << "introListBox" << -1 << QRect(326, 24, 340, 147);
+        QTest::newRow("first selector stays") << large << 3 << "ChapterMulti" << 1 << QRect(194, 73, 60, 20);
+        QTest::newRow("unlocked list stays") << large << 6 << "introListBox" << -1 << QRect(326, 17, 340, 147);
         // Locked on both sides: it stretches.
         QTest::newRow("text pane stretches") << large << 0 << "bibleFld" << -1 << QRect(163, 240, 834, 560);
         QTest::newRow("topics pane past the bottom") << large << 2 << "topicsFld" << -1 << QRect(0, 251, 1280, 553);
         QTest::newRow("panes stretch down only") << large << 3 << "parallelFld" << 1 << QRect(402, 238, 394, 563);
         QTest::newRow("columns keep their width") << large << 4 << "synopsisFld" << 3 << QRect(604, 230, 196, 570);
-        QTest::newRow("word list stretches") << large << 5 << "concBox" << -1 << QRect(209, 49, 604, 169);
+        QTest::newRow("word list stretches") << large << 5 << "concBox" << -1 << QRect(209, 42, 604, 169);
         QTest::newRow("separator past both sides") << large << -1 << "Separator1" << -1 << QRect(-29, -6, 1338, 4);
         QTest::newRow("page panel") << large << -1 << "PagePanel1" << -1 << QRect(-1, -7, 1282, 807);
         QTest::newRow("concordance at its lowest") << smallest << 5 << "concConcFld" << -1 << QRect(573, 270, 278, 80);
         QTest::newRow("introduction at its lowest") << smallest << 6 << "introFld" << -1 << QRect(0, 236, 850, 114);
+        QTest::newRow("tips balloon parked") << large << -1 << "tipsCanvas" << -1 << QRect(593, 6000, 398, 210);
         QTest::newRow("page panel at its smallest") << smallest << -1 << "PagePanel1" << -1 << QRect(-1, -7, 852, 357);
     }
     void placesAtSizes()
@@ -227,6 +228,7 @@ private Q_SLOTS:
         QVERIFY(widget(0, "Label62")->isHidden());
         QVERIFY(widget(0, "Label63")->isHidden());
         QVERIFY(!widget(0, "BooksBox")->isHidden());
+        QVERIFY(widget(-1, "tipsCanvas")->isHidden());
         QVERIFY(qobject_cast<QPushButton *>(widget(0, "searchBtn"))->isDefault());
         QCOMPARE(qobject_cast<QPushButton *>(widget(0, "searchBtn"))->text(), QStringLiteral("Search Ref."));
         QCOMPARE(qobject_cast<QLabel *>(widget(0, "Label1"))->text(), QString());

@@ -49,9 +49,17 @@ const AnchorLayout::Entry *AnchorLayout::entry(const QWidget *widget) const
     return nullptr;
 }
 
+QRect AnchorLayout::openedRect(const Entry &entry) const
+{
+    QRect rect = entry.base();
+    for (const Entry *holder = this->entry(entry.parent); holder; holder = this->entry(holder->parent))
+        rect.translate(holder->dx, holder->dy);
+    return rect;
+}
+
 QRect AnchorLayout::windowRect(const Entry &entry, QSize hostSize) const
 {
-    return Anchor::anchoredRect(entry.base(), entry.locks, hostSize - m_designSize);
+    return Anchor::anchoredRect(openedRect(entry), entry.locks, hostSize - m_designSize);
 }
 
 void AnchorLayout::relayout()

@@ -15,8 +15,8 @@ class QWidget;
 // at their design rectangles, moved and stretched by their locks as the host
 // is resized. Rectangles are in window coordinates, also for a control nested
 // in another registered control: the layout turns them into the parent's
-// coordinates, so a container that moves leaves its children where the
-// design put them in the window.
+// coordinates. A container moved by its open handler takes its children
+// along, as a frame does with what it holds.
 class AnchorLayout : public QObject
 {
 public:
@@ -45,6 +45,9 @@ public:
              bool placed = true);
     // An open handler's move or resize of its control, kept through later resizes.
     void adjust(QWidget *widget, int dx, int dy, int dw = 0, int dh = 0);
+    // The design rectangle with the open handlers' changes of the control and
+    // the moves of the containers holding it.
+    QRect openedRect(const Entry &entry) const;
     // Window-coordinate rectangle of a registered control for a host of this size.
     QRect windowRect(const Entry &entry, QSize hostSize) const;
     void relayout();
