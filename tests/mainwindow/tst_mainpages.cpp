@@ -246,6 +246,40 @@ private Q_SLOTS:
         QCOMPARE(widget(6, "OtherBtn", 4)->parentWidget(), widget(6, "GroupBox4"));
     }
 
+    // The tab stops of a page, in keyboard order from its first.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("reading") << 0
+            << QStringList{"BooksBox", "ChapterPop", "versePop", "entireBtn", "AudioBtn", "ChapterPop", "versePop",
+                           "extraLang", "extraRefs", "extraNotes", "extraTheo", "searchBtn", "RefList", "bibleFld",
+                           "NotesFld"};
+        QTest::newRow("word search") << 1
+            << QStringList{"BooksWordBox", "extraLangWord", "AndOrBox", "extraRefsWords", "extraNotesWord",
+                           "extraTheoWord", "filterWordMenu", "searchWordBtn", "VerseFld", "RefOtherList",
+                           "bibleOtherFld", "notesOtherFld"};
+        // Six radio buttons of one group are one tab stop; the arrow keys move
+        // among them, in index order.
+        QTest::newRow("introductions") << 6 << QStringList{"OtherBtn", "introListBox", "introFld"};
+    }
+    void tabOrder()
+    {
+        QFETCH(int, pageIndex);
+        QFETCH(QStringList, expected);
+        DesignPage *p = page(pageIndex);
+        QWidget *first = control(pageIndex, expected.constFirst(), expected.constFirst() == QLatin1String("OtherBtn") ? 0 : -1)->widget;
+        QStringList order;
+        QWidget *widget = first;
+        do {
+            // Disabled controls keep their place in the order.
+            if ((widget->focusPolicy() & Qt::TabFocus) && p->isAncestorOf(widget))
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != first && order.size() < expected.size());
+        QCOMPARE(order.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    }
+
     // The pictures of every page at the design size and a large one, for
     // whoever looks at the layout.
     void screenshots()

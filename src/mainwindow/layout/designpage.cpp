@@ -70,6 +70,16 @@ void DesignPage::onMouseExit(QWidget *control, std::function<void()> handler)
     });
 }
 
+void DesignPage::setTabChain(std::initializer_list<QWidget *> chain)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void DesignPage::moveControl(QWidget *control, int dx, int dy, int dw, int dh)
 {
     m_anchors->adjust(control, dx, dy, dw, dh);

@@ -36,6 +36,9 @@ protected:
     static void onMouseEnter(QWidget *control, std::function<void()> handler);
     static void onMouseExit(QWidget *control, std::function<void()> handler);
 
+    // The keyboard order of the page's tab stops, first to last.
+    static void setTabChain(std::initializer_list<QWidget *> chain);
+
     // Open handler bodies shared across pages.
     void moveControl(QWidget *control, int dx, int dy, int dw = 0, int dh = 0);
     // The group box of every page moves up 7 pixels when it opens.

@@ -56,6 +56,8 @@ void applyFlags(QWidget *widget, unsigned flags)
         widget->setEnabled(false);
     if (flags & NoFocus)
         widget->setFocusPolicy(Qt::NoFocus);
+    if (flags & NoTabStop)
+        widget->setFocusPolicy(Qt::ClickFocus);
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         button->setDefault(flags & DefaultButton);
         button->setAutoDefault(false);
@@ -85,6 +87,8 @@ void applyFlags(QWidget *widget, unsigned flags)
 void setUpTextArea(QTextEdit *area)
 {
     area->setReadOnly(true);
+    // Read-only, yet a tab stop: the reader selects and copies with the keyboard.
+    area->setFocusPolicy(Qt::StrongFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setTabChangesFocus(true);

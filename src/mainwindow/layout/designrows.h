@@ -42,6 +42,7 @@ enum Flag : unsigned {
     MultiSelect = 64,    // lists
     WordWrap = 128,      // labels of more than one line
     NoFocus = 256,       // takes no keyboard focus
+    NoTabStop = 512,     // takes the focus by a click only
 };
 } // namespace Design
 

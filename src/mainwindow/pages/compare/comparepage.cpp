@@ -66,6 +66,7 @@ ComparePage::ComparePage(mainWin &win, QWidget *parent)
         {slot(speechCanvas01), "speechCanvas01", -1, nullptr, {827, 217, 20, 20}, locks("T R"), noFont()},
         {slot(Canvas4), "Canvas4", -1, nullptr, {401, 217, 20, 20}, locks("T R"), noFont()},
     });
+    setTabChain({BooksBoxMulti, ChapterMulti[0], VerseMulti[0], ChapterMulti[1], VerseMulti[1], paralBtn[0], BooksBoxMultiBis, ChapterMultiBis[0], VerseMultiBis[0], ChapterMultiBis[1], VerseMultiBis[1], paralBtn[1], parallFullBtn, parallelFld[0], parallelFld[1]});
     connectHandlers();
     openControls();
 }

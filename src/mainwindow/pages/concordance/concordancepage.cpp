@@ -91,6 +91,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     ProgressWheel1->setTextVisible(false);
     setTextColour(Label51, 0x454545);
     setTextColour(Label68, 0x464646);
+    setTabChain({BooksConcMenu, concBox, concRefBtn[0], concOutput, concRefBtn[1], filterConcMenu, concRefBox, concBeforeMenu, concAfterMenu, searchConcBtn, concTxtFld, concBtn, RefConcList, bibleConcFld, concConcFld});
     connectHandlers();
     openControls();
 }

@@ -38,6 +38,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
         // Created with the window's late controls.
         {slot(helpTikaIntro), "helpTikaIntro", -1, nullptr, {806, 216, 18, 18}, locks("T R"), noFont()},
     });
+    setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld});
     connectHandlers();
     openControls();
 }

@@ -72,6 +72,7 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     QPalette countColour = Label1->palette();
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label1->setPalette(countColour);
+    setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
     connectHandlers();
     openControls();
 }

@@ -36,7 +36,7 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
         {slot(synopsBtn[0]), "synopsBtn", 0, "GroupBox3", {23, 51, 154, 20}, locks("none"), systemFont(), &mw::kFew},
         {slot(synopsBtn[1]), "synopsBtn", 1, "GroupBox3", {23, 76, 154, 20}, locks("none"), systemFont(), &mw::kAll},
         {slot(helpBibleBtn11), "helpBibleBtn11", -1, "GroupBox3", {13, 178, 20, 20}, locks("L T"), noFont()},
-        {slot(ImageWell2), "ImageWell2", -1, "GroupBox3", {38, 115, 75, 79}, locks("L T"), noFont(), nullptr, NoFocus},
+        {slot(ImageWell2), "ImageWell2", -1, "GroupBox3", {38, 115, 75, 79}, locks("L T"), noFont(), nullptr, NoTabStop},
         {slot(extraLangSyn), "extraLangSyn", -1, "GroupBox3", {256, 177, 116, 20}, locks("L T"), systemFont(),
          &txt::Titbits::kOriginalTxt, NoFlags, nullptr, &mw::kOriginalTxtExpl},
         {slot(Canvas37), "Canvas37", -1, "GroupBox3", {829, 18, 8, 161}, locks("T R"), noFont(), nullptr, NoFocus},
@@ -63,6 +63,7 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
         palette.setColor(QPalette::Base, QColor(columnTints[i]));
         synopsisFld[i]->setPalette(palette);
     }
+    setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], synopsisFld[1], synopsisFld[2], synopsisFld[3]});
     connectHandlers();
     openControls();
 }

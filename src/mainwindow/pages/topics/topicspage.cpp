@@ -31,6 +31,7 @@ TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
         // Created with the window's late controls.
         {slot(Canvas3), "Canvas3", -1, nullptr, {827, 230, 20, 20}, locks("T R"), noFont()},
     });
+    setTabChain({TopicsMenuBox, topicsBox, topicsFld});
     connectHandlers();
     openControls();
 }

@@ -34,7 +34,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
          Disabled | DefaultButton},
         {slot(extraNotesWord), "extraNotesWord", -1, "GroupBox2", {237, 180, 120, 20}, locks("none"), systemFont(), &mw::kShowNotes},
         {slot(wordsBox), "wordsBox", -1, "GroupBox2", {215, 48, 292, 68}, locks("L R"), banglaFont(24, true), nullptr,
-         MultiSelect | NoFocus},
+         MultiSelect | NoTabStop},
         {slot(OverlayScrollBars15), "OverlayScrollBars15", -1, "wordsBox", {330, 57, 100, 21}, locks("L T"), noFont()},
         {slot(BooksWordBox), "BooksWordBox", -1, "GroupBox2", {22, 48, 149, 151}, locks("none"), systemFont(), nullptr, MultiSelect},
         {slot(OverlayScrollBars1), "OverlayScrollBars1", -1, "BooksWordBox", {42, 68, 99, 100}, locks("L T"), noFont()},
@@ -74,6 +74,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     QPalette countColour = Label25->palette();
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label25->setPalette(countColour);
+    setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
     connectHandlers();
     openControls();
 }
