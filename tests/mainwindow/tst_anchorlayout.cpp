@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 // A host standing for a page: it lies at (-1, -7) in the window and is
 // 852 x 467 when the window has its design size, as the main window's pages do.
 struct PageFixture
@@ -108,6 +110,37 @@ private Q_SLOTS:
         f.anchors.adjust(f.button, 0, 3);
         QCOMPARE(f.inWindow(f.button), QRect(869, 173, 110, 20));
         QCOMPARE(f.inWindow(f.list), QRect(0, 241, 157, 258));
+    }
+
+    // The pages' handlers order the rows and paint the cells of their lists.
+    void listHooks()
+    {
+        ListBox list;
+        list.resize(200, 200);
+        for (const char *text : {"b", "a", "c"})
+            list.AddRow(QLatin1String(text));
+        QStringList compared;
+        list.CompareRows = [&](int row1, int row2, int column, int &result) {
+            compared << QStringLiteral("%1<%2").arg(row1).arg(row2);
+            if (column != 0)
+                return false;
+            // Reversed, so the default order cannot pass for it.
+            result = QString::compare(list.topLevelItem(row2)->text(0), list.topLevelItem(row1)->text(0));
+            return true;
+        };
+        list.sortItems(0, Qt::AscendingOrder);
+        QVERIFY(!compared.isEmpty());
+        QCOMPARE(list.topLevelItem(0)->text(0), QStringLiteral("c"));
+        QCOMPARE(list.topLevelItem(2)->text(0), QStringLiteral("a"));
+
+        QList<int> painted;
+        list.CellBackgroundPaint = [&](QPainter &, int row, int, const QRect &) {
+            painted << row;
+            return true;
+        };
+        list.grab();
+        std::sort(painted.begin(), painted.end());
+        QCOMPARE(painted, (QList<int>{0, 1, 2}));
     }
 
     void columnWidths_data()

@@ -21,7 +21,7 @@ public:
     // The page's place in the window's page panel.
     int pageIndex() const { return m_pageIndex; }
     AnchorLayout &anchors() const { return *m_anchors; }
-    mainWin &window() const { return m_win; }
+    mainWin &mainWindow() const { return m_win; }
 
 protected:
     DesignPage(mainWin &win, int pageIndex, QWidget *parent);

@@ -154,8 +154,8 @@ void ComparePage::parallelFld_Open(int index)
     takeBanglaFamilyAndBold(parallelFld[index]);
     parallelFld[index]->setAttribute(Qt::WA_MacShowFocusRect, true);
 }
-void ComparePage::speechCanvas01_Open() { speechCanvas01->w = &window(); }
-void ComparePage::Canvas4_Open() { Canvas4->w = &window(); }
+void ComparePage::speechCanvas01_Open() { speechCanvas01->w = &mainWindow(); }
+void ComparePage::Canvas4_Open() { Canvas4->w = &mainWindow(); }
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 

@@ -216,7 +216,7 @@ void ConcordancePage::concInsertBtn_Open()
 
 void ConcordancePage::cursorBtn1_Open() { moveControl(cursorBtn1, 0, 3); }
 void ConcordancePage::roundCanvas2_Open() { moveControl(roundCanvas2, 0, 3); }
-void ConcordancePage::Canvas5_Open() { Canvas5->w = &window(); }
+void ConcordancePage::Canvas5_Open() { Canvas5->w = &mainWindow(); }
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 

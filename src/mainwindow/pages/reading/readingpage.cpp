@@ -168,10 +168,10 @@ void ReadingPage::AudioBtn_Open()
 }
 
 // The speech buttons know their window; the speech host answers for it.
-void ReadingPage::Canvas21_Open() { Canvas21->w = &window(); }
+void ReadingPage::Canvas21_Open() { Canvas21->w = &mainWindow(); }
 void ReadingPage::canvas25_Open() { moveControl(canvas25, -2, 0); }
 void ReadingPage::helpTika_Open() { moveControl(helpTika, -4, 0); }
-void ReadingPage::Canvas22_Open() { Canvas22->w = &window(); }
+void ReadingPage::Canvas22_Open() { Canvas22->w = &mainWindow(); }
 
 void ReadingPage::extraLang_MouseEnter()
 {

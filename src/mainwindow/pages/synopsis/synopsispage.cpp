@@ -136,10 +136,10 @@ void SynopsisPage::synopsBtn_Open(int index)
 
 void SynopsisPage::helpBibleBtn11_Open() { moveControl(helpBibleBtn11, 0, 1); }
 void SynopsisPage::synopsisFld_Open(int index) { takeBanglaFamilyAndBold(synopsisFld[index]); }
-void SynopsisPage::speechSyn_Open() { speechSyn->w = &window(); }
-void SynopsisPage::speechSyn1_Open() { speechSyn1->w = &window(); }
-void SynopsisPage::speechSyn2_Open() { speechSyn2->w = &window(); }
-void SynopsisPage::speechSyn3_Open() { speechSyn3->w = &window(); }
+void SynopsisPage::speechSyn_Open() { speechSyn->w = &mainWindow(); }
+void SynopsisPage::speechSyn1_Open() { speechSyn1->w = &mainWindow(); }
+void SynopsisPage::speechSyn2_Open() { speechSyn2->w = &mainWindow(); }
+void SynopsisPage::speechSyn3_Open() { speechSyn3->w = &mainWindow(); }
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 

@@ -77,7 +77,7 @@ void TopicsPage::topicsBox_Open()
 }
 
 void TopicsPage::topicsFld_Open() { takeBanglaFamilyAndBold(topicsFld); }
-void TopicsPage::Canvas3_Open() { Canvas3->w = &window(); }
+void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 

@@ -211,10 +211,10 @@ void WordPage::VerseFld_Open()
 void WordPage::bibleOtherFld_Open() { takeBanglaFamily(bibleOtherFld); }
 void WordPage::notesOtherFld_Open() { takeBanglaFamily(notesOtherFld); }
 void WordPage::Label25_Open() { Label25->clear(); }
-void WordPage::speechCanvas1_Open() { speechCanvas1->w = &window(); }
+void WordPage::speechCanvas1_Open() { speechCanvas1->w = &mainWindow(); }
 void WordPage::canvas27_Open() { moveControl(canvas27, -2, 0); }
 void WordPage::helpTikaWord_Open() { moveControl(helpTikaWord, -4, 0); }
-void WordPage::Canvas23_Open() { Canvas23->w = &window(); }
+void WordPage::Canvas23_Open() { Canvas23->w = &mainWindow(); }
 
 void WordPage::extraLangWord_MouseEnter()
 {
