@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstring>
 
 QFont DesignFont::font() const
@@ -24,8 +25,11 @@ QFont DesignFont::font() const
     case System:
         break;
     case SmallSystem:
-        // The small system font is two points below the system font of 13.
-        result.setPointSizeF(result.pointSizeF() * 11.0 / 13.0);
+        // The small system font stands to the system font as 11 to 13 points.
+        if (result.pointSizeF() > 0)
+            result.setPointSizeF(result.pointSizeF() * 11.0 / 13.0);
+        else
+            result.setPixelSize(std::max(1, result.pixelSize() * 11 / 13));
         break;
     case Bangla:
         result.setFamily(Titbits::banglaFamily());
