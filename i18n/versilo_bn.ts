@@ -359,6 +359,10 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <source>Create your own Introductions, Biblical notes and Theological Terms selecting the relevant menu in the Utility menu.</source>
         <translation>সরঞ্জাম মেনুর সংশ্লিষ্ট আইটেমটি বেছে নিয়ে নিজের ভূমিকা, বাইবেল-টীকা ও ঐশতাত্ত্বিক পরিভাষা তৈরি করুন।</translation>
     </message>
+    <message id="mainWin.kShow">
+        <source>Show:</source>
+        <translation>দেখান:</translation>
+    </message>
     <message id="mainWin.kShortLXX">
         <source>LXX </source>
         <translation>LXX </translation>

@@ -603,6 +603,10 @@ Cuore/121</translation>
         <source>Create your own Introductions, Biblical notes and Theological Terms selecting the relevant menu in the Utility menu.</source>
         <translation>Crea le tue introduzioni, note bibliche e termini teologici scegliendo la voce corrispondente nel menu Strumenti.</translation>
     </message>
+    <message id="mainWin.kShow">
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
     <message id="mainWin.kShortLXX">
         <source>LXX </source>
         <translation>LXX </translation>

@@ -15,6 +15,7 @@
 #include "shell/startupreport.h"
 #include "shell/windowhelpers.h"
 #include "speech/speaker.h"
+#include "controls/speechcanvas.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "windowkit/windowroles.h"
@@ -59,10 +60,7 @@ mainWin::mainWin()
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
-
-    PagePanel1 = new QStackedWidget(this);
-    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
-    setCentralWidget(PagePanel1);
+    CreateControls();
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -82,6 +80,8 @@ mainWin::mainWin()
 
 mainWin::~mainWin()
 {
+    if (speechCanvas::host == speechHost.get())
+        speechCanvas::host = nullptr;
     // The menu bar belongs to the whole run, not to this window.
     if (layout()->menuBar() == &MenuBar1::instance()) {
         layout()->setMenuBar(nullptr);
@@ -139,6 +139,7 @@ void mainWin::ReadPrefs()
     applyPrefs(record);
     const MainWinState &state = mainWinState();
     setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
+    showSavedPage(state.tempPane);
     if (file.state != PrefsFileResult::Read)
         WritePrefs();
     Titbits::resetBounds(this);
@@ -197,9 +198,7 @@ void mainWin::initWin()
         QCoreApplication::exit(1);
         return;
     }
-    auto *summary = new QLabel(Shell::loadSummary(ScriptureStore::instance()), PagePanel1);
-    summary->setAlignment(Qt::AlignCenter);
-    PagePanel1->addWidget(summary);
+    qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
     // The interface language, the book lists and the start page come with the
     // pages; once the verse pop-ups exist, filling them starts the closing timer.
     TimerCloseRefr.start();

@@ -8,8 +8,25 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
+
 class App;
+class QAction;
+class QFrame;
+class QPainter;
 class QStackedWidget;
+class SpeechButtonHost;
+class QTextEdit;
+class AnchorLayout;
+class DesignCanvas;
+class Toolbar1;
+class ReadingPage;
+class WordPage;
+class TopicsPage;
+class ComparePage;
+class SynopsisPage;
+class ConcordancePage;
+class IntroPage;
 enum class ExchangeKind;
 enum class EntryKind;
 struct ListedEntry;
@@ -74,6 +91,78 @@ public:
     QTimer TimerTops;
     QTimer TimerCloseRefr;
 
+    // --- The window's body: its seven pages and its own controls and timers.
+    // All exist when the constructor returns.
+    ReadingPage &reading() const { return *m_reading; }
+    WordPage &word() const { return *m_word; }
+    TopicsPage &topics() const { return *m_topics; }
+    ComparePage &compare() const { return *m_compare; }
+    SynopsisPage &synopsis() const { return *m_synopsis; }
+    ConcordancePage &concordance() const { return *m_concordance; }
+    IntroPage &intro() const { return *m_intro; }
+
+    // The content area below the menu bar and toolbar; window coordinates of
+    // the design are measured from its top-left corner.
+    QWidget *contentArea = nullptr;
+    // What the speech buttons ask of this window.
+    std::unique_ptr<SpeechButtonHost> speechHost;
+    AnchorLayout *windowAnchors = nullptr;
+    Toolbar1 *Toolbar11 = nullptr;
+    DesignCanvas *tipsCanvas = nullptr;
+    DesignCanvas *TipsCanvasMain = nullptr;
+    QTextEdit *TipsTextArea = nullptr;
+    DesignCanvas *TipsCanvasLeft = nullptr;
+    DesignCanvas *TipsCanvasBottom = nullptr;
+    DesignCanvas *TipsCanvasTop = nullptr;
+    QFrame *Separator1 = nullptr;
+
+    QTimer TimerLoad;
+    QTimer TimerSearchNormal;
+    QTimer TimerRestore;
+    QTimer TimerRestore2;
+    QTimer TimerRestore3;
+    QTimer TimerInserter;
+    QTimer TimerShowInsert;
+    QTimer TimerWelcome;
+    QTimer TimerSubRestore;
+    QTimer TimerPagePanelRefresh;
+    QTimer TimerSpeakingWin32;
+    QTimer TimerSyn;
+    QTimer TimerCheckUpdatesWin;
+    QTimer timerBibleReset;
+    QTimer TimerZoomer;
+    QTimer TimerLoadAudio;
+
+    void Toolbar11_Open();
+    void Toolbar11_Action(QAction *item);
+    void PagePanel1_Change();
+    void tipsCanvas_Open();
+    void TipsCanvasMain_Paint(QPainter &g);
+    void TipsTextArea_Open();
+    bool TipsTextArea_MouseDown(int x, int y);
+    void TipsTextArea_TextChange();
+    void TipsTextArea_SelChange();
+    void TipsCanvasLeft_Paint(QPainter &g);
+    void TipsCanvasBottom_Paint(QPainter &g);
+    void TipsCanvasTop_Paint(QPainter &g);
+    void Separator1_Open();
+    void TimerLoad_Action();
+    void TimerSearchNormal_Action();
+    void TimerRestore_Action();
+    void TimerRestore2_Action();
+    void TimerRestore3_Action();
+    void TimerInserter_Action();
+    void TimerShowInsert_Action();
+    void TimerWelcome_Action();
+    void TimerSubRestore_Action();
+    void TimerPagePanelRefresh_Action();
+    void TimerSpeakingWin32_Action();
+    void TimerSyn_Action();
+    void TimerCheckUpdatesWin_Action();
+    void timerBibleReset_Action();
+    void TimerZoomer_Action();
+    void TimerLoadAudio_Action();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -97,4 +186,19 @@ private:
     void showMessage(const QString &message, const QString &explanation);
 
     MenuBindings m_bindings;
+
+    // --- Creation of the window's body (mainwincontrols.cpp)
+    void CreateControls();
+    void createPages();
+    void createWindowControls();
+    void createTimers();
+    // The page shown for a saved page number, kept within the seven pages.
+    void showSavedPage(int page);
+    ReadingPage *m_reading = nullptr;
+    WordPage *m_word = nullptr;
+    TopicsPage *m_topics = nullptr;
+    ComparePage *m_compare = nullptr;
+    SynopsisPage *m_synopsis = nullptr;
+    ConcordancePage *m_concordance = nullptr;
+    IntroPage *m_intro = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +77,8 @@ private Q_SLOTS:
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);
         Settings::set<PrefsField::fontsizeLB>(30);
-        Settings::set<PrefsField::tempPane>(5);
+        // The page on show is the one kept.
+        window.PagePanel1->setCurrentIndex(5);
         QVERIFY(window.close());
         const PrefsFileResult saved = readPrefsFile(prefsFilePath());
         QCOMPARE(saved.state, PrefsFileResult::Read);
@@ -94,6 +96,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mainWinState().fontsizeLB, 30, 5000);
         QCOMPARE(mainWinState().tempPane, 5);
         QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
+        QCOMPARE(again.PagePanel1->currentIndex(), 5);
         QVERIFY(!again.newUser);
         again.close();
     }

@@ -1,0 +1,101 @@
+#include "designpage.h"
+
+#include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/eventhook.h"
+#include "shell/settings.h"
+#include "typefaces/families.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The window's content area is 850 x 460 at its design size; the page panel
+// lies 1 pixel beyond its sides and 7 pixels above it.
+constexpr QPoint pageOrigin(-1, -7);
+constexpr QSize pageDesignSize(852, 467);
+
+QWidget *eventTarget(QWidget *control)
+{
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+        return area->viewport();
+    return control;
+}
+
+} // namespace
+
+DesignPage::DesignPage(mainWin &win, int pageIndex, QWidget *parent)
+    : QWidget(parent)
+    , m_win(win)
+    , m_pageIndex(pageIndex)
+    , m_anchors(new AnchorLayout(this, pageOrigin, pageDesignSize))
+{
+    resize(pageDesignSize);
+}
+
+void DesignPage::build(const std::vector<DesignRow> &rows)
+{
+    applyDesignRows(rows, this, *m_anchors);
+}
+
+void DesignPage::onMouseDown(QWidget *control, std::function<bool(int, int)> handler)
+{
+    EventHook::on(eventTarget(control), QEvent::MouseButtonPress, [handler](QEvent *event) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return handler(at.x(), at.y());
+    });
+}
+
+void DesignPage::onKeyDown(QWidget *control, std::function<bool(QKeyEvent *)> handler)
+{
+    EventHook::on(control, QEvent::KeyPress, [handler](QEvent *event) {
+        return handler(static_cast<QKeyEvent *>(event));
+    });
+}
+
+void DesignPage::onMouseEnter(QWidget *control, std::function<void()> handler)
+{
+    EventHook::on(control, QEvent::Enter, [handler](QEvent *) {
+        handler();
+        return false;
+    });
+}
+
+void DesignPage::onMouseExit(QWidget *control, std::function<void()> handler)
+{
+    EventHook::on(control, QEvent::Leave, [handler](QEvent *) {
+        handler();
+        return false;
+    });
+}
+
+void DesignPage::setTabChain(std::initializer_list<QWidget *> chain)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void DesignPage::moveControl(QWidget *control, int dx, int dy, int dw, int dh)
+{
+    m_anchors->adjust(control, dx, dy, dw, dh);
+}
+
+void DesignPage::takeBanglaFamily(QWidget *control)
+{
+    QFont font = control->font();
+    font.setFamily(Titbits::banglaFamily());
+    control->setFont(font);
+}
+
+void DesignPage::takeBanglaFamilyAndBold(QWidget *control)
+{
+    QFont font = control->font();
+    font.setFamily(Titbits::banglaFamily());
+    font.setBold(Titbits::textBold);
+    control->setFont(font);
+}

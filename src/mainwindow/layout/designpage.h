@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mainwindow/layout/designrows.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class AnchorLayout;
+class QKeyEvent;
+class mainWin;
+
+// What the seven pages of the main window share: their anchor layout, the way
+// a handler is tied to an event Qt has no signal for, and the bodies of the
+// open handlers that several pages bind.
+class DesignPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The page's place in the window's page panel.
+    int pageIndex() const { return m_pageIndex; }
+    AnchorLayout &anchors() const { return *m_anchors; }
+    mainWin &mainWindow() const { return m_win; }
+
+protected:
+    DesignPage(mainWin &win, int pageIndex, QWidget *parent);
+
+    // Creates the page's controls from its design table.
+    void build(const std::vector<DesignRow> &rows);
+
+    // A press in a text area or list reaches its viewport; x and y are in the
+    // control's own coordinates. True keeps the press from the control.
+    static void onMouseDown(QWidget *control, std::function<bool(int x, int y)> handler);
+    static void onKeyDown(QWidget *control, std::function<bool(QKeyEvent *key)> handler);
+    static void onMouseEnter(QWidget *control, std::function<void()> handler);
+    static void onMouseExit(QWidget *control, std::function<void()> handler);
+
+    // The keyboard order of the page's tab stops, first to last.
+    static void setTabChain(std::initializer_list<QWidget *> chain);
+
+    // Open handler bodies shared across pages.
+    void moveControl(QWidget *control, int dx, int dy, int dw = 0, int dh = 0);
+    // The group box of every page moves up 7 pixels when it opens.
+    void openGroupBox(QWidget *box) { moveControl(box, 0, -7); }
+    // The control takes the Bangla family as it is installed now, size kept.
+    static void takeBanglaFamily(QWidget *control);
+    // As takeBanglaFamily, with the bold setting of the text panes.
+    static void takeBanglaFamilyAndBold(QWidget *control);
+
+private:
+    mainWin &m_win;
+    int m_pageIndex;
+    AnchorLayout *m_anchors;
+};

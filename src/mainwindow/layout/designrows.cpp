@@ -1,0 +1,144 @@
+#include "designrows.h"
+
+#include "controls/overlayscrollbars.h"
+#include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/listbox.h"
+#include "typefaces/families.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstring>
+
+QFont DesignFont::font() const
+{
+    QFont result = QApplication::font();
+    switch (family) {
+    case Unset:
+        return result;
+    case System:
+        break;
+    case SmallSystem:
+        // The small system font stands to the system font as 11 to 13 points.
+        if (result.pointSizeF() > 0)
+            result.setPointSizeF(result.pointSizeF() * 11.0 / 13.0);
+        else
+            result.setPixelSize(std::max(1, result.pixelSize() * 11 / 13));
+        break;
+    case Bangla:
+        result.setFamily(Titbits::banglaFamily());
+        break;
+    }
+    if (size > 0)
+        result.setPixelSize(size);
+    result.setBold(bold);
+    return result;
+}
+
+namespace {
+
+void setCaption(QWidget *widget, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(text);
+}
+
+void applyFlags(QWidget *widget, unsigned flags)
+{
+    using namespace Design;
+    if (flags & Hidden)
+        widget->setVisible(false);
+    if (flags & Disabled)
+        widget->setEnabled(false);
+    if (flags & NoFocus)
+        widget->setFocusPolicy(Qt::NoFocus);
+    if (flags & NoTabStop)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        button->setDefault(flags & DefaultButton);
+        button->setAutoDefault(false);
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        Qt::Alignment alignment = Qt::AlignLeft;
+        if (flags & AlignRight)
+            alignment = Qt::AlignRight;
+        else if (flags & AlignCenter)
+            alignment = Qt::AlignHCenter;
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        label->setWordWrap(flags & WordWrap);
+        if (flags & WordWrap)
+            label->setAlignment(alignment | Qt::AlignTop);
+    }
+    if (auto *list = qobject_cast<ListBox *>(widget)) {
+        list->setSelectionMode(flags & MultiSelect ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+        if (flags & NoBorder)
+            list->setFrameShape(QFrame::NoFrame);
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        field->setFrame(!(flags & NoBorder));
+}
+
+// The text areas of the main window all show read-only, styled text on white.
+void setUpTextArea(QTextEdit *area)
+{
+    area->setReadOnly(true);
+    // Read-only, yet a tab stop: the reader selects and copies with the keyboard.
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setTabChangesFocus(true);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, QColor(QRgb(0xFFFFFF)));
+    palette.setColor(QPalette::Text, QColor(QRgb(0x000000)));
+    area->setPalette(palette);
+}
+
+} // namespace
+
+void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
+{
+    std::vector<QWidget *> made;
+    made.reserve(rows.size());
+    for (const DesignRow &row : rows) {
+        QWidget *parent = host;
+        if (row.parent) {
+            for (size_t i = 0; i < made.size(); ++i) {
+                if (std::strcmp(rows[i].name, row.parent) == 0) {
+                    parent = made[i];
+                    break;
+                }
+            }
+            Q_ASSERT_X(parent != host, row.name, "its parent comes later in the table");
+        }
+        QWidget *widget = row.slot.make(parent);
+        made.push_back(widget);
+        widget->setObjectName(QLatin1String(row.name));
+        if (row.caption)
+            setCaption(widget, (*row.caption)());
+        else if (row.text)
+            setCaption(widget, QString::fromUtf8(row.text));
+        if (row.helpTag)
+            widget->setToolTip((*row.helpTag)());
+        if (row.font.family != DesignFont::Unset)
+            widget->setFont(row.font.font());
+        if (auto *area = qobject_cast<QTextEdit *>(widget))
+            setUpTextArea(area);
+        applyFlags(widget, row.flags);
+        // An overlay scroll bar covers its list by itself.
+        auto *bars = qobject_cast<OverlayScrollBars *>(widget);
+        if (bars)
+            bars->attach(qobject_cast<QAbstractItemView *>(parent), true, false);
+        anchors.add(widget, row.name, row.index, parent == host ? nullptr : parent, row.rect, row.locks, !bars);
+    }
+    anchors.relayout();
+}

@@ -1,0 +1,144 @@
+#include "listbox.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+class ListRow : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        auto *list = qobject_cast<ListBox *>(treeWidget());
+        if (list && list->CompareRows) {
+            const int column = list->sortColumn();
+            int result = 0;
+            if (list->CompareRows(list->indexOfTopLevelItem(const_cast<ListRow *>(this)),
+                                  list->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(&other)), column, result))
+                return result < 0;
+        }
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
+class ListDelegate : public QStyledItemDelegate
+{
+public:
+    ListDelegate(ListBox *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (m_list->CellBackgroundPaint) {
+            painter->save();
+            m_list->CellBackgroundPaint(*painter, index.row(), index.column(), option.rect);
+            painter->restore();
+        }
+        if (m_list->CellTextPaint) {
+            painter->save();
+            const bool done = m_list->CellTextPaint(*painter, index.row(), index.column(), option.rect);
+            painter->restore();
+            if (done)
+                return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_list->defaultRowHeight() > 0)
+            size.setHeight(m_list->defaultRowHeight());
+        return size;
+    }
+
+private:
+    ListBox *m_list;
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setColumnCount(1);
+    setUniformRowHeights(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new ListDelegate(this));
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int column) {
+        Q_EMIT CellClick(indexOfTopLevelItem(item), column);
+    });
+}
+
+void ListBox::setColumnWidths(const QString &widths)
+{
+    m_columnWidths = widths;
+    applyColumnWidths();
+}
+
+void ListBox::setDefaultRowHeight(int height)
+{
+    m_rowHeight = height;
+    doItemsLayout();
+}
+
+QTreeWidgetItem *ListBox::AddRow(const QString &text)
+{
+    auto *row = new ListRow(this);
+    row->setText(0, text);
+    return row;
+}
+
+QList<int> ListBox::resolveColumnWidths(const QString &widths, int columns, int total)
+{
+    QList<int> result(columns, -1);
+    const QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    int given = 0;
+    for (int i = 0; i < columns && i < parts.size(); ++i) {
+        const QString part = parts.at(i).trimmed();
+        bool ok = false;
+        const int value = part.endsWith(QLatin1Char('%')) ? part.chopped(1).toInt(&ok) * total / 100 : part.toInt(&ok);
+        if (ok && value >= 0) {
+            result[i] = value;
+            given += value;
+        }
+    }
+    const int open = int(std::count(result.cbegin(), result.cend(), -1));
+    if (open > 0) {
+        const int share = std::max(0, total - given) / open;
+        for (int &width : result) {
+            if (width < 0)
+                width = share;
+        }
+    }
+    return result;
+}
+
+void ListBox::applyColumnWidths()
+{
+    if (columnCount() < 2)
+        return;
+    const QList<int> widths = resolveColumnWidths(m_columnWidths, columnCount(), viewport()->width());
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(i, widths.at(i));
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include <functional>
+
+// The main window's list: rows of one or more columns, no header, the column
+// widths given as a list of percentages and pixels ("32%,17%"; the columns
+// left over share the rest). The owner can paint a cell's background or text
+// and order two rows, as the pages' handlers do.
+class ListBox : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    void setColumnWidths(const QString &widths);
+    QString columnWidths() const { return m_columnWidths; }
+    // -1: the height the font gives.
+    void setDefaultRowHeight(int height);
+    int defaultRowHeight() const { return m_rowHeight; }
+
+    QTreeWidgetItem *AddRow(const QString &text);
+
+    // True when the handler painted the cell's background (or its text) itself.
+    std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellBackgroundPaint;
+    std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellTextPaint;
+    // True when the handler ordered the rows; result < 0, 0 or > 0.
+    std::function<bool(int row1, int row2, int column, int &result)> CompareRows;
+
+    // Widths in pixels for a list of this width, as the widths list gives them.
+    static QList<int> resolveColumnWidths(const QString &widths, int columns, int total);
+
+Q_SIGNALS:
+    void CellClick(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyColumnWidths();
+
+    QString m_columnWidths;
+    int m_rowHeight = -1;
+};

@@ -1,0 +1,236 @@
+// The main window's body: the page panel with its seven pages, the toolbar,
+// the tips balloon, the separator and the window's timers. Everything is made
+// here, once, while the window is constructed.
+
+#include "mainwin.h"
+
+#include "controls/speechcanvas.h"
+#include "controls/toolbars.h"
+#include "localization/catalogue.h"
+#include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/designcanvas.h"
+#include "mainwindow/layout/designrows.h"
+#include "mainwindow/layout/eventhook.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "mainwindow/pages/topics/topicspage.h"
+#include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+using Anchor::locks;
+
+namespace {
+
+// The window's content area at its design size and at its smallest.
+constexpr QSize designSize(850, 460);
+constexpr QSize smallestSize(850, 350);
+
+} // namespace
+
+namespace {
+
+// The main window as the speech buttons see it: their tip depends on the
+// reading page's box for the ancient-language texts.
+class MainWindowSpeechHost final : public SpeechButtonHost
+{
+public:
+    explicit MainWindowSpeechHost(mainWin &window) : m_window(window) {}
+
+    bool isMainWindow(const QWidget *window) const override { return window == &m_window; }
+    bool originalTextTicked() const override { return m_window.reading().extraLang->isChecked(); }
+    // The program has no preferences window yet, so a click opens nothing.
+    void showSpeechPreferences() override {}
+
+private:
+    mainWin &m_window;
+};
+
+} // namespace
+
+void mainWin::CreateControls()
+{
+    contentArea = new QWidget(this);
+    contentArea->setObjectName(QStringLiteral("contentArea"));
+    contentArea->setMinimumSize(smallestSize);
+    contentArea->resize(designSize);
+    setCentralWidget(contentArea);
+    windowAnchors = new AnchorLayout(contentArea, QPoint(0, 0), designSize);
+    speechHost = std::make_unique<MainWindowSpeechHost>(*this);
+    speechCanvas::host = speechHost.get();
+
+    Toolbar11 = new Toolbar1(this);
+    Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
+    addToolBar(Qt::TopToolBarArea, Toolbar11);
+    connect(Toolbar11, &DesignerToolbar::Action, this, &mainWin::Toolbar11_Action);
+
+    applyDesignRows({{slot(PagePanel1), "PagePanel1", -1, nullptr, {-1, -7, 852, 467}, locks("L T R B"), noFont()}},
+                    contentArea, *windowAnchors);
+    PagePanel1->setFocusPolicy(Qt::NoFocus);
+    createPages();
+    connect(PagePanel1, &QStackedWidget::currentChanged, this, &mainWin::PagePanel1_Change);
+
+    createWindowControls();
+    createTimers();
+
+    // The menu bar and toolbar come on top of the content's smallest size.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    Toolbar11_Open();
+    tipsCanvas_Open();
+    TipsTextArea_Open();
+    Separator1_Open();
+}
+
+void mainWin::createPages()
+{
+    m_reading = new ReadingPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_reading);
+    m_word = new WordPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_word);
+    m_topics = new TopicsPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_topics);
+    m_compare = new ComparePage(*this, PagePanel1);
+    PagePanel1->addWidget(m_compare);
+    m_synopsis = new SynopsisPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_synopsis);
+    m_concordance = new ConcordancePage(*this, PagePanel1);
+    PagePanel1->addWidget(m_concordance);
+    m_intro = new IntroPage(*this, PagePanel1);
+    PagePanel1->addWidget(m_intro);
+    PagePanel1->setCurrentIndex(0);
+}
+
+void mainWin::showSavedPage(int page)
+{
+    if (PagePanel1 && PagePanel1->count() > 0)
+        PagePanel1->setCurrentIndex(std::clamp(page, 0, int(PagePanel1->count()) - 1));
+}
+
+void mainWin::createWindowControls()
+{
+    using namespace Design;
+    // The tips balloon waits below the design area until a help button places
+    // it; the separator runs past both sides of the window along its top.
+    applyDesignRows({
+        {slot(tipsCanvas), "tipsCanvas", -1, nullptr, {163, 512, 398, 210}, locks("T R"), noFont()},
+        {slot(TipsCanvasMain), "TipsCanvasMain", -1, "tipsCanvas", {188, 536, 371, 170}, locks("L T R B"), noFont()},
+        {slot(TipsTextArea), "TipsTextArea", -1, "TipsCanvasMain", {192, 541, 363, 162}, locks("L T R B"), smallFont(),
+         nullptr, Disabled},
+        {slot(TipsCanvasLeft), "TipsCanvasLeft", -1, "tipsCanvas", {169, 603, 20, 43}, locks("L T"), noFont(), nullptr,
+         Hidden},
+        {slot(TipsCanvasBottom), "TipsCanvasBottom", -1, "tipsCanvas", {512, 702, 43, 20}, locks("R B"), noFont(),
+         nullptr, Hidden},
+        {slot(TipsCanvasTop), "TipsCanvasTop", -1, "tipsCanvas", {344, 517, 43, 20}, locks("L T"), noFont(), nullptr,
+         Hidden},
+        {slot(Separator1), "Separator1", -1, nullptr, {-29, -6, 908, 4}, locks("L T R"), noFont()},
+    }, contentArea, *windowAnchors);
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    TipsTextArea->setAttribute(Qt::WA_TranslucentBackground);
+    TipsTextArea->viewport()->setAutoFillBackground(false);
+
+    connect(TipsCanvasMain, &DesignCanvas::Paint, this, &mainWin::TipsCanvasMain_Paint);
+    connect(TipsCanvasLeft, &DesignCanvas::Paint, this, &mainWin::TipsCanvasLeft_Paint);
+    connect(TipsCanvasBottom, &DesignCanvas::Paint, this, &mainWin::TipsCanvasBottom_Paint);
+    connect(TipsCanvasTop, &DesignCanvas::Paint, this, &mainWin::TipsCanvasTop_Paint);
+    connect(TipsTextArea, &QTextEdit::textChanged, this, &mainWin::TipsTextArea_TextChange);
+    connect(TipsTextArea, &QTextEdit::selectionChanged, this, &mainWin::TipsTextArea_SelChange);
+    EventHook::on(TipsTextArea->viewport(), QEvent::MouseButtonPress, [this](QEvent *event) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return TipsTextArea_MouseDown(at.x(), at.y());
+    });
+}
+
+void mainWin::createTimers()
+{
+    struct TimerRow
+    {
+        QTimer &timer;
+        int period;
+        bool single;
+        void (mainWin::*action)();
+    };
+    // Every timer is off until its starter runs it; "single" ones tick once.
+    const TimerRow rows[] = {
+        {TimerLoad, 100, true, &mainWin::TimerLoad_Action},
+        {TimerSearchNormal, 100, true, &mainWin::TimerSearchNormal_Action},
+        {TimerRestore, 50, true, &mainWin::TimerRestore_Action},
+        {TimerRestore2, 50, true, &mainWin::TimerRestore2_Action},
+        {TimerRestore3, 100, true, &mainWin::TimerRestore3_Action},
+        {TimerInserter, 600, true, &mainWin::TimerInserter_Action},
+        {TimerShowInsert, 400, true, &mainWin::TimerShowInsert_Action},
+        {TimerWelcome, 500, true, &mainWin::TimerWelcome_Action},
+        {TimerSubRestore, 200, true, &mainWin::TimerSubRestore_Action},
+        {TimerPagePanelRefresh, 1000, true, &mainWin::TimerPagePanelRefresh_Action},
+        {TimerSpeakingWin32, 500, false, &mainWin::TimerSpeakingWin32_Action},
+        {TimerSyn, 10, true, &mainWin::TimerSyn_Action},
+        {TimerCheckUpdatesWin, 3000, true, &mainWin::TimerCheckUpdatesWin_Action},
+        {timerBibleReset, 10, true, &mainWin::timerBibleReset_Action},
+        {TimerZoomer, 1000, true, &mainWin::TimerZoomer_Action},
+        {TimerLoadAudio, 2000, true, &mainWin::TimerLoadAudio_Action},
+    };
+    for (const TimerRow &row : rows) {
+        row.timer.setInterval(row.period);
+        row.timer.setSingleShot(row.single);
+        connect(&row.timer, &QTimer::timeout, this, row.action);
+    }
+}
+
+void mainWin::Toolbar11_Open()
+{
+    const QString lang;
+    Toolbar11->ToolItem1->setText(txt::Titbits::kSearchByRef(lang));
+    Toolbar11->ToolItem2->setText(txt::Titbits::kSearchByWord(lang));
+    Toolbar11->ToolItem3->setText(txt::Titbits::kSearchByTopics(lang));
+    Toolbar11->ToolItem4->setText(txt::Titbits::kSearchComp(lang));
+    Toolbar11->ToolItem5->setText(txt::Titbits::kSynopsis(lang));
+    Toolbar11->ToolItem6->setText(txt::Titbits::kConc(lang));
+    Toolbar11->ToolItem7->setText(txt::Titbits::kOther(lang));
+}
+
+// The tips balloon waits hidden, far below the window, until a help button
+// places it.
+void mainWin::tipsCanvas_Open()
+{
+    tipsCanvas->hide();
+    windowAnchors->adjust(tipsCanvas, 0, 6000 - windowAnchors->entry(tipsCanvas)->design.top());
+}
+
+// The separator has nothing to do when it opens.
+void mainWin::Separator1_Open() {}
+
+// --- Handlers that do nothing yet: each names the behaviour that fills it
+
+void mainWin::Toolbar11_Action(QAction *) {} // page switching (window frame)
+void mainWin::PagePanel1_Change() {} // page switching (window frame)
+void mainWin::TipsCanvasMain_Paint(QPainter &) {} // tips balloon (window frame)
+void mainWin::TipsTextArea_Open() {} // tips balloon (window frame)
+bool mainWin::TipsTextArea_MouseDown(int, int) { return false; } // tips balloon (window frame)
+void mainWin::TipsTextArea_TextChange() {} // tips balloon (window frame)
+void mainWin::TipsTextArea_SelChange() {} // tips balloon (window frame)
+void mainWin::TipsCanvasLeft_Paint(QPainter &) {} // tips balloon (window frame)
+void mainWin::TipsCanvasBottom_Paint(QPainter &) {} // tips balloon (window frame)
+void mainWin::TipsCanvasTop_Paint(QPainter &) {} // tips balloon (window frame)
+void mainWin::TimerLoad_Action() {} // reading by reference
+void mainWin::TimerSearchNormal_Action() {} // reading by reference
+void mainWin::TimerRestore_Action() {} // language switching (window frame)
+void mainWin::TimerRestore2_Action() {} // language switching (window frame)
+void mainWin::TimerRestore3_Action() {} // language switching (window frame)
+void mainWin::TimerInserter_Action() {} // utility windows
+void mainWin::TimerShowInsert_Action() {} // utility windows
+void mainWin::TimerWelcome_Action() {} // start-up (window frame)
+void mainWin::TimerSubRestore_Action() {} // language switching (window frame)
+void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
+void mainWin::TimerSpeakingWin32_Action() {} // speech
+void mainWin::TimerSyn_Action() {} // synopsis
+void mainWin::TimerCheckUpdatesWin_Action() {} // update check
+void mainWin::timerBibleReset_Action() {} // reading by reference
+void mainWin::TimerZoomer_Action() {} // utility windows (zoom)
+void mainWin::TimerLoadAudio_Action() {} // speech

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mainwindow/layout/designpage.h"
+
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QTextEdit;
+class ListBox;
+class OverlayScrollBars;
+class fullTextCanvas;
+class speechCanvas;
+
+// Page 2: topics. A book, one topic of its outline, and every passage of the
+// topic in the text pane.
+class TopicsPage : public DesignPage
+{
+    Q_OBJECT
+
+public:
+    TopicsPage(mainWin &win, QWidget *parent);
+
+    QGroupBox *GroupBox6 = nullptr;
+    QLabel *Label60 = nullptr;
+    ListBox *TopicsMenuBox = nullptr;
+    OverlayScrollBars *OverlayScrollBars12 = nullptr;
+    ListBox *topicsBox = nullptr;
+    OverlayScrollBars *OverlayScrollBars13 = nullptr;
+    QTextEdit *topicsFld = nullptr;
+    fullTextCanvas *canvas28 = nullptr;
+    speechCanvas *Canvas3 = nullptr;
+
+    void GroupBox6_Open();
+    bool TopicsMenuBox_CompareRows(int row1, int row2, int column, int &result);
+    void TopicsMenuBox_Change();
+    bool TopicsMenuBox_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
+    void TopicsMenuBox_Open();
+    bool topicsBox_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
+    void topicsBox_Change();
+    void topicsBox_Open();
+    void topicsFld_Open();
+    bool topicsFld_MouseDown(int x, int y);
+    void canvas28_MouseUp(int x, int y);
+    void Canvas3_Open();
+
+private:
+    void connectHandlers();
+    void openControls();
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "mainwindow/layout/designpage.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QTextEdit;
+class ListBox;
+class OverlayScrollBars;
+class addCanvas;
+class closeCanvas;
+class fullTextCanvas;
+class infoCanvas;
+class keyboardCanvas;
+class pictCanvas;
+class roundCanvas;
+class speechCanvas;
+
+// Page 1: search by word. The search field, the list of words to find, the
+// books, the kind of match, and the verses found with their apparatus.
+class WordPage : public DesignPage
+{
+    Q_OBJECT
+
+public:
+    WordPage(mainWin &win, QWidget *parent);
+
+    QGroupBox *GroupBox2 = nullptr;
+    QCheckBox *AndOrBox = nullptr;
+    QComboBox *filterWordMenu = nullptr;
+    QPushButton *searchWordBtn = nullptr;
+    QCheckBox *extraNotesWord = nullptr;
+    ListBox *wordsBox = nullptr;
+    OverlayScrollBars *OverlayScrollBars15 = nullptr;
+    ListBox *BooksWordBox = nullptr;
+    OverlayScrollBars *OverlayScrollBars1 = nullptr;
+    QCheckBox *extraLangWord = nullptr;
+    QLabel *Label70 = nullptr;
+    QLabel *Label56 = nullptr;
+    QLabel *Label74 = nullptr;
+    QLabel *Label71 = nullptr;
+    addCanvas *alphaRemoveWord = nullptr;
+    QLabel *Label75 = nullptr;
+    keyboardCanvas *cursorBtn = nullptr;
+    pictCanvas *wordInsertBtn = nullptr;
+    roundCanvas *roundCanvas1 = nullptr;
+    closeCanvas *Canvas2 = nullptr;
+    QLineEdit *VerseFld = nullptr;
+    QCheckBox *extraRefsWords = nullptr;
+    QCheckBox *extraTheoWord = nullptr;
+    QTextEdit *bibleOtherFld = nullptr;
+    ListBox *RefOtherList = nullptr;
+    OverlayScrollBars *OverlayScrollBars11 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLabel *Label23 = nullptr;
+    QLabel *Label24 = nullptr;
+    QTextEdit *notesOtherFld = nullptr;
+    QLabel *Label25 = nullptr;
+    speechCanvas *speechCanvas1 = nullptr;
+    fullTextCanvas *canvas26 = nullptr;
+    fullTextCanvas *canvas27 = nullptr;
+    infoCanvas *helpTikaWord = nullptr;
+    speechCanvas *Canvas23 = nullptr;
+
+    // The top of Label75 once it opened.
+    int origTop7 = 0;
+
+    void GroupBox2_Open();
+    void AndOrBox_Open();
+    void filterWordMenu_Change();
+    void searchWordBtn_Action();
+    void extraNotesWord_Action();
+    void wordsBox_Change();
+    bool wordsBox_CellTextPaint(QPainter &g, int row, int column, const QRect &cell);
+    bool wordsBox_KeyDown(QKeyEvent *key);
+    void wordsBox_Open();
+    bool wordsBox_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
+    void BooksWordBox_Change();
+    bool BooksWordBox_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
+    bool BooksWordBox_CompareRows(int row1, int row2, int column, int &result);
+    bool BooksWordBox_CellClick(int row, int column);
+    void BooksWordBox_Open();
+    void extraLangWord_Action();
+    void extraLangWord_MouseEnter();
+    void alphaRemoveWord_MouseUp(int x, int y);
+    void alphaRemoveWord_Open();
+    void Label75_Open();
+    void cursorBtn_MouseUp(int x, int y);
+    void cursorBtn_MouseEnter();
+    void cursorBtn_Open();
+    void wordInsertBtn_MouseUp(int x, int y);
+    void wordInsertBtn_Open();
+    void wordInsertBtn_MouseEnter();
+    void roundCanvas1_Open();
+    void Canvas2_Open();
+    bool VerseFld_KeyDown(QKeyEvent *key);
+    void VerseFld_Open();
+    void VerseFld_TextChange();
+    bool VerseFld_MouseDown(int x, int y);
+    void extraRefsWords_Action();
+    void extraTheoWord_Action();
+    void bibleOtherFld_Open();
+    bool bibleOtherFld_MouseDown(int x, int y);
+    void RefOtherList_Change();
+    bool RefOtherList_KeyDown(QKeyEvent *key);
+    bool RefOtherList_CompareRows(int row1, int row2, int column, int &result);
+    bool RefOtherList_CellClick(int row, int column);
+    bool RefOtherList_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
+    void notesOtherFld_Open();
+    void notesOtherFld_SelChange();
+    bool notesOtherFld_MouseDown(int x, int y);
+    void Label25_Open();
+    void speechCanvas1_Open();
+    void canvas26_MouseUp(int x, int y);
+    void canvas27_MouseUp(int x, int y);
+    void canvas27_Open();
+    void helpTikaWord_Open();
+    void helpTikaWord_MouseUp(int x, int y);
+    void Canvas23_Open();
+
+private:
+    void connectHandlers();
+    void openControls();
+};
