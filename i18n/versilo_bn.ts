@@ -46,7 +46,7 @@
     <message id="mainWin.kSynopsisTags">
         <source>[[OT: Samuel-Kings-Chron.]]
 Battle at mount Gilboa and death of Saul/1 S 31:1-13/1 Ch 10:1-14
-Davis anointed king/2 S 5:1-3/1 Ch 11:1-3
+David anointed king/2 S 5:1-3/1 Ch 11:1-3
 Capture of Jerusalem/2 S 5:6-10/1 Ch 11:4-9
 Victory over the Philistines/2 S 5:17-25/1 Ch 14:8-16
 The ark in Jerusalem/2 S 6:12-19/1 Ch 15:25-29; 16:1-3
@@ -56,18 +56,18 @@ The first Ammonite campaign/2 S 10:1-14/1 Ch 19:1-15
 The census and the pestilence/2 S 24:1-25/1 Ch 21:1-28
 Solomon’s dream at Gibeon/1 K 3:4-15/2 Ch 1:3-12
 The Temple building/1 K 6:1-30/2 Ch 3:1-13
-The ark is brought into the Temple/1 K 8:1-13/2 Ch 5:2-16
+The ark is brought into the Temple/1 K 8:1-13/2 Ch 5:2-14; 6:1-2
 The prayer of Solomon/1 K 8:14-64/2 Ch 6:3-40; 7:4-10
 The Lord appears to Solomon a second time/1 K 9:1-14/2 Ch 7:11-22; 8:1-6
 The queen of Sheba visits Solomon/1 K 10:1-25/2 Ch 9:1-24
-The assembly at Sechem and the political schism/1 K 12:1-25/2 Ch 10:1-19; 11:1-4
+The assembly at Shechem and the political schism/1 K 12:1-25/2 Ch 10:1-19; 11:1-4
 [[OT: Kings-Chron.-Is.-Jer.]]
 Sennacherib’s invasion/2 K*18:13-16/2 Ch*32:1-8/Is*36:1
 Embassy from Sennacherib/2 K*18:17-37; 19:1-19/2 Ch*32:9-20/Is*36:2-22; 37:1-20
 Intervention of Isaiah/2 K*19:20-34//Is*37:21-35
-Assiria defeated/2 K*19:35-37/2 Ch*32:21-23/Is*37:36-38
-Illness and cure of Ezekiah/2 K*20:1-19/2 Ch*32:24-31/Is*38:1-22; 39:1-8
-Fall of Jerusalem/2 K*25:1-30/Jer*52:4-34/Jer*39:1-10
+Assyria defeated/2 K*19:35-37/2 Ch*32:21-23/Is*37:36-38
+Illness and cure of Hezekiah/2 K*20:1-19/2 Ch*32:24-31/Is*38:1-22; 39:1-8
+Fall of Jerusalem/2 K*25:1-30/Jr*52:4-34/Jr*39:1-10
 [[OT: Psalms]]
 Lament/Ps 14:1-7/Ps 53:2-7
 Lament/Ps 40:14-18/Ps 70:2-6
@@ -76,44 +76,429 @@ Morning Hymn/Ps 57:8-12; 60:7-13/Ps 108:2-13
 Ten Commandments/Ex 20:2-17/Dt 5:6-21
 Thanksgiving Hymn/2 S 22:2-51/Ps 18:2-51
 Thanksgiving Hymn/1 Ch 16:8-36/Ps 105:1-15; 96:1-10; 106:1, 47-48
-Oracle of future age/Is 2:2-4/Mi 4:1-3
+Oracle of the future age/Is 2:2-4/Mi 4:1-3
 [[Old Testament in New]]
 God created them male and female/Gn*1,27; Gn*5,2/Mt*19,4; Mk*10,6
 Your enemies a footstool/Ps*110,1/Mt*22,44; Mk*12,36; Lk*20,42; Ac*2,34; 1 Co*15,25; Heb*1,13
+A virgin shall conceive and bear a son/Is*7,14/Mt*1,23
+From Bethlehem shall come a ruler/Mi*5,1; 2 S*5,2/Mt*2,6
+Out of Egypt I called my son/Hos*11,1/Mt*2,15
+Rachel weeping for her children/Jr*31,15/Mt*2,18
+A voice crying in the wilderness/Is*40,3/Mt*3,3; Mk*1,3; Lk*3,4; Jn*1,23
+Every valley shall be filled/Is*40,4; Is*40,5/Lk*3,5; Lk*3,6
+Man does not live by bread alone/Dt*8,3/Mt*4,4; Lk*4,4
+He will command his angels concerning you/Ps*91,11; Ps*91,12/Mt*4,6; Lk*4,10; Lk*4,11
+You shall not put the Lord your God to the test/Dt*6,16/Mt*4,7; Lk*4,12
+Worship the Lord your God and serve him alone/Dt*6,13/Mt*4,10; Lk*4,8
+The people in darkness have seen a great light/Is*8,23; Is*9,1/Mt*4,15; Mt*4,16
+The meek shall inherit the land/Ps*37,11/Mt*5,5
+You shall not kill/Ex*20,13; Dt*5,17/Mt*5,21; Rm*13,9; Jm*2,11
+You shall not commit adultery/Ex*20,14; Dt*5,18/Mt*5,27; Rm*13,9; Jm*2,11
+Give her a certificate of divorce/Dt*24,1/Mt*5,31; Mt*19,7; Mk*10,4
+You shall not swear falsely/Lv*19,12; Nb*30,3/Mt*5,33
+An eye for an eye/Ex*21,24; Lv*24,20; Dt*19,21/Mt*5,38
+Love your neighbour as yourself/Lv*19,18/Mt*5,43; Mt*19,19; Mt*22,39; Mk*12,31; Rm*13,9; Ga*5,14
+Do to others what you would have them do to you/Tb*4,15/Mt*7,12; Lk*6,31
+Depart from me, all evildoers/Ps*6,9/Mt*7,23; Lk*13,27
+He took up our infirmities/Is*53,4/Mt*8,17; 1 P*2,24
+I desire mercy, not sacrifice/Hos*6,6/Mt*9,13; Mt*12,7
+A man’s enemies are those of his own household/Mi*7,6/Mt*10,35; Mt*10,36; Lk*12,53
+The blind see and the deaf hear/Is*35,5; Is*35,6; Is*61,1/Mt*11,5; Lk*7,22
+I send my messenger before you/Ml*3,1/Mt*11,10; Mk*1,2; Lk*7,27
+Brought down to the underworld/Is*14,13; Is*14,15/Mt*11,23; Lk*10,15
+You will find rest for your souls/Jr*6,16/Mt*11,29
+David ate the bread of the presence/1 S*21,7/Mt*12,3; Mt*12,4; Mk*2,25; Mk*2,26; Lk*6,3; Lk*6,4
+Here is my servant whom I have chosen/Is*42,1; Is*42,2; Is*42,3; Is*42,4/Mt*12,18; Mt*12,19; Mt*12,20; Mt*12,21
+Three days and three nights in the belly of the fish/Jon*2,1/Mt*12,40
+Hearing they do not understand/Is*6,9; Is*6,10/Mt*13,14; Mt*13,15; Mk*4,12; Lk*8,10; Ac*28,26; Ac*28,27
+I will open my mouth in parables/Ps*78,2/Mt*13,35
+Honour your father and your mother/Ex*20,12; Dt*5,16/Mt*15,4; Mt*19,19; Mk*7,10; Ep*6,2; Ep*6,3
+Whoever curses father or mother shall die/Ex*21,17; Lv*20,9/Mt*15,4; Mk*7,10
+This people honours me with their lips/Is*29,13/Mt*15,8; Mt*15,9; Mk*7,6; Mk*7,7
+He will repay everyone according to his deeds/Ps*62,13; Pr*24,12/Mt*16,27; Rm*2,6; Rv*22,12
+Elijah comes first/Ml*3,23; Ml*3,24/Mt*17,10; Mt*17,11; Mk*9,11; Mk*9,12
+Their worm does not die/Is*66,24/Mk*9,48
+On the evidence of two or three witnesses/Dt*19,15/Mt*18,16; 2 Co*13,1; 1 Tm*5,19
+The two shall become one flesh/Gn*2,24/Mt*19,5; Mk*10,7; Mk*10,8; 1 Co*6,16; Ep*5,31
+The commandments of the second tablet/Dt*5,16; Dt*5,17; Dt*5,18; Dt*5,19; Dt*5,20/Mt*19,18; Mt*19,19; Mk*10,19; Lk*18,20
+Your king comes to you, riding on a donkey/Zc*9,9; Is*62,11/Mt*21,5; Jn*12,15
+Blessed is he who comes in the name of the Lord/Ps*118,25; Ps*118,26/Mt*21,9; Mt*23,39; Mk*11,9; Lk*13,35; Lk*19,38; Jn*12,13
+My house shall be called a house of prayer/Is*56,7; Jr*7,11/Mt*21,13; Mk*11,17; Lk*19,46
+Out of the mouths of infants/Ps*8,3/Mt*21,16
+A man planted a vineyard/Is*5,1; Is*5,2/Mt*21,33; Mk*12,1; Lk*20,9
+The stone which the builders rejected/Ps*118,22; Ps*118,23/Mt*21,42; Mk*12,10; Mk*12,11; Lk*20,17
+The rejected stone has become the cornerstone/Ps*118,22/Ac*4,11; 1 P*2,7
+Raise up offspring for his brother/Dt*25,5/Mt*22,24; Mk*12,19; Lk*20,28
+I am the God of Abraham, Isaac and Jacob/Ex*3,6/Mt*22,32; Mk*12,26; Lk*20,37; Ac*7,32
+Love the Lord your God with all your heart/Dt*6,4; Dt*6,5/Mt*22,37; Mk*12,29; Mk*12,30; Lk*10,27
+The desolating abomination/Dn*9,27; Dn*11,31; Dn*12,11/Mt*24,15; Mk*13,14
+The sun will be darkened/Is*13,10; Is*34,4/Mt*24,29; Mk*13,24; Mk*13,25
+The Son of Man coming on the clouds/Dn*7,13/Mt*24,30; Mt*26,64; Mk*13,26; Mk*14,62; Lk*21,27; Rv*1,7
+The blood of the covenant/Ex*24,8/Mt*26,28; Mk*14,24; Heb*9,20
+I will strike the shepherd/Zc*13,7/Mt*26,31; Mk*14,27
+He was counted among the lawless/Is*53,12/Lk*22,37
+Thirty pieces of silver/Zc*11,12; Zc*11,13/Mt*27,9; Mt*27,10
+They divided my garments among them/Ps*22,19/Mt*27,35; Mk*15,24; Lk*23,34; Jn*19,24
+They wag their heads/Ps*22,8; Ps*109,25/Mt*27,39; Mk*15,29
+He trusted in God, let God deliver him/Ps*22,9; Ws*2,18/Mt*27,43
+My God, my God, why have you forsaken me/Ps*22,2/Mt*27,46; Mk*15,34
+For my thirst they gave me vinegar/Ps*69,22/Mt*27,34; Mt*27,48; Mk*15,36; Jn*19,29
+Mountains, fall on us/Hos*10,8/Lk*23,30; Rv*6,16
+Into your hands I commend my spirit/Ps*31,6/Lk*23,46
+He will turn the hearts of fathers to their children/Ml*3,24; Si*48,10/Lk*1,17
+Nothing is impossible for God/Gn*18,14/Lk*1,37
+Every firstborn male shall be consecrated to the Lord/Ex*13,2; Ex*13,12/Lk*2,23
+A pair of turtledoves or two young pigeons/Lv*12,8/Lk*2,24
+A light for the nations/Is*42,6; Is*49,6/Lk*2,32; Ac*13,47
+The Spirit of the Lord is upon me/Is*61,1; Is*61,2; Is*58,6/Lk*4,18; Lk*4,19
+Zeal for your house will consume me/Ps*69,10/Jn*2,17
+As Moses lifted up the serpent/Nb*21,9/Jn*3,14
+He gave them bread from heaven to eat/Ps*78,24; Ex*16,4; Ne*9,15/Jn*6,31
+They shall all be taught by God/Is*54,13/Jn*6,45
+The testimony of two witnesses is true/Dt*17,6; Dt*19,15/Jn*8,17
+I said, you are gods/Ps*82,6/Jn*10,34
+Lord, who has believed our message/Is*53,1/Jn*12,38; Rm*10,16
+He has blinded their eyes/Is*6,10/Jn*12,40
+He who ate my bread has lifted his heel against me/Ps*41,10/Jn*13,18
+They hated me without a cause/Ps*35,19; Ps*69,5/Jn*15,25
+Not one of his bones shall be broken/Ex*12,46; Nb*9,12; Ps*34,21/Jn*19,36
+They shall look on him whom they have pierced/Zc*12,10/Jn*19,37; Rv*1,7
+Let another take his office/Ps*69,26; Ps*109,8/Ac*1,20
+I will pour out my Spirit on all flesh/Jl*3,1; Jl*3,2; Jl*3,3; Jl*3,4/Ac*2,17; Ac*2,18; Ac*2,19; Ac*2,20
+Whoever calls on the name of the Lord shall be saved/Jl*3,5/Ac*2,21; Rm*10,13
+I saw the Lord always before me/Ps*16,8; Ps*16,9; Ps*16,10; Ps*16,11/Ac*2,25; Ac*2,26; Ac*2,27; Ac*2,28
+You will not let your holy one see corruption/Ps*16,10/Ac*2,31; Ac*13,35
+God swore to set one of his descendants on his throne/Ps*132,11; 2 S*7,12/Ac*2,30
+God will raise up a prophet like me/Dt*18,15; Dt*18,18/Ac*3,22; Ac*7,37
+Whoever does not listen to that prophet/Dt*18,19; Lv*23,29/Ac*3,23
+In your offspring all the families of the earth shall be blessed/Gn*22,18; Gn*26,4/Ac*3,25
+You made heaven and earth and the sea/Ex*20,11; Ps*146,6/Ac*4,24; Ac*14,15; Rv*14,7
+Why did the nations rage/Ps*2,1; Ps*2,2/Ac*4,25; Ac*4,26
+Leave your country and your kindred/Gn*12,1/Ac*7,3
+Your descendants will be aliens in a foreign land/Gn*15,13; Gn*15,14/Ac*7,6; Ac*7,7
+A new king arose who did not know Joseph/Ex*1,8/Ac*7,18
+Who made you a ruler and a judge over us/Ex*2,14/Ac*7,27; Ac*7,28; Ac*7,35
+Take off your sandals, the place is holy ground/Ex*3,5/Ac*7,33
+I have seen the affliction of my people/Ex*3,7; Ex*3,8; Ex*3,10/Ac*7,34
+Make us gods to go before us/Ex*32,1; Ex*32,23/Ac*7,40
+Did you bring me sacrifices in the wilderness/Am*5,25; Am*5,26; Am*5,27/Ac*7,42; Ac*7,43
+Heaven is my throne and the earth my footstool/Is*66,1; Is*66,2/Ac*7,49; Ac*7,50
+Like a sheep led to the slaughter/Is*53,7; Is*53,8/Ac*8,32; Ac*8,33
+A man after my own heart/Ps*89,21; 1 S*13,14/Ac*13,22
+You are my Son, today I have begotten you/Ps*2,7/Ac*13,33; Heb*1,5; Heb*5,5
+The holy and sure blessings of David/Is*55,3/Ac*13,34
+Look, you scoffers, and be amazed/Hab*1,5/Ac*13,41
+I will rebuild the fallen tent of David/Am*9,11; Am*9,12/Ac*15,16; Ac*15,17
+Do not speak evil of a ruler of your people/Ex*22,27/Ac*23,5
+The righteous shall live by faith/Hab*2,4/Rm*1,17; Ga*3,11; Heb*10,38
+God’s name is blasphemed among the nations/Is*52,5; Ezk*36,20/Rm*2,24
+That you may be justified in your words/Ps*51,6/Rm*3,4
+There is no one righteous, not even one/Ps*14,1; Ps*14,2; Ps*14,3/Rm*3,10; Rm*3,11; Rm*3,12
+Their throat is an open grave/Ps*5,10; Ps*140,4/Rm*3,13
+Their mouth is full of cursing/Ps*10,7/Rm*3,14
+Their feet are swift to shed blood/Is*59,7; Is*59,8; Pr*1,16/Rm*3,15; Rm*3,16; Rm*3,17
+There is no fear of God before their eyes/Ps*36,2/Rm*3,18
+No one living is righteous before God/Ps*143,2/Rm*3,20; Ga*2,16
+Abraham believed God/Gn*15,6/Rm*4,3; Rm*4,22; Ga*3,6; Jm*2,23
+Blessed are those whose sins are forgiven/Ps*32,1; Ps*32,2/Rm*4,7; Rm*4,8
+I have made you the father of many nations/Gn*17,5/Rm*4,17
+So shall your descendants be/Gn*15,5/Rm*4,18
+You shall not covet/Ex*20,17; Dt*5,21/Rm*7,7; Rm*13,9
+For your sake we are killed all day long/Ps*44,23/Rm*8,36
+Through Isaac shall your descendants be named/Gn*21,12/Rm*9,7; Heb*11,18
+Sarah shall have a son/Gn*18,10/Rm*9,9
+The elder shall serve the younger/Gn*25,23/Rm*9,12
+Jacob I loved, but Esau I hated/Ml*1,2; Ml*1,3/Rm*9,13
+I will have mercy on whom I have mercy/Ex*33,19/Rm*9,15
+For this purpose I have raised you up/Ex*9,16/Rm*9,17
+Will what is moulded say to its potter/Is*29,16; Is*45,9/Rm*9,20
+Those who are not a people will be sons of God/Hos*2,25; Hos*2,1/Rm*9,25; Rm*9,26; 1 P*2,10
+Only a remnant will be saved/Is*10,22; Is*10,23/Rm*9,27; Rm*9,28
+Unless the Lord had left us descendants/Is*1,9/Rm*9,29
+A stone of stumbling laid in Zion/Is*28,16; Is*8,14/Rm*9,33; Rm*10,11; 1 P*2,6; 1 P*2,8
+Whoever does these things will live by them/Lv*18,5/Rm*10,5; Ga*3,12
+The word is near you/Dt*30,12; Dt*30,13; Dt*30,14/Rm*10,6; Rm*10,7; Rm*10,8
+How beautiful are the feet of those who bring good news/Is*52,7; Na*2,1/Rm*10,15
+Their voice has gone out to all the earth/Ps*19,5/Rm*10,18
+I will make you jealous of those who are not a nation/Dt*32,21/Rm*10,19
+I was found by those who did not seek me/Is*65,1; Is*65,2/Rm*10,20; Rm*10,21
+Lord, they have killed your prophets/1 K*19,10; 1 K*19,18/Rm*11,3; Rm*11,4
+God gave them a spirit of stupor/Dt*29,3; Is*29,10/Rm*11,8
+Let their table become a snare/Ps*69,23; Ps*69,24/Rm*11,9; Rm*11,10
+The deliverer will come from Zion/Is*59,20; Is*59,21; Is*27,9/Rm*11,26; Rm*11,27
+Who has known the mind of the Lord/Is*40,13/Rm*11,34; 1 Co*2,16
+Who has given a gift to him first/Jb*41,3/Rm*11,35
+Vengeance is mine, I will repay/Dt*32,35/Rm*12,19; Heb*10,30
+If your enemy is hungry, feed him/Pr*25,21; Pr*25,22/Rm*12,20
+Every knee shall bow to me/Is*45,23/Rm*14,11; Ph*2,10; Ph*2,11
+The insults of those who insult you fell on me/Ps*69,10/Rm*15,3
+I will praise you among the nations/Ps*18,50; 2 S*22,50/Rm*15,9
+Rejoice, you nations, with his people/Dt*32,43/Rm*15,10
+Praise the Lord, all you nations/Ps*117,1/Rm*15,11
+The root of Jesse shall rise to rule the nations/Is*11,10/Rm*15,12
+Those who were never told of him shall see/Is*52,15/Rm*15,21
+I will destroy the wisdom of the wise/Is*29,14/1 Co*1,19
+Let the one who boasts, boast in the Lord/Jr*9,23/1 Co*1,31; 2 Co*10,17
+What no eye has seen/Is*64,3/1 Co*2,9
+He catches the wise in their craftiness/Jb*5,13/1 Co*3,19
+The Lord knows the thoughts of the wise/Ps*94,11/1 Co*3,20
+Drive out the wicked person from among you/Dt*17,7; Dt*22,24/1 Co*5,13
+You shall not muzzle the ox/Dt*25,4/1 Co*9,9; 1 Tm*5,18
+The people sat down to eat and drink/Ex*32,6/1 Co*10,7
+The earth is the Lord’s/Ps*24,1/1 Co*10,26
+By people of strange tongues I will speak/Is*28,11; Is*28,12/1 Co*14,21
+He has put all things under his feet/Ps*8,7/1 Co*15,27; Ep*1,22
+Let us eat and drink, for tomorrow we die/Is*22,13/1 Co*15,32
+The first man Adam became a living being/Gn*2,7/1 Co*15,45
+Death is swallowed up in victory/Is*25,8/1 Co*15,54
+O death, where is your sting/Hos*13,14/1 Co*15,55
+Let light shine out of darkness/Gn*1,3/2 Co*4,6
+I believed, and so I spoke/Ps*116,10/2 Co*4,13
+At an acceptable time I have listened to you/Is*49,8/2 Co*6,2
+I will live among them and be their God/Lv*26,11; Lv*26,12; Ezk*37,27/2 Co*6,16
+Come out from among them and be separate/Is*52,11/2 Co*6,17
+I will be a father to you/2 S*7,14; 1 Ch*17,13/2 Co*6,18; Heb*1,5
+Whoever gathered much had nothing left over/Ex*16,18/2 Co*8,15
+He has scattered his gifts to the poor/Ps*112,9/2 Co*9,9
+All the nations shall be blessed in you/Gn*12,3; Gn*18,18/Ga*3,8
+Cursed is everyone who does not abide by the law/Dt*27,26/Ga*3,10
+Cursed is everyone who hangs on a tree/Dt*21,23/Ga*3,13
+To your offspring, that is Christ/Gn*12,7; Gn*13,15; Gn*17,8/Ga*3,16
+Rejoice, barren one who does not bear/Is*54,1/Ga*4,27
+Drive out the slave woman and her son/Gn*21,10/Ga*4,30
+When he ascended on high he led captives/Ps*68,19/Ep*4,8
+Speak the truth to one another/Zc*8,16/Ep*4,25
+Be angry but do not sin/Ps*4,5/Ep*4,26
+The Lord knows those who are his/Nb*16,5/2 Tm*2,19
+Let all God’s angels worship him/Dt*32,43; Ps*97,7/Heb*1,6
+He makes his angels winds/Ps*104,4/Heb*1,7
+Your throne, O God, is for ever/Ps*45,7; Ps*45,8/Heb*1,8; Heb*1,9
+In the beginning, Lord, you founded the earth/Ps*102,26; Ps*102,27; Ps*102,28/Heb*1,10; Heb*1,11; Heb*1,12
+What is man that you are mindful of him/Ps*8,5; Ps*8,6; Ps*8,7/Heb*2,6; Heb*2,7; Heb*2,8
+I will proclaim your name to my brothers/Ps*22,23/Heb*2,12
+Here am I and the children God has given me/Is*8,17; Is*8,18/Heb*2,13
+Today, if you hear his voice/Ps*95,7; Ps*95,8; Ps*95,9; Ps*95,10; Ps*95,11/Heb*3,7; Heb*3,8; Heb*3,9; Heb*3,10; Heb*3,11
+God rested on the seventh day/Gn*2,2/Heb*4,4
+A priest for ever after the order of Melchizedek/Ps*110,4/Heb*5,6; Heb*7,17; Heb*7,21
+Surely I will bless you and multiply you/Gn*22,16; Gn*22,17/Heb*6,13; Heb*6,14
+Melchizedek, king of Salem/Gn*14,18; Gn*14,19; Gn*14,20/Heb*7,1; Heb*7,2
+Make everything according to the pattern/Ex*25,40/Heb*8,5
+I will make a new covenant/Jr*31,31; Jr*31,32; Jr*31,33; Jr*31,34/Heb*8,8; Heb*8,9; Heb*8,10; Heb*8,11; Heb*8,12
+I will put my laws in their hearts/Jr*31,33; Jr*31,34/Heb*10,16; Heb*10,17
+Sacrifice and offering you did not desire/Ps*40,7; Ps*40,8; Ps*40,9/Heb*10,5; Heb*10,6; Heb*10,7
+The Lord will judge his people/Dt*32,36; Ps*135,14/Heb*10,30
+The one who is coming will come and will not delay/Hab*2,3/Heb*10,37
+Enoch was taken up/Gn*5,24/Heb*11,5
+Jacob bowed in worship over the head of his staff/Gn*47,31/Heb*11,21
+Do not despise the Lord’s discipline/Pr*3,11; Pr*3,12/Heb*12,5; Heb*12,6
+Make straight paths for your feet/Is*35,3; Pr*4,26/Heb*12,12; Heb*12,13
+If even an animal touches the mountain/Ex*19,12; Ex*19,13/Heb*12,20
+I tremble with fear/Dt*9,19/Heb*12,21
+Once more I will shake the heavens/Hg*2,6/Heb*12,26
+Our God is a consuming fire/Dt*4,24/Heb*12,29
+I will never leave you nor forsake you/Dt*31,6; Jos*1,5/Heb*13,5
+The Lord is my helper/Ps*118,6/Heb*13,6
+The royal law/Lv*19,18/Jm*2,8
+Abraham was called the friend of God/Is*41,8; 2 Ch*20,7/Jm*2,23
+God opposes the proud/Pr*3,34/Jm*4,6; 1 P*5,5
+Love covers a multitude of sins/Pr*10,12/Jm*5,20; 1 P*4,8
+Be holy, for I am holy/Lv*11,44; Lv*11,45; Lv*19,2/1 P*1,16
+All flesh is like grass/Is*40,6; Is*40,7; Is*40,8/1 P*1,24; 1 P*1,25
+A chosen race, a royal priesthood/Ex*19,6; Is*43,20; Is*43,21/1 P*2,9
+He committed no sin/Is*53,9/1 P*2,22
+By his wounds you have been healed/Is*53,5; Is*53,6/1 P*2,24; 1 P*2,25
+Whoever would love life and see good days/Ps*34,13; Ps*34,14; Ps*34,15; Ps*34,16; Ps*34,17/1 P*3,10; 1 P*3,11; 1 P*3,12
+Do not fear what they fear/Is*8,12; Is*8,13/1 P*3,14; 1 P*3,15
+If the righteous is scarcely saved/Pr*11,31/1 P*4,18
+The dog returns to its vomit/Pr*26,11/2 P*2,22
+With the Lord one day is as a thousand years/Ps*90,4/2 P*3,8
+New heavens and a new earth/Is*65,17; Is*66,22/2 P*3,13; Rv*21,1
+A kingdom of priests/Ex*19,6/Rv*1,6; Rv*5,10
+I am the first and the last/Is*44,6; Is*48,12/Rv*1,17; Rv*22,13
+He will rule them with a rod of iron/Ps*2,9/Rv*2,27; Rv*12,5; Rv*19,15
+The key of David/Is*22,22/Rv*3,7
+Holy, holy, holy is the Lord/Is*6,3/Rv*4,8
+They shall hunger no more/Is*49,10/Rv*7,16
+God will wipe away every tear/Is*25,8/Rv*7,17; Rv*21,4
+Fallen, fallen is Babylon/Is*21,9/Rv*14,8; Rv*18,2
+All nations shall come and worship before you/Ps*86,9/Rv*15,4
+Come out of her, my people/Jr*51,45/Rv*18,4
+God’s dwelling is with mankind/Ezk*37,27; Lv*26,12/Rv*21,3
 [[]]
 [[Gospels: Main facts]]
 Birth of John the Baptist foretold***1:5-22*
-Ancestry of Jesus*1:1-17**3:23-28*
+The annunciation***1:26-38*
+Mary visits Elizabeth***1:39-56*
+Birth of John the Baptist***1:57-80*
+Ancestry of Jesus*1:1-17**3:23-38*
+Birth of Jesus foretold to Joseph*1:18-25***
+Birth of Jesus and the shepherds***2:1-20*
+Presentation in the Temple***2:21-38*
+Visit of the Magi*2:1-12***
+Flight into Egypt and massacre of the innocents*2:13-18***
+Return to Nazareth*2:19-23**2:39-40*
+The boy Jesus in the Temple***2:41-52*
+Preaching of John the Baptist*3:1-12*1:1-8*3:1-18*1:19-28
+Baptism of Jesus*3:13-17*1:9-11*3:21-22*1:29-34
+Temptation of Jesus*4:1-11*1:12-13*4:1-13*
+Imprisonment of John the Baptist*4:12; 14:3-5*6:17-20*3:19-20*
+Beginning of preaching in Galilee*4:12-17*1:14-15*4:14-15*4:1-3, 43-45
+Rejection at Nazareth*13:53-58*6:1-6*4:16-30*
+Call of the first disciples*4:18-22*1:16-20*5:1-11*1:35-51
+Call of Levi*9:9-13*2:13-17*5:27-32*
+Choosing of the Twelve*10:1-4*3:13-19*6:12-16*
+Death of John the Baptist*14:1-2, 6-12*6:14-16, 21-29*9:7-9*
+Peter’s confession*16:13-20*8:27-30*9:18-21*6:67-71
+The transfiguration*17:1-9*9:2-10*9:28-36*
+Entry into Jerusalem*21:1-11*11:1-11*19:28-40*12:12-19
+Cleansing of the Temple*21:12-17*11:15-19*19:45-48*2:13-22
+The plot against Jesus and the betrayal by Judas*26:1-5, 14-16*14:1-2, 10-11*22:1-6*11:45-53
+Anointing at Bethany*26:6-13*14:3-9**12:1-8
+Preparation of the Passover*26:17-19*14:12-16*22:7-13*
+Washing of the disciples’ feet****13:1-20
+The betrayer foretold*26:20-25*14:17-21*22:21-23*13:21-30
 The Last supper*26:26-29*14:22-25*22:15-20*1 Co 11:23-26
+Peter’s denial foretold*26:31-35*14:27-31*22:31-34*13:36-38
+Gethsemane*26:36-46*14:32-42*22:39-46*
+Arrest of Jesus*26:47-56*14:43-52*22:47-53*18:1-12
+Jesus before the Sanhedrin*26:57-68*14:53-65*22:54-55, 63-71*18:13-24
+Peter’s denial*26:69-75*14:66-72*22:56-62*18:25-27
+Jesus before Pilate*27:1-2, 11-26*15:1-15*23:1-25*18:28-40; 19:4-16
 Passion - Way of the cross*27:32*15:21*23:26-32**
+The crucifixion*27:33-44*15:22-32*23:33-43*19:17-27
+Death of Jesus*27:45-56*15:33-41*23:44-49*19:28-37
+Burial of Jesus*27:57-61*15:42-47*23:50-56*19:38-42
+The empty tomb*28:1-8*16:1-8*24:1-12*20:1-10
 Appearances of the risen Christ*28:9-18*16:9-14*24:13-43*20:11-31; 21:1-23
-[[Gosples: Teachings]]
+Last words of Jesus*28:18-20*16:14-18*24:44-49**
+The ascension**16:19-20*24:50-53*Acts 1:6-11
+[[Gospels: Teachings]]
+The beatitudes*5:1-12**6:20-23*
+Salt and light*5:13-16*9:50; 4:21*14:34-35; 8:16*
+Jesus and the Law*5:17-20**16:16-17*
+Anger and reconciliation*5:21-26**12:57-59*
+Adultery and divorce*5:27-32*9:43-48; 10:11-12*16:18*
+Oaths*5:33-37***
+Love of enemies*5:38-48**6:27-36*
+Almsgiving, prayer and fasting*6:1-8, 16-18***
+The Lord’s prayer*6:9-15*11:25*11:1-4*
+Treasure in heaven*6:19-24**12:33-34; 11:34-36; 16:13*
+Do not worry*6:25-34**12:22-32*
+Judging others*7:1-5*4:24*6:37-42*
+Ask, seek, knock*7:7-12**11:9-13; 6:31*
+The cost of following Jesus*8:18-22**9:57-62*
+The question about fasting*9:14-17*2:18-22*5:33-39*
+Mission of the Twelve*10:5-15*6:7-13*9:1-6; 10:1-12*
+Persecutions foretold*10:16-25*13:9-13*21:12-19*15:18-21
+Jesus’ witness about John the Baptist*11:7-19**7:24-35*
+Jesus’ thanksgiving to the Father*11:25-30**10:21-22*
+Lord of the sabbath*12:1-8*2:23-28*6:1-5*
+Jesus and Beelzebul*12:22-30*3:22-27*11:14-23*
+The sign of Jonah*12:38-42*8:11-12*11:29-32*
+The true family of Jesus*12:46-50*3:31-35*8:19-21*
+Clean and unclean*15:1-20*7:1-23**
+First prediction of the Passion*16:21-23*8:31-33*9:22*
+Conditions of discipleship*16:24-28*8:34-38; 9:1*9:23-27*12:25-26
+Who is the greatest*18:1-5*9:33-37*9:46-48*
+Marriage and divorce*19:3-12*10:2-12**
+The rich young man*19:16-30*10:17-31*18:18-30; 13:30*
+Greatness in service*20:20-28*10:35-45*22:24-27*
+Paying taxes to Caesar*22:15-22*12:13-17*20:20-26*
+The question about the resurrection*22:23-33*12:18-27*20:27-40*
+The great commandment*22:34-40*12:28-34*10:25-28*13:34-35
+Signs of the end*24:3-14*13:3-13*21:7-19*
+Conversation with Nicodemus****3:1-21
+The Samaritan woman****4:1-42
+The bread of life****6:22-59
 [[Gospels: Parables]]
+The two foundations*7:24-27**6:47-49*
+New patch and new wine*9:16-17*2:21-22*5:36-39*
+The sower*13:1-9*4:1-9*8:4-8*
+The sower explained*13:18-23*4:13-20*8:11-15*
+The lamp on the lampstand*5:15*4:21-25*8:16-18*
+The weeds among the wheat*13:24-30, 36-43***
+The seed growing by itself**4:26-29**
+The mustard seed*13:31-32*4:30-32*13:18-19*
+The yeast*13:33**13:20-21*
+The hidden treasure and the pearl*13:44-46***
+The net*13:47-50***
+The lost sheep*18:12-14**15:3-7*
+The unforgiving servant*18:23-35***
+The workers in the vineyard*20:1-16***
+The two sons*21:28-32***
+The wicked tenants*21:33-46*12:1-12*20:9-19*
+The wedding feast*22:1-14**14:15-24*
+The fig tree*24:32-35*13:28-31*21:29-33*
+The faithful servant*24:45-51**12:41-48*
+The ten virgins*25:1-13***
+The talents*25:14-30**19:11-27*
+The good Samaritan***10:29-37*
+The friend at midnight***11:5-8*
+The rich fool***12:13-21*
+The barren fig tree***13:6-9*
+The lost coin***15:8-10*
+The prodigal son***15:11-32*
+The dishonest steward***16:1-8*
+The rich man and Lazarus***16:19-31*
+The Pharisee and the tax collector***18:9-14*
+The good shepherd****10:1-18
+The vine and the branches****15:1-8
 [[Gospels: Miracles]]
 Wedding at Cana****2:1-11
+Healing of the centurion’s servant*8:5-13**7:1-10*4:46-54
+The demoniac in the synagogue**1:21-28*4:31-37*
+Healing of Peter’s mother-in-law*8:14-15*1:29-31*4:38-39*
+Many healed at evening*8:16-17*1:32-34*4:40-41*
+The miraculous catch of fish***5:1-11*21:1-14
+Cleansing of a leper*8:1-4*1:40-45*5:12-16*
+Healing of a paralytic*9:1-8*2:1-12*5:17-26*
+The man with a withered hand*12:9-14*3:1-6*6:6-11*
+Raising of the widow’s son at Nain***7:11-17*
+Calming of the storm*8:23-27*4:35-41*8:22-25*
+The Gerasene demoniac*8:28-34*5:1-20*8:26-39*
+Jairus’ daughter and the woman with a haemorrhage*9:18-26*5:21-43*8:40-56*
+Healing of two blind men*9:27-31***
+Healing of a mute demoniac*9:32-34**11:14*
+Healing at the pool of Bethesda****5:1-18
+Feeding of the five thousand*14:13-21*6:30-44*9:10-17*6:1-15
+Jesus walks on the water*14:22-33*6:45-52**6:16-21
+The Canaanite woman’s daughter*15:21-28*7:24-30**
+Healing of a deaf man**7:31-37**
+Feeding of the four thousand*15:32-39*8:1-10**
+The blind man of Bethsaida**8:22-26**
+Healing of a boy with a demon*17:14-20*9:14-29*9:37-43*
+The coin in the fish’s mouth*17:24-27***
+The man born blind****9:1-41
+Healing of a crippled woman on the sabbath***13:10-17*
+Healing of a man with dropsy***14:1-6*
+Raising of Lazarus****11:1-44
+Healing of ten lepers***17:11-19*
+The blind men of Jericho*20:29-34*10:46-52*18:35-43*
+The withered fig tree*21:18-22*11:12-14, 20-25**
+Healing of the servant’s ear***22:49-51*18:10-11
 [[]]
-[[Acts of the Aposles]]
+[[Acts of the Apostles]]
 Life in the early Christian community/2:42-47/4:32-35/5:11-16
 Paul persecutes the Church/9:1-2/22:1-5/26:2-11
 The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 ////</source>
         <translation>[[পুরাতন নিয়ম: শামুয়েল-রাজাবলি-বংশাবলি]]
-গিলবোয়া পর্বতে যুদ্ধ ও সৌলের মৃত্যু/১ শামু ৩১:১-১৩/১ বংশ ১০:১-১৪
-দাউদের রাজপদে অভিষেক/২ শামু ৫:১-৩/১ বংশ ১১:১-৩
-যেরুসালেম অধিকার/২ শামু ৫:৬-১০/১ বংশ ১১:৪-৯
-ফিলিস্তিনিদের উপর বিজয়/২ শামু ৫:১৭-২৫/১ বংশ ১৪:৮-১৬
-যেরুসালেমে মঞ্জুষা/২ শামু ৬:১২-১৯/১ বংশ ১৫:২৫-২৯; ১৬:১-৩
-নাথানের ভাববাণী/২ শামু ৭:১-১৭/১ বংশ ১৭:১-১৫
-দাউদের যুদ্ধসমূহ/২ শামু ৮:১-১৪/১ বংশ ১৮:১-১৩
-আম্মোনীয়দের বিরুদ্ধে প্রথম অভিযান/২ শামু ১০:১-১৪/১ বংশ ১৯:১-১৫
-লোকগণনা ও মহামারী/২ শামু ২৪:১-২৫/১ বংশ ২১:১-২৮
-গিবেয়োনে সলোমনের স্বপ্ন/১ রাজা ৩:৪-১৫/২ বংশ ১:৩-১২
-মন্দির নির্মাণ/১ রাজা ৬:১-৩০/২ বংশ ৩:১-১৩
-মন্দিরে মঞ্জুষা আনয়ন/১ রাজা ৮:১-১৩/২ বংশ ৫:২-১৬
-সলোমনের প্রার্থনা/১ রাজা ৮:১৪-৬৪/২ বংশ ৬:৩-৪০; ৭:৪-১০
-সলোমনের কাছে প্রভুর দ্বিতীয় আবির্ভাব/১ রাজা ৯:১-১৪/২ বংশ ৭:১১-২২; ৮:১-৬
-সলোমনের কাছে সেবার রানীর আগমন/১ রাজা ১০:১-২৫/২ বংশ ৯:১-২৪
-সিখেমে জনসমাবেশ ও রাজ্য বিভাজন/১ রাজা ১২:১-২৫/২ বংশ ১০:১-১৯; ১১:১-৪
+গিলবোয়া পর্বতে যুদ্ধ ও সৌলের মৃত্যু/১ শামু*৩১:১-১৩/১ বংশ*১০:১-১৪
+দাউদের রাজপদে অভিষেক/২ শামু*৫:১-৩/১ বংশ*১১:১-৩
+যেরুসালেম অধিকার/২ শামু*৫:৬-১০/১ বংশ*১১:৪-৯
+ফিলিস্তিনিদের উপর বিজয়/২ শামু*৫:১৭-২৫/১ বংশ*১৪:৮-১৬
+যেরুসালেমে মঞ্জুষা/২ শামু*৬:১২-১৯/১ বংশ*১৫:২৫-২৯; ১৬:১-৩
+নাথানের ভাববাণী/২ শামু*৭:১-১৭/১ বংশ*১৭:১-১৫
+দাউদের যুদ্ধসমূহ/২ শামু*৮:১-১৪/১ বংশ*১৮:১-১৩
+আম্মোনীয়দের বিরুদ্ধে প্রথম অভিযান/২ শামু*১০:১-১৪/১ বংশ*১৯:১-১৫
+লোকগণনা ও মহামারী/২ শামু*২৪:১-২৫/১ বংশ*২১:১-২৮
+গিবেয়োনে সলোমনের স্বপ্ন/১ রাজা*৩:৪-১৫/২ বংশ*১:৩-১২
+মন্দির নির্মাণ/১ রাজা*৬:১-৩০/২ বংশ*৩:১-১৩
+মন্দিরে মঞ্জুষা আনয়ন/১ রাজা*৮:১-১৩/২ বংশ*৫:২-১৪; ৬:১-২
+সলোমনের প্রার্থনা/১ রাজা*৮:১৪-৬৪/২ বংশ*৬:৩-৪০; ৭:৪-১০
+সলোমনের কাছে প্রভুর দ্বিতীয় আবির্ভাব/১ রাজা*৯:১-১৪/২ বংশ*৭:১১-২২; ৮:১-৬
+সলোমনের কাছে সেবার রানীর আগমন/১ রাজা*১০:১-২৫/২ বংশ*৯:১-২৪
+সিখেমে জনসমাবেশ ও রাজ্য বিভাজন/১ রাজা*১২:১-২৫/২ বংশ*১০:১-১৯; ১১:১-৪
 [[পুরাতন নিয়ম: রাজাবলি-বংশাবলি-ইশাইয়া-যেরেমিয়া]]
 সেন্নাখেরিবের আক্রমণ/২ রাজা*১৮:১৩-১৬/২ বংশ*৩২:১-৮/ইশা*৩৬:১
 সেন্নাখেরিবের দূত প্রেরণ/২ রাজা*১৮:১৭-৩৭; ১৯:১-১৯/২ বংশ*৩২:৯-২০/ইশা*৩৬:২-২২; ৩৭:১-২০
@@ -122,28 +507,413 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 হেজেকিয়ার অসুস্থতা ও আরোগ্য/২ রাজা*২০:১-১৯/২ বংশ*৩২:২৪-৩১/ইশা*৩৮:১-২২; ৩৯:১-৮
 যেরুসালেমের পতন/২ রাজা*২৫:১-৩০/যেরে*৫২:৪-৩৪/যেরে*৩৯:১-১০
 [[পুরাতন নিয়ম: সামসঙ্গীত]]
-বিলাপ/সাম ১৪:১-৭/সাম ৫৩:২-৭
-বিলাপ/সাম ৪০:১৪-১৮/সাম ৭০:২-৬
-প্রভাতী স্তোত্র/সাম ৫৭:৮-১২; ৬০:৭-১৩/সাম ১০৮:২-১৩
+বিলাপ/সাম*১৪:১-৭/সাম*৫৩:২-৭
+বিলাপ/সাম*৪০:১৪-১৮/সাম*৭০:২-৬
+প্রভাতী স্তোত্র/সাম*৫৭:৮-১২; ৬০:৭-১৩/সাম*১০৮:২-১৩
 [[পুরাতন নিয়ম: বিবিধ]]
-দশ আজ্ঞা/যাত্রা ২০:২-১৭/দ্বিঃবিঃ ৫:৬-২১
-ধন্যবাদ-স্তোত্র/২ শামু ২২:২-৫১/সাম ১৮:২-৫১
-ধন্যবাদ-স্তোত্র/১ বংশ ১৬:৮-৩৬/সাম ১০৫:১-১৫; ৯৬:১-১০; ১০৬:১, ৪৭-৪৮
-ভাবীকালের বিষয়ে দৈববাণী/ইশা ২:২-৪/মিখা ৪:১-৩
+দশ আজ্ঞা/যাত্রা*২০:২-১৭/দ্বিঃবিঃ*৫:৬-২১
+ধন্যবাদ-স্তোত্র/২ শামু*২২:২-৫১/সাম*১৮:২-৫১
+ধন্যবাদ-স্তোত্র/১ বংশ*১৬:৮-৩৬/সাম*১০৫:১-১৫; ৯৬:১-১০; ১০৬:১, ৪৭-৪৮
+ভাবীকালের বিষয়ে দৈববাণী/ইশা*২:২-৪/মিখা*৪:১-৩
 [[নূতন নিয়মে পুরাতন নিয়ম]]
 ঈশ্বর তাদের পুরুষ ও নারী করে সৃষ্টি করলেন/আদি*১,২৭; আদি*৫,২/মথি*১৯,৪; মার্ক*১০,৬
 তোমার শত্রুদের তোমার পাদপীঠ/সাম*১১০,১/মথি*২২,৪৪; মার্ক*১২,৩৬; লুক*২০,৪২; প্রেরিত*২,৩৪; ১ করি*১৫,২৫; হিব্রু*১,১৩
+কুমারী গর্ভধারণ করে পুত্রের জন্ম দেবে/ইশা*৭,১৪/মথি*১,২৩
+বেথলেহেম থেকে আসবেন এক শাসনকর্তা/মিখা*৫,১; ২ শামু*৫,২/মথি*২,৬
+মিশর থেকে আমি আমার পুত্রকে ডেকে আনলাম/হোশেয়া*১১,১/মথি*২,১৫
+রাহেল তার সন্তানদের জন্য কাঁদছে/যেরে*৩১,১৫/মথি*২,১৮
+মরুপ্রান্তরে এক কণ্ঠস্বর ঘোষণা করছে/ইশা*৪০,৩/মথি*৩,৩; মার্ক*১,৩; লুক*৩,৪; যোহন*১,২৩
+প্রতিটি উপত্যকা ভরাট করা হবে/ইশা*৪০,৪; ইশা*৪০,৫/লুক*৩,৫; লুক*৩,৬
+মানুষ কেবল রুটিতে বাঁচে না/দ্বিঃবিঃ*৮,৩/মথি*৪,৪; লুক*৪,৪
+তিনি তোমার বিষয়ে তাঁর দূতদের আজ্ঞা দেবেন/সাম*৯১,১১; সাম*৯১,১২/মথি*৪,৬; লুক*৪,১০; লুক*৪,১১
+তোমার প্রভু ঈশ্বরকে পরীক্ষা করবে না/দ্বিঃবিঃ*৬,১৬/মথি*৪,৭; লুক*৪,১২
+তোমার প্রভু ঈশ্বরকে প্রণাম করবে, কেবল তাঁরই সেবা করবে/দ্বিঃবিঃ*৬,১৩/মথি*৪,১০; লুক*৪,৮
+অন্ধকারে বসে থাকা জাতি এক মহান আলো দেখল/ইশা*৮,২৩; ইশা*৯,১/মথি*৪,১৫; মথি*৪,১৬
+বিনম্রেরা দেশের অধিকারী হবে/সাম*৩৭,১১/মথি*৫,৫
+নরহত্যা করবে না/যাত্রা*২০,১৩; দ্বিঃবিঃ*৫,১৭/মথি*৫,২১; রো*১৩,৯; যাকোব*২,১১
+ব্যভিচার করবে না/যাত্রা*২০,১৪; দ্বিঃবিঃ*৫,১৮/মথি*৫,২৭; রো*১৩,৯; যাকোব*২,১১
+তাকে ত্যাগপত্র দেবে/দ্বিঃবিঃ*২৪,১/মথি*৫,৩১; মথি*১৯,৭; মার্ক*১০,৪
+মিথ্যা শপথ করবে না/লেবীয়*১৯,১২; গণনা*৩০,৩/মথি*৫,৩৩
+চোখের বদলে চোখ/যাত্রা*২১,২৪; লেবীয়*২৪,২০; দ্বিঃবিঃ*১৯,২১/মথি*৫,৩৮
+প্রতিবেশীকে নিজের মতো ভালবাসবে/লেবীয়*১৯,১৮/মথি*৫,৪৩; মথি*১৯,১৯; মথি*২২,৩৯; মার্ক*১২,৩১; রো*১৩,৯; গা*৫,১৪
+অন্যের কাছে যেমন ব্যবহার চাও, তাদের সঙ্গেও তেমন করো/তোবিত*৪,১৫/মথি*৭,১২; লুক*৬,৩১
+অন্যায়কারী সকলে, আমার কাছ থেকে দূর হও/সাম*৬,৯/মথি*৭,২৩; লুক*১৩,২৭
+তিনি আমাদের দুর্বলতা তুলে নিলেন/ইশা*৫৩,৪/মথি*৮,১৭; ১ পি*২,২৪
+আমি দয়া চাই, বলিদান নয়/হোশেয়া*৬,৬/মথি*৯,১৩; মথি*১২,৭
+মানুষের শত্রু হবে তার নিজের পরিবারের লোক/মিখা*৭,৬/মথি*১০,৩৫; মথি*১০,৩৬; লুক*১২,৫৩
+অন্ধেরা দেখে, বধিরেরা শোনে/ইশা*৩৫,৫; ইশা*৩৫,৬; ইশা*৬১,১/মথি*১১,৫; লুক*৭,২২
+দেখ, আমি তোমার আগে আমার দূতকে পাঠাচ্ছি/মালাখি*৩,১/মথি*১১,১০; মার্ক*১,২; লুক*৭,২৭
+তোমাকে পাতালে নামিয়ে দেওয়া হবে/ইশা*১৪,১৩; ইশা*১৪,১৫/মথি*১১,২৩; লুক*১০,১৫
+তোমরা প্রাণে বিশ্রাম পাবে/যেরে*৬,১৬/মথি*১১,২৯
+দাউদ অর্পণ-রুটি খেয়েছিলেন/১ শামু*২১,৭/মথি*১২,৩; মথি*১২,৪; মার্ক*২,২৫; মার্ক*২,২৬; লুক*৬,৩; লুক*৬,৪
+এই আমার দাস, যাঁকে আমি মনোনীত করেছি/ইশা*৪২,১; ইশা*৪২,২; ইশা*৪২,৩; ইশা*৪২,৪/মথি*১২,১৮; মথি*১২,১৯; মথি*১২,২০; মথি*১২,২১
+তিন দিন তিন রাত মাছের পেটে/যোনা*২,১/মথি*১২,৪০
+তোমরা শুনবে, কিন্তু বুঝবে না/ইশা*৬,৯; ইশা*৬,১০/মথি*১৩,১৪; মথি*১৩,১৫; মার্ক*৪,১২; লুক*৮,১০; প্রেরিত*২৮,২৬; প্রেরিত*২৮,২৭
+আমি উপমার মধ্য দিয়ে মুখ খুলব/সাম*৭৮,২/মথি*১৩,৩৫
+তোমার পিতা ও মাতাকে সম্মান করো/যাত্রা*২০,১২; দ্বিঃবিঃ*৫,১৬/মথি*১৫,৪; মথি*১৯,১৯; মার্ক*৭,১০; এফে*৬,২; এফে*৬,৩
+যে পিতা বা মাতাকে অভিশাপ দেয়, তার মৃত্যুদণ্ড হবে/যাত্রা*২১,১৭; লেবীয়*২০,৯/মথি*১৫,৪; মার্ক*৭,১০
+এই জাতি মুখেই আমাকে সম্মান করে/ইশা*২৯,১৩/মথি*১৫,৮; মথি*১৫,৯; মার্ক*৭,৬; মার্ক*৭,৭
+তিনি প্রত্যেককে তার কাজ অনুসারে প্রতিফল দেবেন/সাম*৬২,১৩; প্রবচন*২৪,১২/মথি*১৬,২৭; রো*২,৬; প্রকাশ*২২,১২
+প্রথমে এলিয় আসবেন/মালাখি*৩,২৩; মালাখি*৩,২৪/মথি*১৭,১০; মথি*১৭,১১; মার্ক*৯,১১; মার্ক*৯,১২
+সেখানে তাদের কীট মরে না/ইশা*৬৬,২৪/মার্ক*৯,৪৮
+দুই বা তিনজন সাক্ষীর কথায়/দ্বিঃবিঃ*১৯,১৫/মথি*১৮,১৬; ২ করি*১৩,১; ১ তি*৫,১৯
+দুজনে একদেহ হবে/আদি*২,২৪/মথি*১৯,৫; মার্ক*১০,৭; মার্ক*১০,৮; ১ করি*৬,১৬; এফে*৫,৩১
+দ্বিতীয় ফলকের আজ্ঞাগুলি/দ্বিঃবিঃ*৫,১৬; দ্বিঃবিঃ*৫,১৭; দ্বিঃবিঃ*৫,১৮; দ্বিঃবিঃ*৫,১৯; দ্বিঃবিঃ*৫,২০/মথি*১৯,১৮; মথি*১৯,১৯; মার্ক*১০,১৯; লুক*১৮,২০
+দেখ, তোমার রাজা গাধার পিঠে চড়ে তোমার কাছে আসছেন/জাখা*৯,৯; ইশা*৬২,১১/মথি*২১,৫; যোহন*১২,১৫
+ধন্য তিনি, যিনি প্রভুর নামে আসছেন/সাম*১১৮,২৫; সাম*১১৮,২৬/মথি*২১,৯; মথি*২৩,৩৯; মার্ক*১১,৯; লুক*১৩,৩৫; লুক*১৯,৩৮; যোহন*১২,১৩
+আমার গৃহ প্রার্থনাগৃহ বলে অভিহিত হবে/ইশা*৫৬,৭; যেরে*৭,১১/মথি*২১,১৩; মার্ক*১১,১৭; লুক*১৯,৪৬
+শিশু ও দুগ্ধপোষ্যদের মুখ থেকে/সাম*৮,৩/মথি*২১,১৬
+এক ব্যক্তি একটি আঙুরখেত করলেন/ইশা*৫,১; ইশা*৫,২/মথি*২১,৩৩; মার্ক*১২,১; লুক*২০,৯
+গাঁথকেরা যে পাথর বাতিল করেছিল/সাম*১১৮,২২; সাম*১১৮,২৩/মথি*২১,৪২; মার্ক*১২,১০; মার্ক*১২,১১; লুক*২০,১৭
+বাতিল পাথরই হয়ে উঠেছে কোণের প্রধান পাথর/সাম*১১৮,২২/প্রেরিত*৪,১১; ১ পি*২,৭
+ভাইয়ের জন্য বংশ রক্ষা করবে/দ্বিঃবিঃ*২৫,৫/মথি*২২,২৪; মার্ক*১২,১৯; লুক*২০,২৮
+আমি আব্রাহামের, ইসায়াকের ও যাকোবের ঈশ্বর/যাত্রা*৩,৬/মথি*২২,৩২; মার্ক*১২,২৬; লুক*২০,৩৭; প্রেরিত*৭,৩২
+তোমার সমস্ত হৃদয় দিয়ে তোমার প্রভু ঈশ্বরকে ভালবাসবে/দ্বিঃবিঃ*৬,৪; দ্বিঃবিঃ*৬,৫/মথি*২২,৩৭; মার্ক*১২,২৯; মার্ক*১২,৩০; লুক*১০,২৭
+সর্বনাশা ঘৃণ্য বস্তু/দা*৯,২৭; দা*১১,৩১; দা*১২,১১/মথি*২৪,১৫; মার্ক*১৩,১৪
+সূর্য অন্ধকার হয়ে যাবে/ইশা*১৩,১০; ইশা*৩৪,৪/মথি*২৪,২৯; মার্ক*১৩,২৪; মার্ক*১৩,২৫
+মেঘবাহনে মানবপুত্রের আগমন/দা*৭,১৩/মথি*২৪,৩০; মথি*২৬,৬৪; মার্ক*১৩,২৬; মার্ক*১৪,৬২; লুক*২১,২৭; প্রকাশ*১,৭
+সন্ধির রক্ত/যাত্রা*২৪,৮/মথি*২৬,২৮; মার্ক*১৪,২৪; হিব্রু*৯,২০
+আমি পালককে আঘাত করব/জাখা*১৩,৭/মথি*২৬,৩১; মার্ক*১৪,২৭
+তিনি অপরাধীদের মধ্যে গণ্য হলেন/ইশা*৫৩,১২/লুক*২২,৩৭
+ত্রিশটি রুপোর মুদ্রা/জাখা*১১,১২; জাখা*১১,১৩/মথি*২৭,৯; মথি*২৭,১০
+তারা আমার পোশাক নিজেদের মধ্যে ভাগ করে নিল/সাম*২২,১৯/মথি*২৭,৩৫; মার্ক*১৫,২৪; লুক*২৩,৩৪; যোহন*১৯,২৪
+তারা মাথা নাড়ে/সাম*২২,৮; সাম*১০৯,২৫/মথি*২৭,৩৯; মার্ক*১৫,২৯
+সে ঈশ্বরে ভরসা রেখেছে, ঈশ্বর তাকে উদ্ধার করুন/সাম*২২,৯; প্রজ্ঞা*২,১৮/মথি*২৭,৪৩
+ঈশ্বর আমার, ঈশ্বর আমার, কেন আমায় পরিত্যাগ করেছ/সাম*২২,২/মথি*২৭,৪৬; মার্ক*১৫,৩৪
+পিপাসায় তারা আমাকে সিরকা খেতে দিল/সাম*৬৯,২২/মথি*২৭,৩৪; মথি*২৭,৪৮; মার্ক*১৫,৩৬; যোহন*১৯,২৯
+পর্বতমালা, আমাদের উপর চাপা পড়ো/হোশেয়া*১০,৮/লুক*২৩,৩০; প্রকাশ*৬,১৬
+তোমার হাতে আমার আত্মা সমর্পণ করি/সাম*৩১,৬/লুক*২৩,৪৬
+তিনি পিতাদের হৃদয় সন্তানদের দিকে ফেরাবেন/মালাখি*৩,২৪; সিরা*৪৮,১০/লুক*১,১৭
+ঈশ্বরের কাছে কিছুই অসম্ভব নয়/আদি*১৮,১৪/লুক*১,৩৭
+প্রত্যেক প্রথমজাত পুরুষসন্তান প্রভুর উদ্দেশে পবিত্র হবে/যাত্রা*১৩,২; যাত্রা*১৩,১২/লুক*২,২৩
+এক জোড়া ঘুঘু বা দুটি কবুতরছানা/লেবীয়*১২,৮/লুক*২,২৪
+জাতিগুলির জন্য আলো/ইশা*৪২,৬; ইশা*৪৯,৬/লুক*২,৩২; প্রেরিত*১৩,৪৭
+প্রভুর আত্মা আমার উপরে আছেন/ইশা*৬১,১; ইশা*৬১,২; ইশা*৫৮,৬/লুক*৪,১৮; লুক*৪,১৯
+তোমার গৃহের জন্য উদ্যোগ আমাকে গ্রাস করবে/সাম*৬৯,১০/যোহন*২,১৭
+মোশী যেমন সাপটিকে উঁচুতে তুলেছিলেন/গণনা*২১,৯/যোহন*৩,১৪
+তিনি তাদের খেতে দিলেন স্বর্গের রুটি/সাম*৭৮,২৪; যাত্রা*১৬,৪; নেহে*৯,১৫/যোহন*৬,৩১
+তারা সকলে ঈশ্বরের কাছে শিক্ষা পাবে/ইশা*৫৪,১৩/যোহন*৬,৪৫
+দুজনের সাক্ষ্য সত্য/দ্বিঃবিঃ*১৭,৬; দ্বিঃবিঃ*১৯,১৫/যোহন*৮,১৭
+আমি বলেছি, তোমরা দেবতা/সাম*৮২,৬/যোহন*১০,৩৪
+প্রভু, আমাদের বাণী কে বিশ্বাস করেছে/ইশা*৫৩,১/যোহন*১২,৩৮; রো*১০,১৬
+তিনি তাদের চোখ অন্ধ করেছেন/ইশা*৬,১০/যোহন*১২,৪০
+যে আমার রুটি খেয়েছে, সে-ই আমার বিরুদ্ধে গোড়ালি তুলেছে/সাম*৪১,১০/যোহন*১৩,১৮
+তারা অকারণে আমাকে ঘৃণা করেছে/সাম*৩৫,১৯; সাম*৬৯,৫/যোহন*১৫,২৫
+তাঁর একটি হাড়ও ভাঙা হবে না/যাত্রা*১২,৪৬; গণনা*৯,১২; সাম*৩৪,২১/যোহন*১৯,৩৬
+যাঁকে তারা বিদ্ধ করেছে, তাঁর দিকে তারা তাকাবে/জাখা*১২,১০/যোহন*১৯,৩৭; প্রকাশ*১,৭
+তার পদ অন্য কেউ গ্রহণ করুক/সাম*৬৯,২৬; সাম*১০৯,৮/প্রেরিত*১,২০
+আমি সমস্ত মানুষের উপর আমার আত্মা ঢেলে দেব/যোয়েল*৩,১; যোয়েল*৩,২; যোয়েল*৩,৩; যোয়েল*৩,৪/প্রেরিত*২,১৭; প্রেরিত*২,১৮; প্রেরিত*২,১৯; প্রেরিত*২,২০
+যে কেউ প্রভুর নাম করে, সে পরিত্রাণ পাবে/যোয়েল*৩,৫/প্রেরিত*২,২১; রো*১০,১৩
+আমি সর্বদা প্রভুকে আমার সামনে দেখতাম/সাম*১৬,৮; সাম*১৬,৯; সাম*১৬,১০; সাম*১৬,১১/প্রেরিত*২,২৫; প্রেরিত*২,২৬; প্রেরিত*২,২৭; প্রেরিত*২,২৮
+তুমি তোমার পুণ্যজনকে ক্ষয় দেখতে দেবে না/সাম*১৬,১০/প্রেরিত*২,৩১; প্রেরিত*১৩,৩৫
+ঈশ্বর শপথ করেছিলেন, তাঁর বংশের একজনকে তাঁর সিংহাসনে বসাবেন/সাম*১৩২,১১; ২ শামু*৭,১২/প্রেরিত*২,৩০
+ঈশ্বর আমার মতো একজন নবীকে উত্থাপন করবেন/দ্বিঃবিঃ*১৮,১৫; দ্বিঃবিঃ*১৮,১৮/প্রেরিত*৩,২২; প্রেরিত*৭,৩৭
+যে সেই নবীর কথা শুনবে না/দ্বিঃবিঃ*১৮,১৯; লেবীয়*২৩,২৯/প্রেরিত*৩,২৩
+তোমার বংশে পৃথিবীর সমস্ত গোষ্ঠী আশীর্বাদ পাবে/আদি*২২,১৮; আদি*২৬,৪/প্রেরিত*৩,২৫
+তুমি আকাশ, পৃথিবী ও সমুদ্র নির্মাণ করেছ/যাত্রা*২০,১১; সাম*১৪৬,৬/প্রেরিত*৪,২৪; প্রেরিত*১৪,১৫; প্রকাশ*১৪,৭
+জাতিগুলি কেন উত্তাল হল/সাম*২,১; সাম*২,২/প্রেরিত*৪,২৫; প্রেরিত*৪,২৬
+তোমার দেশ ও তোমার আত্মীয়স্বজন ছেড়ে যাও/আদি*১২,১/প্রেরিত*৭,৩
+তোমার বংশধরেরা বিদেশে প্রবাসী হবে/আদি*১৫,১৩; আদি*১৫,১৪/প্রেরিত*৭,৬; প্রেরিত*৭,৭
+এক নতুন রাজা উঠলেন, যিনি যোসেফকে জানতেন না/যাত্রা*১,৮/প্রেরিত*৭,১৮
+কে তোমাকে আমাদের উপরে শাসনকর্তা ও বিচারক করেছে/যাত্রা*২,১৪/প্রেরিত*৭,২৭; প্রেরিত*৭,২৮; প্রেরিত*৭,৩৫
+পায়ের জুতো খুলে ফেলো, এ পবিত্র ভূমি/যাত্রা*৩,৫/প্রেরিত*৭,৩৩
+আমি আমার জনগণের দুর্দশা দেখেছি/যাত্রা*৩,৭; যাত্রা*৩,৮; যাত্রা*৩,১০/প্রেরিত*৭,৩৪
+আমাদের জন্য এমন দেবতা গড়ো, যারা আমাদের আগে আগে চলবে/যাত্রা*৩২,১; যাত্রা*৩২,২৩/প্রেরিত*৭,৪০
+মরুপ্রান্তরে তোমরা কি আমার উদ্দেশে বলি উৎসর্গ করেছিলে/আমোস*৫,২৫; আমোস*৫,২৬; আমোস*৫,২৭/প্রেরিত*৭,৪২; প্রেরিত*৭,৪৩
+স্বর্গ আমার সিংহাসন, পৃথিবী আমার পাদপীঠ/ইশা*৬৬,১; ইশা*৬৬,২/প্রেরিত*৭,৪৯; প্রেরিত*৭,৫০
+মেষের মতো তাঁকে বধ্যভূমিতে নিয়ে যাওয়া হল/ইশা*৫৩,৭; ইশা*৫৩,৮/প্রেরিত*৮,৩২; প্রেরিত*৮,৩৩
+আমার মনের মতো মানুষ/সাম*৮৯,২১; ১ শামু*১৩,১৪/প্রেরিত*১৩,২২
+তুমি আমার পুত্র, আজ আমি তোমাকে জন্ম দিয়েছি/সাম*২,৭/প্রেরিত*১৩,৩৩; হিব্রু*১,৫; হিব্রু*৫,৫
+দাউদের কাছে প্রতিশ্রুত পবিত্র ও নিশ্চিত আশীর্বাদ/ইশা*৫৫,৩/প্রেরিত*১৩,৩৪
+দেখ, উপহাসকারীরা, বিস্মিত হও/হাবা*১,৫/প্রেরিত*১৩,৪১
+আমি দাউদের পতিত তাঁবু আবার গড়ে তুলব/আমোস*৯,১১; আমোস*৯,১২/প্রেরিত*১৫,১৬; প্রেরিত*১৫,১৭
+তোমার জাতির নেতার নিন্দা করবে না/যাত্রা*২২,২৭/প্রেরিত*২৩,৫
+ধার্মিক বিশ্বাসেই বাঁচবে/হাবা*২,৪/রো*১,১৭; গা*৩,১১; হিব্রু*১০,৩৮
+জাতিগুলির মধ্যে ঈশ্বরের নাম নিন্দিত হচ্ছে/ইশা*৫২,৫; এজে*৩৬,২০/রো*২,২৪
+যেন তোমার কথায় তুমি ন্যায়পরায়ণ প্রতিপন্ন হও/সাম*৫১,৬/রো*৩,৪
+ধার্মিক কেউ নেই, একজনও নেই/সাম*১৪,১; সাম*১৪,২; সাম*১৪,৩/রো*৩,১০; রো*৩,১১; রো*৩,১২
+তাদের কণ্ঠ খোলা কবর/সাম*৫,১০; সাম*১৪০,৪/রো*৩,১৩
+তাদের মুখ অভিশাপে পূর্ণ/সাম*১০,৭/রো*৩,১৪
+রক্তপাত করতে তাদের পা দ্রুত ছোটে/ইশা*৫৯,৭; ইশা*৫৯,৮; প্রবচন*১,১৬/রো*৩,১৫; রো*৩,১৬; রো*৩,১৭
+তাদের চোখে ঈশ্বরভয় নেই/সাম*৩৬,২/রো*৩,১৮
+ঈশ্বরের সামনে কোনো জীবিত মানুষ ধার্মিক নয়/সাম*১৪৩,২/রো*৩,২০; গা*২,১৬
+আব্রাহাম ঈশ্বরে বিশ্বাস করলেন/আদি*১৫,৬/রো*৪,৩; রো*৪,২২; গা*৩,৬; যাকোব*২,২৩
+ধন্য তারা, যাদের অপরাধ ক্ষমা করা হয়েছে/সাম*৩২,১; সাম*৩২,২/রো*৪,৭; রো*৪,৮
+আমি তোমাকে বহু জাতির পিতা করেছি/আদি*১৭,৫/রো*৪,১৭
+তোমার বংশ এমনই হবে/আদি*১৫,৫/রো*৪,১৮
+লোভ করবে না/যাত্রা*২০,১৭; দ্বিঃবিঃ*৫,২১/রো*৭,৭; রো*১৩,৯
+তোমার জন্য আমরা সারাদিন মৃত্যুর মুখে/সাম*৪৪,২৩/রো*৮,৩৬
+ইসায়াকের মধ্য দিয়েই তোমার বংশ পরিচিত হবে/আদি*২১,১২/রো*৯,৭; হিব্রু*১১,১৮
+সারার একটি ছেলে হবে/আদি*১৮,১০/রো*৯,৯
+বড়জন ছোটজনের দাস হবে/আদি*২৫,২৩/রো*৯,১২
+যাকোবকে আমি ভালবেসেছি, কিন্তু এসৌকে অগ্রাহ্য করেছি/মালাখি*১,২; মালাখি*১,৩/রো*৯,১৩
+আমি যাকে দয়া করতে চাই, তাকেই দয়া করব/যাত্রা*৩৩,১৯/রো*৯,১৫
+এই উদ্দেশ্যেই আমি তোমাকে উত্থাপন করেছি/যাত্রা*৯,১৬/রো*৯,১৭
+গড়া পাত্র কি তার কুমোরকে বলবে/ইশা*২৯,১৬; ইশা*৪৫,৯/রো*৯,২০
+যারা আমার জাতি ছিল না, তারা ঈশ্বরের সন্তান হবে/হোশেয়া*২,২৫; হোশেয়া*২,১/রো*৯,২৫; রো*৯,২৬; ১ পি*২,১০
+কেবল অবশিষ্ট অংশই পরিত্রাণ পাবে/ইশা*১০,২২; ইশা*১০,২৩/রো*৯,২৭; রো*৯,২৮
+প্রভু যদি আমাদের জন্য বংশ অবশিষ্ট না রাখতেন/ইশা*১,৯/রো*৯,২৯
+সিয়োনে স্থাপিত এক বাধার পাথর/ইশা*২৮,১৬; ইশা*৮,১৪/রো*৯,৩৩; রো*১০,১১; ১ পি*২,৬; ১ পি*২,৮
+যে এগুলি পালন করে, সে এগুলির দ্বারা বাঁচবে/লেবীয়*১৮,৫/রো*১০,৫; গা*৩,১২
+বাণী তোমার কাছেই আছে/দ্বিঃবিঃ*৩০,১২; দ্বিঃবিঃ*৩০,১৩; দ্বিঃবিঃ*৩০,১৪/রো*১০,৬; রো*১০,৭; রো*১০,৮
+যারা শুভসংবাদ আনে, তাদের পা কত সুন্দর/ইশা*৫২,৭; নাহুম*২,১/রো*১০,১৫
+তাদের কণ্ঠস্বর সারা পৃথিবীতে ছড়িয়ে পড়েছে/সাম*১৯,৫/রো*১০,১৮
+যারা জাতি নয়, তাদের দিয়ে আমি তোমাদের ঈর্ষান্বিত করব/দ্বিঃবিঃ*৩২,২১/রো*১০,১৯
+যারা আমাকে খোঁজেনি, তারা আমাকে পেয়েছে/ইশা*৬৫,১; ইশা*৬৫,২/রো*১০,২০; রো*১০,২১
+প্রভু, তারা তোমার নবীদের হত্যা করেছে/১ রাজা*১৯,১০; ১ রাজা*১৯,১৮/রো*১১,৩; রো*১১,৪
+ঈশ্বর তাদের দিয়েছেন জড়তার আত্মা/দ্বিঃবিঃ*২৯,৩; ইশা*২৯,১০/রো*১১,৮
+তাদের ভোজের টেবিল ফাঁদ হয়ে উঠুক/সাম*৬৯,২৩; সাম*৬৯,২৪/রো*১১,৯; রো*১১,১০
+সিয়োন থেকে মুক্তিদাতা আসবেন/ইশা*৫৯,২০; ইশা*৫৯,২১; ইশা*২৭,৯/রো*১১,২৬; রো*১১,২৭
+প্রভুর মন কে জেনেছে/ইশা*৪০,১৩/রো*১১,৩৪; ১ করি*২,১৬
+কে আগে তাঁকে কিছু দিয়েছে/যোব*৪১,৩/রো*১১,৩৫
+প্রতিশোধ নেওয়া আমারই কাজ, আমিই প্রতিফল দেব/দ্বিঃবিঃ*৩২,৩৫/রো*১২,১৯; হিব্রু*১০,৩০
+তোমার শত্রু ক্ষুধার্ত হলে তাকে খেতে দাও/প্রবচন*২৫,২১; প্রবচন*২৫,২২/রো*১২,২০
+প্রতিটি হাঁটু আমার সামনে নত হবে/ইশা*৪৫,২৩/রো*১৪,১১; ফিলি*২,১০; ফিলি*২,১১
+তোমার নিন্দুকদের নিন্দা আমার উপরে পড়েছে/সাম*৬৯,১০/রো*১৫,৩
+জাতিগুলির মধ্যে আমি তোমার স্তুতি করব/সাম*১৮,৫০; ২ শামু*২২,৫০/রো*১৫,৯
+হে জাতিসকল, তাঁর জনগণের সঙ্গে আনন্দ করো/দ্বিঃবিঃ*৩২,৪৩/রো*১৫,১০
+হে সকল জাতি, প্রভুর প্রশংসা করো/সাম*১১৭,১/রো*১৫,১১
+যেসের মূল উঠবেন জাতিগুলিকে শাসন করতে/ইশা*১১,১০/রো*১৫,১২
+যাদের কাছে তাঁর কথা বলা হয়নি, তারা দেখবে/ইশা*৫২,১৫/রো*১৫,২১
+আমি জ্ঞানীদের জ্ঞান ধ্বংস করব/ইশা*২৯,১৪/১ করি*১,১৯
+যে গর্ব করে, সে প্রভুতেই গর্ব করুক/যেরে*৯,২৩/১ করি*১,৩১; ২ করি*১০,১৭
+যা কোনো চোখ দেখেনি/ইশা*৬৪,৩/১ করি*২,৯
+তিনি জ্ঞানীদের তাদের চাতুরীতেই ধরেন/যোব*৫,১৩/১ করি*৩,১৯
+প্রভু জ্ঞানীদের চিন্তা জানেন/সাম*৯৪,১১/১ করি*৩,২০
+তোমাদের মধ্য থেকে দুষ্টকে দূর করো/দ্বিঃবিঃ*১৭,৭; দ্বিঃবিঃ*২২,২৪/১ করি*৫,১৩
+মাড়াই করার সময় বলদের মুখে জালতি বাঁধবে না/দ্বিঃবিঃ*২৫,৪/১ করি*৯,৯; ১ তি*৫,১৮
+লোকেরা খেতে ও পান করতে বসল/যাত্রা*৩২,৬/১ করি*১০,৭
+পৃথিবী প্রভুরই/সাম*২৪,১/১ করি*১০,২৬
+বিদেশি ভাষায় আমি এই জাতির সঙ্গে কথা বলব/ইশা*২৮,১১; ইশা*২৮,১২/১ করি*১৪,২১
+তিনি সবকিছু তাঁর পায়ের নিচে রেখেছেন/সাম*৮,৭/১ করি*১৫,২৭; এফে*১,২২
+এসো, খাই-দাই, কারণ কাল আমরা মরব/ইশা*২২,১৩/১ করি*১৫,৩২
+প্রথম মানুষ আদম জীবন্ত প্রাণী হলেন/আদি*২,৭/১ করি*১৫,৪৫
+মৃত্যু জয়ে গ্রাসিত হয়েছে/ইশা*২৫,৮/১ করি*১৫,৫৪
+মৃত্যু, কোথায় তোমার হুল/হোশেয়া*১৩,১৪/১ করি*১৫,৫৫
+অন্ধকারের মধ্য থেকে আলো জ্বলে উঠুক/আদি*১,৩/২ করি*৪,৬
+আমি বিশ্বাস করেছি, তাই কথা বলেছি/সাম*১১৬,১০/২ করি*৪,১৩
+অনুকূল সময়ে আমি তোমার কথা শুনেছি/ইশা*৪৯,৮/২ করি*৬,২
+আমি তাদের মধ্যে বাস করব, তাদের ঈশ্বর হব/লেবীয়*২৬,১১; লেবীয়*২৬,১২; এজে*৩৭,২৭/২ করি*৬,১৬
+তাদের মধ্য থেকে বেরিয়ে এসো, আলাদা হও/ইশা*৫২,১১/২ করি*৬,১৭
+আমি তোমাদের পিতা হব/২ শামু*৭,১৪; ১ বংশ*১৭,১৩/২ করি*৬,১৮; হিব্রু*১,৫
+যে বেশি কুড়িয়েছিল, তার কিছু বাড়তি হয়নি/যাত্রা*১৬,১৮/২ করি*৮,১৫
+তিনি দরিদ্রদের মধ্যে অকাতরে দান করেছেন/সাম*১১২,৯/২ করি*৯,৯
+তোমার মধ্যে সমস্ত জাতি আশীর্বাদ পাবে/আদি*১২,৩; আদি*১৮,১৮/গা*৩,৮
+যে বিধানের সমস্ত কথা পালন করে না, সে অভিশপ্ত/দ্বিঃবিঃ*২৭,২৬/গা*৩,১০
+যে গাছে টাঙানো হয়, সে অভিশপ্ত/দ্বিঃবিঃ*২১,২৩/গা*৩,১৩
+তোমার বংশকে, অর্থাৎ খ্রিস্টকে/আদি*১২,৭; আদি*১৩,১৫; আদি*১৭,৮/গা*৩,১৬
+বন্ধ্যা, যে সন্তান প্রসব করেনি, আনন্দ করো/ইশা*৫৪,১/গা*৪,২৭
+দাসী ও তার ছেলেকে তাড়িয়ে দাও/আদি*২১,১০/গা*৪,৩০
+তিনি ঊর্ধ্বে উঠে বন্দিদের নিয়ে গেলেন/সাম*৬৮,১৯/এফে*৪,৮
+প্রত্যেকে প্রতিবেশীর কাছে সত্য কথা বলো/জাখা*৮,১৬/এফে*৪,২৫
+ক্রুদ্ধ হও, কিন্তু পাপ কোরো না/সাম*৪,৫/এফে*৪,২৬
+প্রভু তাঁর আপনজনদের জানেন/গণনা*১৬,৫/২ তি*২,১৯
+ঈশ্বরের সকল দূত তাঁকে প্রণাম করুক/দ্বিঃবিঃ*৩২,৪৩; সাম*৯৭,৭/হিব্রু*১,৬
+তিনি তাঁর দূতদের বাতাস করেন/সাম*১০৪,৪/হিব্রু*১,৭
+হে ঈশ্বর, তোমার সিংহাসন চিরস্থায়ী/সাম*৪৫,৭; সাম*৪৫,৮/হিব্রু*১,৮; হিব্রু*১,৯
+প্রভু, আদিতে তুমি পৃথিবীর ভিত্তি স্থাপন করেছিলে/সাম*১০২,২৬; সাম*১০২,২৭; সাম*১০২,২৮/হিব্রু*১,১০; হিব্রু*১,১১; হিব্রু*১,১২
+মানুষ কী যে তুমি তাকে স্মরণ কর/সাম*৮,৫; সাম*৮,৬; সাম*৮,৭/হিব্রু*২,৬; হিব্রু*২,৭; হিব্রু*২,৮
+আমার ভাইদের কাছে আমি তোমার নাম ঘোষণা করব/সাম*২২,২৩/হিব্রু*২,১২
+এই আমি ও ঈশ্বর আমাকে যে সন্তানদের দিয়েছেন/ইশা*৮,১৭; ইশা*৮,১৮/হিব্রু*২,১৩
+আজ যদি তোমরা তাঁর কণ্ঠস্বর শোন/সাম*৯৫,৭; সাম*৯৫,৮; সাম*৯৫,৯; সাম*৯৫,১০; সাম*৯৫,১১/হিব্রু*৩,৭; হিব্রু*৩,৮; হিব্রু*৩,৯; হিব্রু*৩,১০; হিব্রু*৩,১১
+সপ্তম দিনে ঈশ্বর বিশ্রাম নিলেন/আদি*২,২/হিব্রু*৪,৪
+মেল্কিসেদেকের রীতি অনুসারে চিরকালের যাজক/সাম*১১০,৪/হিব্রু*৫,৬; হিব্রু*৭,১৭; হিব্রু*৭,২১
+আমি নিশ্চয় তোমাকে আশীর্বাদ করব, তোমার বংশ বহুগুণ করব/আদি*২২,১৬; আদি*২২,১৭/হিব্রু*৬,১৩; হিব্রু*৬,১৪
+শালেমের রাজা মেল্কিসেদেক/আদি*১৪,১৮; আদি*১৪,১৯; আদি*১৪,২০/হিব্রু*৭,১; হিব্রু*৭,২
+সবকিছু নমুনা অনুসারে তৈরি করো/যাত্রা*২৫,৪০/হিব্রু*৮,৫
+আমি এক নতুন সন্ধি স্থাপন করব/যেরে*৩১,৩১; যেরে*৩১,৩২; যেরে*৩১,৩৩; যেরে*৩১,৩৪/হিব্রু*৮,৮; হিব্রু*৮,৯; হিব্রু*৮,১০; হিব্রু*৮,১১; হিব্রু*৮,১২
+আমি আমার বিধান তাদের হৃদয়ে স্থাপন করব/যেরে*৩১,৩৩; যেরে*৩১,৩৪/হিব্রু*১০,১৬; হিব্রু*১০,১৭
+তুমি বলি ও নৈবেদ্য চাওনি/সাম*৪০,৭; সাম*৪০,৮; সাম*৪০,৯/হিব্রু*১০,৫; হিব্রু*১০,৬; হিব্রু*১০,৭
+প্রভু তাঁর জনগণের বিচার করবেন/দ্বিঃবিঃ*৩২,৩৬; সাম*১৩৫,১৪/হিব্রু*১০,৩০
+যিনি আসছেন, তিনি আসবেন, বিলম্ব করবেন না/হাবা*২,৩/হিব্রু*১০,৩৭
+হেনোককে তুলে নেওয়া হয়েছিল/আদি*৫,২৪/হিব্রু*১১,৫
+যাকোব তাঁর লাঠির মাথায় ভর দিয়ে প্রণাম করলেন/আদি*৪৭,৩১/হিব্রু*১১,২১
+প্রভুর শাসনকে অবজ্ঞা কোরো না/প্রবচন*৩,১১; প্রবচন*৩,১২/হিব্রু*১২,৫; হিব্রু*১২,৬
+তোমাদের পায়ের জন্য সোজা পথ তৈরি করো/ইশা*৩৫,৩; প্রবচন*৪,২৬/হিব্রু*১২,১২; হিব্রু*১২,১৩
+পশুও যদি পর্বত স্পর্শ করে/যাত্রা*১৯,১২; যাত্রা*১৯,১৩/হিব্রু*১২,২০
+আমি ভয়ে কাঁপছি/দ্বিঃবিঃ*৯,১৯/হিব্রু*১২,২১
+আর একবার আমি আকাশমণ্ডল কাঁপিয়ে তুলব/হগয়*২,৬/হিব্রু*১২,২৬
+আমাদের ঈশ্বর গ্রাসকারী আগুন/দ্বিঃবিঃ*৪,২৪/হিব্রু*১২,২৯
+আমি কখনও তোমাকে ছেড়ে যাব না, ত্যাগ করব না/দ্বিঃবিঃ*৩১,৬; যোশুয়া*১,৫/হিব্রু*১৩,৫
+প্রভু আমার সহায়/সাম*১১৮,৬/হিব্রু*১৩,৬
+রাজকীয় বিধান/লেবীয়*১৯,১৮/যাকোব*২,৮
+আব্রাহামকে ঈশ্বরের বন্ধু বলা হল/ইশা*৪১,৮; ২ বংশ*২০,৭/যাকোব*২,২৩
+ঈশ্বর অহংকারীদের প্রতিরোধ করেন/প্রবচন*৩,৩৪/যাকোব*৪,৬; ১ পি*৫,৫
+ভালবাসা বহু পাপ ঢেকে দেয়/প্রবচন*১০,১২/যাকোব*৫,২০; ১ পি*৪,৮
+পবিত্র হও, কারণ আমি পবিত্র/লেবীয়*১১,৪৪; লেবীয়*১১,৪৫; লেবীয়*১৯,২/১ পি*১,১৬
+সমস্ত মানুষ ঘাসের মতো/ইশা*৪০,৬; ইশা*৪০,৭; ইশা*৪০,৮/১ পি*১,২৪; ১ পি*১,২৫
+মনোনীত বংশ, রাজকীয় যাজকসমাজ/যাত্রা*১৯,৬; ইশা*৪৩,২০; ইশা*৪৩,২১/১ পি*২,৯
+তিনি কোনো পাপ করেননি/ইশা*৫৩,৯/১ পি*২,২২
+তাঁর ক্ষতের দ্বারা তোমরা নিরাময় পেয়েছ/ইশা*৫৩,৫; ইশা*৫৩,৬/১ পি*২,২৪; ১ পি*২,২৫
+যে জীবন ভালবাসতে ও সুদিন দেখতে চায়/সাম*৩৪,১৩; সাম*৩৪,১৪; সাম*৩৪,১৫; সাম*৩৪,১৬; সাম*৩৪,১৭/১ পি*৩,১০; ১ পি*৩,১১; ১ পি*৩,১২
+তারা যা ভয় করে, তোমরা তা ভয় কোরো না/ইশা*৮,১২; ইশা*৮,১৩/১ পি*৩,১৪; ১ পি*৩,১৫
+ধার্মিকই যদি কষ্টে পরিত্রাণ পায়/প্রবচন*১১,৩১/১ পি*৪,১৮
+কুকুর তার বমির কাছে ফিরে যায়/প্রবচন*২৬,১১/২ পি*২,২২
+প্রভুর কাছে এক দিন হাজার বছরের মতো/সাম*৯০,৪/২ পি*৩,৮
+নতুন আকাশ ও নতুন পৃথিবী/ইশা*৬৫,১৭; ইশা*৬৬,২২/২ পি*৩,১৩; প্রকাশ*২১,১
+যাজকদের রাজ্য/যাত্রা*১৯,৬/প্রকাশ*১,৬; প্রকাশ*৫,১০
+আমিই প্রথম ও আমিই শেষ/ইশা*৪৪,৬; ইশা*৪৮,১২/প্রকাশ*১,১৭; প্রকাশ*২২,১৩
+তিনি লোহার দণ্ড দিয়ে তাদের শাসন করবেন/সাম*২,৯/প্রকাশ*২,২৭; প্রকাশ*১২,৫; প্রকাশ*১৯,১৫
+দাউদের চাবি/ইশা*২২,২২/প্রকাশ*৩,৭
+পবিত্র, পবিত্র, পবিত্র প্রভু/ইশা*৬,৩/প্রকাশ*৪,৮
+তারা আর ক্ষুধার্ত হবে না/ইশা*৪৯,১০/প্রকাশ*৭,১৬
+ঈশ্বর সমস্ত চোখের জল মুছে দেবেন/ইশা*২৫,৮/প্রকাশ*৭,১৭; প্রকাশ*২১,৪
+পতন হয়েছে, মহানগরী বাবিলনের পতন হয়েছে/ইশা*২১,৯/প্রকাশ*১৪,৮; প্রকাশ*১৮,২
+সমস্ত জাতি এসে তোমার সামনে প্রণাম করবে/সাম*৮৬,৯/প্রকাশ*১৫,৪
+হে আমার জনগণ, তার মধ্য থেকে বেরিয়ে এসো/যেরে*৫১,৪৫/প্রকাশ*১৮,৪
+মানুষের মধ্যে ঈশ্বরের আবাস/এজে*৩৭,২৭; লেবীয়*২৬,১২/প্রকাশ*২১,৩
 [[]]
 [[সুসমাচার: প্রধান ঘটনাবলি]]
 দীক্ষাগুরু যোহনের জন্মের পূর্বঘোষণা***১:৫-২২*
-যিশুর বংশতালিকা*১:১-১৭**৩:২৩-২৮*
+মারীয়ার কাছে দূতসংবাদ***১:২৬-৩৮*
+এলিজাবেথের কাছে মারীয়ার সাক্ষাৎ***১:৩৯-৫৬*
+দীক্ষাগুরু যোহনের জন্ম***১:৫৭-৮০*
+যিশুর বংশতালিকা*১:১-১৭**৩:২৩-৩৮*
+যোসেফের কাছে যিশুর জন্মের পূর্বঘোষণা*১:১৮-২৫***
+যিশুর জন্ম ও মেষপালকেরা***২:১-২০*
+মন্দিরে যিশুকে উৎসর্গ***২:২১-৩৮*
+পূর্বদেশের পণ্ডিতদের আগমন*২:১-১২***
+মিশরে পলায়ন ও শিশুহত্যা*২:১৩-১৮***
+নাজারেথে প্রত্যাবর্তন*২:১৯-২৩**২:৩৯-৪০*
+মন্দিরে বালক যিশু***২:৪১-৫২*
+দীক্ষাগুরু যোহনের প্রচার*৩:১-১২*১:১-৮*৩:১-১৮*১:১৯-২৮
+যিশুর দীক্ষাস্নান*৩:১৩-১৭*১:৯-১১*৩:২১-২২*১:২৯-৩৪
+যিশুর প্রলোভন*৪:১-১১*১:১২-১৩*৪:১-১৩*
+দীক্ষাগুরু যোহনের কারাবাস*৪:১২; ১৪:৩-৫*৬:১৭-২০*৩:১৯-২০*
+গালিলেয়ায় প্রচারের সূচনা*৪:১২-১৭*১:১৪-১৫*৪:১৪-১৫*৪:১-৩, ৪৩-৪৫
+নাজারেথে প্রত্যাখ্যান*১৩:৫৩-৫৮*৬:১-৬*৪:১৬-৩০*
+প্রথম শিষ্যদের আহ্বান*৪:১৮-২২*১:১৬-২০*৫:১-১১*১:৩৫-৫১
+লেবির আহ্বান*৯:৯-১৩*২:১৩-১৭*৫:২৭-৩২*
+বারোজনকে মনোনয়ন*১০:১-৪*৩:১৩-১৯*৬:১২-১৬*
+দীক্ষাগুরু যোহনের মৃত্যু*১৪:১-২, ৬-১২*৬:১৪-১৬, ২১-২৯*৯:৭-৯*
+পিতরের বিশ্বাস-ঘোষণা*১৬:১৩-২০*৮:২৭-৩০*৯:১৮-২১*৬:৬৭-৭১
+যিশুর রূপান্তর*১৭:১-৯*৯:২-১০*৯:২৮-৩৬*
+যেরুসালেমে প্রবেশ*২১:১-১১*১১:১-১১*১৯:২৮-৪০*১২:১২-১৯
+মন্দির শুচীকরণ*২১:১২-১৭*১১:১৫-১৯*১৯:৪৫-৪৮*২:১৩-২২
+যিশুর বিরুদ্ধে ষড়যন্ত্র ও যুদাসের বিশ্বাসঘাতকতা*২৬:১-৫, ১৪-১৬*১৪:১-২, ১০-১১*২২:১-৬*১১:৪৫-৫৩
+বেথানিয়ায় অভিষেক*২৬:৬-১৩*১৪:৩-৯**১২:১-৮
+পাস্কাভোজের আয়োজন*২৬:১৭-১৯*১৪:১২-১৬*২২:৭-১৩*
+শিষ্যদের পা ধুয়ে দেওয়া****১৩:১-২০
+বিশ্বাসঘাতকের বিষয়ে পূর্বঘোষণা*২৬:২০-২৫*১৪:১৭-২১*২২:২১-২৩*১৩:২১-৩০
 শেষ ভোজ*২৬:২৬-২৯*১৪:২২-২৫*২২:১৫-২০*১ করি ১১:২৩-২৬
+পিতরের অস্বীকারের পূর্বঘোষণা*২৬:৩১-৩৫*১৪:২৭-৩১*২২:৩১-৩৪*১৩:৩৬-৩৮
+গেৎসেমানি*২৬:৩৬-৪৬*১৪:৩২-৪২*২২:৩৯-৪৬*
+যিশুকে গ্রেপ্তার*২৬:৪৭-৫৬*১৪:৪৩-৫২*২২:৪৭-৫৩*১৮:১-১২
+মহাসভার সামনে যিশু*২৬:৫৭-৬৮*১৪:৫৩-৬৫*২২:৫৪-৫৫, ৬৩-৭১*১৮:১৩-২৪
+পিতরের অস্বীকার*২৬:৬৯-৭৫*১৪:৬৬-৭২*২২:৫৬-৬২*১৮:২৫-২৭
+পিলাতের সামনে যিশু*২৭:১-২, ১১-২৬*১৫:১-১৫*২৩:১-২৫*১৮:২৮-৪০; ১৯:৪-১৬
 যন্ত্রণাভোগ - ক্রুশের পথ*২৭:৩২*১৫:২১*২৩:২৬-৩২**
+ক্রুশারোপণ*২৭:৩৩-৪৪*১৫:২২-৩২*২৩:৩৩-৪৩*১৯:১৭-২৭
+যিশুর মৃত্যু*২৭:৪৫-৫৬*১৫:৩৩-৪১*২৩:৪৪-৪৯*১৯:২৮-৩৭
+যিশুর সমাধি*২৭:৫৭-৬১*১৫:৪২-৪৭*২৩:৫০-৫৬*১৯:৩৮-৪২
+শূন্য সমাধি*২৮:১-৮*১৬:১-৮*২৪:১-১২*২০:১-১০
 পুনরুত্থিত খ্রিস্টের দর্শনদান*২৮:৯-১৮*১৬:৯-১৪*২৪:১৩-৪৩*২০:১১-৩১; ২১:১-২৩
+যিশুর শেষ বাণী*২৮:১৮-২০*১৬:১৪-১৮*২৪:৪৪-৪৯**
+স্বর্গারোহণ**১৬:১৯-২০*২৪:৫০-৫৩*প্রেরিত ১:৬-১১
 [[সুসমাচার: শিক্ষা]]
+ধন্যবাণী*৫:১-১২**৬:২০-২৩*
+লবণ ও আলো*৫:১৩-১৬*৯:৫০; ৪:২১*১৪:৩৪-৩৫; ৮:১৬*
+যিশু ও বিধান*৫:১৭-২০**১৬:১৬-১৭*
+ক্রোধ ও পুনর্মিলন*৫:২১-২৬**১২:৫৭-৫৯*
+ব্যভিচার ও বিবাহবিচ্ছেদ*৫:২৭-৩২*৯:৪৩-৪৮; ১০:১১-১২*১৬:১৮*
+শপথ*৫:৩৩-৩৭***
+শত্রুকে ভালবাসা*৫:৩৮-৪৮**৬:২৭-৩৬*
+দান, প্রার্থনা ও উপবাস*৬:১-৮, ১৬-১৮***
+প্রভুর প্রার্থনা*৬:৯-১৫*১১:২৫*১১:১-৪*
+স্বর্গে সঞ্চয়*৬:১৯-২৪**১২:৩৩-৩৪; ১১:৩৪-৩৬; ১৬:১৩*
+দুশ্চিন্তা কোরো না*৬:২৫-৩৪**১২:২২-৩২*
+অন্যের বিচার কোরো না*৭:১-৫*৪:২৪*৬:৩৭-৪২*
+চাও, খোঁজো, দরজায় আঘাত করো*৭:৭-১২**১১:৯-১৩; ৬:৩১*
+যিশুকে অনুসরণ করার মূল্য*৮:১৮-২২**৯:৫৭-৬২*
+উপবাস বিষয়ে প্রশ্ন*৯:১৪-১৭*২:১৮-২২*৫:৩৩-৩৯*
+বারোজনের প্রেরণ*১০:৫-১৫*৬:৭-১৩*৯:১-৬; ১০:১-১২*
+নির্যাতনের পূর্বঘোষণা*১০:১৬-২৫*১৩:৯-১৩*২১:১২-১৯*১৫:১৮-২১
+দীক্ষাগুরু যোহন সম্পর্কে যিশুর সাক্ষ্য*১১:৭-১৯**৭:২৪-৩৫*
+পিতার কাছে যিশুর ধন্যবাদ*১১:২৫-৩০**১০:২১-২২*
+সাব্বাৎ দিনের প্রভু*১২:১-৮*২:২৩-২৮*৬:১-৫*
+যিশু ও বেলজেবুল*১২:২২-৩০*৩:২২-২৭*১১:১৪-২৩*
+যোনার চিহ্ন*১২:৩৮-৪২*৮:১১-১২*১১:২৯-৩২*
+যিশুর প্রকৃত পরিবার*১২:৪৬-৫০*৩:৩১-৩৫*৮:১৯-২১*
+শুচি ও অশুচি*১৫:১-২০*৭:১-২৩**
+যন্ত্রণাভোগের প্রথম পূর্বঘোষণা*১৬:২১-২৩*৮:৩১-৩৩*৯:২২*
+শিষ্যত্বের শর্ত*১৬:২৪-২৮*৮:৩৪-৩৮; ৯:১*৯:২৩-২৭*১২:২৫-২৬
+সবচেয়ে বড় কে*১৮:১-৫*৯:৩৩-৩৭*৯:৪৬-৪৮*
+বিবাহ ও বিবাহবিচ্ছেদ*১৯:৩-১২*১০:২-১২**
+ধনী যুবক*১৯:১৬-৩০*১০:১৭-৩১*১৮:১৮-৩০; ১৩:৩০*
+সেবাতেই মহত্ত্ব*২০:২০-২৮*১০:৩৫-৪৫*২২:২৪-২৭*
+সিজারকে কর দেওয়া*২২:১৫-২২*১২:১৩-১৭*২০:২০-২৬*
+পুনরুত্থান বিষয়ে প্রশ্ন*২২:২৩-৩৩*১২:১৮-২৭*২০:২৭-৪০*
+মহান আজ্ঞা*২২:৩৪-৪০*১২:২৮-৩৪*১০:২৫-২৮*১৩:৩৪-৩৫
+শেষকালের চিহ্ন*২৪:৩-১৪*১৩:৩-১৩*২১:৭-১৯*
+নিকোদেমের সঙ্গে কথোপকথন****৩:১-২১
+সামারীয় নারী****৪:১-৪২
+জীবনের রুটি****৬:২২-৫৯
 [[সুসমাচার: উপমা]]
+দুই ভিত্তি*৭:২৪-২৭**৬:৪৭-৪৯*
+নতুন তালি ও নতুন আঙুররস*৯:১৬-১৭*২:২১-২২*৫:৩৬-৩৯*
+বীজবপনকারী*১৩:১-৯*৪:১-৯*৮:৪-৮*
+বীজবপনকারীর উপমার ব্যাখ্যা*১৩:১৮-২৩*৪:১৩-২০*৮:১১-১৫*
+বাতিদানের উপর প্রদীপ*৫:১৫*৪:২১-২৫*৮:১৬-১৮*
+গমের মধ্যে শ্যামাঘাস*১৩:২৪-৩০, ৩৬-৪৩***
+আপনা থেকে বেড়ে ওঠা বীজ**৪:২৬-২৯**
+সর্ষে দানা*১৩:৩১-৩২*৪:৩০-৩২*১৩:১৮-১৯*
+খামির*১৩:৩৩**১৩:২০-২১*
+গুপ্তধন ও মুক্তা*১৩:৪৪-৪৬***
+জাল*১৩:৪৭-৫০***
+হারানো মেষ*১৮:১২-১৪**১৫:৩-৭*
+নির্দয় দাস*১৮:২৩-৩৫***
+আঙুরখেতের মজুর*২০:১-১৬***
+দুই ছেলে*২১:২৮-৩২***
+দুষ্ট চাষিরা*২১:৩৩-৪৬*১২:১-১২*২০:৯-১৯*
+বিবাহভোজ*২২:১-১৪**১৪:১৫-২৪*
+ডুমুর গাছ*২৪:৩২-৩৫*১৩:২৮-৩১*২১:২৯-৩৩*
+বিশ্বস্ত দাস*২৪:৪৫-৫১**১২:৪১-৪৮*
+দশ কুমারী*২৫:১-১৩***
+তালন্ত*২৫:১৪-৩০**১৯:১১-২৭*
+দয়ালু সামারীয়***১০:২৯-৩৭*
+মাঝরাতের বন্ধু***১১:৫-৮*
+নির্বোধ ধনী***১২:১৩-২১*
+ফলহীন ডুমুর গাছ***১৩:৬-৯*
+হারানো মুদ্রা***১৫:৮-১০*
+অমিতব্যয়ী ছেলে***১৫:১১-৩২*
+অসৎ দেওয়ান***১৬:১-৮*
+ধনী লোক ও লাজার***১৬:১৯-৩১*
+ফরিসি ও কর-আদায়কারী***১৮:৯-১৪*
+উত্তম মেষপালক****১০:১-১৮
+আঙুরলতা ও শাখা****১৫:১-৮
 [[সুসমাচার: আশ্চর্য কাজ]]
 কানায় বিবাহভোজ****২:১-১১
+শতপতির দাসের আরোগ্য*৮:৫-১৩**৭:১-১০*৪:৪৬-৫৪
+সমাজগৃহে অপদূতগ্রস্ত লোক**১:২১-২৮*৪:৩১-৩৭*
+পিতরের শাশুড়ির আরোগ্য*৮:১৪-১৫*১:২৯-৩১*৪:৩৮-৩৯*
+সন্ধ্যায় বহু রোগীর আরোগ্য*৮:১৬-১৭*১:৩২-৩৪*৪:৪০-৪১*
+আশ্চর্য মাছ ধরা***৫:১-১১*২১:১-১৪
+এক কুষ্ঠরোগীর শুচীকরণ*৮:১-৪*১:৪০-৪৫*৫:১২-১৬*
+এক পক্ষাঘাতগ্রস্ত লোকের আরোগ্য*৯:১-৮*২:১-১২*৫:১৭-২৬*
+শুকনো হাতের লোক*১২:৯-১৪*৩:১-৬*৬:৬-১১*
+নাইনে বিধবার ছেলের পুনর্জীবন***৭:১১-১৭*
+ঝড় থামানো*৮:২৩-২৭*৪:৩৫-৪১*৮:২২-২৫*
+গেরাসার অপদূতগ্রস্ত লোক*৮:২৮-৩৪*৫:১-২০*৮:২৬-৩৯*
+যাইরসের মেয়ে ও রক্তস্রাবগ্রস্ত নারী*৯:১৮-২৬*৫:২১-৪৩*৮:৪০-৫৬*
+দুই অন্ধের আরোগ্য*৯:২৭-৩১***
+এক বোবা অপদূতগ্রস্ত লোকের আরোগ্য*৯:৩২-৩৪**১১:১৪*
+বেথেসদা পুকুরে আরোগ্য****৫:১-১৮
+পাঁচ হাজার লোককে খাওয়ানো*১৪:১৩-২১*৬:৩০-৪৪*৯:১০-১৭*৬:১-১৫
+জলের উপর দিয়ে যিশুর হাঁটা*১৪:২২-৩৩*৬:৪৫-৫২**৬:১৬-২১
+কানানীয় নারীর মেয়ে*১৫:২১-২৮*৭:২৪-৩০**
+এক বধিরের আরোগ্য**৭:৩১-৩৭**
+চার হাজার লোককে খাওয়ানো*১৫:৩২-৩৯*৮:১-১০**
+বেথসাইদার অন্ধ**৮:২২-২৬**
+অপদূতগ্রস্ত বালকের আরোগ্য*১৭:১৪-২০*৯:১৪-২৯*৯:৩৭-৪৩*
+মাছের মুখে মুদ্রা*১৭:২৪-২৭***
+জন্মান্ধ****৯:১-৪১
+সাব্বাৎ দিনে কুঁজো নারীর আরোগ্য***১৩:১০-১৭*
+শোথরোগীর আরোগ্য***১৪:১-৬*
+লাজারের পুনর্জীবন****১১:১-৪৪
+দশ কুষ্ঠরোগীর আরোগ্য***১৭:১১-১৯*
+যেরিখোর অন্ধেরা*২০:২৯-৩৪*১০:৪৬-৫২*১৮:৩৫-৪৩*
+শুকিয়ে যাওয়া ডুমুর গাছ*২১:১৮-২২*১১:১২-১৪, ২০-২৫**
+দাসের কানের আরোগ্য***২২:৪৯-৫১*১৮:১০-১১
 [[]]
 [[প্রেরিতদের কার্যবিবরণী]]
 আদি খ্রিস্টীয় সমাজের জীবন/২:৪২-৪৭/৪:৩২-৩৫/৫:১১-১৬

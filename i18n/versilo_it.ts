@@ -46,7 +46,7 @@
     <message id="mainWin.kSynopsisTags">
         <source>[[OT: Samuel-Kings-Chron.]]
 Battle at mount Gilboa and death of Saul/1 S 31:1-13/1 Ch 10:1-14
-Davis anointed king/2 S 5:1-3/1 Ch 11:1-3
+David anointed king/2 S 5:1-3/1 Ch 11:1-3
 Capture of Jerusalem/2 S 5:6-10/1 Ch 11:4-9
 Victory over the Philistines/2 S 5:17-25/1 Ch 14:8-16
 The ark in Jerusalem/2 S 6:12-19/1 Ch 15:25-29; 16:1-3
@@ -56,18 +56,18 @@ The first Ammonite campaign/2 S 10:1-14/1 Ch 19:1-15
 The census and the pestilence/2 S 24:1-25/1 Ch 21:1-28
 Solomon’s dream at Gibeon/1 K 3:4-15/2 Ch 1:3-12
 The Temple building/1 K 6:1-30/2 Ch 3:1-13
-The ark is brought into the Temple/1 K 8:1-13/2 Ch 5:2-16
+The ark is brought into the Temple/1 K 8:1-13/2 Ch 5:2-14; 6:1-2
 The prayer of Solomon/1 K 8:14-64/2 Ch 6:3-40; 7:4-10
 The Lord appears to Solomon a second time/1 K 9:1-14/2 Ch 7:11-22; 8:1-6
 The queen of Sheba visits Solomon/1 K 10:1-25/2 Ch 9:1-24
-The assembly at Sechem and the political schism/1 K 12:1-25/2 Ch 10:1-19; 11:1-4
+The assembly at Shechem and the political schism/1 K 12:1-25/2 Ch 10:1-19; 11:1-4
 [[OT: Kings-Chron.-Is.-Jer.]]
 Sennacherib’s invasion/2 K*18:13-16/2 Ch*32:1-8/Is*36:1
 Embassy from Sennacherib/2 K*18:17-37; 19:1-19/2 Ch*32:9-20/Is*36:2-22; 37:1-20
 Intervention of Isaiah/2 K*19:20-34//Is*37:21-35
-Assiria defeated/2 K*19:35-37/2 Ch*32:21-23/Is*37:36-38
-Illness and cure of Ezekiah/2 K*20:1-19/2 Ch*32:24-31/Is*38:1-22; 39:1-8
-Fall of Jerusalem/2 K*25:1-30/Jer*52:4-34/Jer*39:1-10
+Assyria defeated/2 K*19:35-37/2 Ch*32:21-23/Is*37:36-38
+Illness and cure of Hezekiah/2 K*20:1-19/2 Ch*32:24-31/Is*38:1-22; 39:1-8
+Fall of Jerusalem/2 K*25:1-30/Jr*52:4-34/Jr*39:1-10
 [[OT: Psalms]]
 Lament/Ps 14:1-7/Ps 53:2-7
 Lament/Ps 40:14-18/Ps 70:2-6
@@ -76,23 +76,408 @@ Morning Hymn/Ps 57:8-12; 60:7-13/Ps 108:2-13
 Ten Commandments/Ex 20:2-17/Dt 5:6-21
 Thanksgiving Hymn/2 S 22:2-51/Ps 18:2-51
 Thanksgiving Hymn/1 Ch 16:8-36/Ps 105:1-15; 96:1-10; 106:1, 47-48
-Oracle of future age/Is 2:2-4/Mi 4:1-3
+Oracle of the future age/Is 2:2-4/Mi 4:1-3
 [[Old Testament in New]]
 God created them male and female/Gn*1,27; Gn*5,2/Mt*19,4; Mk*10,6
 Your enemies a footstool/Ps*110,1/Mt*22,44; Mk*12,36; Lk*20,42; Ac*2,34; 1 Co*15,25; Heb*1,13
+A virgin shall conceive and bear a son/Is*7,14/Mt*1,23
+From Bethlehem shall come a ruler/Mi*5,1; 2 S*5,2/Mt*2,6
+Out of Egypt I called my son/Hos*11,1/Mt*2,15
+Rachel weeping for her children/Jr*31,15/Mt*2,18
+A voice crying in the wilderness/Is*40,3/Mt*3,3; Mk*1,3; Lk*3,4; Jn*1,23
+Every valley shall be filled/Is*40,4; Is*40,5/Lk*3,5; Lk*3,6
+Man does not live by bread alone/Dt*8,3/Mt*4,4; Lk*4,4
+He will command his angels concerning you/Ps*91,11; Ps*91,12/Mt*4,6; Lk*4,10; Lk*4,11
+You shall not put the Lord your God to the test/Dt*6,16/Mt*4,7; Lk*4,12
+Worship the Lord your God and serve him alone/Dt*6,13/Mt*4,10; Lk*4,8
+The people in darkness have seen a great light/Is*8,23; Is*9,1/Mt*4,15; Mt*4,16
+The meek shall inherit the land/Ps*37,11/Mt*5,5
+You shall not kill/Ex*20,13; Dt*5,17/Mt*5,21; Rm*13,9; Jm*2,11
+You shall not commit adultery/Ex*20,14; Dt*5,18/Mt*5,27; Rm*13,9; Jm*2,11
+Give her a certificate of divorce/Dt*24,1/Mt*5,31; Mt*19,7; Mk*10,4
+You shall not swear falsely/Lv*19,12; Nb*30,3/Mt*5,33
+An eye for an eye/Ex*21,24; Lv*24,20; Dt*19,21/Mt*5,38
+Love your neighbour as yourself/Lv*19,18/Mt*5,43; Mt*19,19; Mt*22,39; Mk*12,31; Rm*13,9; Ga*5,14
+Do to others what you would have them do to you/Tb*4,15/Mt*7,12; Lk*6,31
+Depart from me, all evildoers/Ps*6,9/Mt*7,23; Lk*13,27
+He took up our infirmities/Is*53,4/Mt*8,17; 1 P*2,24
+I desire mercy, not sacrifice/Hos*6,6/Mt*9,13; Mt*12,7
+A man’s enemies are those of his own household/Mi*7,6/Mt*10,35; Mt*10,36; Lk*12,53
+The blind see and the deaf hear/Is*35,5; Is*35,6; Is*61,1/Mt*11,5; Lk*7,22
+I send my messenger before you/Ml*3,1/Mt*11,10; Mk*1,2; Lk*7,27
+Brought down to the underworld/Is*14,13; Is*14,15/Mt*11,23; Lk*10,15
+You will find rest for your souls/Jr*6,16/Mt*11,29
+David ate the bread of the presence/1 S*21,7/Mt*12,3; Mt*12,4; Mk*2,25; Mk*2,26; Lk*6,3; Lk*6,4
+Here is my servant whom I have chosen/Is*42,1; Is*42,2; Is*42,3; Is*42,4/Mt*12,18; Mt*12,19; Mt*12,20; Mt*12,21
+Three days and three nights in the belly of the fish/Jon*2,1/Mt*12,40
+Hearing they do not understand/Is*6,9; Is*6,10/Mt*13,14; Mt*13,15; Mk*4,12; Lk*8,10; Ac*28,26; Ac*28,27
+I will open my mouth in parables/Ps*78,2/Mt*13,35
+Honour your father and your mother/Ex*20,12; Dt*5,16/Mt*15,4; Mt*19,19; Mk*7,10; Ep*6,2; Ep*6,3
+Whoever curses father or mother shall die/Ex*21,17; Lv*20,9/Mt*15,4; Mk*7,10
+This people honours me with their lips/Is*29,13/Mt*15,8; Mt*15,9; Mk*7,6; Mk*7,7
+He will repay everyone according to his deeds/Ps*62,13; Pr*24,12/Mt*16,27; Rm*2,6; Rv*22,12
+Elijah comes first/Ml*3,23; Ml*3,24/Mt*17,10; Mt*17,11; Mk*9,11; Mk*9,12
+Their worm does not die/Is*66,24/Mk*9,48
+On the evidence of two or three witnesses/Dt*19,15/Mt*18,16; 2 Co*13,1; 1 Tm*5,19
+The two shall become one flesh/Gn*2,24/Mt*19,5; Mk*10,7; Mk*10,8; 1 Co*6,16; Ep*5,31
+The commandments of the second tablet/Dt*5,16; Dt*5,17; Dt*5,18; Dt*5,19; Dt*5,20/Mt*19,18; Mt*19,19; Mk*10,19; Lk*18,20
+Your king comes to you, riding on a donkey/Zc*9,9; Is*62,11/Mt*21,5; Jn*12,15
+Blessed is he who comes in the name of the Lord/Ps*118,25; Ps*118,26/Mt*21,9; Mt*23,39; Mk*11,9; Lk*13,35; Lk*19,38; Jn*12,13
+My house shall be called a house of prayer/Is*56,7; Jr*7,11/Mt*21,13; Mk*11,17; Lk*19,46
+Out of the mouths of infants/Ps*8,3/Mt*21,16
+A man planted a vineyard/Is*5,1; Is*5,2/Mt*21,33; Mk*12,1; Lk*20,9
+The stone which the builders rejected/Ps*118,22; Ps*118,23/Mt*21,42; Mk*12,10; Mk*12,11; Lk*20,17
+The rejected stone has become the cornerstone/Ps*118,22/Ac*4,11; 1 P*2,7
+Raise up offspring for his brother/Dt*25,5/Mt*22,24; Mk*12,19; Lk*20,28
+I am the God of Abraham, Isaac and Jacob/Ex*3,6/Mt*22,32; Mk*12,26; Lk*20,37; Ac*7,32
+Love the Lord your God with all your heart/Dt*6,4; Dt*6,5/Mt*22,37; Mk*12,29; Mk*12,30; Lk*10,27
+The desolating abomination/Dn*9,27; Dn*11,31; Dn*12,11/Mt*24,15; Mk*13,14
+The sun will be darkened/Is*13,10; Is*34,4/Mt*24,29; Mk*13,24; Mk*13,25
+The Son of Man coming on the clouds/Dn*7,13/Mt*24,30; Mt*26,64; Mk*13,26; Mk*14,62; Lk*21,27; Rv*1,7
+The blood of the covenant/Ex*24,8/Mt*26,28; Mk*14,24; Heb*9,20
+I will strike the shepherd/Zc*13,7/Mt*26,31; Mk*14,27
+He was counted among the lawless/Is*53,12/Lk*22,37
+Thirty pieces of silver/Zc*11,12; Zc*11,13/Mt*27,9; Mt*27,10
+They divided my garments among them/Ps*22,19/Mt*27,35; Mk*15,24; Lk*23,34; Jn*19,24
+They wag their heads/Ps*22,8; Ps*109,25/Mt*27,39; Mk*15,29
+He trusted in God, let God deliver him/Ps*22,9; Ws*2,18/Mt*27,43
+My God, my God, why have you forsaken me/Ps*22,2/Mt*27,46; Mk*15,34
+For my thirst they gave me vinegar/Ps*69,22/Mt*27,34; Mt*27,48; Mk*15,36; Jn*19,29
+Mountains, fall on us/Hos*10,8/Lk*23,30; Rv*6,16
+Into your hands I commend my spirit/Ps*31,6/Lk*23,46
+He will turn the hearts of fathers to their children/Ml*3,24; Si*48,10/Lk*1,17
+Nothing is impossible for God/Gn*18,14/Lk*1,37
+Every firstborn male shall be consecrated to the Lord/Ex*13,2; Ex*13,12/Lk*2,23
+A pair of turtledoves or two young pigeons/Lv*12,8/Lk*2,24
+A light for the nations/Is*42,6; Is*49,6/Lk*2,32; Ac*13,47
+The Spirit of the Lord is upon me/Is*61,1; Is*61,2; Is*58,6/Lk*4,18; Lk*4,19
+Zeal for your house will consume me/Ps*69,10/Jn*2,17
+As Moses lifted up the serpent/Nb*21,9/Jn*3,14
+He gave them bread from heaven to eat/Ps*78,24; Ex*16,4; Ne*9,15/Jn*6,31
+They shall all be taught by God/Is*54,13/Jn*6,45
+The testimony of two witnesses is true/Dt*17,6; Dt*19,15/Jn*8,17
+I said, you are gods/Ps*82,6/Jn*10,34
+Lord, who has believed our message/Is*53,1/Jn*12,38; Rm*10,16
+He has blinded their eyes/Is*6,10/Jn*12,40
+He who ate my bread has lifted his heel against me/Ps*41,10/Jn*13,18
+They hated me without a cause/Ps*35,19; Ps*69,5/Jn*15,25
+Not one of his bones shall be broken/Ex*12,46; Nb*9,12; Ps*34,21/Jn*19,36
+They shall look on him whom they have pierced/Zc*12,10/Jn*19,37; Rv*1,7
+Let another take his office/Ps*69,26; Ps*109,8/Ac*1,20
+I will pour out my Spirit on all flesh/Jl*3,1; Jl*3,2; Jl*3,3; Jl*3,4/Ac*2,17; Ac*2,18; Ac*2,19; Ac*2,20
+Whoever calls on the name of the Lord shall be saved/Jl*3,5/Ac*2,21; Rm*10,13
+I saw the Lord always before me/Ps*16,8; Ps*16,9; Ps*16,10; Ps*16,11/Ac*2,25; Ac*2,26; Ac*2,27; Ac*2,28
+You will not let your holy one see corruption/Ps*16,10/Ac*2,31; Ac*13,35
+God swore to set one of his descendants on his throne/Ps*132,11; 2 S*7,12/Ac*2,30
+God will raise up a prophet like me/Dt*18,15; Dt*18,18/Ac*3,22; Ac*7,37
+Whoever does not listen to that prophet/Dt*18,19; Lv*23,29/Ac*3,23
+In your offspring all the families of the earth shall be blessed/Gn*22,18; Gn*26,4/Ac*3,25
+You made heaven and earth and the sea/Ex*20,11; Ps*146,6/Ac*4,24; Ac*14,15; Rv*14,7
+Why did the nations rage/Ps*2,1; Ps*2,2/Ac*4,25; Ac*4,26
+Leave your country and your kindred/Gn*12,1/Ac*7,3
+Your descendants will be aliens in a foreign land/Gn*15,13; Gn*15,14/Ac*7,6; Ac*7,7
+A new king arose who did not know Joseph/Ex*1,8/Ac*7,18
+Who made you a ruler and a judge over us/Ex*2,14/Ac*7,27; Ac*7,28; Ac*7,35
+Take off your sandals, the place is holy ground/Ex*3,5/Ac*7,33
+I have seen the affliction of my people/Ex*3,7; Ex*3,8; Ex*3,10/Ac*7,34
+Make us gods to go before us/Ex*32,1; Ex*32,23/Ac*7,40
+Did you bring me sacrifices in the wilderness/Am*5,25; Am*5,26; Am*5,27/Ac*7,42; Ac*7,43
+Heaven is my throne and the earth my footstool/Is*66,1; Is*66,2/Ac*7,49; Ac*7,50
+Like a sheep led to the slaughter/Is*53,7; Is*53,8/Ac*8,32; Ac*8,33
+A man after my own heart/Ps*89,21; 1 S*13,14/Ac*13,22
+You are my Son, today I have begotten you/Ps*2,7/Ac*13,33; Heb*1,5; Heb*5,5
+The holy and sure blessings of David/Is*55,3/Ac*13,34
+Look, you scoffers, and be amazed/Hab*1,5/Ac*13,41
+I will rebuild the fallen tent of David/Am*9,11; Am*9,12/Ac*15,16; Ac*15,17
+Do not speak evil of a ruler of your people/Ex*22,27/Ac*23,5
+The righteous shall live by faith/Hab*2,4/Rm*1,17; Ga*3,11; Heb*10,38
+God’s name is blasphemed among the nations/Is*52,5; Ezk*36,20/Rm*2,24
+That you may be justified in your words/Ps*51,6/Rm*3,4
+There is no one righteous, not even one/Ps*14,1; Ps*14,2; Ps*14,3/Rm*3,10; Rm*3,11; Rm*3,12
+Their throat is an open grave/Ps*5,10; Ps*140,4/Rm*3,13
+Their mouth is full of cursing/Ps*10,7/Rm*3,14
+Their feet are swift to shed blood/Is*59,7; Is*59,8; Pr*1,16/Rm*3,15; Rm*3,16; Rm*3,17
+There is no fear of God before their eyes/Ps*36,2/Rm*3,18
+No one living is righteous before God/Ps*143,2/Rm*3,20; Ga*2,16
+Abraham believed God/Gn*15,6/Rm*4,3; Rm*4,22; Ga*3,6; Jm*2,23
+Blessed are those whose sins are forgiven/Ps*32,1; Ps*32,2/Rm*4,7; Rm*4,8
+I have made you the father of many nations/Gn*17,5/Rm*4,17
+So shall your descendants be/Gn*15,5/Rm*4,18
+You shall not covet/Ex*20,17; Dt*5,21/Rm*7,7; Rm*13,9
+For your sake we are killed all day long/Ps*44,23/Rm*8,36
+Through Isaac shall your descendants be named/Gn*21,12/Rm*9,7; Heb*11,18
+Sarah shall have a son/Gn*18,10/Rm*9,9
+The elder shall serve the younger/Gn*25,23/Rm*9,12
+Jacob I loved, but Esau I hated/Ml*1,2; Ml*1,3/Rm*9,13
+I will have mercy on whom I have mercy/Ex*33,19/Rm*9,15
+For this purpose I have raised you up/Ex*9,16/Rm*9,17
+Will what is moulded say to its potter/Is*29,16; Is*45,9/Rm*9,20
+Those who are not a people will be sons of God/Hos*2,25; Hos*2,1/Rm*9,25; Rm*9,26; 1 P*2,10
+Only a remnant will be saved/Is*10,22; Is*10,23/Rm*9,27; Rm*9,28
+Unless the Lord had left us descendants/Is*1,9/Rm*9,29
+A stone of stumbling laid in Zion/Is*28,16; Is*8,14/Rm*9,33; Rm*10,11; 1 P*2,6; 1 P*2,8
+Whoever does these things will live by them/Lv*18,5/Rm*10,5; Ga*3,12
+The word is near you/Dt*30,12; Dt*30,13; Dt*30,14/Rm*10,6; Rm*10,7; Rm*10,8
+How beautiful are the feet of those who bring good news/Is*52,7; Na*2,1/Rm*10,15
+Their voice has gone out to all the earth/Ps*19,5/Rm*10,18
+I will make you jealous of those who are not a nation/Dt*32,21/Rm*10,19
+I was found by those who did not seek me/Is*65,1; Is*65,2/Rm*10,20; Rm*10,21
+Lord, they have killed your prophets/1 K*19,10; 1 K*19,18/Rm*11,3; Rm*11,4
+God gave them a spirit of stupor/Dt*29,3; Is*29,10/Rm*11,8
+Let their table become a snare/Ps*69,23; Ps*69,24/Rm*11,9; Rm*11,10
+The deliverer will come from Zion/Is*59,20; Is*59,21; Is*27,9/Rm*11,26; Rm*11,27
+Who has known the mind of the Lord/Is*40,13/Rm*11,34; 1 Co*2,16
+Who has given a gift to him first/Jb*41,3/Rm*11,35
+Vengeance is mine, I will repay/Dt*32,35/Rm*12,19; Heb*10,30
+If your enemy is hungry, feed him/Pr*25,21; Pr*25,22/Rm*12,20
+Every knee shall bow to me/Is*45,23/Rm*14,11; Ph*2,10; Ph*2,11
+The insults of those who insult you fell on me/Ps*69,10/Rm*15,3
+I will praise you among the nations/Ps*18,50; 2 S*22,50/Rm*15,9
+Rejoice, you nations, with his people/Dt*32,43/Rm*15,10
+Praise the Lord, all you nations/Ps*117,1/Rm*15,11
+The root of Jesse shall rise to rule the nations/Is*11,10/Rm*15,12
+Those who were never told of him shall see/Is*52,15/Rm*15,21
+I will destroy the wisdom of the wise/Is*29,14/1 Co*1,19
+Let the one who boasts, boast in the Lord/Jr*9,23/1 Co*1,31; 2 Co*10,17
+What no eye has seen/Is*64,3/1 Co*2,9
+He catches the wise in their craftiness/Jb*5,13/1 Co*3,19
+The Lord knows the thoughts of the wise/Ps*94,11/1 Co*3,20
+Drive out the wicked person from among you/Dt*17,7; Dt*22,24/1 Co*5,13
+You shall not muzzle the ox/Dt*25,4/1 Co*9,9; 1 Tm*5,18
+The people sat down to eat and drink/Ex*32,6/1 Co*10,7
+The earth is the Lord’s/Ps*24,1/1 Co*10,26
+By people of strange tongues I will speak/Is*28,11; Is*28,12/1 Co*14,21
+He has put all things under his feet/Ps*8,7/1 Co*15,27; Ep*1,22
+Let us eat and drink, for tomorrow we die/Is*22,13/1 Co*15,32
+The first man Adam became a living being/Gn*2,7/1 Co*15,45
+Death is swallowed up in victory/Is*25,8/1 Co*15,54
+O death, where is your sting/Hos*13,14/1 Co*15,55
+Let light shine out of darkness/Gn*1,3/2 Co*4,6
+I believed, and so I spoke/Ps*116,10/2 Co*4,13
+At an acceptable time I have listened to you/Is*49,8/2 Co*6,2
+I will live among them and be their God/Lv*26,11; Lv*26,12; Ezk*37,27/2 Co*6,16
+Come out from among them and be separate/Is*52,11/2 Co*6,17
+I will be a father to you/2 S*7,14; 1 Ch*17,13/2 Co*6,18; Heb*1,5
+Whoever gathered much had nothing left over/Ex*16,18/2 Co*8,15
+He has scattered his gifts to the poor/Ps*112,9/2 Co*9,9
+All the nations shall be blessed in you/Gn*12,3; Gn*18,18/Ga*3,8
+Cursed is everyone who does not abide by the law/Dt*27,26/Ga*3,10
+Cursed is everyone who hangs on a tree/Dt*21,23/Ga*3,13
+To your offspring, that is Christ/Gn*12,7; Gn*13,15; Gn*17,8/Ga*3,16
+Rejoice, barren one who does not bear/Is*54,1/Ga*4,27
+Drive out the slave woman and her son/Gn*21,10/Ga*4,30
+When he ascended on high he led captives/Ps*68,19/Ep*4,8
+Speak the truth to one another/Zc*8,16/Ep*4,25
+Be angry but do not sin/Ps*4,5/Ep*4,26
+The Lord knows those who are his/Nb*16,5/2 Tm*2,19
+Let all God’s angels worship him/Dt*32,43; Ps*97,7/Heb*1,6
+He makes his angels winds/Ps*104,4/Heb*1,7
+Your throne, O God, is for ever/Ps*45,7; Ps*45,8/Heb*1,8; Heb*1,9
+In the beginning, Lord, you founded the earth/Ps*102,26; Ps*102,27; Ps*102,28/Heb*1,10; Heb*1,11; Heb*1,12
+What is man that you are mindful of him/Ps*8,5; Ps*8,6; Ps*8,7/Heb*2,6; Heb*2,7; Heb*2,8
+I will proclaim your name to my brothers/Ps*22,23/Heb*2,12
+Here am I and the children God has given me/Is*8,17; Is*8,18/Heb*2,13
+Today, if you hear his voice/Ps*95,7; Ps*95,8; Ps*95,9; Ps*95,10; Ps*95,11/Heb*3,7; Heb*3,8; Heb*3,9; Heb*3,10; Heb*3,11
+God rested on the seventh day/Gn*2,2/Heb*4,4
+A priest for ever after the order of Melchizedek/Ps*110,4/Heb*5,6; Heb*7,17; Heb*7,21
+Surely I will bless you and multiply you/Gn*22,16; Gn*22,17/Heb*6,13; Heb*6,14
+Melchizedek, king of Salem/Gn*14,18; Gn*14,19; Gn*14,20/Heb*7,1; Heb*7,2
+Make everything according to the pattern/Ex*25,40/Heb*8,5
+I will make a new covenant/Jr*31,31; Jr*31,32; Jr*31,33; Jr*31,34/Heb*8,8; Heb*8,9; Heb*8,10; Heb*8,11; Heb*8,12
+I will put my laws in their hearts/Jr*31,33; Jr*31,34/Heb*10,16; Heb*10,17
+Sacrifice and offering you did not desire/Ps*40,7; Ps*40,8; Ps*40,9/Heb*10,5; Heb*10,6; Heb*10,7
+The Lord will judge his people/Dt*32,36; Ps*135,14/Heb*10,30
+The one who is coming will come and will not delay/Hab*2,3/Heb*10,37
+Enoch was taken up/Gn*5,24/Heb*11,5
+Jacob bowed in worship over the head of his staff/Gn*47,31/Heb*11,21
+Do not despise the Lord’s discipline/Pr*3,11; Pr*3,12/Heb*12,5; Heb*12,6
+Make straight paths for your feet/Is*35,3; Pr*4,26/Heb*12,12; Heb*12,13
+If even an animal touches the mountain/Ex*19,12; Ex*19,13/Heb*12,20
+I tremble with fear/Dt*9,19/Heb*12,21
+Once more I will shake the heavens/Hg*2,6/Heb*12,26
+Our God is a consuming fire/Dt*4,24/Heb*12,29
+I will never leave you nor forsake you/Dt*31,6; Jos*1,5/Heb*13,5
+The Lord is my helper/Ps*118,6/Heb*13,6
+The royal law/Lv*19,18/Jm*2,8
+Abraham was called the friend of God/Is*41,8; 2 Ch*20,7/Jm*2,23
+God opposes the proud/Pr*3,34/Jm*4,6; 1 P*5,5
+Love covers a multitude of sins/Pr*10,12/Jm*5,20; 1 P*4,8
+Be holy, for I am holy/Lv*11,44; Lv*11,45; Lv*19,2/1 P*1,16
+All flesh is like grass/Is*40,6; Is*40,7; Is*40,8/1 P*1,24; 1 P*1,25
+A chosen race, a royal priesthood/Ex*19,6; Is*43,20; Is*43,21/1 P*2,9
+He committed no sin/Is*53,9/1 P*2,22
+By his wounds you have been healed/Is*53,5; Is*53,6/1 P*2,24; 1 P*2,25
+Whoever would love life and see good days/Ps*34,13; Ps*34,14; Ps*34,15; Ps*34,16; Ps*34,17/1 P*3,10; 1 P*3,11; 1 P*3,12
+Do not fear what they fear/Is*8,12; Is*8,13/1 P*3,14; 1 P*3,15
+If the righteous is scarcely saved/Pr*11,31/1 P*4,18
+The dog returns to its vomit/Pr*26,11/2 P*2,22
+With the Lord one day is as a thousand years/Ps*90,4/2 P*3,8
+New heavens and a new earth/Is*65,17; Is*66,22/2 P*3,13; Rv*21,1
+A kingdom of priests/Ex*19,6/Rv*1,6; Rv*5,10
+I am the first and the last/Is*44,6; Is*48,12/Rv*1,17; Rv*22,13
+He will rule them with a rod of iron/Ps*2,9/Rv*2,27; Rv*12,5; Rv*19,15
+The key of David/Is*22,22/Rv*3,7
+Holy, holy, holy is the Lord/Is*6,3/Rv*4,8
+They shall hunger no more/Is*49,10/Rv*7,16
+God will wipe away every tear/Is*25,8/Rv*7,17; Rv*21,4
+Fallen, fallen is Babylon/Is*21,9/Rv*14,8; Rv*18,2
+All nations shall come and worship before you/Ps*86,9/Rv*15,4
+Come out of her, my people/Jr*51,45/Rv*18,4
+God’s dwelling is with mankind/Ezk*37,27; Lv*26,12/Rv*21,3
 [[]]
 [[Gospels: Main facts]]
 Birth of John the Baptist foretold***1:5-22*
-Ancestry of Jesus*1:1-17**3:23-28*
+The annunciation***1:26-38*
+Mary visits Elizabeth***1:39-56*
+Birth of John the Baptist***1:57-80*
+Ancestry of Jesus*1:1-17**3:23-38*
+Birth of Jesus foretold to Joseph*1:18-25***
+Birth of Jesus and the shepherds***2:1-20*
+Presentation in the Temple***2:21-38*
+Visit of the Magi*2:1-12***
+Flight into Egypt and massacre of the innocents*2:13-18***
+Return to Nazareth*2:19-23**2:39-40*
+The boy Jesus in the Temple***2:41-52*
+Preaching of John the Baptist*3:1-12*1:1-8*3:1-18*1:19-28
+Baptism of Jesus*3:13-17*1:9-11*3:21-22*1:29-34
+Temptation of Jesus*4:1-11*1:12-13*4:1-13*
+Imprisonment of John the Baptist*4:12; 14:3-5*6:17-20*3:19-20*
+Beginning of preaching in Galilee*4:12-17*1:14-15*4:14-15*4:1-3, 43-45
+Rejection at Nazareth*13:53-58*6:1-6*4:16-30*
+Call of the first disciples*4:18-22*1:16-20*5:1-11*1:35-51
+Call of Levi*9:9-13*2:13-17*5:27-32*
+Choosing of the Twelve*10:1-4*3:13-19*6:12-16*
+Death of John the Baptist*14:1-2, 6-12*6:14-16, 21-29*9:7-9*
+Peter’s confession*16:13-20*8:27-30*9:18-21*6:67-71
+The transfiguration*17:1-9*9:2-10*9:28-36*
+Entry into Jerusalem*21:1-11*11:1-11*19:28-40*12:12-19
+Cleansing of the Temple*21:12-17*11:15-19*19:45-48*2:13-22
+The plot against Jesus and the betrayal by Judas*26:1-5, 14-16*14:1-2, 10-11*22:1-6*11:45-53
+Anointing at Bethany*26:6-13*14:3-9**12:1-8
+Preparation of the Passover*26:17-19*14:12-16*22:7-13*
+Washing of the disciples’ feet****13:1-20
+The betrayer foretold*26:20-25*14:17-21*22:21-23*13:21-30
 The Last supper*26:26-29*14:22-25*22:15-20*1 Co 11:23-26
+Peter’s denial foretold*26:31-35*14:27-31*22:31-34*13:36-38
+Gethsemane*26:36-46*14:32-42*22:39-46*
+Arrest of Jesus*26:47-56*14:43-52*22:47-53*18:1-12
+Jesus before the Sanhedrin*26:57-68*14:53-65*22:54-55, 63-71*18:13-24
+Peter’s denial*26:69-75*14:66-72*22:56-62*18:25-27
+Jesus before Pilate*27:1-2, 11-26*15:1-15*23:1-25*18:28-40; 19:4-16
 Passion - Way of the cross*27:32*15:21*23:26-32**
+The crucifixion*27:33-44*15:22-32*23:33-43*19:17-27
+Death of Jesus*27:45-56*15:33-41*23:44-49*19:28-37
+Burial of Jesus*27:57-61*15:42-47*23:50-56*19:38-42
+The empty tomb*28:1-8*16:1-8*24:1-12*20:1-10
 Appearances of the risen Christ*28:9-18*16:9-14*24:13-43*20:11-31; 21:1-23
-[[Gosples: Teachings]]
+Last words of Jesus*28:18-20*16:14-18*24:44-49**
+The ascension**16:19-20*24:50-53*Acts 1:6-11
+[[Gospels: Teachings]]
+The beatitudes*5:1-12**6:20-23*
+Salt and light*5:13-16*9:50; 4:21*14:34-35; 8:16*
+Jesus and the Law*5:17-20**16:16-17*
+Anger and reconciliation*5:21-26**12:57-59*
+Adultery and divorce*5:27-32*9:43-48; 10:11-12*16:18*
+Oaths*5:33-37***
+Love of enemies*5:38-48**6:27-36*
+Almsgiving, prayer and fasting*6:1-8, 16-18***
+The Lord’s prayer*6:9-15*11:25*11:1-4*
+Treasure in heaven*6:19-24**12:33-34; 11:34-36; 16:13*
+Do not worry*6:25-34**12:22-32*
+Judging others*7:1-5*4:24*6:37-42*
+Ask, seek, knock*7:7-12**11:9-13; 6:31*
+The cost of following Jesus*8:18-22**9:57-62*
+The question about fasting*9:14-17*2:18-22*5:33-39*
+Mission of the Twelve*10:5-15*6:7-13*9:1-6; 10:1-12*
+Persecutions foretold*10:16-25*13:9-13*21:12-19*15:18-21
+Jesus’ witness about John the Baptist*11:7-19**7:24-35*
+Jesus’ thanksgiving to the Father*11:25-30**10:21-22*
+Lord of the sabbath*12:1-8*2:23-28*6:1-5*
+Jesus and Beelzebul*12:22-30*3:22-27*11:14-23*
+The sign of Jonah*12:38-42*8:11-12*11:29-32*
+The true family of Jesus*12:46-50*3:31-35*8:19-21*
+Clean and unclean*15:1-20*7:1-23**
+First prediction of the Passion*16:21-23*8:31-33*9:22*
+Conditions of discipleship*16:24-28*8:34-38; 9:1*9:23-27*12:25-26
+Who is the greatest*18:1-5*9:33-37*9:46-48*
+Marriage and divorce*19:3-12*10:2-12**
+The rich young man*19:16-30*10:17-31*18:18-30; 13:30*
+Greatness in service*20:20-28*10:35-45*22:24-27*
+Paying taxes to Caesar*22:15-22*12:13-17*20:20-26*
+The question about the resurrection*22:23-33*12:18-27*20:27-40*
+The great commandment*22:34-40*12:28-34*10:25-28*13:34-35
+Signs of the end*24:3-14*13:3-13*21:7-19*
+Conversation with Nicodemus****3:1-21
+The Samaritan woman****4:1-42
+The bread of life****6:22-59
 [[Gospels: Parables]]
+The two foundations*7:24-27**6:47-49*
+New patch and new wine*9:16-17*2:21-22*5:36-39*
+The sower*13:1-9*4:1-9*8:4-8*
+The sower explained*13:18-23*4:13-20*8:11-15*
+The lamp on the lampstand*5:15*4:21-25*8:16-18*
+The weeds among the wheat*13:24-30, 36-43***
+The seed growing by itself**4:26-29**
+The mustard seed*13:31-32*4:30-32*13:18-19*
+The yeast*13:33**13:20-21*
+The hidden treasure and the pearl*13:44-46***
+The net*13:47-50***
+The lost sheep*18:12-14**15:3-7*
+The unforgiving servant*18:23-35***
+The workers in the vineyard*20:1-16***
+The two sons*21:28-32***
+The wicked tenants*21:33-46*12:1-12*20:9-19*
+The wedding feast*22:1-14**14:15-24*
+The fig tree*24:32-35*13:28-31*21:29-33*
+The faithful servant*24:45-51**12:41-48*
+The ten virgins*25:1-13***
+The talents*25:14-30**19:11-27*
+The good Samaritan***10:29-37*
+The friend at midnight***11:5-8*
+The rich fool***12:13-21*
+The barren fig tree***13:6-9*
+The lost coin***15:8-10*
+The prodigal son***15:11-32*
+The dishonest steward***16:1-8*
+The rich man and Lazarus***16:19-31*
+The Pharisee and the tax collector***18:9-14*
+The good shepherd****10:1-18
+The vine and the branches****15:1-8
 [[Gospels: Miracles]]
 Wedding at Cana****2:1-11
+Healing of the centurion’s servant*8:5-13**7:1-10*4:46-54
+The demoniac in the synagogue**1:21-28*4:31-37*
+Healing of Peter’s mother-in-law*8:14-15*1:29-31*4:38-39*
+Many healed at evening*8:16-17*1:32-34*4:40-41*
+The miraculous catch of fish***5:1-11*21:1-14
+Cleansing of a leper*8:1-4*1:40-45*5:12-16*
+Healing of a paralytic*9:1-8*2:1-12*5:17-26*
+The man with a withered hand*12:9-14*3:1-6*6:6-11*
+Raising of the widow’s son at Nain***7:11-17*
+Calming of the storm*8:23-27*4:35-41*8:22-25*
+The Gerasene demoniac*8:28-34*5:1-20*8:26-39*
+Jairus’ daughter and the woman with a haemorrhage*9:18-26*5:21-43*8:40-56*
+Healing of two blind men*9:27-31***
+Healing of a mute demoniac*9:32-34**11:14*
+Healing at the pool of Bethesda****5:1-18
+Feeding of the five thousand*14:13-21*6:30-44*9:10-17*6:1-15
+Jesus walks on the water*14:22-33*6:45-52**6:16-21
+The Canaanite woman’s daughter*15:21-28*7:24-30**
+Healing of a deaf man**7:31-37**
+Feeding of the four thousand*15:32-39*8:1-10**
+The blind man of Bethsaida**8:22-26**
+Healing of a boy with a demon*17:14-20*9:14-29*9:37-43*
+The coin in the fish’s mouth*17:24-27***
+The man born blind****9:1-41
+Healing of a crippled woman on the sabbath***13:10-17*
+Healing of a man with dropsy***14:1-6*
+Raising of Lazarus****11:1-44
+Healing of ten lepers***17:11-19*
+The blind men of Jericho*20:29-34*10:46-52*18:35-43*
+The withered fig tree*21:18-22*11:12-14, 20-25**
+Healing of the servant’s ear***22:49-51*18:10-11
 [[]]
-[[Acts of the Aposles]]
+[[Acts of the Apostles]]
 Life in the early Christian community/2:42-47/4:32-35/5:11-16
 Paul persecutes the Church/9:1-2/22:1-5/26:2-11
 The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
@@ -109,7 +494,7 @@ La prima campagna contro gli Ammoniti/2 Sam 10:1-14/1 Cr 19:1-15
 Il censimento e la peste/2 Sam 24:1-25/1 Cr 21:1-28
 Il sogno di Salomone a Gàbaon/1 Re 3:4-15/2 Cr 1:3-12
 La costruzione del tempio/1 Re 6:1-30/2 Cr 3:1-13
-L'arca è introdotta nel tempio/1 Re 8:1-13/2 Cr 5:2-16
+L'arca è introdotta nel tempio/1 Re 8:1-13/2 Cr 5:2-14; 6:1-2
 La preghiera di Salomone/1 Re 8:14-64/2 Cr 6:3-40; 7:4-10
 Il Signore appare a Salomone una seconda volta/1 Re 9:1-14/2 Cr 7:11-22; 8:1-6
 La regina di Saba visita Salomone/1 Re 10:1-25/2 Cr 9:1-24
@@ -133,17 +518,402 @@ Oracolo sull'età futura/Is 2:2-4/Mic 4:1-3
 [[L'Antico Testamento nel Nuovo]]
 Dio li creò maschio e femmina/Gn*1,27; Gn*5,2/Mt*19,4; Mc*10,6
 I tuoi nemici sgabello dei tuoi piedi/Sal*110,1/Mt*22,44; Mc*12,36; Lc*20,42; At*2,34; 1 Cor*15,25; Eb*1,13
+La vergine concepirà e partorirà un figlio/Is*7,14/Mt*1,23
+Da Betlemme uscirà un capo/Mic*5,1; 2 Sam*5,2/Mt*2,6
+Dall'Egitto ho chiamato mio figlio/Os*11,1/Mt*2,15
+Rachele piange i suoi figli/Ger*31,15/Mt*2,18
+Voce di uno che grida nel deserto/Is*40,3/Mt*3,3; Mc*1,3; Lc*3,4; Gv*1,23
+Ogni burrone sarà riempito/Is*40,4; Is*40,5/Lc*3,5; Lc*3,6
+Non di solo pane vivrà l'uomo/Dt*8,3/Mt*4,4; Lc*4,4
+Ai suoi angeli darà ordini a tuo riguardo/Sal*91,11; Sal*91,12/Mt*4,6; Lc*4,10; Lc*4,11
+Non metterai alla prova il Signore Dio tuo/Dt*6,16/Mt*4,7; Lc*4,12
+Adora il Signore Dio tuo e a lui solo rendi culto/Dt*6,13/Mt*4,10; Lc*4,8
+Il popolo immerso nelle tenebre vide una grande luce/Is*8,23; Is*9,1/Mt*4,15; Mt*4,16
+I miti avranno in eredità la terra/Sal*37,11/Mt*5,5
+Non ucciderai/Es*20,13; Dt*5,17/Mt*5,21; Rm*13,9; Gc*2,11
+Non commetterai adulterio/Es*20,14; Dt*5,18/Mt*5,27; Rm*13,9; Gc*2,11
+Le dia l'atto di ripudio/Dt*24,1/Mt*5,31; Mt*19,7; Mc*10,4
+Non giurerai il falso/Lv*19,12; Nm*30,3/Mt*5,33
+Occhio per occhio/Es*21,24; Lv*24,20; Dt*19,21/Mt*5,38
+Amerai il prossimo tuo come te stesso/Lv*19,18/Mt*5,43; Mt*19,19; Mt*22,39; Mc*12,31; Rm*13,9; Gal*5,14
+Fate agli altri ciò che volete sia fatto a voi/Tb*4,15/Mt*7,12; Lc*6,31
+Allontanatevi da me, voi tutti operatori di iniquità/Sal*6,9/Mt*7,23; Lc*13,27
+Egli ha preso le nostre infermità/Is*53,4/Mt*8,17; 1 Pt*2,24
+Misericordia io voglio e non sacrificio/Os*6,6/Mt*9,13; Mt*12,7
+I nemici dell'uomo saranno quelli della sua casa/Mic*7,6/Mt*10,35; Mt*10,36; Lc*12,53
+I ciechi vedono e i sordi odono/Is*35,5; Is*35,6; Is*61,1/Mt*11,5; Lc*7,22
+Ecco, io mando il mio messaggero davanti a te/Ml*3,1/Mt*11,10; Mc*1,2; Lc*7,27
+Fino agli inferi sarai precipitata/Is*14,13; Is*14,15/Mt*11,23; Lc*10,15
+Troverete ristoro per la vostra vita/Ger*6,16/Mt*11,29
+Davide mangiò i pani dell'offerta/1 Sam*21,7/Mt*12,3; Mt*12,4; Mc*2,25; Mc*2,26; Lc*6,3; Lc*6,4
+Ecco il mio servo, che io ho scelto/Is*42,1; Is*42,2; Is*42,3; Is*42,4/Mt*12,18; Mt*12,19; Mt*12,20; Mt*12,21
+Tre giorni e tre notti nel ventre del pesce/Gio*2,1/Mt*12,40
+Udrete, sì, ma non comprenderete/Is*6,9; Is*6,10/Mt*13,14; Mt*13,15; Mc*4,12; Lc*8,10; At*28,26; At*28,27
+Aprirò la mia bocca con parabole/Sal*78,2/Mt*13,35
+Onora tuo padre e tua madre/Es*20,12; Dt*5,16/Mt*15,4; Mt*19,19; Mc*7,10; Ef*6,2; Ef*6,3
+Chi maledice il padre o la madre sia messo a morte/Es*21,17; Lv*20,9/Mt*15,4; Mc*7,10
+Questo popolo mi onora con le labbra/Is*29,13/Mt*15,8; Mt*15,9; Mc*7,6; Mc*7,7
+Renderà a ciascuno secondo le sue opere/Sal*62,13; Pro*24,12/Mt*16,27; Rm*2,6; Ap*22,12
+Prima deve venire Elia/Ml*3,23; Ml*3,24/Mt*17,10; Mt*17,11; Mc*9,11; Mc*9,12
+Il loro verme non muore/Is*66,24/Mc*9,48
+Sulla parola di due o tre testimoni/Dt*19,15/Mt*18,16; 2 Cor*13,1; 1 Tm*5,19
+I due saranno una carne sola/Gn*2,24/Mt*19,5; Mc*10,7; Mc*10,8; 1 Cor*6,16; Ef*5,31
+I comandamenti della seconda tavola/Dt*5,16; Dt*5,17; Dt*5,18; Dt*5,19; Dt*5,20/Mt*19,18; Mt*19,19; Mc*10,19; Lc*18,20
+Ecco, a te viene il tuo re, seduto su un asino/Zc*9,9; Is*62,11/Mt*21,5; Gv*12,15
+Benedetto colui che viene nel nome del Signore/Sal*118,25; Sal*118,26/Mt*21,9; Mt*23,39; Mc*11,9; Lc*13,35; Lc*19,38; Gv*12,13
+La mia casa sarà chiamata casa di preghiera/Is*56,7; Ger*7,11/Mt*21,13; Mc*11,17; Lc*19,46
+Dalla bocca di bambini e di lattanti/Sal*8,3/Mt*21,16
+Un uomo piantò una vigna/Is*5,1; Is*5,2/Mt*21,33; Mc*12,1; Lc*20,9
+La pietra che i costruttori hanno scartato/Sal*118,22; Sal*118,23/Mt*21,42; Mc*12,10; Mc*12,11; Lc*20,17
+La pietra scartata è diventata pietra d'angolo/Sal*118,22/At*4,11; 1 Pt*2,7
+Susciti una discendenza al proprio fratello/Dt*25,5/Mt*22,24; Mc*12,19; Lc*20,28
+Io sono il Dio di Abramo, di Isacco e di Giacobbe/Es*3,6/Mt*22,32; Mc*12,26; Lc*20,37; At*7,32
+Amerai il Signore tuo Dio con tutto il tuo cuore/Dt*6,4; Dt*6,5/Mt*22,37; Mc*12,29; Mc*12,30; Lc*10,27
+L'abominio della devastazione/Dn*9,27; Dn*11,31; Dn*12,11/Mt*24,15; Mc*13,14
+Il sole si oscurerà/Is*13,10; Is*34,4/Mt*24,29; Mc*13,24; Mc*13,25
+Il Figlio dell'uomo che viene sulle nubi/Dn*7,13/Mt*24,30; Mt*26,64; Mc*13,26; Mc*14,62; Lc*21,27; Ap*1,7
+Il sangue dell'alleanza/Es*24,8/Mt*26,28; Mc*14,24; Eb*9,20
+Percuoterò il pastore/Zc*13,7/Mt*26,31; Mc*14,27
+È stato annoverato tra gli empi/Is*53,12/Lc*22,37
+Trenta monete d'argento/Zc*11,12; Zc*11,13/Mt*27,9; Mt*27,10
+Si sono divise le mie vesti/Sal*22,19/Mt*27,35; Mc*15,24; Lc*23,34; Gv*19,24
+Scuotono il capo/Sal*22,8; Sal*109,25/Mt*27,39; Mc*15,29
+Ha confidato in Dio, lo liberi lui/Sal*22,9; Sap*2,18/Mt*27,43
+Dio mio, Dio mio, perché mi hai abbandonato/Sal*22,2/Mt*27,46; Mc*15,34
+Quando avevo sete mi hanno dato aceto/Sal*69,22/Mt*27,34; Mt*27,48; Mc*15,36; Gv*19,29
+Monti, cadete su di noi/Os*10,8/Lc*23,30; Ap*6,16
+Nelle tue mani affido il mio spirito/Sal*31,6/Lc*23,46
+Ricondurrà il cuore dei padri verso i figli/Ml*3,24; Sir*48,10/Lc*1,17
+Nulla è impossibile a Dio/Gn*18,14/Lc*1,37
+Ogni maschio primogenito sarà sacro al Signore/Es*13,2; Es*13,12/Lc*2,23
+Una coppia di tortore o due giovani colombi/Lv*12,8/Lc*2,24
+Luce delle genti/Is*42,6; Is*49,6/Lc*2,32; At*13,47
+Lo Spirito del Signore è sopra di me/Is*61,1; Is*61,2; Is*58,6/Lc*4,18; Lc*4,19
+Lo zelo per la tua casa mi divorerà/Sal*69,10/Gv*2,17
+Come Mosè innalzò il serpente/Nm*21,9/Gv*3,14
+Diede loro da mangiare un pane dal cielo/Sal*78,24; Es*16,4; Ne*9,15/Gv*6,31
+E tutti saranno istruiti da Dio/Is*54,13/Gv*6,45
+La testimonianza di due persone è vera/Dt*17,6; Dt*19,15/Gv*8,17
+Io ho detto: voi siete dèi/Sal*82,6/Gv*10,34
+Signore, chi ha creduto alla nostra parola/Is*53,1/Gv*12,38; Rm*10,16
+Ha reso ciechi i loro occhi/Is*6,10/Gv*12,40
+Colui che mangia il mio pane ha alzato contro di me il suo calcagno/Sal*41,10/Gv*13,18
+Mi hanno odiato senza ragione/Sal*35,19; Sal*69,5/Gv*15,25
+Non gli sarà spezzato alcun osso/Es*12,46; Nm*9,12; Sal*34,21/Gv*19,36
+Volgeranno lo sguardo a colui che hanno trafitto/Zc*12,10/Gv*19,37; Ap*1,7
+Il suo incarico lo prenda un altro/Sal*69,26; Sal*109,8/At*1,20
+Effonderò il mio Spirito sopra ogni persona/Gl*3,1; Gl*3,2; Gl*3,3; Gl*3,4/At*2,17; At*2,18; At*2,19; At*2,20
+Chiunque invocherà il nome del Signore sarà salvato/Gl*3,5/At*2,21; Rm*10,13
+Contemplavo sempre il Signore innanzi a me/Sal*16,8; Sal*16,9; Sal*16,10; Sal*16,11/At*2,25; At*2,26; At*2,27; At*2,28
+Non permetterai che il tuo santo subisca la corruzione/Sal*16,10/At*2,31; At*13,35
+Dio giurò di far sedere sul suo trono un suo discendente/Sal*132,11; 2 Sam*7,12/At*2,30
+Dio farà sorgere un profeta pari a me/Dt*18,15; Dt*18,18/At*3,22; At*7,37
+Chi non ascolterà quel profeta/Dt*18,19; Lv*23,29/At*3,23
+Nella tua discendenza saranno benedette tutte le nazioni della terra/Gn*22,18; Gn*26,4/At*3,25
+Tu hai creato il cielo, la terra e il mare/Es*20,11; Sal*146,6/At*4,24; At*14,15; Ap*14,7
+Perché si agitarono le genti/Sal*2,1; Sal*2,2/At*4,25; At*4,26
+Esci dalla tua terra e dalla tua parentela/Gn*12,1/At*7,3
+La tua discendenza sarà straniera in terra altrui/Gn*15,13; Gn*15,14/At*7,6; At*7,7
+Sorse un nuovo re che non conosceva Giuseppe/Es*1,8/At*7,18
+Chi ti ha costituito capo e giudice sopra di noi/Es*2,14/At*7,27; At*7,28; At*7,35
+Togliti i sandali, il luogo è suolo santo/Es*3,5/At*7,33
+Ho visto l'afflizione del mio popolo/Es*3,7; Es*3,8; Es*3,10/At*7,34
+Fa' per noi degli dèi che camminino davanti a noi/Es*32,1; Es*32,23/At*7,40
+Mi avete forse offerto vittime nel deserto/Am*5,25; Am*5,26; Am*5,27/At*7,42; At*7,43
+Il cielo è il mio trono e la terra sgabello dei miei piedi/Is*66,1; Is*66,2/At*7,49; At*7,50
+Come una pecora fu condotto al macello/Is*53,7; Is*53,8/At*8,32; At*8,33
+Un uomo secondo il mio cuore/Sal*89,21; 1 Sam*13,14/At*13,22
+Tu sei mio figlio, oggi ti ho generato/Sal*2,7/At*13,33; Eb*1,5; Eb*5,5
+Le cose sante promesse a Davide, quelle degne di fede/Is*55,3/At*13,34
+Guardate, beffardi, stupite/Ab*1,5/At*13,41
+Ricostruirò la tenda di Davide, che era caduta/Am*9,11; Am*9,12/At*15,16; At*15,17
+Non insulterai il capo del tuo popolo/Es*22,27/At*23,5
+Il giusto per fede vivrà/Ab*2,4/Rm*1,17; Gal*3,11; Eb*10,38
+Il nome di Dio è bestemmiato fra le genti/Is*52,5; Ez*36,20/Rm*2,24
+Perché tu sia riconosciuto giusto nelle tue parole/Sal*51,6/Rm*3,4
+Non c'è nessun giusto, nemmeno uno/Sal*14,1; Sal*14,2; Sal*14,3/Rm*3,10; Rm*3,11; Rm*3,12
+La loro gola è un sepolcro spalancato/Sal*5,10; Sal*140,4/Rm*3,13
+La loro bocca è piena di maledizione/Sal*10,7/Rm*3,14
+I loro piedi corrono a versare sangue/Is*59,7; Is*59,8; Pro*1,16/Rm*3,15; Rm*3,16; Rm*3,17
+Non c'è timore di Dio davanti ai loro occhi/Sal*36,2/Rm*3,18
+Nessun vivente è giusto davanti a Dio/Sal*143,2/Rm*3,20; Gal*2,16
+Abramo credette a Dio/Gn*15,6/Rm*4,3; Rm*4,22; Gal*3,6; Gc*2,23
+Beati quelli le cui iniquità sono state perdonate/Sal*32,1; Sal*32,2/Rm*4,7; Rm*4,8
+Ti ho costituito padre di molti popoli/Gn*17,5/Rm*4,17
+Così sarà la tua discendenza/Gn*15,5/Rm*4,18
+Non desiderare/Es*20,17; Dt*5,21/Rm*7,7; Rm*13,9
+Per causa tua siamo messi a morte tutto il giorno/Sal*44,23/Rm*8,36
+In Isacco ti sarà data una discendenza/Gn*21,12/Rm*9,7; Eb*11,18
+Sara avrà un figlio/Gn*18,10/Rm*9,9
+Il maggiore sarà sottomesso al minore/Gn*25,23/Rm*9,12
+Ho amato Giacobbe e ho odiato Esaù/Ml*1,2; Ml*1,3/Rm*9,13
+Avrò misericordia di chi vorrò averla/Es*33,19/Rm*9,15
+Ti ho fatto sorgere per questo/Es*9,16/Rm*9,17
+Dirà il vaso plasmato a colui che lo plasmò/Is*29,16; Is*45,9/Rm*9,20
+Quelli che non erano mio popolo saranno figli di Dio/Os*2,25; Os*2,1/Rm*9,25; Rm*9,26; 1 Pt*2,10
+Solo il resto sarà salvato/Is*10,22; Is*10,23/Rm*9,27; Rm*9,28
+Se il Signore non ci avesse lasciato una discendenza/Is*1,9/Rm*9,29
+Una pietra d'inciampo posta in Sion/Is*28,16; Is*8,14/Rm*9,33; Rm*10,11; 1 Pt*2,6; 1 Pt*2,8
+Chi mette in pratica queste cose vivrà per esse/Lv*18,5/Rm*10,5; Gal*3,12
+Vicino a te è la parola/Dt*30,12; Dt*30,13; Dt*30,14/Rm*10,6; Rm*10,7; Rm*10,8
+Quanto sono belli i piedi di coloro che recano un lieto annuncio/Is*52,7; Na*2,1/Rm*10,15
+Per tutta la terra è corsa la loro voce/Sal*19,5/Rm*10,18
+Vi renderò gelosi di gente che non è nazione/Dt*32,21/Rm*10,19
+Sono stato trovato da quelli che non mi cercavano/Is*65,1; Is*65,2/Rm*10,20; Rm*10,21
+Signore, hanno ucciso i tuoi profeti/1 Re*19,10; 1 Re*19,18/Rm*11,3; Rm*11,4
+Dio diede loro uno spirito di torpore/Dt*29,3; Is*29,10/Rm*11,8
+Diventi la loro mensa un laccio/Sal*69,23; Sal*69,24/Rm*11,9; Rm*11,10
+Da Sion uscirà il liberatore/Is*59,20; Is*59,21; Is*27,9/Rm*11,26; Rm*11,27
+Chi mai ha conosciuto il pensiero del Signore/Is*40,13/Rm*11,34; 1 Cor*2,16
+Chi gli ha dato qualcosa per primo/Gb*41,3/Rm*11,35
+Mia è la vendetta, io darò la retribuzione/Dt*32,35/Rm*12,19; Eb*10,30
+Se il tuo nemico ha fame, dagli da mangiare/Pro*25,21; Pro*25,22/Rm*12,20
+Ogni ginocchio si piegherà davanti a me/Is*45,23/Rm*14,11; Fil*2,10; Fil*2,11
+Gli insulti di chi ti insulta sono ricaduti su di me/Sal*69,10/Rm*15,3
+Ti loderò fra le genti/Sal*18,50; 2 Sam*22,50/Rm*15,9
+Esultate, o nazioni, insieme al suo popolo/Dt*32,43/Rm*15,10
+Lodate il Signore, nazioni tutte/Sal*117,1/Rm*15,11
+Spunterà il rampollo di Iesse, che sorgerà a governare le nazioni/Is*11,10/Rm*15,12
+Coloro ai quali non era stato annunciato lo vedranno/Is*52,15/Rm*15,21
+Distruggerò la sapienza dei sapienti/Is*29,14/1 Cor*1,19
+Chi si vanta, si vanti nel Signore/Ger*9,23/1 Cor*1,31; 2 Cor*10,17
+Quelle cose che occhio non vide/Is*64,3/1 Cor*2,9
+Egli prende i sapienti nella loro astuzia/Gb*5,13/1 Cor*3,19
+Il Signore sa che i pensieri dei sapienti sono vani/Sal*94,11/1 Cor*3,20
+Togliete il malvagio di mezzo a voi/Dt*17,7; Dt*22,24/1 Cor*5,13
+Non metterai la museruola al bue/Dt*25,4/1 Cor*9,9; 1 Tm*5,18
+Il popolo sedette a mangiare e a bere/Es*32,6/1 Cor*10,7
+Del Signore è la terra/Sal*24,1/1 Cor*10,26
+Parlerò a questo popolo in altre lingue/Is*28,11; Is*28,12/1 Cor*14,21
+Tutto ha posto sotto i suoi piedi/Sal*8,7/1 Cor*15,27; Ef*1,22
+Mangiamo e beviamo, perché domani moriremo/Is*22,13/1 Cor*15,32
+Il primo uomo, Adamo, divenne un essere vivente/Gn*2,7/1 Cor*15,45
+La morte è stata inghiottita nella vittoria/Is*25,8/1 Cor*15,54
+Dov'è, o morte, il tuo pungiglione/Os*13,14/1 Cor*15,55
+Rifulga la luce dalle tenebre/Gn*1,3/2 Cor*4,6
+Ho creduto, perciò ho parlato/Sal*116,10/2 Cor*4,13
+Al momento favorevole ti ho esaudito/Is*49,8/2 Cor*6,2
+Abiterò in mezzo a loro e sarò il loro Dio/Lv*26,11; Lv*26,12; Ez*37,27/2 Cor*6,16
+Uscite di mezzo a loro e separatevi/Is*52,11/2 Cor*6,17
+Io sarò per voi un padre/2 Sam*7,14; 1 Cr*17,13/2 Cor*6,18; Eb*1,5
+Colui che raccolse molto non abbondò/Es*16,18/2 Cor*8,15
+Ha largheggiato, ha dato ai poveri/Sal*112,9/2 Cor*9,9
+In te saranno benedette tutte le nazioni/Gn*12,3; Gn*18,18/Gal*3,8
+Maledetto chi non rimane fedele alla legge/Dt*27,26/Gal*3,10
+Maledetto chi è appeso al legno/Dt*21,23/Gal*3,13
+Alla tua discendenza, cioè a Cristo/Gn*12,7; Gn*13,15; Gn*17,8/Gal*3,16
+Rallégrati, sterile, tu che non partorisci/Is*54,1/Gal*4,27
+Caccia via la schiava e suo figlio/Gn*21,10/Gal*4,30
+Asceso in alto, ha portato con sé prigionieri/Sal*68,19/Ef*4,8
+Dite ciascuno la verità al suo prossimo/Zc*8,16/Ef*4,25
+Adiratevi, ma non peccate/Sal*4,5/Ef*4,26
+Il Signore conosce quelli che sono suoi/Nm*16,5/2 Tm*2,19
+Lo adorino tutti gli angeli di Dio/Dt*32,43; Sal*97,7/Eb*1,6
+Egli fa i suoi angeli simili al vento/Sal*104,4/Eb*1,7
+Il tuo trono, Dio, è per sempre/Sal*45,7; Sal*45,8/Eb*1,8; Eb*1,9
+In principio tu, Signore, hai fondato la terra/Sal*102,26; Sal*102,27; Sal*102,28/Eb*1,10; Eb*1,11; Eb*1,12
+Che cos'è l'uomo perché di lui ti ricordi/Sal*8,5; Sal*8,6; Sal*8,7/Eb*2,6; Eb*2,7; Eb*2,8
+Annuncerò il tuo nome ai miei fratelli/Sal*22,23/Eb*2,12
+Eccomi, io e i figli che Dio mi ha dato/Is*8,17; Is*8,18/Eb*2,13
+Oggi, se udite la sua voce/Sal*95,7; Sal*95,8; Sal*95,9; Sal*95,10; Sal*95,11/Eb*3,7; Eb*3,8; Eb*3,9; Eb*3,10; Eb*3,11
+Dio nel settimo giorno si riposò/Gn*2,2/Eb*4,4
+Sacerdote per sempre secondo l'ordine di Melchìsedek/Sal*110,4/Eb*5,6; Eb*7,17; Eb*7,21
+Ti benedirò con ogni benedizione e ti renderò molto numeroso/Gn*22,16; Gn*22,17/Eb*6,13; Eb*6,14
+Melchìsedek, re di Salem/Gn*14,18; Gn*14,19; Gn*14,20/Eb*7,1; Eb*7,2
+Fa' ogni cosa secondo il modello/Es*25,40/Eb*8,5
+Io concluderò un'alleanza nuova/Ger*31,31; Ger*31,32; Ger*31,33; Ger*31,34/Eb*8,8; Eb*8,9; Eb*8,10; Eb*8,11; Eb*8,12
+Porrò le mie leggi nei loro cuori/Ger*31,33; Ger*31,34/Eb*10,16; Eb*10,17
+Tu non hai voluto né sacrificio né offerta/Sal*40,7; Sal*40,8; Sal*40,9/Eb*10,5; Eb*10,6; Eb*10,7
+Il Signore giudicherà il suo popolo/Dt*32,36; Sal*135,14/Eb*10,30
+Colui che deve venire verrà e non tarderà/Ab*2,3/Eb*10,37
+Enoc fu portato via/Gn*5,24/Eb*11,5
+Giacobbe si prostrò appoggiandosi all'estremità del bastone/Gn*47,31/Eb*11,21
+Non disprezzare la correzione del Signore/Pro*3,11; Pro*3,12/Eb*12,5; Eb*12,6
+Camminate diritti con i vostri piedi/Is*35,3; Pro*4,26/Eb*12,12; Eb*12,13
+Se anche una bestia tocca il monte/Es*19,12; Es*19,13/Eb*12,20
+Sono spaventato e tremo/Dt*9,19/Eb*12,21
+Ancora una volta scuoterò il cielo/Ag*2,6/Eb*12,26
+Il nostro Dio è un fuoco divorante/Dt*4,24/Eb*12,29
+Non ti lascerò e non ti abbandonerò/Dt*31,6; Gs*1,5/Eb*13,5
+Il Signore è il mio aiuto/Sal*118,6/Eb*13,6
+La legge regale/Lv*19,18/Gc*2,8
+Abramo fu chiamato amico di Dio/Is*41,8; 2 Cr*20,7/Gc*2,23
+Dio resiste ai superbi/Pro*3,34/Gc*4,6; 1 Pt*5,5
+L'amore copre una moltitudine di peccati/Pro*10,12/Gc*5,20; 1 Pt*4,8
+Sarete santi, perché io sono santo/Lv*11,44; Lv*11,45; Lv*19,2/1 Pt*1,16
+Ogni carne è come l'erba/Is*40,6; Is*40,7; Is*40,8/1 Pt*1,24; 1 Pt*1,25
+Stirpe eletta, sacerdozio regale/Es*19,6; Is*43,20; Is*43,21/1 Pt*2,9
+Egli non commise peccato/Is*53,9/1 Pt*2,22
+Dalle sue piaghe siete stati guariti/Is*53,5; Is*53,6/1 Pt*2,24; 1 Pt*2,25
+Chi vuole amare la vita e vedere giorni felici/Sal*34,13; Sal*34,14; Sal*34,15; Sal*34,16; Sal*34,17/1 Pt*3,10; 1 Pt*3,11; 1 Pt*3,12
+Non sgomentatevi per paura di loro/Is*8,12; Is*8,13/1 Pt*3,14; 1 Pt*3,15
+Se il giusto a stento si salva/Pro*11,31/1 Pt*4,18
+Il cane è tornato al suo vomito/Pro*26,11/2 Pt*2,22
+Davanti al Signore un solo giorno è come mille anni/Sal*90,4/2 Pt*3,8
+Nuovi cieli e una terra nuova/Is*65,17; Is*66,22/2 Pt*3,13; Ap*21,1
+Un regno di sacerdoti/Es*19,6/Ap*1,6; Ap*5,10
+Io sono il primo e l'ultimo/Is*44,6; Is*48,12/Ap*1,17; Ap*22,13
+Le governerà con scettro di ferro/Sal*2,9/Ap*2,27; Ap*12,5; Ap*19,15
+La chiave di Davide/Is*22,22/Ap*3,7
+Santo, santo, santo il Signore/Is*6,3/Ap*4,8
+Non avranno più fame/Is*49,10/Ap*7,16
+Dio asciugherà ogni lacrima/Is*25,8/Ap*7,17; Ap*21,4
+È caduta, è caduta Babilonia/Is*21,9/Ap*14,8; Ap*18,2
+Tutte le genti verranno e si prostreranno davanti a te/Sal*86,9/Ap*15,4
+Uscite da lei, popolo mio/Ger*51,45/Ap*18,4
+La tenda di Dio con gli uomini/Ez*37,27; Lv*26,12/Ap*21,3
 [[]]
 [[Vangeli: Fatti principali]]
 Annuncio della nascita di Giovanni Battista***1:5-22*
-La genealogia di Gesù*1:1-17**3:23-28*
+L'annunciazione***1:26-38*
+Maria visita Elisabetta***1:39-56*
+La nascita di Giovanni Battista***1:57-80*
+La genealogia di Gesù*1:1-17**3:23-38*
+La nascita di Gesù annunciata a Giuseppe*1:18-25***
+La nascita di Gesù e i pastori***2:1-20*
+La presentazione al tempio***2:21-38*
+La visita dei Magi*2:1-12***
+La fuga in Egitto e la strage degli innocenti*2:13-18***
+Il ritorno a Nazaret*2:19-23**2:39-40*
+Gesù dodicenne nel tempio***2:41-52*
+La predicazione di Giovanni Battista*3:1-12*1:1-8*3:1-18*1:19-28
+Il battesimo di Gesù*3:13-17*1:9-11*3:21-22*1:29-34
+Le tentazioni di Gesù*4:1-11*1:12-13*4:1-13*
+L'arresto di Giovanni Battista*4:12; 14:3-5*6:17-20*3:19-20*
+L'inizio della predicazione in Galilea*4:12-17*1:14-15*4:14-15*4:1-3, 43-45
+Gesù rifiutato a Nazaret*13:53-58*6:1-6*4:16-30*
+La chiamata dei primi discepoli*4:18-22*1:16-20*5:1-11*1:35-51
+La chiamata di Levi*9:9-13*2:13-17*5:27-32*
+La scelta dei Dodici*10:1-4*3:13-19*6:12-16*
+La morte di Giovanni Battista*14:1-2, 6-12*6:14-16, 21-29*9:7-9*
+La confessione di Pietro*16:13-20*8:27-30*9:18-21*6:67-71
+La trasfigurazione*17:1-9*9:2-10*9:28-36*
+L'ingresso in Gerusalemme*21:1-11*11:1-11*19:28-40*12:12-19
+La purificazione del tempio*21:12-17*11:15-19*19:45-48*2:13-22
+Il complotto contro Gesù e il tradimento di Giuda*26:1-5, 14-16*14:1-2, 10-11*22:1-6*11:45-53
+L'unzione di Betania*26:6-13*14:3-9**12:1-8
+La preparazione della Pasqua*26:17-19*14:12-16*22:7-13*
+La lavanda dei piedi****13:1-20
+L'annuncio del tradimento*26:20-25*14:17-21*22:21-23*13:21-30
 L'ultima cena*26:26-29*14:22-25*22:15-20*1 Cor 11:23-26
+L'annuncio del rinnegamento di Pietro*26:31-35*14:27-31*22:31-34*13:36-38
+Il Getsemani*26:36-46*14:32-42*22:39-46*
+L'arresto di Gesù*26:47-56*14:43-52*22:47-53*18:1-12
+Gesù davanti al sinedrio*26:57-68*14:53-65*22:54-55, 63-71*18:13-24
+Il rinnegamento di Pietro*26:69-75*14:66-72*22:56-62*18:25-27
+Gesù davanti a Pilato*27:1-2, 11-26*15:1-15*23:1-25*18:28-40; 19:4-16
 Passione - Via della croce*27:32*15:21*23:26-32**
+La crocifissione*27:33-44*15:22-32*23:33-43*19:17-27
+La morte di Gesù*27:45-56*15:33-41*23:44-49*19:28-37
+La sepoltura di Gesù*27:57-61*15:42-47*23:50-56*19:38-42
+La tomba vuota*28:1-8*16:1-8*24:1-12*20:1-10
 Le apparizioni di Cristo risorto*28:9-18*16:9-14*24:13-43*20:11-31; 21:1-23
+Le ultime parole di Gesù*28:18-20*16:14-18*24:44-49**
+L'ascensione**16:19-20*24:50-53*Atti 1:6-11
 [[Vangeli: Insegnamenti]]
+Le beatitudini*5:1-12**6:20-23*
+Sale e luce*5:13-16*9:50; 4:21*14:34-35; 8:16*
+Gesù e la Legge*5:17-20**16:16-17*
+L'ira e la riconciliazione*5:21-26**12:57-59*
+L'adulterio e il ripudio*5:27-32*9:43-48; 10:11-12*16:18*
+I giuramenti*5:33-37***
+L'amore per i nemici*5:38-48**6:27-36*
+Elemosina, preghiera e digiuno*6:1-8, 16-18***
+Il Padre nostro*6:9-15*11:25*11:1-4*
+Il tesoro nel cielo*6:19-24**12:33-34; 11:34-36; 16:13*
+Non preoccupatevi*6:25-34**12:22-32*
+Non giudicate*7:1-5*4:24*6:37-42*
+Chiedete, cercate, bussate*7:7-12**11:9-13; 6:31*
+Le esigenze della sequela*8:18-22**9:57-62*
+La questione del digiuno*9:14-17*2:18-22*5:33-39*
+La missione dei Dodici*10:5-15*6:7-13*9:1-6; 10:1-12*
+L'annuncio delle persecuzioni*10:16-25*13:9-13*21:12-19*15:18-21
+La testimonianza di Gesù su Giovanni Battista*11:7-19**7:24-35*
+Il ringraziamento di Gesù al Padre*11:25-30**10:21-22*
+Signore del sabato*12:1-8*2:23-28*6:1-5*
+Gesù e Beelzebùl*12:22-30*3:22-27*11:14-23*
+Il segno di Giona*12:38-42*8:11-12*11:29-32*
+I veri parenti di Gesù*12:46-50*3:31-35*8:19-21*
+Il puro e l'impuro*15:1-20*7:1-23**
+Il primo annuncio della Passione*16:21-23*8:31-33*9:22*
+Le condizioni per seguire Gesù*16:24-28*8:34-38; 9:1*9:23-27*12:25-26
+Chi è il più grande*18:1-5*9:33-37*9:46-48*
+Il matrimonio e il ripudio*19:3-12*10:2-12**
+Il giovane ricco*19:16-30*10:17-31*18:18-30; 13:30*
+La grandezza nel servizio*20:20-28*10:35-45*22:24-27*
+Il tributo a Cesare*22:15-22*12:13-17*20:20-26*
+La questione della risurrezione*22:23-33*12:18-27*20:27-40*
+Il grande comandamento*22:34-40*12:28-34*10:25-28*13:34-35
+I segni della fine*24:3-14*13:3-13*21:7-19*
+Il colloquio con Nicodemo****3:1-21
+La samaritana****4:1-42
+Il pane della vita****6:22-59
 [[Vangeli: Parabole]]
+Le due case*7:24-27**6:47-49*
+La toppa nuova e il vino nuovo*9:16-17*2:21-22*5:36-39*
+Il seminatore*13:1-9*4:1-9*8:4-8*
+La spiegazione del seminatore*13:18-23*4:13-20*8:11-15*
+La lampada sul candelabro*5:15*4:21-25*8:16-18*
+La zizzania*13:24-30, 36-43***
+Il seme che cresce da sé**4:26-29**
+Il granello di senape*13:31-32*4:30-32*13:18-19*
+Il lievito*13:33**13:20-21*
+Il tesoro nascosto e la perla*13:44-46***
+La rete*13:47-50***
+La pecora smarrita*18:12-14**15:3-7*
+Il servo spietato*18:23-35***
+Gli operai nella vigna*20:1-16***
+I due figli*21:28-32***
+I vignaioli omicidi*21:33-46*12:1-12*20:9-19*
+Il banchetto di nozze*22:1-14**14:15-24*
+Il fico*24:32-35*13:28-31*21:29-33*
+Il servo fedele*24:45-51**12:41-48*
+Le dieci vergini*25:1-13***
+I talenti*25:14-30**19:11-27*
+Il buon samaritano***10:29-37*
+L'amico importuno***11:5-8*
+Il ricco stolto***12:13-21*
+Il fico sterile***13:6-9*
+La moneta perduta***15:8-10*
+Il figlio prodigo***15:11-32*
+L'amministratore disonesto***16:1-8*
+Il ricco e Lazzaro***16:19-31*
+Il fariseo e il pubblicano***18:9-14*
+Il buon pastore****10:1-18
+La vite e i tralci****15:1-8
 [[Vangeli: Miracoli]]
 Le nozze di Cana****2:1-11
+La guarigione del servo del centurione*8:5-13**7:1-10*4:46-54
+L'indemoniato nella sinagoga**1:21-28*4:31-37*
+La guarigione della suocera di Pietro*8:14-15*1:29-31*4:38-39*
+Molte guarigioni alla sera*8:16-17*1:32-34*4:40-41*
+La pesca miracolosa***5:1-11*21:1-14
+La guarigione di un lebbroso*8:1-4*1:40-45*5:12-16*
+La guarigione di un paralitico*9:1-8*2:1-12*5:17-26*
+L'uomo dalla mano inaridita*12:9-14*3:1-6*6:6-11*
+Il figlio della vedova di Nain***7:11-17*
+La tempesta sedata*8:23-27*4:35-41*8:22-25*
+L'indemoniato di Gerasa*8:28-34*5:1-20*8:26-39*
+La figlia di Giairo e l'emorroissa*9:18-26*5:21-43*8:40-56*
+La guarigione di due ciechi*9:27-31***
+La guarigione di un muto indemoniato*9:32-34**11:14*
+La guarigione alla piscina di Betzatà****5:1-18
+La moltiplicazione dei pani per cinquemila*14:13-21*6:30-44*9:10-17*6:1-15
+Gesù cammina sulle acque*14:22-33*6:45-52**6:16-21
+La figlia della donna cananea*15:21-28*7:24-30**
+La guarigione di un sordomuto**7:31-37**
+La moltiplicazione dei pani per quattromila*15:32-39*8:1-10**
+Il cieco di Betsàida**8:22-26**
+La guarigione di un ragazzo indemoniato*17:14-20*9:14-29*9:37-43*
+La moneta nella bocca del pesce*17:24-27***
+Il cieco nato****9:1-41
+La guarigione della donna curva***13:10-17*
+La guarigione di un idropico***14:1-6*
+La risurrezione di Lazzaro****11:1-44
+La guarigione dei dieci lebbrosi***17:11-19*
+I ciechi di Gerico*20:29-34*10:46-52*18:35-43*
+Il fico seccato*21:18-22*11:12-14, 20-25**
+La guarigione dell'orecchio del servo***22:49-51*18:10-11
 [[]]
 [[Atti degli Apostoli]]
 La vita della prima comunità cristiana/2:42-47/4:32-35/5:11-16
