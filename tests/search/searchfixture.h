@@ -33,7 +33,7 @@ struct SearchFixture
             {at(0, 5), QStringLiteral("পৌল তিমথিকে লিখলেন")},
             {at(0, 6), QStringLiteral("মথির বই")},
             {at(46, 0), QStringLiteral("মথি লিখলেন: ঈশ্বর প্রেম")},
-            {at(71, 0), QStringLiteral("শান্তি ও প্রেম বাড়ুক")},
+            {at(71, 0), QStringLiteral("শান্তি ও প্রেম বাড়ুক")},
             {int(pairs.size()) - 1, QStringLiteral("অনুগ্রহ সকলের সঙ্গে থাকুক। আমেন")},
         };
         for (const auto &[index, text] : texts)

@@ -151,7 +151,7 @@ void TestWordEntry::greekOnlyKeys()
     QVERIFY(isGreekOnlyKey(QStringLiteral("এস্থার,১,১ক")));
     QVERIFY(isGreekOnlyKey(QStringLiteral("এস্থার,১,১\u09DF")));
     QVERIFY(!isGreekOnlyKey(QStringLiteral("আদি,১,১")));
-    QVERIFY(!isGreekOnlyKey(QStringLiteral("দ্বিতীয়,১৯,৮-৯")));
+    QVERIFY(!isGreekOnlyKey(QStringLiteral("দ্বিতীয়,১৯,৮-৯")));
     QVERIFY(!isGreekOnlyKey(QString()));
 }
 
