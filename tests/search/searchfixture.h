@@ -32,6 +32,7 @@ struct SearchFixture
             {at(0, 4), QStringLiteral("ঈশ্বরের রাজ্য কাছে")},
             {at(0, 5), QStringLiteral("পৌল তিমথিকে লিখলেন")},
             {at(0, 6), QStringLiteral("মথির বই")},
+            {at(0, 7), QStringLiteral("  আলো  আর    অন্ধকার ")},
             {at(46, 0), QStringLiteral("মথি লিখলেন: ঈশ্বর প্রেম")},
             {at(71, 0), QStringLiteral("শান্তি ও প্রেম বাড়ুক")},
             {int(pairs.size()) - 1, QStringLiteral("অনুগ্রহ সকলের সঙ্গে থাকুক। আমেন")},

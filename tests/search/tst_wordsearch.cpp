@@ -1,6 +1,9 @@
 #include "searchfixture.h"
 
+#include "localization/language.h"
+
 #include "search/bookranges.h"
+#include "search/resultline.h"
 #include "search/substringscan.h"
 #include "search/wordsearch.h"
 
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void missingMatthew();
     void bookOfVerse();
     void hebrewOrder();
+    void resultLines();
 };
 
 void TestWordSearch::scanner()
@@ -66,7 +70,7 @@ void TestWordSearch::search_data()
     QTest::addColumn<QList<int>>("expected");
 
     const int gen0 = f->at(0, 0), gen1 = f->at(0, 1), gen2 = f->at(0, 2), gen3 = f->at(0, 3), gen4 = f->at(0, 4),
-              gen5 = f->at(0, 5), gen6 = f->at(0, 6), mat0 = f->at(46, 0), jude0 = f->at(71, 0),
+              gen5 = f->at(0, 5), gen6 = f->at(0, 6), gen7 = f->at(0, 7), mat0 = f->at(46, 0), jude0 = f->at(71, 0),
               last = f->lastVerse();
     const QString god = QStringLiteral("ঈশ্বর");
     const QString matthew = QStringLiteral("মথি");
@@ -87,7 +91,7 @@ void TestWordSearch::search_data()
     QTest::newRow("word at a verse's end") << QStringList{QStringLiteral("আমেন")} << int(WholeWord) << false << QList<int>{last};
 
     QTest::newRow("any word") << QStringList{QStringLiteral("আলো"), QStringLiteral("প্রেম")} << int(PartOfWord) << false
-                              << QList<int>{gen2, mat0, jude0};
+                              << QList<int>{gen2, gen7, mat0, jude0};
     QTest::newRow("all words, none has both") << QStringList{QStringLiteral("আলো"), QStringLiteral("প্রেম")} << int(PartOfWord)
                                               << true << QList<int>{};
     QTest::newRow("all of three words") << QStringList{god, QStringLiteral("প্রেম"), QStringLiteral("লিখলেন")} << int(WholeWord)
@@ -269,6 +273,27 @@ void TestWordSearch::hebrewOrder()
     // Numbers, not texts, are compared ("12" after "3"); a book keeps its
     // verses in order; a book without a position comes last.
     QCOMPARE(hits, (QList<int>{ex0, ex9, gen0, gen5, mat0, last}));
+}
+
+void TestWordSearch::resultLines()
+{
+    const BookSpans spans(int(f->pairs.size()));
+    const QStringList english = Titbits::englishBookTags;
+    QCOMPARE(resultLine(*f->store, f->at(0, 0), spans, english),
+             QStringLiteral("[Gn 1:1] আদিতে ঈশ্বর আকাশ ও পৃথিবী সৃষ্টি করলেন।"));
+    // Trimmed, and each pair of blanks made one, once.
+    QCOMPARE(resultLine(*f->store, f->at(0, 7), spans, english), QStringLiteral("[Gn 1:8] আলো আর  অন্ধকার"));
+    // One-chapter books show the verse alone, with their own tag: 2 John is
+    // not John.
+    QCOMPARE(resultLine(*f->store, f->at(69, 4), spans, english), QStringLiteral("[2 Jn 6] নমুনা পাঠ"));
+    QCOMPARE(resultLine(*f->store, f->lastVerse() + 1, spans, english), QString());
+
+    Titbits::banglaInterface = true;
+    const QString hosea = resultLine(*f->store, f->at(34, 0), spans, Titbits::banglaBooksTags);
+    const QString genesis = resultLine(*f->store, f->at(0, 0), spans, Titbits::banglaBooksTags);
+    Titbits::banglaInterface = false;
+    QCOMPARE(hosea, QStringLiteral("[হো ১:১] নমুনা পাঠ"));
+    QVERIFY(genesis.startsWith(QStringLiteral("[আদি ১:১] ")));
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)
