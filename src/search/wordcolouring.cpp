@@ -1,0 +1,58 @@
+#include "wordcolouring.h"
+
+#include "searchform.h"
+#include "substringscan.h"
+#include "wordsearch.h"
+
+namespace WordSearch {
+
+namespace {
+
+// Appends the occurrences of needle in text that stand as the item asks, one
+// after the other without overlapping; offset maps a place in text to one in
+// the line.
+void appendOccurrences(QList<ColourSpan> &spans, QStringView text, qsizetype offset, QStringView needle,
+                       const SearchItem &item, int colour)
+{
+    const qsizetype m = needle.size();
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype at = -1;
+        Scan::findIf(text.sliced(from), needle, [&](qsizetype place) {
+            const qsizetype p = from + place;
+            if ((item.blankBefore && p > 0 && text[p - 1] != QLatin1Char(' '))
+                || (item.blankAfter && p + m < text.size() && text[p + m] != QLatin1Char(' ')))
+                return false;
+            at = p;
+            return true;
+        });
+        if (at < 0)
+            return;
+        spans.append({at - offset, m, colour});
+        from = at + m;
+    }
+}
+
+} // namespace
+
+QList<ColourSpan> colourSpans(QStringView line, const QStringList &words, int filter)
+{
+    QList<ColourSpan> spans;
+    // The search form has one blank more at the front and otherwise the same
+    // characters in the same places.
+    const QString searchForm = SetSearchSubArray(line);
+    for (int row = 0; row < words.size(); ++row) {
+        const QList<SearchItem> prepared = prepareItems({words.at(row)}, filter);
+        if (prepared.isEmpty())
+            continue;
+        const SearchItem &item = prepared.constFirst();
+        const QStringView text = item.phrase ? line : QStringView(searchForm);
+        const qsizetype offset = item.phrase ? 0 : 1;
+        appendOccurrences(spans, text, offset, item.text, item, row);
+        if (!item.variant.isEmpty())
+            appendOccurrences(spans, text, offset, item.variant, item, row);
+    }
+    return spans;
+}
+
+} // namespace WordSearch

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace WordSearch {
+
+// Whether the word field takes this character: the Bangla letters, signs and
+// digits, the punctuation a Bangla text uses, and the apostrophe.
+bool acceptsEntryChar(QChar c);
+
+struct EntryText
+{
+    QString text;         // what the field takes of it
+    bool refused = false; // something was left out
+};
+// A text typed or pasted into the word field, through the same filter as
+// single keys: characters the field does not take are left out.
+EntryText filterEntry(QStringView text);
+
+// The form an entry has in the word list: apostrophes as "’", so that either
+// spelling names the same entry.
+QString listEntry(QStringView fieldText);
+// An entry of blanks alone is no word: searched for, it would be found in
+// every verse.
+bool isWordEntry(QStringView entry);
+
+// The form a word ending in khanda ta takes before an ending: its last
+// character replaced by "তে".
+QString ReturnKhondoTo(QStringView word);
+
+// A verse found only in the Greek Bible: its key ends in a verse letter.
+bool isGreekOnlyKey(QStringView verseKey);
+
+// The count of a result list as its label shows it, in the interface language.
+QString countText(qsizetype rows);
+
+} // namespace WordSearch
+
+namespace Titbits {
+// The sample line beside a word filter: a book name and what the filter would
+// find with it; empty for an index that is no filter.
+QString setSearchOpt(int filter);
+} // namespace Titbits

@@ -1,0 +1,117 @@
+#include "wordsearch.h"
+
+#include "searchform.h"
+#include "substringscan.h"
+#include "wordentry.h"
+
+#include "scripture/store/scripturestore.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace WordSearch {
+
+namespace {
+
+// An entry that holds one of these is a phrase and is compared with the verse
+// as written: the blank and every character the search form turns into one.
+bool isPhraseChar(QChar c)
+{
+    static constexpr std::u16string_view phraseChars =
+        u" ,;:\u0964!?()[]\u2018\u201C\u2019\u201D'\"-\u2013\u2014\u2011";
+    return phraseChars.find(c.unicode()) != std::u16string_view::npos;
+}
+
+bool isPhrase(QStringView entry)
+{
+    return std::any_of(entry.begin(), entry.end(), isPhraseChar);
+}
+
+bool occursBetweenBlanks(QStringView text, QStringView needle, bool blankBefore, bool blankAfter)
+{
+    const qsizetype m = needle.size();
+    return Scan::findIf(text, needle, [&](qsizetype at) {
+        return (!blankBefore || at == 0 || text[at - 1] == QLatin1Char(' '))
+            && (!blankAfter || at + m == text.size() || text[at + m] == QLatin1Char(' '));
+    });
+}
+
+} // namespace
+
+QList<SearchItem> prepareItems(const QStringList &words, int filter)
+{
+    QStringList entries = words;
+    std::sort(entries.begin(), entries.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QList<SearchItem> items;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries.at(i).compare(entries.at(i - 1), Qt::CaseInsensitive) == 0)
+            continue;
+        SearchItem item;
+        item.phrase = isPhrase(entries.at(i));
+        item.text = item.phrase ? entries.at(i).trimmed() : SetSearchSubArray(entries.at(i)).trimmed();
+        if (item.text.isEmpty())
+            continue;
+        item.blankBefore = filter == WordStart || filter == WholeWord;
+        item.blankAfter = filter == WholeWord;
+        if (filter != WholeWord && item.text.endsWith(QChar(0x09CE)))
+            item.variant = ReturnKhondoTo(item.text);
+        items.append(item);
+    }
+    return items;
+}
+
+bool occursIn(const SearchItem &item, QStringView text)
+{
+    return occursBetweenBlanks(text, item.text, item.blankBefore, item.blankAfter)
+        || (!item.variant.isEmpty() && occursBetweenBlanks(text, item.variant, item.blankBefore, item.blankAfter));
+}
+
+QList<int> findVerses(const ScriptureStore &store, const Query &query, const QList<VerseRange> &ranges)
+{
+    QList<int> hits;
+    const QList<SearchItem> items = prepareItems(query.words, query.filter);
+    if (items.isEmpty())
+        return hits;
+    const bool everyItem = query.allWords && items.size() > 1;
+    const int verseCount = int(std::min(store.arrayPair.size(), store.searchPair.size()));
+    auto found = [&store](const SearchItem &item, int v) {
+        return occursIn(item, item.phrase ? store.arrayPair.at(v).Right : store.searchPair.at(v).Right);
+    };
+    for (const VerseRange &range : ranges) {
+        const int first = std::max(range.first, 0);
+        const int last = std::min(range.last, verseCount - 1);
+        for (int v = first; v <= last; ++v) {
+            const bool hit = everyItem
+                ? std::all_of(items.cbegin(), items.cend(), [&](const SearchItem &item) { return found(item, v); })
+                : std::any_of(items.cbegin(), items.cend(), [&](const SearchItem &item) { return found(item, v); });
+            if (hit)
+                hits.append(v);
+        }
+    }
+    return hits;
+}
+
+void sortByBookOrder(QList<int> &hits, const BookSpans &spans, const QHash<QString, QString> &bookSortDict)
+{
+    QHash<int, int> positionOfBook;
+    std::vector<std::pair<int, int>> keyed; // (position of the book, verseIndex)
+    keyed.reserve(hits.size());
+    for (int v : std::as_const(hits)) {
+        const int book = spans.bookOf(v);
+        auto cached = positionOfBook.constFind(book);
+        if (cached == positionOfBook.cend()) {
+            bool ok = false;
+            const int value = bookSortDict.value(spans.tagOf(book)).toInt(&ok);
+            cached = positionOfBook.insert(book, ok ? value : std::numeric_limits<int>::max());
+        }
+        keyed.emplace_back(*cached, v);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < hits.size(); ++i)
+        hits[i] = keyed[std::size_t(i)].second;
+}
+
+} // namespace WordSearch
