@@ -187,7 +187,7 @@ void mainWin::initWin()
 {
     initingStart = true;
     QString error;
-    if (!ScriptureStore::instance().initWin(Shell::resourceFolder(), &error)) {
+    if (!ScriptureStore::buildInstance(Shell::resourceFolder(), &error)) {
         if (refreshWin::exists())
             refreshWin::instance().close();
         QMessageBox box(QMessageBox::Critical, windowTitle(), txt::mainWin::kLoadFailed(Titbits::interfaceLanguage()),
@@ -310,15 +310,6 @@ bool closeEditorWindow()
     return !editor || editor->close();
 }
 
-// The verse keys of the Bible in memory, made once it has been loaded.
-const VerseKeySet &verseKeys()
-{
-    static VerseKeySet keys;
-    if (keys.isEmpty())
-        keys = VerseKeySet(ScriptureStore::instance().arrayPair);
-    return keys;
-}
-
 QString fileTypeName(EntryKind kind)
 {
     switch (kind) {
@@ -387,7 +378,7 @@ void mainWin::importEntries(EntryKind kind, const QString &path)
         return;
     }
     const ExchangeFile::ReadResult read = ExchangeFile::read(path, kind, [](const QString &key) {
-        return verseKeys().contains(key);
+        return ScriptureStore::instance().findKey(key) >= 0;
     });
     if (!read.ok()) {
         showMessage(txt::mainWin::kImportFailed(lang),

@@ -4,14 +4,6 @@
 
 #include "localization/catalogue.h"
 #include "scripture/store/booktables.h"
-#include "scripture/store/pair.h"
-
-VerseKeySet::VerseKeySet(const QList<Pair> &arrayPair)
-{
-    m_keys.reserve(arrayPair.size());
-    for (const Pair &verse : arrayPair)
-        m_keys.insert(verse.Left);
-}
 
 namespace ExchangeListing {
 

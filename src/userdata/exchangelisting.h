@@ -3,11 +3,9 @@
 #include "exchangefile.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-struct Pair;
 class UserDatabase;
 
 // One row of the export and import window's list.
@@ -19,19 +17,6 @@ struct ListedEntry
     QString key;        // verse key or term; introductions: the number in digits
     int number = -1;    // introductions only
     QString bookTag;    // Bangla tag that orders notes and introductions by book
-};
-
-// The verse keys of the Bible, to tell a note's key from anything else.
-class VerseKeySet
-{
-public:
-    VerseKeySet() = default;
-    explicit VerseKeySet(const QList<Pair> &arrayPair);
-    bool contains(const QString &key) const { return m_keys.contains(key); }
-    bool isEmpty() const { return m_keys.isEmpty(); }
-
-private:
-    QSet<QString> m_keys;
 };
 
 namespace ExchangeListing {

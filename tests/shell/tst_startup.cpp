@@ -108,11 +108,9 @@ private Q_SLOTS:
         QVERIFY(writePrefsFile(prefsFilePath(), record));
         QTRY_VERIFY(!mainWin::exists());
 
+        // The start-up chain goes on from the reading through the wiring that
+        // serve() made for the run.
         mainWin &window = mainWin::instance();
-        // The start-up chain goes on from the reading as App wires it for the
-        // run's first window.
-        splashIniter *restore = App::instance()->initerSplash;
-        connect(restore, &QTimer::timeout, &window, [&window, restore] { window.splashIniter_Action(restore->mainIniter); });
         QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 15000);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(available.contains(window.frameGeometry()),

@@ -70,8 +70,7 @@ class TestExchangeFile : public QObject
     Q_OBJECT
 
     ScriptureStore store;
-    VerseKeySet verseKeys;
-    VerseKeyCheck isVerseKey = [this](const QString &key) { return verseKeys.contains(key); };
+    VerseKeyCheck isVerseKey = [this](const QString &key) { return store.findKey(key) >= 0; };
 
 private Q_SLOTS:
     void initTestCase()
@@ -79,7 +78,6 @@ private Q_SLOTS:
         Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
         QVERIFY2(store.initWin(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        verseKeys = VerseKeySet(store.arrayPair);
     }
 
     void roundTrip_data();

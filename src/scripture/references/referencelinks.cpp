@@ -6,23 +6,22 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
-#include <QAbstractTextDocumentLayout>
+#include "scripture/store/scripturestore.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
-
-const char groupsProperty[] = "versiloReferenceGroups";
-const char refsProperty[] = "versiloReferences";
-const char completedProperty[] = "versiloCompletedReferences";
 
 void message(QWidget *window, const QString &text, const QString &explanation)
 {
@@ -89,10 +88,59 @@ void show(const References::Shown &shown, QWidget *window, QTextEdit *area)
     }
 }
 
-class LinkFilter : public QObject
+// What an area's marking left, kept beside it: its lists, its groups and
+// where its links lie, followed through the edits made since.
+class AreaLinks : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit LinkFilter(QTextEdit *area) : QObject(area), m_area(area) {}
+    AreaLinks(QTextEdit *area, const ScriptureStore &store) : QObject(area), m_area(area), m_store(store)
+    {
+        area->viewport()->installEventFilter(this);
+    }
+
+    static AreaLinks *of(const QTextEdit *area)
+    {
+        return area ? area->findChild<AreaLinks *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    const ScriptureStore &store() const { return m_store; }
+    const References::Marking &marking() const { return m_marking; }
+
+    // The links hold only for the document they were found in.
+    QList<References::Link> links() const
+    {
+        return m_document == m_area->document() ? m_marking.links : QList<References::Link>();
+    }
+
+    void mark()
+    {
+        watch(m_area->document());
+        m_text = m_area->toPlainText();
+        m_marking = References::markText(m_store, m_text);
+        Titbits::refArray = m_marking.refArray;
+        Titbits::SubRefArray = m_marking.subRefArray;
+        Titbits::groupRefs = m_marking.groups;
+        if (m_marking.refArray.isEmpty())
+            return;
+        QTextCharFormat link;
+        link.setForeground(QColor(Titbits::darkAppearance() ? Titbits::referenceLinkColorDark : Titbits::referenceLinkColor));
+        m_colouring = true;
+        QTextCursor cursor(m_area->document());
+        cursor.beginEditBlock();
+        for (const auto &[start, length] : std::as_const(m_marking.links)) {
+            cursor.setPosition(int(start));
+            cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(link);
+        }
+        cursor.endEditBlock();
+        m_colouring = false;
+        QTextCursor caret(m_area->document());
+        caret.setPosition(0);
+        m_area->setTextCursor(caret);
+        m_area->verticalScrollBar()->setValue(0);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -103,21 +151,64 @@ protected:
             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             // Looked at once the area has handled the release: a press inside a
             // selection only moves the caret then. A click, or a double click
-            // (which selects a word); not a drag.
+            // (which selects a word, whose start tells where it was); not a drag.
             const bool doubleClick = std::exchange(m_doubleClick, false);
             QTimer::singleShot(0, m_area, [area = m_area, doubleClick] {
-                const QTextCursor cursor = area->textCursor();
-                if ((!cursor.hasSelection() || doubleClick) && ReferenceLinks::isLinkAt(area, cursor.position()))
-                    Titbits::prepareRef(area, area->window());
+                QTextCursor cursor = area->textCursor();
+                if (cursor.hasSelection() && !doubleClick)
+                    return;
+                const int position = cursor.selectionStart();
+                if (!ReferenceLinks::isLinkAt(area, position))
+                    return;
+                cursor.setPosition(position);
+                area->setTextCursor(cursor);
+                Titbits::prepareRef(area, area->window());
             });
         }
         return false;
     }
 
 private:
+    void watch(QTextDocument *document)
+    {
+        if (m_document == document)
+            return;
+        if (m_document)
+            disconnect(m_document, nullptr, this, nullptr);
+        m_document = document;
+        connect(document, &QTextDocument::contentsChange, this, &AreaLinks::textChanged);
+    }
+
+    void textChanged(int position, int removed, int added)
+    {
+        if (m_colouring || m_marking.links.isEmpty())
+            return;
+        const QString now = m_area->toPlainText();
+        // A change of formats alone (a link coloured, a selection given the
+        // plain colour again) leaves the characters where they were.
+        if (removed == added && now.size() == m_text.size()
+            && QStringView(now).mid(position, added) == QStringView(m_text).mid(position, added))
+            return;
+        References::followEdit(&m_marking.links, position, removed, added);
+        m_text = now;
+    }
+
     QTextEdit *m_area;
+    const ScriptureStore &m_store;
+    QPointer<QTextDocument> m_document;
+    References::Marking m_marking;
+    QString m_text; // the text as the links know it
+    bool m_colouring = false;
     bool m_doubleClick = false;
 };
+
+AreaLinks *installed(const QTextEdit *area, const char *what)
+{
+    AreaLinks *links = AreaLinks::of(area);
+    if (!links)
+        qWarning("%s: the text area was never given to ReferenceLinks::install; its references are not shown.", what);
+    return links;
+}
 
 } // namespace
 
@@ -125,37 +216,14 @@ namespace Titbits {
 
 QStringList groupsOf(const QTextEdit *area)
 {
-    return area->property(groupsProperty).toStringList();
+    const AreaLinks *links = AreaLinks::of(area);
+    return links ? links->marking().groups : QStringList();
 }
 
 void createRefs(QTextEdit *area)
 {
-    const QString text = area->toPlainText();
-    const References::Marking marking = References::markText(text);
-    refArray = marking.refArray;
-    SubRefArray = marking.subRefArray;
-    groupRefs = marking.groups;
-    area->setProperty(groupsProperty, groupRefs);
-    area->setProperty(refsProperty, refArray);
-    area->setProperty(completedProperty, SubRefArray);
-    if (area->objectName() == QLatin1String("NotesFld"))
-        refRef.append(groupRefs);
-    else if (area->objectName() == QLatin1String("notesOtherFld"))
-        refWords.append(groupRefs);
-    if (marking.refArray.isEmpty())
-        return;
-    QTextCharFormat link;
-    link.setForeground(QColor(darkAppearance() ? referenceLinkColorDark : referenceLinkColor));
-    for (const auto &[start, length] : marking.links) {
-        QTextCursor cursor(area->document());
-        cursor.setPosition(int(start));
-        cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(link);
-    }
-    QTextCursor caret(area->document());
-    caret.setPosition(0);
-    area->setTextCursor(caret);
-    area->verticalScrollBar()->setValue(0);
+    if (AreaLinks *links = installed(area, "createRefs"))
+        links->mark();
 }
 
 void prepareRef(QTextEdit *area, QWidget *window)
@@ -171,15 +239,19 @@ void prepareRef(QTextEdit *area, QWidget *window)
 
 void bringUpRef(const QString &reference, QWidget *window, QTextEdit *area)
 {
+    const AreaLinks *links = installed(area, "bringUpRef");
+    if (!links)
+        return;
     // A reference without a book borrows it from the text it was clicked in.
-    refArray = area->property(refsProperty).toStringList();
-    SubRefArray = area->property(completedProperty).toStringList();
-    show(References::resolveReference(reference.trimmed()), window, area);
+    const References::Marking &marking = links->marking();
+    show(References::resolveReference(links->store(), reference.trimmed(), marking.refArray, marking.subRefArray),
+         window, area);
 }
 
 void bringUpGroupRef(const QString &group, QWidget *window, QTextEdit *area)
 {
-    show(References::resolveGroup(group), window, area);
+    if (const AreaLinks *links = installed(area, "bringUpGroupRef"))
+        show(References::resolveGroup(links->store(), group), window, area);
 }
 
 } // namespace Titbits
@@ -188,10 +260,14 @@ namespace ReferenceLinks {
 
 bool isLinkAt(const QTextEdit *area, int position)
 {
-    QTextCursor cursor(area->document());
-    cursor.setPosition(std::min(position + 1, area->document()->characterCount() - 1));
-    const QRgb colour = cursor.charFormat().foreground().color().rgb() & 0xFFFFFF;
-    return colour == Titbits::referenceLinkColor || colour == Titbits::referenceLinkColorDark;
+    const AreaLinks *links = AreaLinks::of(area);
+    return links && References::isOnLink(links->links(), position);
+}
+
+QList<References::Link> linksOf(const QTextEdit *area)
+{
+    const AreaLinks *links = AreaLinks::of(area);
+    return links ? links->links() : QList<References::Link>();
 }
 
 void addGroupItems(QMenu *menu, QTextEdit *area)
@@ -214,9 +290,11 @@ void addGroupItems(QMenu *menu, QTextEdit *area)
     }
 }
 
-void install(QTextEdit *area)
+void install(QTextEdit *area, const ScriptureStore &store)
 {
-    area->viewport()->installEventFilter(new LinkFilter(area));
+    if (AreaLinks::of(area))
+        return;
+    new AreaLinks(area, store);
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(area, &QWidget::customContextMenuRequested, area, [area](const QPoint &position) {
         QMenu *menu = area->createStandardContextMenu(position);
@@ -227,3 +305,5 @@ void install(QTextEdit *area)
 }
 
 } // namespace ReferenceLinks
+
+#include "referencelinks.moc"

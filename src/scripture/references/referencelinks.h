@@ -1,16 +1,19 @@
 #pragma once
 
+#include "references.h"
+
 #include <QString>
 #include <QStringList>
 
 class QMenu;
-class QPoint;
 class QTextEdit;
 class QWidget;
+class ScriptureStore;
 
 namespace Titbits {
-// Colours every reference of the area's text as a link and keeps its lists and
-// groups; the groups stay with the area they were made from.
+// Colours every reference of the area's text as a link and keeps its lists,
+// groups and link positions beside the area. The area must have been given
+// to ReferenceLinks::install.
 void createRefs(QTextEdit *area);
 // Selects the reference around the caret and shows it.
 void prepareRef(QTextEdit *area, QWidget *window);
@@ -23,11 +26,17 @@ QStringList groupsOf(const QTextEdit *area);
 } // namespace Titbits
 
 namespace ReferenceLinks {
-// A click on link-coloured text opens its reference; the context menu offers
-// the area's groups. The pages and windows that show marked text use this.
-void install(QTextEdit *area);
+// Makes the area one whose references can be marked, and whose verses come
+// from store, which must outlive it. A click on a link opens its reference;
+// the context menu offers the area's groups. A link is a place in the text,
+// kept beside the area, never a colour: text of the link colour is no link,
+// and a link stays one whatever colour it is given later. An area is
+// installed once; a second call changes nothing.
+void install(QTextEdit *area, const ScriptureStore &store);
 // Adds one item per group of the area to a menu; the chosen one is shown.
 void addGroupItems(QMenu *menu, QTextEdit *area);
-// The link colour at a position of the area, if any.
+// Whether a position of the area lies on a link.
 bool isLinkAt(const QTextEdit *area, int position);
+// Where the area's links lie now, edits since the marking followed.
+QList<References::Link> linksOf(const QTextEdit *area);
 } // namespace ReferenceLinks

@@ -1,10 +1,17 @@
 #include "references.h"
 
+#include "phrasesearch.h"
+
 #include "localization/language.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/recordfile.h"
 #include "scripture/store/scripturestore.h"
+
+#include <QSet>
+#include <QStringTokenizer>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,45 +65,36 @@ QString resolveBook(const QString &book)
     return {};
 }
 
-const QList<Pair> &bible()
+// The books of one long text repeat: each book part is looked up once.
+class BookCache
 {
-    return ScriptureStore::instance().arrayPair;
-}
+public:
+    QString resolve(const QString &book)
+    {
+        const auto it = m_tags.constFind(book);
+        if (it != m_tags.constEnd())
+            return *it;
+        return *m_tags.insert(book, resolveBook(book));
+    }
+
+private:
+    QHash<QString, QString> m_tags;
+};
 
 QString field(const QString &key, int index)
 {
     return key.section(QLatin1Char(','), index, index);
 }
 
-// The verses of a book lie from its offset on; a book not in the offsets is
-// looked for from the start of the Bible.
-qsizetype firstVerseOf(const QString &tag)
-{
-    const auto it = Titbits::bookOffsets.constFind(tag.trimmed());
-    return it == Titbits::bookOffsets.constEnd() ? 0 : it->toInt();
-}
-
-qsizetype findKey(const QString &key)
-{
-    const QList<Pair> &pairs = bible();
-    const QString book = field(key, 0);
-    for (qsizetype i = firstVerseOf(book); i < pairs.size(); ++i) {
-        if (same(pairs.at(i).Left, key))
-            return i;
-    }
-    return -1;
-}
-
 // The label of the last verse of the chapter that the verse at index lies in;
 // the walk ends where the chapter or the book changes.
-QString lastLabelFrom(qsizetype index)
+QString lastLabelFrom(const QList<Pair> &pairs, qsizetype index)
 {
-    const QList<Pair> &pairs = bible();
-    const QString book = field(pairs.at(index).Left, 0);
-    const QString chapter = field(pairs.at(index).Left, 1);
+    const QString &key = pairs.at(index).Left;
+    const qsizetype label = key.indexOf(QLatin1Char(','), key.indexOf(QLatin1Char(',')) + 1) + 1;
+    const QStringView chapter = QStringView(key).left(label); // "book,chapter,"
     qsizetype last = index;
-    while (last + 1 < pairs.size() && field(pairs.at(last + 1).Left, 1) == chapter
-           && field(pairs.at(last + 1).Left, 0) == book)
+    while (last + 1 < pairs.size() && pairs.at(last + 1).Left.startsWith(chapter))
         ++last;
     return field(pairs.at(last).Left, 2);
 }
@@ -109,9 +107,9 @@ QString between(const QString &text, QChar separator)
 
 // The chapter of a "book,chapter" written out to its last verse, as
 // "chapter:last", or the chapter alone when it cannot be completed.
-QString completedChapterEnd(const QString &book, const QString &chapter)
+QString completedChapterEnd(const ScriptureStore &store, const QString &book, const QString &chapter)
 {
-    QString part = between(Titbits::createFullChapter(book + QLatin1Char(',') + chapter), QLatin1Char(','));
+    QString part = between(Titbits::createFullChapter(store, book + QLatin1Char(',') + chapter), QLatin1Char(','));
     const qsizetype one = part.indexOf(banglaOne + QLatin1Char('-'));
     if (one >= 0)
         part.remove(one, 2);
@@ -155,18 +153,12 @@ enum class Gathered { Verses, Nothing, Unfinished };
 // The lines of one range: nothing when its first verse is not in the book, and
 // unfinished when its last verse is not met before the book ends (missing, or
 // before the first).
-Gathered gather(const Range &range, QStringList *lines)
+Gathered gather(const ScriptureStore &store, const Range &range, QStringList *lines)
 {
-    const QList<Pair> &pairs = bible();
+    const QList<Pair> &pairs = store.arrayPair;
     const QString book = field(range.start, 0);
-    qsizetype i = firstVerseOf(book);
-    while (i < pairs.size() && field(pairs.at(i).Left, 0) != book)
-        ++i;
-    for (; i < pairs.size() && field(pairs.at(i).Left, 0) == book; ++i) {
-        if (keyMatches(pairs.at(i).Left, range.start))
-            break;
-    }
-    if (i >= pairs.size() || field(pairs.at(i).Left, 0) != book)
+    qsizetype i = store.findVerse(range.start);
+    if (i < 0 || field(pairs.at(i).Left, 0) != book)
         return Gathered::Nothing;
     for (; i < pairs.size() && field(pairs.at(i).Left, 0) == book; ++i) {
         lines->append(popupLine(pairs.at(i)));
@@ -176,13 +168,13 @@ Gathered gather(const Range &range, QStringList *lines)
     return Gathered::Unfinished;
 }
 
-References::Shown gatherAll(const QList<Range> &ranges, const QString &title)
+References::Shown gatherAll(const ScriptureStore &store, const QList<Range> &ranges, const QString &title)
 {
     References::Shown shown;
     shown.title = title;
     QStringList lines;
     for (const Range &range : ranges) {
-        if (gather(range, &lines) == Gathered::Unfinished) {
+        if (gather(store, range, &lines) == Gathered::Unfinished) {
             shown.outcome = References::Shown::WrongReference;
             return shown;
         }
@@ -206,18 +198,18 @@ QString toKey(const QString &book, QString value)
 
 // The short forms of a clicked reference written out: whole chapters, chapter
 // ranges and the to-the-end mark. Empty when it cannot be completed.
-QString completeShortForms(QString text)
+QString completeShortForms(const ScriptureStore &store, QString text)
 {
     if (!text.contains(QLatin1Char(':'))) {
         const QStringList words = text.split(QLatin1Char(' '));
         const QString book = words.size() == 3 ? words.at(0) + QLatin1Char(' ') + words.at(1) : words.at(0);
         if (text.contains(enDash)) {
             text = text.section(enDash, 0, 0) + QLatin1Char(':') + banglaOne + enDash
-                + completedChapterEnd(book, text.section(enDash, 1));
+                + completedChapterEnd(store, book, text.section(enDash, 1));
         } else if (words.size() < 2 || text.isEmpty()) {
             text.clear();
         } else {
-            QString full = Titbits::createFullChapter(book + QLatin1Char(',') + words.at(words.size() == 3 ? 2 : 1));
+            QString full = Titbits::createFullChapter(store, book + QLatin1Char(',') + words.at(words.size() == 3 ? 2 : 1));
             const qsizetype comma = full.indexOf(QLatin1Char(','));
             if (comma >= 0)
                 full[comma] = QLatin1Char(' ');
@@ -232,12 +224,12 @@ QString completeShortForms(QString text)
         if (!head.contains(QLatin1Char(':')))
             text = head + QLatin1Char(':') + banglaOne + enDash + tail;
         else
-            text = head + enDash + completedChapterEnd(bookPartOf(text), tail);
+            text = head + enDash + completedChapterEnd(store, bookPartOf(text), tail);
         if (text.count(QLatin1Char(':')) < 2)
             text.clear();
     }
     if (text.contains(ellipsis)) {
-        text = Titbits::createElypsis(text);
+        text = Titbits::createElypsis(store, text);
         if (text.contains(ellipsis))
             text.clear();
     }
@@ -283,6 +275,286 @@ QList<Range> rangesOfReference(const QString &normalised)
     return ranges;
 }
 
+// The normalisation of Titbits::normaliseReference, with the two ways of
+// finding a book given: by its name, and for a reference without one, through
+// the reference as a whole.
+template<typename Resolve, typename Borrow>
+QString normaliseWith(const QString &reference, Titbits::RefRefusal *refusal, Resolve resolve, Borrow borrow)
+{
+    *refusal = Titbits::RefRefusal::None;
+    const QStringList words = commasTight(halveBlanks(reference)).split(QLatin1Char(' '));
+    if (words.size() > 3) {
+        *refusal = Titbits::RefRefusal::TooManyWords;
+        return Titbits::sentinel;
+    }
+    QString book;
+    QString chapterVerses;
+    if (words.size() == 3) {
+        book = (words.at(0) + QLatin1Char(' ') + words.at(1)).trimmed();
+        chapterVerses = words.at(2).trimmed();
+    } else {
+        book = words.at(0).trimmed();
+        chapterVerses = words.size() == 2 ? words.at(1) : reference;
+    }
+    QString tag = resolve(book);
+    if (tag.isEmpty())
+        tag = borrow(reference);
+    if (tag.isEmpty()) {
+        *refusal = Titbits::RefRefusal::NoBook;
+        return QStringLiteral("Kukkus");
+    }
+    return tag + QLatin1Char('*') + Titbits::ReturnIndicForce(chapterVerses);
+}
+
+// One part of a starred group with its book resolved: "Gn*1:3,5" ->
+// "আদি*১:৩,৫"; a part with a Bangla tag, or with no book found, as it was.
+QString beautifyPart(const QString &part, BookCache &books)
+{
+    const qsizetype star = part.indexOf(QLatin1Char('*'));
+    if (star < 0 || part.indexOf(QLatin1Char('*'), star + 1) >= 0)
+        return part;
+    const QString book = part.left(star).trimmed();
+    const QString tag = books.resolve(book);
+    // A Bangla tag keeps its part as written, digits included.
+    if (tag.isEmpty() || same(tag, book))
+        return part;
+    return tag + QLatin1Char('*') + Titbits::ReturnIndicForce(part.mid(star + 1)).trimmed();
+}
+
+// A slice used as the key of a hash lookup without being copied; it is never
+// stored in the hash itself.
+QString lookupKey(QStringView slice)
+{
+    return QString::fromRawData(slice.data(), slice.size());
+}
+
+// What a hash remembers for a slice, made by make the first time.
+template<typename Value, typename Make>
+const Value &remembered(QHash<QString, Value> &memo, QStringView slice, Make make)
+{
+    auto it = memo.constFind(lookupKey(slice));
+    if (it == memo.constEnd())
+        it = memo.insert(slice.toString(), make(slice.toString()));
+    return *it;
+}
+
+QString beautifyGroupRefWith(const QString &group, BookCache &books, QHash<QString, QString> *parts)
+{
+    const QString tight = commasTight(halveBlanks(group));
+    QString out;
+    out.reserve(tight.size() + tight.size() / 4);
+    bool first = true;
+    for (const QStringView part : qTokenize(tight, u';')) {
+        if (!first)
+            out.append(QStringLiteral("; "));
+        first = false;
+        out.append(remembered(*parts, part, [&books](const QString &p) { return beautifyPart(p, books); }));
+    }
+    return out;
+}
+
+// The groups of one text. The parts of a long text repeat ("9" after "9"), so
+// each step remembers what it made of a part, and parts are looked at where
+// they lie in the text rather than copied out of it.
+class GroupMaker
+{
+public:
+    explicit GroupMaker(const ScriptureStore &store) : m_store(store) {}
+
+    QStringList make(const QStringList &lists)
+    {
+        QStringList groups;
+        for (const QString &list : lists) {
+            const QString group = starredGroup(list);
+            if (group.isEmpty())
+                continue;
+            QString resolved = beautifyGroupRefWith(group, m_books, &m_beautified);
+            resolved.replace(QLatin1Char(','), QStringLiteral(", "));
+            resolved.replace(QStringLiteral("  "), QStringLiteral(" "));
+            resolved.replace(QStringLiteral("  "), QStringLiteral(" "));
+            resolved.replace(QLatin1Char('*'), QLatin1Char(','));
+            groups.append(resolved);
+        }
+        // Stage 2: whole chapters and chapter ranges written out; a part that
+        // cannot be completed leaves its group.
+        for (QString &group : groups) {
+            QString kept;
+            bool first = true;
+            for (const QStringView part : qTokenize(group, u';')) {
+                const QString &completed =
+                    remembered(m_completed, part, [this](const QString &p) { return completedPart(p); });
+                if (completed.isNull())
+                    continue;
+                if (!first)
+                    kept.append(QLatin1Char(';'));
+                first = false;
+                kept.append(completed);
+            }
+            group = kept;
+        }
+        // Stage 3: lists with nothing left give no group.
+        groups.removeIf([](const QString &group) { return group.isEmpty(); });
+        return groups;
+    }
+
+    // Whether a reference with its book passes the normalisation.
+    bool isValid(QStringView reference)
+    {
+        return remembered(m_valid, reference, [this](const QString &tested) {
+            Titbits::RefRefusal refusal;
+            const QString normalised = normaliseWith(
+                tested, &refusal, [this](const QString &book) { return m_books.resolve(book); },
+                [](const QString &) { return QString(); });
+            return !Titbits::isSentinel(normalised);
+        });
+    }
+
+private:
+    // A part of a list, trimmed: ", " read as ",", and the book it names.
+    struct Part
+    {
+        bool hasBook = false;
+        QString book;    // its book part, when it has one
+        QString starred; // "book*chapter:verses", when it has one
+    };
+
+    const Part &partOf(QStringView part)
+    {
+        return remembered(m_parts, part, [](const QString &p) {
+            Part info;
+            const QString tight = commasTight(p);
+            info.hasBook = tight.contains(QLatin1Char(' '));
+            if (info.hasBook) {
+                const QStringList words = tight.split(QLatin1Char(' '));
+                info.book = bookPartOf(p);
+                info.starred = words.size() == 3
+                    ? words.at(0) + QLatin1Char(' ') + words.at(1) + QLatin1Char('*') + words.at(2)
+                    : words.at(0) + QLatin1Char('*') + words.at(1);
+            }
+            return info;
+        });
+    }
+
+    // Whether a part without a book is valid with the book before it.
+    bool isValidAfter(const QString &book, QStringView part)
+    {
+        if (book.isEmpty())
+            return isValid(part);
+        return remembered(m_validAfter[book], part,
+                          [&](const QString &p) { return isValid(QString(book + QLatin1Char(' ') + p)); });
+    }
+
+    // Stage 1: the list's valid parts in starred form, joined; empty if none.
+    // A part without a book of its own takes the one of the nearest earlier
+    // part that has one, carried forward rather than looked back for.
+    QString starredGroup(const QString &list)
+    {
+        QString starred;
+        bool first = true;
+        bool anyKept = false;
+        QString bookOfParts; // of the nearest earlier part, for the validity test
+        QString bookOfKept;  // of the nearest earlier valid part, for the starred form
+        for (const QStringView token : qTokenize(list, u';')) {
+            if (token.contains(u'['))
+                continue;
+            const QStringView part = token.trimmed();
+            const Part &info = partOf(part);
+            if (std::exchange(first, false) && !info.hasBook)
+                continue;
+            bool valid;
+            if (info.hasBook) {
+                bookOfParts = info.book;
+                valid = isValid(commasTight(part.toString()));
+            } else {
+                valid = isValidAfter(bookOfParts, part);
+            }
+            if (!valid)
+                continue;
+            if (std::exchange(anyKept, true))
+                starred.append(QStringLiteral("; "));
+            if (info.hasBook) {
+                starred.append(info.starred);
+                bookOfKept = info.book;
+            } else if (bookOfKept.isEmpty()) {
+                starred.append(part);
+            } else {
+                starred.append(bookOfKept).append(QLatin1Char('*')).append(part);
+            }
+        }
+        return starred;
+    }
+
+    // A part with its whole chapters written out, or a null string when it
+    // cannot be completed.
+    QString completedPart(QString part)
+    {
+        const QString book = part.section(QLatin1Char(','), 0, 0);
+        if (!part.contains(QLatin1Char(':'))) {
+            if (part.contains(enDash))
+                part = part.section(enDash, 0, 0) + QLatin1Char(':') + banglaOne + enDash
+                    + completedChapterEnd(m_store, book, part.section(enDash, 1, 1));
+            else if (!part.contains(QLatin1Char('-')) && !part.contains(nonBreakingHyphen))
+                part = Titbits::createFullChapter(m_store, part);
+            if (!part.contains(QLatin1Char(':')))
+                return {};
+        }
+        if (part.contains(enDash)) {
+            const QString first = part.section(enDash, 0, 0);
+            const QString second = part.section(enDash, 1, 1);
+            if (!first.contains(QLatin1Char(':')))
+                part = first + QLatin1Char(':') + banglaOne + enDash + second;
+            else if (!second.contains(QLatin1Char(':')))
+                part = first + enDash + completedChapterEnd(m_store, book, second);
+            if (part.count(QLatin1Char(':')) < 2)
+                return {};
+        }
+        return part;
+    }
+
+    const ScriptureStore &m_store;
+    BookCache m_books;
+    QHash<QString, Part> m_parts;
+    QHash<QString, bool> m_valid;
+    QHash<QString, QHash<QString, bool>> m_validAfter; // by the book taken
+    QHash<QString, QString> m_beautified;
+    QHash<QString, QString> m_completed;
+};
+
+// Every occurrence of the references in the text that stands right after "("
+// or after "; " or ", " (any character between the separator and it), letter
+// case aside. Each reference is found as a search from the start would find
+// it, every search going on after the occurrence it found; all of them in one
+// pass over the text.
+QList<References::Link> linksOf(const QString &text, const QStringList &refs)
+{
+    QStringList phrases;
+    QSet<QString> seen;
+    for (const QString &entry : refs) {
+        const QString phrase = foldedInPlace(entry);
+        if (!phrase.isEmpty() && !seen.contains(phrase)) {
+            seen.insert(phrase);
+            phrases.append(phrase);
+        }
+    }
+    if (phrases.isEmpty())
+        return {};
+    QList<References::Link> links;
+    std::vector<qsizetype> searchFrom(phrases.size(), 0);
+    for (const PhraseSearch::Occurrence &found : PhraseSearch(phrases).findAll(foldedInPlace(text))) {
+        const qsizetype p = found.start;
+        const qsizetype length = phrases.at(found.phrase).size();
+        if (p < searchFrom[found.phrase])
+            continue;
+        searchFrom[found.phrase] = p + length;
+        const bool afterParenthesis = p >= 1 && text.at(p - 1) == QLatin1Char('(');
+        const bool afterSeparator = p >= 2 && (text.at(p - 2) == QLatin1Char(';') || text.at(p - 2) == QLatin1Char(','));
+        if (afterParenthesis || afterSeparator)
+            links.append({p, length});
+    }
+    std::sort(links.begin(), links.end());
+    return links;
+}
+
 } // namespace
 
 namespace Titbits {
@@ -295,36 +567,14 @@ bool isSentinel(const QString &text)
 QString normaliseReference(const QString &reference, RefRefusal *refusal, const QStringList &refs,
                            const QStringList &completedRefs)
 {
-    *refusal = RefRefusal::None;
-    const QStringList words = commasTight(halveBlanks(reference)).split(QLatin1Char(' '));
-    if (words.size() > 3) {
-        *refusal = RefRefusal::TooManyWords;
-        return sentinel;
-    }
-    QString book;
-    QString chapterVerses;
-    if (words.size() == 3) {
-        book = (words.at(0) + QLatin1Char(' ') + words.at(1)).trimmed();
-        chapterVerses = words.at(2).trimmed();
-    } else {
-        book = words.at(0).trimmed();
-        chapterVerses = words.size() == 2 ? words.at(1) : reference;
-    }
-    QString tag = resolveBook(book);
-    if (tag.isEmpty()) {
+    return normaliseWith(reference, refusal, resolveBook, [&](const QString &whole) {
         // A reference without a book borrows the one of an earlier reference.
         for (qsizetype i = 0; i < refs.size() && i < completedRefs.size(); ++i) {
-            if (same(refs.at(i), reference)) {
-                tag = resolveBook(bookPartOf(completedRefs.at(i)));
-                break;
-            }
+            if (same(refs.at(i), whole))
+                return resolveBook(bookPartOf(completedRefs.at(i)));
         }
-    }
-    if (tag.isEmpty()) {
-        *refusal = RefRefusal::NoBook;
-        return QStringLiteral("Kukkus");
-    }
-    return tag + QLatin1Char('*') + ReturnIndicForce(chapterVerses);
+        return QString();
+    });
 }
 
 QString beautifyRefNoMsg(const QString &reference)
@@ -349,17 +599,17 @@ QString ReturnZeroChpt(const QString &chapter)
     return chapter == QLatin1String("0") || chapter == QStringLiteral("০") ? QString() : chapter;
 }
 
-QString createFullChapter(const QString &chapterReference)
+QString createFullChapter(const ScriptureStore &store, const QString &chapterReference)
 {
     if (chapterReference.count(QLatin1Char(',')) != 1)
         return chapterReference;
-    const qsizetype first = findKey(chapterReference.trimmed() + QLatin1Char(',') + banglaOne);
+    const qsizetype first = store.findVerse(chapterReference.trimmed() + QLatin1Char(',') + banglaOne);
     if (first < 0)
         return chapterReference;
-    return chapterReference + QLatin1Char(':') + banglaOne + QLatin1Char('-') + lastLabelFrom(first);
+    return chapterReference + QLatin1Char(':') + banglaOne + QLatin1Char('-') + lastLabelFrom(store.arrayPair, first);
 }
 
-QString createElypsis(const QString &reference)
+QString createElypsis(const ScriptureStore &store, const QString &reference)
 {
     const QStringList words = reference.split(QLatin1Char(' '));
     if (words.size() > 3)
@@ -372,141 +622,63 @@ QString createElypsis(const QString &reference)
     verses.remove(verses.indexOf(ellipsis), verses.contains(ellipsis) ? 1 : 0);
     verses = verses.trimmed();
     const QString lastItem = verses.section(QLatin1Char(','), -1);
-    const qsizetype found = findKey(book + QLatin1Char(',') + chapter + QLatin1Char(',') + lastItem);
+    const qsizetype found = store.findKey(book + QLatin1Char(',') + chapter + QLatin1Char(',') + lastItem);
     if (found < 0 || verses.isEmpty())
         return reference;
     QString completed = reference;
-    completed.replace(completed.indexOf(ellipsis), 1, QLatin1Char('-') + lastLabelFrom(found));
+    completed.replace(completed.indexOf(ellipsis), 1, QLatin1Char('-') + lastLabelFrom(store.arrayPair, found));
     return completed;
 }
 
 QString beautifyGroupRef(const QString &group)
 {
-    QStringList parts = commasTight(halveBlanks(group)).split(QLatin1Char(';'));
-    for (QString &part : parts) {
-        const QStringList fields = part.split(QLatin1Char('*'));
-        if (fields.size() != 2)
-            continue;
-        const QString book = fields.at(0).trimmed();
-        if (std::any_of(banglaBooksTags.cbegin(), banglaBooksTags.cend(), [&](const QString &tag) { return same(tag, book); }))
-            continue;
-        const QString tag = resolveBook(book);
-        if (!tag.isEmpty())
-            part = tag + QLatin1Char('*') + ReturnIndicForce(fields.at(1)).trimmed();
-    }
-    return parts.join(QStringLiteral("; "));
+    BookCache books;
+    QHash<QString, QString> parts;
+    return beautifyGroupRefWith(group, books, &parts);
 }
 
-QStringList createGroupRef(const QStringList &lists)
+QStringList createGroupRef(const ScriptureStore &store, const QStringList &lists)
 {
-    QStringList groups;
-    const QStringList none;
-    // Stage 1: one starred group per list, its books resolved.
-    for (const QString &list : lists) {
-        QStringList parts;
-        for (const QString &part : list.split(QLatin1Char(';')))
-            parts.append(part.trimmed());
-        parts.removeIf([](const QString &part) { return part.contains(QLatin1Char('[')); });
-        if (!parts.isEmpty() && !hasBlank(parts.constFirst()))
-            parts.removeFirst();
-        auto earlierBook = [](const QStringList &among, qsizetype before) {
-            for (qsizetype j = before - 1; j >= 0; --j) {
-                if (hasBlank(among.at(j)))
-                    return bookPartOf(among.at(j));
-            }
-            return QString();
-        };
-        QList<bool> valid;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            QString tested = commasTight(parts.at(i));
-            if (!hasBlank(parts.at(i))) {
-                const QString book = earlierBook(parts, i);
-                tested = book.isEmpty() ? parts.at(i) : book + QLatin1Char(' ') + parts.at(i);
-            }
-            RefRefusal refusal;
-            valid.append(!isSentinel(normaliseReference(tested, &refusal, none, none)));
-        }
-        QStringList kept;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (valid.at(i))
-                kept.append(parts.at(i));
-        }
-        QStringList starred;
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            const QString s = commasTight(kept.at(i));
-            if (s.contains(QLatin1Char(' '))) {
-                const QStringList words = s.split(QLatin1Char(' '));
-                starred.append(words.size() == 3 ? words.at(0) + QLatin1Char(' ') + words.at(1) + QLatin1Char('*') + words.at(2)
-                                                 : words.at(0) + QLatin1Char('*') + words.at(1));
-            } else {
-                const QString book = earlierBook(kept, i);
-                starred.append(book.isEmpty() ? kept.at(i) : book + QLatin1Char('*') + kept.at(i).trimmed());
-            }
-        }
-        if (starred.isEmpty())
-            continue;
-        QString group = beautifyGroupRef(starred.join(QStringLiteral("; ")));
-        group.replace(QLatin1Char(','), QStringLiteral(", "));
-        group.replace(QStringLiteral("  "), QStringLiteral(" "));
-        group.replace(QStringLiteral("  "), QStringLiteral(" "));
-        group.replace(QLatin1Char('*'), QLatin1Char(','));
-        groups.append(group);
-    }
-    // Stage 2: whole chapters and chapter ranges written out.
-    for (QString &group : groups) {
-        QStringList parts = group.split(QLatin1Char(';'));
-        QStringList kept;
-        for (QString part : parts) {
-            const QString book = part.section(QLatin1Char(','), 0, 0);
-            if (!part.contains(QLatin1Char(':'))) {
-                if (part.contains(enDash))
-                    part = part.section(enDash, 0, 0) + QLatin1Char(':') + banglaOne + enDash
-                        + completedChapterEnd(book, part.section(enDash, 1, 1));
-                else if (!part.contains(QLatin1Char('-')) && !part.contains(nonBreakingHyphen))
-                    part = createFullChapter(part);
-                if (!part.contains(QLatin1Char(':')))
-                    continue;
-            }
-            if (part.contains(enDash)) {
-                const QString first = part.section(enDash, 0, 0);
-                const QString second = part.section(enDash, 1, 1);
-                if (!first.contains(QLatin1Char(':')))
-                    part = first + QLatin1Char(':') + banglaOne + enDash + second;
-                else if (!second.contains(QLatin1Char(':')))
-                    part = first + enDash + completedChapterEnd(book, second);
-                if (part.count(QLatin1Char(':')) < 2)
-                    continue;
-            }
-            kept.append(part);
-        }
-        group = kept.join(QLatin1Char(';'));
-    }
-    // Stage 3: lists with nothing left give no group.
-    groups.removeIf([](const QString &group) { return group.isEmpty(); });
-    return groups;
+    return GroupMaker(store).make(lists);
 }
 
 } // namespace Titbits
 
 namespace References {
 
-Shown resolveReference(const QString &reference)
+Shown resolveReference(const ScriptureStore &store, const QString &reference, const QStringList &refs,
+                       const QStringList &completedRefs)
 {
     Shown shown;
-    const QString text = completeShortForms(reference);
-    if (text.isEmpty())
+    // A whole chapter needs a book and a chapter: one word without ":" is no
+    // reference, not even one that could borrow its book.
+    if (reference.isEmpty() || (!reference.contains(QLatin1Char(':')) && !reference.contains(QLatin1Char(' '))))
         return shown;
-    const QString normalised = Titbits::normaliseReference(text, &shown.refusal, Titbits::refArray, Titbits::SubRefArray);
+    QString normalised = Titbits::normaliseReference(reference, &shown.refusal, refs, completedRefs);
     if (Titbits::isSentinel(normalised)) {
         shown.outcome = Shown::Refused;
         return shown;
     }
+    // The short forms are completed on the reference as verse keys write it,
+    // with its Bangla tag and Bangla digits, whatever the user wrote.
+    const QString written = normalised.section(QLatin1Char('*'), 0, 0) + QLatin1Char(' ')
+        + commasTight(normalised.section(QLatin1Char('*'), 1));
+    const QString completed = completeShortForms(store, written);
+    if (completed.isEmpty())
+        return shown;
+    if (completed != written) {
+        normalised = Titbits::normaliseReference(completed, &shown.refusal, {}, {});
+        if (Titbits::isSentinel(normalised)) {
+            shown.outcome = Shown::Refused;
+            return shown;
+        }
+    }
     QString title = normalised;
     title.replace(QLatin1Char('*'), QLatin1Char(' '));
-    return gatherAll(rangesOfReference(normalised), title);
+    return gatherAll(store, rangesOfReference(normalised), title);
 }
 
-Shown resolveGroup(const QString &group)
+Shown resolveGroup(const ScriptureStore &store, const QString &group)
 {
     QString fixed = group;
     fixed.replace(QStringLiteral("হো,"), QStringLiteral("হোশেয়া,"));
@@ -552,10 +724,10 @@ Shown resolveGroup(const QString &group)
             ranges.append({keyOf(range.start), keyOf(range.end)});
         }
     }
-    return gatherAll(ranges, title);
+    return gatherAll(store, ranges, title);
 }
 
-Marking markText(const QString &text)
+Marking markText(const ScriptureStore &store, const QString &text)
 {
     Marking marking;
     QStringList pieces = text.split(QLatin1Char('('));
@@ -565,7 +737,8 @@ Marking markText(const QString &text)
     pieces.removeIf([](const QString &piece) { return piece.isEmpty(); });
     if (pieces.isEmpty())
         return marking;
-    marking.groups = Titbits::createGroupRef(pieces);
+    GroupMaker groups(store);
+    marking.groups = groups.make(pieces);
     if (marking.groups.isEmpty())
         return marking;
 
@@ -573,44 +746,57 @@ Marking markText(const QString &text)
     refs.removeIf([](const QString &entry) { return entry.contains(QLatin1Char(']')); });
     for (QString &entry : refs)
         entry = entry.trimmed();
+    // An entry without a book takes the one of the nearest earlier entry that
+    // has one as written, carried forward; the first entry has none to take.
     QStringList completed = refs;
-    // From the end, so that the entries looked back at still hold their own text.
-    for (qsizetype a = completed.size() - 1; a >= 0; --a) {
-        if (hasBlank(completed.at(a)))
-            continue;
-        if (a == 0) {
-            refs.removeFirst();
-            completed.removeFirst();
-            break;
-        }
-        for (qsizetype b = a - 1; b >= 0; --b) {
-            if (hasBlank(completed.at(b))) {
-                completed[a] = bookPartOf(completed.at(b)) + QLatin1Char(' ') + completed.at(a).trimmed();
-                break;
-            }
+    QString earlierBook;
+    bool haveBook = false;
+    for (qsizetype a = 0; a < refs.size(); ++a) {
+        if (hasBlank(refs.at(a))) {
+            earlierBook = bookPartOf(refs.at(a));
+            haveBook = true;
+        } else if (a > 0 && haveBook) {
+            completed[a] = earlierBook + QLatin1Char(' ') + refs.at(a);
         }
     }
-    for (qsizetype i = completed.size() - 1; i >= 0; --i) {
-        Titbits::RefRefusal refusal;
-        if (Titbits::isSentinel(Titbits::normaliseReference(completed.at(i), &refusal, refs, completed))) {
-            refs.removeAt(i);
-            completed.removeAt(i);
+    if (!refs.isEmpty() && !hasBlank(refs.constFirst())) {
+        refs.removeFirst();
+        completed.removeFirst();
+    }
+    // Within one text, looking the entry up among the text's own references
+    // cannot give a book that its completed form lacks, so each is tested alone.
+    for (qsizetype i = 0; i < refs.size(); ++i) {
+        if (groups.isValid(completed.at(i))) {
+            marking.refArray.append(refs.at(i));
+            marking.subRefArray.append(completed.at(i));
         }
     }
-    marking.refArray = refs;
-    marking.subRefArray = completed;
-    for (const QString &entry : std::as_const(refs)) {
-        if (entry.isEmpty())
-            continue;
-        for (qsizetype p = text.indexOf(entry, 0, Qt::CaseInsensitive); p >= 0;
-             p = text.indexOf(entry, p + entry.size(), Qt::CaseInsensitive)) {
-            const bool afterParenthesis = p >= 1 && text.at(p - 1) == QLatin1Char('(');
-            const bool afterSeparator = p >= 2 && (text.at(p - 2) == QLatin1Char(';') || text.at(p - 2) == QLatin1Char(','));
-            if (afterParenthesis || afterSeparator)
-                marking.links.append({p, entry.size()});
-        }
-    }
+    marking.links = linksOf(text, marking.refArray);
     return marking;
+}
+
+void followEdit(QList<Link> *links, qsizetype position, qsizetype removed, qsizetype added)
+{
+    const qsizetype changeEnd = position + removed;
+    QList<Link> kept;
+    kept.reserve(links->size());
+    for (auto [start, length] : std::as_const(*links)) {
+        const qsizetype end = start + length;
+        if (position >= end) {
+            kept.append({start, length});
+        } else if (changeEnd <= start) {
+            kept.append({start + added - removed, length});
+        } else if (position >= start && changeEnd <= end && length + added - removed > 0) {
+            kept.append({start, length + added - removed});
+        }
+    }
+    *links = std::move(kept);
+}
+
+bool isOnLink(const QList<Link> &links, qsizetype position)
+{
+    return std::any_of(links.cbegin(), links.cend(),
+                       [position](const Link &link) { return position >= link.first && position < link.first + link.second; });
 }
 
 std::pair<qsizetype, qsizetype> referenceAround(const QString &text, qsizetype position)

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+class ScriptureStore;
+
 // Biblical references as they stand in the texts beside the Bible: "(Gn 5:12,
 // 17; 7:3-7)", "(যোহন ৩:১৬–৪:২)", "(Mt 10:15…)", "(Jude 0:5)". A reference
 // without a book takes the book of the nearest earlier one of the same text.
@@ -15,11 +17,9 @@ namespace Titbits {
 // with the book of an earlier reference where they have none.
 inline QStringList refArray;
 inline QStringList SubRefArray;
-// The reference groups of the text marked last (one per parenthesis), and the
-// copies kept for the two apparatus panes.
+// The reference groups of the text marked last, one per parenthesis. Each text
+// area keeps its own beside it (ReferenceLinks), which is what its menus offer.
 inline QStringList groupRefs;
-inline QStringList refRef;
-inline QStringList refWords;
 
 // The answer for a text that is not a reference; compared ignoring case.
 inline const QString sentinel = QStringLiteral("kukkus");
@@ -39,16 +39,18 @@ bool returnMiddleHyphen(const QString &found, const QString &wanted);
 // A chapter label as shown: empty for chapter zero.
 QString ReturnZeroChpt(const QString &chapter);
 
-// "মথি,৫" -> "মথি,৫:১-৪৮"; unchanged when the chapter is not found.
-QString createFullChapter(const QString &chapterReference);
-// "মথি ১০:১৫…" -> "মথি ১০:১৫-৪২"; unchanged when it cannot be completed.
-QString createElypsis(const QString &reference);
+// "মথি,৫" -> "মথি,৫:১-৪৮"; unchanged when the chapter is not found. The chapter
+// is found by its first verse, which may be a combined one ("১-২").
+QString createFullChapter(const ScriptureStore &store, const QString &chapterReference);
+// "মথি ১০:১৫…" -> "মথি ১০:১৫-৪২"; unchanged when it cannot be completed. Both
+// read Bangla tags and digits only, as verse keys are written.
+QString createElypsis(const ScriptureStore &store, const QString &reference);
 
 // The book parts of a starred group resolved to Bangla tags.
 QString beautifyGroupRef(const QString &group);
 // One group per reference list (the text of one parenthesis), nothing for a
 // list without a valid reference.
-QStringList createGroupRef(const QStringList &lists);
+QStringList createGroupRef(const ScriptureStore &store, const QStringList &lists);
 
 } // namespace Titbits
 
@@ -64,21 +66,36 @@ struct Shown
     QString text;  // "[[label]]verse" lines
 };
 
-// The verses of one clicked reference, after its short forms are completed.
-Shown resolveReference(const QString &reference);
+// The verses of one clicked reference, after its book and digits are
+// normalised and its short forms completed. A reference without a book takes
+// it through the lists of the text it was clicked in (refs as written, and
+// completed with their books), as Titbits::normaliseReference does.
+Shown resolveReference(const ScriptureStore &store, const QString &reference, const QStringList &refs = {},
+                       const QStringList &completedRefs = {});
 // The verses of every reference of a group.
-Shown resolveGroup(const QString &group);
+Shown resolveGroup(const ScriptureStore &store, const QString &group);
+
+// Where a link lies in a text: start and length, in characters.
+using Link = std::pair<qsizetype, qsizetype>;
 
 // The references of a text: the lists and groups it leaves, and where its
-// links lie (start, length), in characters.
+// links lie, in the order of the text. Time and memory grow with the text's
+// length, however many references it holds.
 struct Marking
 {
     QStringList refArray;
     QStringList subRefArray;
     QStringList groups;
-    QList<std::pair<qsizetype, qsizetype>> links;
+    QList<Link> links;
 };
-Marking markText(const QString &text);
+Marking markText(const ScriptureStore &store, const QString &text);
+
+// The links of a text once removed characters at position were replaced by
+// added ones: links after the change move with it, a link that the change lies
+// inside stretches or shrinks with it, and a link the change cuts into is gone.
+void followEdit(QList<Link> *links, qsizetype position, qsizetype removed, qsizetype added);
+// Whether a position lies on a link's characters.
+bool isOnLink(const QList<Link> &links, qsizetype position);
 
 // The reference around a position: from after the previous ";" or "(" to
 // before the next ";" or ")", trimmed.

@@ -120,9 +120,9 @@ void refsWin::SetTxt(const QString &text, QWidget *parent, QWidget *source)
 
 void refsWin::storeBounds()
 {
-    Titbits::refsWinTop = geometry().top();
-    Titbits::refsWinLeft = geometry().left();
-    Titbits::refsWinWidth = width();
+    Settings::set<PrefsField::refsWinTop>(geometry().top());
+    Settings::set<PrefsField::refsWinLeft>(geometry().left());
+    Settings::set<PrefsField::refsWinWidth>(width());
 }
 
 void refsWin::moveEvent(QMoveEvent *event)
@@ -182,17 +182,17 @@ void refsHelpWin::Event_Open()
     if (bounds.top() + bounds.height() > available)
         bounds.moveTop(available - bounds.height());
     if (Titbits::refsHelpWinLeft < 3)
-        Titbits::refsHelpWinLeft = 3;
+        Settings::set<PrefsField::refsHelpWinLeft>(3);
     bounds.moveLeft(Titbits::refsHelpWinLeft);
     setGeometry(bounds);
     if (Titbits::refsHelpWinPane != 0 && Titbits::refsHelpWinPane != 1)
-        Titbits::refsHelpWinPane = 0;
+        Settings::set<PrefsField::refsHelpWinPane>(0);
     RadioButton1[Titbits::refsHelpWinPane]->setChecked(true);
 }
 
 void refsHelpWin::RadioButton1_Action(int index)
 {
-    Titbits::refsHelpWinPane = index;
+    Settings::set<PrefsField::refsHelpWinPane>(index);
     setWindowTitle(RadioButton1[index]->text());
     loadTxt(index);
 }
@@ -213,8 +213,8 @@ void refsHelpWin::loadTxt(int pane)
 
 void refsHelpWin::closeEvent(QCloseEvent *event)
 {
-    Titbits::refsHelpWinTop = geometry().top();
-    Titbits::refsHelpWinLeft = geometry().left();
+    Settings::set<PrefsField::refsHelpWinTop>(geometry().top());
+    Settings::set<PrefsField::refsHelpWinLeft>(geometry().left());
     event->accept();
 }
 

@@ -57,7 +57,7 @@ private:
 
 // Well-formed UTF-8 of the Basic Multilingual Plane, as the whole Bangla text
 // is, decoded straight into out; false at anything else (a longer sequence, a
-// damaged one, a leading byte-order mark), which the general decoder then takes.
+// damaged one), which the general decoder then takes.
 bool decodePlain(QByteArrayView bytes, char16_t *out, qsizetype *written)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
@@ -76,7 +76,7 @@ bool decodePlain(QByteArrayView bytes, char16_t *out, qsizetype *written)
             p += 2;
         } else if ((b & 0xF0) == 0xE0 && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
             const char16_t c = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || (c == 0xFEFF && o == out))
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
                 return false;
             *o++ = c;
             p += 3;
@@ -128,7 +128,9 @@ Result decode(QByteArrayView bytes, const QString &displayName)
     QChar *keyOut = keyBuffer.data();
     QChar *textOut = textBuffer.data();
     QChar *searchOut = searchBuffer.data();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Every field is decoded as the start of a text, so without ConvertInitialBom
+    // the decoder would drop a U+FEFF that begins a key or a verse.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QList<Pair> arrayPair;
     QList<Pair> searchPair;
     arrayPair.reserve(records);

@@ -60,16 +60,46 @@ QStringList tagList(const QString &lang, const char *what, QString *error)
     return tags;
 }
 
-} // namespace
-
-ScriptureStore &ScriptureStore::instance()
+ScriptureStore &sharedStore()
 {
     static ScriptureStore store;
     return store;
 }
 
+// Keys hold Bangla letters and digits, which have no case; folding keeps the
+// comparison that ignores case without copying a key that has none.
+QString folded(const QString &key)
+{
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+ScriptureStore::ScriptureStore(QList<Pair> verses)
+    : arrayPair(std::move(verses))
+{
+    indexKeys();
+}
+
+const ScriptureStore &ScriptureStore::instance()
+{
+    return sharedStore();
+}
+
+bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
+{
+    // A main window made again later in the run (after a language switch)
+    // finds the Bible already in memory: it is read once per run.
+    ScriptureStore &store = sharedStore();
+    return !store.arrayPair.isEmpty() || store.initWin(resourceDir, error);
+}
+
 bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
 {
+    if (!arrayPair.isEmpty()) {
+        *error = QStringLiteral("The Bible text is already in memory; it is read once per run.");
+        return false;
+    }
     ScriptureStore built;
     PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
     if (!text.error.isEmpty()) {
@@ -90,9 +120,70 @@ bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
     built.splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
     if (!built.buildBookTables(error))
         return false;
+    built.indexKeys();
     Titbits::ntStartIndex = ntStart;
-    *this = std::move(built);
+    adopt(std::move(built));
     return true;
+}
+
+void ScriptureStore::adopt(ScriptureStore &&built)
+{
+    // Moving a QString keeps its buffer where it is, so the slices stay valid.
+    arrayPair = std::move(built.arrayPair);
+    searchPair = std::move(built.searchPair);
+    bibleNoRef = std::move(built.bibleNoRef);
+    tempIntrod = std::move(built.tempIntrod);
+    tempNotes = std::move(built.tempNotes);
+    tempRefs = std::move(built.tempRefs);
+    tempDict = std::move(built.tempDict);
+    mExtraTheoW = std::move(built.mExtraTheoW);
+    splittedTopics = std::move(built.splittedTopics);
+    pDictChapter = std::move(built.pDictChapter);
+    pDictChapterBangla = std::move(built.pDictChapterBangla);
+    pVerseDictionary = std::move(built.pVerseDictionary);
+    pverseDictionaryBangla = std::move(built.pverseDictionaryBangla);
+    m_keyBuffer = std::move(built.m_keyBuffer);
+    m_textBuffer = std::move(built.m_textBuffer);
+    m_searchBuffer = std::move(built.m_searchBuffer);
+    m_keyIndex = std::move(built.m_keyIndex);
+    m_combinedIndex = std::move(built.m_combinedIndex);
+}
+
+void ScriptureStore::indexKeys()
+{
+    m_keyIndex.clear();
+    m_combinedIndex.clear();
+    m_keyIndex.reserve(arrayPair.size());
+    // From the end, so that where a key came twice its first verse answers it.
+    for (qsizetype i = arrayPair.size() - 1; i >= 0; --i) {
+        const QString key = folded(arrayPair.at(i).Left);
+        m_keyIndex.insert(key, i);
+        const qsizetype label = key.indexOf(QLatin1Char(','), key.indexOf(QLatin1Char(',')) + 1) + 1;
+        const qsizetype hyphen = label > 0 ? key.indexOf(QLatin1Char('-'), label) : -1;
+        if (hyphen < 0)
+            continue;
+        // "৮-৯" stands for ৮ and for ৯; a label of more parts for each of its
+        // beginnings and for its second number.
+        for (qsizetype h = hyphen; h >= 0; h = key.indexOf(QLatin1Char('-'), h + 1))
+            m_combinedIndex.insert(key.left(h), i);
+        const qsizetype next = key.indexOf(QLatin1Char('-'), hyphen + 1);
+        m_combinedIndex.insert(key.left(label) + key.mid(hyphen + 1, next < 0 ? -1 : next - hyphen - 1), i);
+    }
+}
+
+qsizetype ScriptureStore::findKey(const QString &key) const
+{
+    return m_keyIndex.value(folded(key), -1);
+}
+
+qsizetype ScriptureStore::findVerse(const QString &key) const
+{
+    const QString wanted = folded(key);
+    const qsizetype exact = m_keyIndex.value(wanted, -1);
+    const qsizetype combined = m_combinedIndex.value(wanted, -1);
+    if (exact < 0 || combined < 0)
+        return std::max(exact, combined);
+    return std::min(exact, combined);
 }
 
 bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error)

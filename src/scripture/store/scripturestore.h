@@ -15,15 +15,36 @@ inline int ntStartIndex = 0;
 // The whole Bangla Bible in memory with its tables, built once at start-up and
 // only read afterwards. Verses are named by their key ("মথি,১,১") or by their
 // verseIndex, the position in arrayPair and searchPair.
+//
+// The keys and texts are slices of a few large buffers that the store owns, so
+// a store is neither copied nor built twice: a copy of a verse taken anywhere
+// stays valid for as long as the store lives.
 class ScriptureStore
 {
 public:
-    // The store of the running program, built by initWin.
-    static ScriptureStore &instance();
+    ScriptureStore() = default;
+    // A store of these verses alone, without the other tables: what tests and
+    // tools need to look verses up.
+    explicit ScriptureStore(QList<Pair> verses);
+    ScriptureStore(const ScriptureStore &) = delete;
+    ScriptureStore &operator=(const ScriptureStore &) = delete;
+
+    // The store of the running program; empty until buildInstance succeeds.
+    static const ScriptureStore &instance();
+    // Builds the program's store the first time; later calls find it built
+    // and succeed. See initWin.
+    static bool buildInstance(const QString &resourceDir, QString *error);
 
     // Builds everything from the data files in resourceDir. On failure nothing
-    // already built is touched and error names the file and what is wrong.
+    // already built is touched and error names the file and what is wrong. A
+    // store that holds verses is not built again.
     bool initWin(const QString &resourceDir, QString *error);
+
+    // The verseIndex of a key, or -1; letter case is ignored.
+    qsizetype findKey(const QString &key) const;
+    // The first verse that stands for a key: the verse of that key, or a
+    // combined verse ("মথি,৫,৮-৯") that begins or ends with its label; -1 if none.
+    qsizetype findVerse(const QString &key) const;
 
     QList<Pair> arrayPair;  // verse key and text, in Bible order
     QList<Pair> searchPair; // the same keys with the search form of each text
@@ -59,6 +80,12 @@ private:
     QString m_textBuffer;
     QString m_searchBuffer;
 
+    // Case-folded key -> the first verseIndex that answers it.
+    QHash<QString, qsizetype> m_keyIndex;
+    QHash<QString, qsizetype> m_combinedIndex;
+
     bool readDataBase(const QString &resourceDir, QString *error);
     bool buildBookTables(QString *error);
+    void indexKeys();
+    void adopt(ScriptureStore &&built);
 };

@@ -8,8 +8,9 @@
 // A small Bible of a few books that hold the awkward cases: one-chapter books
 // in a row (2 John, 3 John, Jude), Sirach's prologue, Esther's lettered verses,
 // Daniel 3, a combined verse (Deuteronomy 19:8-9), the last book. Every verse
-// text is its own key, so a test sees which verse it got.
-inline void loadFixtureBible()
+// text is its own key, so a test sees which verse it got. Fills the book tables
+// and returns the verses, for a store of them.
+inline QList<Pair> fixtureVerses()
 {
     Titbits::fillDigitTable();
     Titbits::banglaBooksTags = txt::Titbits::booksTag(QStringLiteral("bn")).split(QLatin1Char('*'));
@@ -33,5 +34,5 @@ inline void loadFixtureBible()
             }
         }
     }
-    ScriptureStore::instance().arrayPair = pairs;
+    return pairs;
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -39,6 +40,7 @@ class TestReferenceLinks : public QObject
 {
     Q_OBJECT
 
+    const ScriptureStore bible{fixtureVerses()};
     QWidget window;
     QTextEdit *area = nullptr;
     QStringList messages;
@@ -48,14 +50,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         Localization::setSystemLanguage(QStringLiteral("en"));
-        loadFixtureBible();
         window.setGeometry(100, 120, 700, 500);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(40, 10, 10, 10);
         area = new QTextEdit(&window);
         area->setReadOnly(true);
         layout->addWidget(area);
-        ReferenceLinks::install(area);
+        ReferenceLinks::install(area, bible);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Answers the message dialogs and remembers what they said.
@@ -117,6 +118,83 @@ private Q_SLOTS:
         QVERIFY(messages.isEmpty());
     }
 
+    // A link is a place in the text, not a colour: text that merely has the
+    // link colour is no link.
+    void textOfTheLinkColourIsNoLink()
+    {
+        Titbits::createRefs(area);
+        const int at = text.indexOf(QStringLiteral("and"));
+        QTextCursor cursor(area->document());
+        cursor.setPosition(at);
+        cursor.setPosition(at + 3, QTextCursor::KeepAnchor);
+        QTextCharFormat linkColour;
+        linkColour.setForeground(QColor(Titbits::referenceLinkColor));
+        cursor.mergeCharFormat(linkColour);
+        clickAt(area, at + 1);
+        QTest::qWait(50);
+        QVERIFY(!refsWin::exists());
+        QVERIFY(messages.isEmpty());
+    }
+
+    // ... and a link stays one after the appearance changed and its text took
+    // the new palette's colour, as a page that restyles its text gives it.
+    void linkWorksInAnyColour()
+    {
+        Titbits::createRefs(area);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x202020));
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        QTextCursor all(area->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat plain;
+        plain.setForeground(dark.color(QPalette::Text));
+        all.mergeCharFormat(plain);
+        clickAt(area, text.indexOf(QStringLiteral("5:3")));
+        QTRY_VERIFY(refsWin::exists() && refsWin::instance().isVisible());
+        QApplication::setPalette(light);
+        QCOMPARE(refsWin::instance().windowTitle(), QStringLiteral("মথি ৫:৩-৫"));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // The links move with the text typed before them; colours set on the
+    // text move nothing, and a new text has none until it is marked.
+    void linksFollowTheText()
+    {
+        QTextEdit editor;
+        ReferenceLinks::install(&editor, bible);
+        editor.setPlainText(text);
+        Titbits::createRefs(&editor);
+        const QList<References::Link> marked = ReferenceLinks::linksOf(&editor);
+        QCOMPARE(marked.size(), 3);
+        QTextCursor cursor(editor.document());
+        cursor.insertText(QStringLiteral("Now "));
+        QList<References::Link> moved = marked;
+        for (auto &link : moved)
+            link.first += 4;
+        QCOMPARE(ReferenceLinks::linksOf(&editor), moved);
+        QVERIFY(ReferenceLinks::isLinkAt(&editor, int(moved.at(0).first)));
+        QVERIFY(!ReferenceLinks::isLinkAt(&editor, int(marked.at(0).first)));
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+        QCOMPARE(ReferenceLinks::linksOf(&editor), moved);
+        editor.setPlainText(text);
+        QVERIFY(ReferenceLinks::linksOf(&editor).isEmpty());
+    }
+
+    void unknownAreaIsNotMarked()
+    {
+        QTextEdit stranger;
+        stranger.setPlainText(text);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("never given to ReferenceLinks::install")));
+        Titbits::createRefs(&stranger);
+        QVERIFY(ReferenceLinks::linksOf(&stranger).isEmpty());
+        QVERIFY(!ReferenceLinks::isLinkAt(&stranger, text.indexOf(QStringLiteral("Jn"))));
+    }
+
     void clickOnPlainTextDoesNothing()
     {
         Titbits::createRefs(area);
@@ -159,6 +237,7 @@ private Q_SLOTS:
     {
         Titbits::createRefs(area);
         QTextEdit other;
+        ReferenceLinks::install(&other, bible);
         other.setPlainText(QStringLiteral("(Gn 1:1)"));
         Titbits::createRefs(&other);
         QCOMPARE(Titbits::groupRefs, QStringList{QStringLiteral("আদি,১:১")});

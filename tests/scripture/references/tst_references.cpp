@@ -20,9 +20,9 @@ class TestReferences : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase() { loadFixtureBible(); }
+    const ScriptureStore bible{fixtureVerses()};
 
+private Q_SLOTS:
     void init()
     {
         Titbits::refArray.clear();
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTest::newRow("no such chapter") << "মথি,৯৯" << "মথি,৯৯";
         QTest::newRow("lettered last label") << "এস্থার,১০" << "এস্থার,১০:১-৩ট";
         QTest::newRow("one-chapter book stops at its end") << "৩ যোহন,০" << "৩ যোহন,০:১-১৫";
-        QTest::newRow("first verse combined") << "২ যোহন,০" << "২ যোহন,০";
+        QTest::newRow("first verse combined") << "২ যোহন,০" << "২ যোহন,০:১-১৩";
         QTest::newRow("last chapter of the Bible") << "প্রকাশ,২২" << "প্রকাশ,২২:১-২১";
         QTest::newRow("Latin digits are not found") << "মথি,5" << "মথি,5";
     }
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void chapterCompletion()
     {
         QFETCH(QString, input);
-        QTEST(Titbits::createFullChapter(input), "completed");
+        QTEST(Titbits::createFullChapter(bible, input), "completed");
     }
 
     void ellipsis_data()
@@ -129,7 +129,7 @@ private Q_SLOTS:
     void ellipsis()
     {
         QFETCH(QString, input);
-        QTEST(Titbits::createElypsis(input), "completed");
+        QTEST(Titbits::createElypsis(bible, input), "completed");
     }
 
     void showingOneReference_data()
@@ -153,6 +153,14 @@ private Q_SLOTS:
         QTest::newRow("half of a combined verse") << "দ্বিঃবিঃ ১৯:৯" << Shown::Verses << "দ্বিঃবিঃ ১৯:৯" << 1 << "[[দ্বিঃবিঃ ১৯:৮-৯]]text of দ্বিঃবিঃ,১৯,৮-৯";
         QTest::newRow("one-chapter book") << "যুদা ০:৫" << Shown::Verses << "যুদা ০:৫" << 1 << "[[যুদা ৫]]text of যুদা,০,৫";
         QTest::newRow("English and Latin digits") << "Jn 3:16" << Shown::Verses << "যোহন ৩:১৬" << 1 << "[[যোহন ৩:১৬]]text of যোহন,৩,১৬";
+        // The short forms are completed whatever the book and digits are written in.
+        QTest::newRow("English whole chapter") << "Jn 3" << Shown::Verses << "যোহন ৩:১-৩৬" << 36 << "[[যোহন ৩:১]]text of যোহন,৩,১";
+        QTest::newRow("Latin digits whole chapter") << "যোহন 3" << Shown::Verses << "যোহন ৩:১-৩৬" << 36 << "[[যোহন ৩:১]]text of যোহন,৩,১";
+        QTest::newRow("English to the end of the chapter") << "Mt 10:15…" << Shown::Verses << "মথি ১০:১৫-৪২" << 28 << "[[মথি ১০:১৫]]text of মথি,১০,১৫";
+        QTest::newRow("Italian to the end, two-word book") << "1 Cor 3:5…" << Shown::Verses << "১ করি ৩:৫-২৩" << 19 << "[[১ করি ৩:৫]]text of ১ করি,৩,৫";
+        QTest::newRow("English chapter range") << "1 Co 3–4" << Shown::Verses << "১ করি ৩:১–৪:২১" << 23 + 21 << "[[১ করি ৩:১]]text of ১ করি,৩,১";
+        QTest::newRow("English to a whole chapter") << "Jn 3:16–4" << Shown::Verses << "যোহন ৩:১৬–৪:৫৪" << 21 + 54 << "[[যোহন ৩:১৬]]text of যোহন,৩,১৬";
+        QTest::newRow("chapter whose first verse is combined") << "2 Jn 0" << Shown::Verses << "২ যোহন ০:১-১৩" << 12 << "[[২ যোহন ১-২]]text of ২ যোহন,০,১-২";
         QTest::newRow("lettered verses") << "Est 1:1a-1c" << Shown::Verses << "এস্থার ১:১ক-১গ" << 3 << "[[এস্থার ১:১ক]]text of এস্থার,১,১ক";
         QTest::newRow("Daniel 3") << "দা ৩:২৪/৯১" << Shown::Verses << "দা ৩:২৪/৯১" << 1 << "[[দা ৩:২৪/৯১]]text of দা,৩,২৪/৯১";
         QTest::newRow("Sirach prologue") << "সিরা ০:৫" << Shown::Verses << "সিরা ০:৫" << 1 << "[[সিরা ৫]]text of সিরা,০,৫";
@@ -164,12 +172,13 @@ private Q_SLOTS:
         QTest::newRow("ellipsis that cannot be completed") << "মথি ১০:৯৯…" << Shown::WrongReference << "" << 0 << "";
         QTest::newRow("too many words") << "যোহন ৩:১ আর আরও" << Shown::Refused << "" << 0 << "";
         QTest::newRow("unknown book") << "Xy 3:1" << Shown::Refused << "" << 0 << "";
+        QTest::newRow("unknown book, whole chapter") << "Xy 3" << Shown::Refused << "" << 0 << "";
     }
 
     void showingOneReference()
     {
         QFETCH(QString, reference);
-        const Shown shown = References::resolveReference(reference);
+        const Shown shown = References::resolveReference(bible, reference);
         QTEST(shown.outcome, "outcome");
         QTEST(shown.title, "title");
         QTEST(int(lines(shown).size()), "count");
@@ -178,9 +187,22 @@ private Q_SLOTS:
             QCOMPARE(lines(shown).constFirst(), firstLine);
     }
 
+    // A reference without a book takes it from the lists of the text it was
+    // clicked in, and is completed like any other.
+    void continuationIsCompleted()
+    {
+        const QStringList refs{QStringLiteral("Jn 3:16"), QStringLiteral("4:1…")};
+        const QStringList completed{QStringLiteral("Jn 3:16"), QStringLiteral("Jn 4:1…")};
+        const Shown shown = References::resolveReference(bible, QStringLiteral("4:1…"), refs, completed);
+        QCOMPARE(shown.outcome, Shown::Verses);
+        QCOMPARE(shown.title, QStringLiteral("যোহন ৪:১-৫৪"));
+        QCOMPARE(lines(shown).size(), 54);
+        QCOMPARE(References::resolveReference(bible, QStringLiteral("4:1…")).outcome, Shown::Refused);
+    }
+
     void rangesKeepTheirOrder()
     {
-        const Shown shown = References::resolveReference(QStringLiteral("যোহন ৩:২০, ১৬, ২০"));
+        const Shown shown = References::resolveReference(bible, QStringLiteral("যোহন ৩:২০, ১৬, ২০"));
         QCOMPARE(lines(shown).size(), 3);
         QVERIFY(lines(shown).at(0).startsWith(QStringLiteral("[[যোহন ৩:২০]]")));
         QVERIFY(lines(shown).at(1).startsWith(QStringLiteral("[[যোহন ৩:১৬]]")));
@@ -211,13 +233,13 @@ private Q_SLOTS:
     void groups()
     {
         QFETCH(QString, list);
-        QTEST(Titbits::createGroupRef({list}), "groups");
+        QTEST(Titbits::createGroupRef(bible, {list}), "groups");
     }
 
     void groupsKeepTheirIndex()
     {
         const QStringList groups = Titbits::createGroupRef(
-            {QStringLiteral("Xy 1:1"), QStringLiteral("Gn 1:1"), QStringLiteral("Gn 1:1")});
+            bible, {QStringLiteral("Xy 1:1"), QStringLiteral("Gn 1:1"), QStringLiteral("Gn 1:1")});
         QCOMPARE(groups, (QStringList{QStringLiteral("আদি,১:১"), QStringLiteral("আদি,১:১")}));
     }
 
@@ -241,7 +263,7 @@ private Q_SLOTS:
     void showingAGroup()
     {
         QFETCH(QString, group);
-        const Shown shown = References::resolveGroup(group);
+        const Shown shown = References::resolveGroup(bible, group);
         QTEST(shown.outcome, "outcome");
         QTEST(shown.title, "title");
         QTEST(int(lines(shown).size()), "count");
@@ -250,7 +272,7 @@ private Q_SLOTS:
     void marking()
     {
         const QString text = QStringLiteral("See (Gn 1:3, 5; 7:2) and (5:1; [*x]) then Gn 1:3 again; Gn 1:3 here.");
-        const References::Marking marking = References::markText(text);
+        const References::Marking marking = References::markText(bible, text);
         QCOMPARE(marking.refArray, (QStringList{QStringLiteral("Gn 1:3, 5"), QStringLiteral("7:2"), QStringLiteral("5:1")}));
         QCOMPARE(marking.subRefArray, (QStringList{QStringLiteral("Gn 1:3, 5"), QStringLiteral("Gn 7:2"), QStringLiteral("Gn 5:1")}));
         QCOMPARE(marking.groups, QStringList{QStringLiteral("আদি,১:৩, ৫; আদি,৭:২")});
@@ -261,12 +283,47 @@ private Q_SLOTS:
     void markingQualifiesOnlyAfterSeparators()
     {
         const QString text = QStringLiteral("(Jn 3:16) Jn 3:16; jn 3:16, Jn 3:16 [Jn 3:16");
-        const References::Marking marking = References::markText(text);
+        const References::Marking marking = References::markText(bible, text);
         QCOMPARE(marking.refArray, (QStringList{QStringLiteral("Jn 3:16")}));
         // After "(", after "; " and after ", " (letter case aside); not after a
         // blank alone nor after "[".
         QList<std::pair<qsizetype, qsizetype>> expected{
             {1, 7}, {text.indexOf(QStringLiteral("jn")), 7}, {text.indexOf(QStringLiteral(", Jn")) + 2, 7}};
+        QCOMPARE(marking.links, expected);
+    }
+
+    // The links are found in one pass over the text; they must be those that a
+    // search for each reference from the start finds, each search going on
+    // after the occurrence it found, as plain as it can be written.
+    void linksAreWhatASearchFinds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("prefix of another") << "(Gn 1:1; Gn 1:10) and (Gn 1:10; Gn 1:1)";
+        QTest::newRow("letter case") << "(Jn 3:16) jn 3:16; JN 3:16, jN 3:16";
+        QTest::newRow("long entry") << "(Gn 1;1;1;1) Gn 1;1;1, Gn 1;1;1;1";
+        QTest::newRow("overlapping occurrences") << "(Gn 1; 1, 1, 1) x; 1, 1, 1, 1, 1; 1, 1, 1";
+        QTest::newRow("continuations") << "(Gn 9; 9; 9; 19; 9) and (9; 29)";
+        QTest::newRow("Bangla") << "(যোহন ৩:১৬; ১৭; মথি ৫:৩) যোহন ৩:১৬, ১৭";
+        QTest::newRow("nested") << "(Gn 1:1 (Ex 2:3) Gn 1:1; Ex 2:3)";
+        QTest::newRow("characters of other planes") << "(Gn 1:1) \U0001F54A; Gn 1:1 \U0001F54A, Gn 1:1";
+    }
+
+    void linksAreWhatASearchFinds()
+    {
+        QFETCH(QString, text);
+        const References::Marking marking = References::markText(bible, text);
+        QVERIFY(!marking.refArray.isEmpty());
+        QList<References::Link> expected;
+        for (const QString &entry : marking.refArray) {
+            for (qsizetype p = text.indexOf(entry, 0, Qt::CaseInsensitive); p >= 0;
+                 p = text.indexOf(entry, p + entry.size(), Qt::CaseInsensitive)) {
+                if ((p >= 1 && text.at(p - 1) == QLatin1Char('('))
+                    || (p >= 2 && (text.at(p - 2) == QLatin1Char(';') || text.at(p - 2) == QLatin1Char(','))))
+                    expected.append({p, entry.size()});
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         QCOMPARE(marking.links, expected);
     }
 
@@ -283,10 +340,53 @@ private Q_SLOTS:
     void markingWithoutReferences()
     {
         QFETCH(QString, text);
-        const References::Marking marking = References::markText(text);
+        const References::Marking marking = References::markText(bible, text);
         QVERIFY(marking.refArray.isEmpty());
         QVERIFY(marking.subRefArray.isEmpty());
         QVERIFY(marking.links.isEmpty());
+    }
+
+    void linksFollowEdits_data()
+    {
+        using Links = QList<References::Link>;
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<Links>("links");
+        // The links lie at 5 to 13 and at 20 to 22.
+        QTest::newRow("typed before both") << 0 << 0 << 2 << Links{{7, 9}, {22, 3}};
+        QTest::newRow("typed at a link's start") << 5 << 0 << 1 << Links{{6, 9}, {21, 3}};
+        QTest::newRow("typed inside") << 7 << 0 << 2 << Links{{5, 11}, {22, 3}};
+        QTest::newRow("deleted inside") << 7 << 2 << 0 << Links{{5, 7}, {18, 3}};
+        QTest::newRow("last character deleted") << 13 << 1 << 0 << Links{{5, 8}, {19, 3}};
+        QTest::newRow("typed at a link's end") << 14 << 0 << 1 << Links{{5, 9}, {21, 3}};
+        QTest::newRow("across a start") << 3 << 4 << 0 << Links{{16, 3}};
+        QTest::newRow("across an end") << 12 << 4 << 4 << Links{{20, 3}};
+        QTest::newRow("a whole link deleted") << 5 << 9 << 0 << Links{{11, 3}};
+        QTest::newRow("after both") << 30 << 1 << 0 << Links{{5, 9}, {20, 3}};
+        QTest::newRow("the text replaced") << 0 << 40 << 10 << Links{};
+    }
+
+    void linksFollowEdits()
+    {
+        QList<References::Link> links{{5, 9}, {20, 3}};
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(int, added);
+        References::followEdit(&links, position, removed, added);
+        QTEST(links, "links");
+    }
+
+    void positionsOnLinks()
+    {
+        const QList<References::Link> links{{5, 9}, {20, 3}};
+        QVERIFY(!References::isOnLink(links, 4));
+        QVERIFY(References::isOnLink(links, 5));
+        QVERIFY(References::isOnLink(links, 13));
+        QVERIFY(!References::isOnLink(links, 14));
+        QVERIFY(References::isOnLink(links, 22));
+        QVERIFY(!References::isOnLink(links, 23));
+        QVERIFY(!References::isOnLink({}, 0));
     }
 
     void referenceAroundACaret()

@@ -1,6 +1,5 @@
 #include "scripture/store/pairsfile.h"
 
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -16,6 +15,14 @@ QByteArray int32(qint32 value)
 QByteArray record(const QByteArray &key, const QByteArray &text)
 {
     return int32(qint32(key.size())) + key + int32(qint32(text.size())) + text;
+}
+
+QString oneReplacementPerRun(QString text)
+{
+    const QString two(2, QChar::ReplacementCharacter);
+    while (text.contains(two))
+        text.replace(two, QString(QChar::ReplacementCharacter));
+    return text;
 }
 } // namespace
 
@@ -69,32 +76,46 @@ private Q_SLOTS:
         QCOMPARE(result.searchPair.at(0).Right, QStringLiteral("  প্রিয়জনেরা") + QString(5, QLatin1Char(' ')) + QStringLiteral("বিশ্বাস  "));
     }
 
-    // Texts are decoded as the general UTF-8 decoder decodes them, whatever
-    // they hold: the quick path for plain text must not change a character.
-    void decodingMatchesTheGeneralDecoder_data()
+    // Keys and texts are decoded as they stand, whichever way the decoder
+    // goes: damaged bytes become U+FFFD (how many per damaged run is the
+    // decoder's affair, so runs count as one here), and a U+FEFF is a
+    // character of the field wherever it stands, not a mark of byte order.
+    void decoding_data()
     {
-        QTest::addColumn<QByteArray>("text");
-        QTest::newRow("ascii") << QByteArray("In the beginning (1:1)");
-        QTest::newRow("bangla") << QStringLiteral("আদিতে ঈশ্বর আকাশ ও পৃথিবী সৃষ্টি করলেন। জগৎ").toUtf8();
-        QTest::newRow("two-byte") << QStringLiteral("Genesi è ἐν ἀρχῇ α-ω").toUtf8();
-        QTest::newRow("hebrew and syriac") << QStringLiteral("בְּרֵאשִׁית א-\uFB28 ܒܪܫܝܬ").toUtf8();
-        QTest::newRow("four-byte") << QStringLiteral("a \U0001F54A b").toUtf8();
-        QTest::newRow("leading byte-order mark") << QByteArray("\xEF\xBB\xBFtext");
-        QTest::newRow("inner byte-order mark") << QByteArray("te\xEF\xBB\xBFxt");
-        QTest::newRow("cut sequence") << QByteArray("ab\xE0\xA6");
-        QTest::newRow("stray continuation") << QByteArray("a\x80" "b");
-        QTest::newRow("overlong") << QByteArray("\xC0\xAF");
-        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
-        QTest::newRow("empty") << QByteArray();
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("decoded");
+        auto row = [](const char *name, const QString &text) { QTest::newRow(name) << text.toUtf8() << text; };
+        row("ascii", QStringLiteral("In the beginning (1:1)"));
+        row("bangla", QStringLiteral("আদিতে ঈশ্বর আকাশ ও পৃথিবী সৃষ্টি করলেন। জগৎ"));
+        row("two-byte", QStringLiteral("Genesi è ἐν ἀρχῇ α-ω"));
+        row("hebrew and syriac", QStringLiteral("בְּרֵאשִׁית א-\uFB28 ܒܪܫܝܬ"));
+        row("four-byte", QStringLiteral("a \U0001F54A b"));
+        row("empty", QString());
+        QTest::newRow("leading U+FEFF") << QByteArray("\xEF\xBB\xBFtext") << QStringLiteral("\uFEFFtext");
+        QTest::newRow("leading U+FEFF, Bangla") << QByteArray("\xEF\xBB\xBF\xE0\xA6\x86") << QStringLiteral("\uFEFFআ");
+        QTest::newRow("leading U+FEFF, four-byte") << QByteArray("\xEF\xBB\xBF\xF0\x9F\x95\x8A") << QStringLiteral("\uFEFF\U0001F54A");
+        QTest::newRow("U+FEFF alone") << QByteArray("\xEF\xBB\xBF") << QStringLiteral("\uFEFF");
+        QTest::newRow("inner U+FEFF") << QByteArray("te\xEF\xBB\xBFxt") << QStringLiteral("te\uFEFFxt");
+        QTest::newRow("cut sequence") << QByteArray("ab\xE0\xA6") << QStringLiteral("ab\uFFFD");
+        QTest::newRow("stray continuation") << QByteArray("a\x80" "b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QStringLiteral("\uFFFD");
+        QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << QStringLiteral("a\uFFFD");
     }
 
-    void decodingMatchesTheGeneralDecoder()
+    void decoding()
     {
-        QFETCH(QByteArray, text);
-        const PairsFile::Result result = PairsFile::decode(int32(0) + record("k", text), QStringLiteral("fixture"));
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, decoded);
+        // The same bytes as key and as text of one record, then a record that
+        // starts the same way, so that nothing of one field runs into the next.
+        const PairsFile::Result result =
+            PairsFile::decode(int32(1) + record(bytes, bytes) + record(bytes, "k"), QStringLiteral("fixture"));
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
-        QStringDecoder general(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QCOMPARE(result.arrayPair.at(0).Right, QString(general.decode(text)));
+        QCOMPARE(oneReplacementPerRun(result.arrayPair.at(0).Left), decoded);
+        QCOMPARE(oneReplacementPerRun(result.arrayPair.at(0).Right), decoded);
+        QCOMPARE(oneReplacementPerRun(result.arrayPair.at(1).Left), decoded);
+        QCOMPARE(result.arrayPair.at(1).Right, QStringLiteral("k"));
+        QCOMPARE(result.searchPair.at(0).Left, result.arrayPair.at(0).Left);
     }
 
     void damagedFiles_data()

@@ -212,14 +212,86 @@ private Q_SLOTS:
         } else {
             QVERIFY(QFile::resize(path, keepBytes));
         }
-        ScriptureStore other = store;
+        ScriptureStore other;
         QString error;
         QVERIFY(!other.initWin(dir.path(), &error));
         QVERIFY2(error.contains(file), qPrintable(error));
-        QCOMPARE(other.arrayPair.size(), store.arrayPair.size());
-        QCOMPARE(other.tempIntrod.size(), store.tempIntrod.size());
+        QVERIFY(other.arrayPair.isEmpty());
+        QVERIFY(other.tempIntrod.isEmpty());
+        QCOMPARE(other.findKey(QStringLiteral("আদি,১,১")), -1);
         QCOMPARE(Titbits::ntStartIndex, 27568);
         QCOMPARE(Titbits::banglaBooksTags.size(), 73);
+    }
+
+    // The verses handed out are slices of the store's buffers, so a built
+    // store is never built again: its verses stay where they were.
+    void builtOnce()
+    {
+        const QString first = store.arrayPair.at(0).Right;
+        const QChar *where = store.arrayPair.at(0).Right.constData();
+        QString error;
+        QVERIFY(!store.initWin(resources, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(store.arrayPair.at(0).Right.constData(), where);
+        QCOMPARE(store.arrayPair.at(0).Right, first);
+    }
+
+    void keysAreIndexed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("verse"); // the verse that stands for it, combined labels included
+        QTest::newRow("first verse") << "আদি,১,১" << 0 << 0;
+        QTest::newRow("Matthew 1:1") << "মথি,১,১" << 27568 << 27568;
+        QTest::newRow("Revelation 1:1") << "প্রকাশ,১,১" << 35108 << 35108;
+        QTest::newRow("last verse") << "প্রকাশ,২২,২১" << 35512 << 35512;
+        QTest::newRow("no such verse") << "মথি,৯৯,১" << -1 << -1;
+        QTest::newRow("Latin digits") << "মথি,1,1" << -1 << -1;
+        QTest::newRow("not a key") << "" << -1 << -1;
+    }
+
+    void keysAreIndexed()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, index);
+        QFETCH(int, verse);
+        QCOMPARE(store.findKey(key), qsizetype(index));
+        QCOMPARE(store.findVerse(key), qsizetype(verse));
+        if (index >= 0)
+            QCOMPARE(store.arrayPair.at(index).Left, key);
+    }
+
+    void combinedVersesStandForBothEnds_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("verse");
+        const QStringList keys{QStringLiteral("দ্বিঃবিঃ,১৯,৭"), QStringLiteral("দ্বিঃবিঃ,১৯,৮-৯"),
+                               QStringLiteral("দ্বিঃবিঃ,১৯,১০-১১-১২"), QStringLiteral("দ্বিঃবিঃ,১৯,১৩")};
+        QTest::newRow("plain key") << keys << "দ্বিঃবিঃ,১৯,৭" << 0;
+        QTest::newRow("the key itself") << keys << "দ্বিঃবিঃ,১৯,৮-৯" << 1;
+        QTest::newRow("first number") << keys << "দ্বিঃবিঃ,১৯,৮" << 1;
+        QTest::newRow("second number") << keys << "দ্বিঃবিঃ,১৯,৯" << 1;
+        QTest::newRow("first of three") << keys << "দ্বিঃবিঃ,১৯,১০" << 2;
+        QTest::newRow("second of three") << keys << "দ্বিঃবিঃ,১৯,১১" << 2;
+        QTest::newRow("beginning of three") << keys << "দ্বিঃবিঃ,১৯,১০-১১" << 2;
+        QTest::newRow("third of three") << keys << "দ্বিঃবিঃ,১৯,১২" << -1;
+        QTest::newRow("another chapter") << keys << "দ্বিঃবিঃ,২০,৮" << -1;
+        QTest::newRow("a plain key comes first") << QStringList{QStringLiteral("মথি,৫,৯"), QStringLiteral("মথি,৫,৮-৯")}
+                                                 << "মথি,৫,৯" << 0;
+        QTest::newRow("a combined key comes first") << QStringList{QStringLiteral("মথি,৫,৮-৯"), QStringLiteral("মথি,৫,৯")}
+                                                    << "মথি,৫,৯" << 0;
+    }
+
+    void combinedVersesStandForBothEnds()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, wanted);
+        QList<Pair> verses;
+        for (const QString &key : keys)
+            verses.append({key, QString()});
+        const ScriptureStore small(verses);
+        QTEST(int(small.findVerse(wanted)), "verse");
     }
 };
 
