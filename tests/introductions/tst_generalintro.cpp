@@ -54,11 +54,13 @@ class TestGeneralIntro : public QObject
 {
     Q_OBJECT
 
+    ScriptureStore store; // the sample Bible the references must point into
+
 private Q_SLOTS:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(ScriptureStore::instance().initWin(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(store.initWin(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
     }
 
     // Line count, where the blank lines and the headings stand, and that no
@@ -239,7 +241,7 @@ private Q_SLOTS:
         QFETCH(Testament, testament);
         QFETCH(QStringList, expected);
         const QString text = plainText(lines(testament, title));
-        const References::Marking marking = References::markText(text);
+        const References::Marking marking = References::markText(store, text);
 
         QStringList linked;
         for (const auto &[start, length] : marking.links)
@@ -257,8 +259,9 @@ private Q_SLOTS:
             for (const QString &part : inside.split(QStringLiteral("; ")))
                 QVERIFY2(linked.contains(part), qPrintable(part));
         }
-        for (const QString &reference : std::as_const(marking.subRefArray)) {
-            const References::Shown shown = References::resolveReference(reference);
+        for (const QString &reference : std::as_const(marking.refArray)) {
+            const References::Shown shown =
+                References::resolveReference(store, reference, marking.refArray, marking.subRefArray);
             QVERIFY2(shown.outcome == References::Shown::Verses, qPrintable(reference));
             QVERIFY(!shown.text.isEmpty());
         }

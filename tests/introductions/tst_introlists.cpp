@@ -38,7 +38,7 @@ class TestIntroLists : public QObject
 {
     Q_OBJECT
 
-    const ScriptureStore &store = ScriptureStore::instance();
+    ScriptureStore store;
     QTemporaryDir dir;
     UserDatabase database; // holds the fixture entries
     UserDatabase emptyDatabase;
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::instance().initWin(resources, &error), qPrintable(error));
+        QVERIFY2(store.initWin(resources, &error), qPrintable(error));
         QVERIFY(dir.isValid());
         QVERIFY(database.open(dir.filePath(QStringLiteral("user.db"))));
         QVERIFY(database.writeDBintros(5, QStringLiteral("ভূমিকা")));
