@@ -10,12 +10,12 @@ namespace {
 const QString psalmsEntry = QStringLiteral(
     "/প্রথম খণ্ড (১:১–৪১:১৪)\n"
     "দাউদের রচনা (৩:১–৯:২১; ১১:১–৩২:১১; ৩৪:১–৪১:১৪)\n"
-    "/দ্বিতীয় খণ্ড (৪২:১–৭২:২০)\n"
+    "/দ্বিতীয় খণ্ড (৪২:১–৭২:২০)\n"
     "কোরাহ্\u200C-সন্তানদের রচনা (৪২:১–৪৯:২১)\n"
     "আসাফের রচনা (৫০:১-২৩)\n"
     "দাউদের রচনা (৫১:১–৬৫:১৪; ৬৮:১–৭০:৬)\n"
     " শলোমনের রচনা (৭২:১-২০)\n"
-    "/তৃতীয় খণ্ড (৭৩:১–৮৯:৫৩)\n"
+    "/তৃতীয় খণ্ড (৭৩:১–৮৯:৫৩)\n"
     "আসাফের রচনা (৭৩:১–৮৩:১৯)\n"
     "কোরাহ্\u200C-সন্তানদের রচনা (৮৪:১–৮৫:১৪; ৮৭:১–৮৮:১৯)\n"
     "দাউদের রচনা (৮৬:১-১৭)\n"
@@ -29,7 +29,7 @@ const QString psalmsEntry = QStringLiteral(
     "দাউদের রচনা (১২২:১-৯; ১২৪:১-৮; ১৩১:১-৩; ১৩৩:১-৩)\n"
     "শলোমনের রচনা (১২৭:১-৫)\n"
     "দাউদের রচনা (১৩৮:১–১৪৫:২১)\n"
-    "আল্লেলুইয়া সঙ্গীতমালা (১৪৬:১–১৫০:৬)\n");
+    "আল্লেলুইয়া সঙ্গীতমালা (১৪৬:১–১৫০:৬)\n");
 
 const QString indent = QStringLiteral("     - ");
 
@@ -58,8 +58,8 @@ private Q_SLOTS:
                                    << QStringList{QStringLiteral("৫:১২")};
         QTest::newRow("one-chapter book") << QStringLiteral("//প্রভুর বাণী (০:১-৯)") << true << 1
                                           << QStringLiteral("প্রভুর বাণী") << QStringList{QStringLiteral("০:১-৯")};
-        QTest::newRow("lettered verses") << QStringLiteral("মর্দখয়ের স্বপ্ন (১:১ক-১ট)") << true << 3
-                                         << QStringLiteral("মর্দখয়ের স্বপ্ন") << QStringList{QStringLiteral("১:১ক-১ট")};
+        QTest::newRow("lettered verses") << QStringLiteral("মর্দখয়ের স্বপ্ন (১:১ক-১ট)") << true << 3
+                                         << QStringLiteral("মর্দখয়ের স্বপ্ন") << QStringList{QStringLiteral("১:১ক-১ট")};
         QTest::newRow("both numberings of a verse") << QStringLiteral("/তিন যুবক (৩:২৪/৯১-৩৩/১০০)") << true << 2
                                                     << QStringLiteral("তিন যুবক") << QStringList{QStringLiteral("৩:২৪/৯১-৩৩/১০০")};
         QTest::newRow("range list") << QStringLiteral("দাউদের রচনা (১০১:১-৮; ১০৩:১-২২)") << true << 3
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void chapterZeroIsNotShown()
     {
         const QList<Outline::TopicRow> rows =
-            Outline::topicRows(QStringLiteral("//প্রভুর বাণী (০:১-৯; ০:১২)\n"), QStringLiteral("ওবাদিয়া"));
+            Outline::topicRows(QStringLiteral("//প্রভুর বাণী (০:১-৯; ০:১২)\n"), QStringLiteral("ওবাদিয়া"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).text, QStringLiteral("প্রভুর বাণী (১-৯; ০:১২)"));
         QCOMPARE(rows.at(0).tag, QStringLiteral("//প্রভুর বাণী (০:১-৯; ০:১২)"));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(rows.at(4).tag, QStringLiteral("আসাফের রচনা (৫০:১-২৩)"));
         QCOMPARE(rows.at(6).tag, QStringLiteral(" শলোমনের রচনা (৭২:১-২০)"));
         QCOMPARE(rows.at(13).text, indent + QStringLiteral("দাউদের রচনা (১০১; ১০৩)"));
-        QCOMPARE(rows.at(21).text, indent + QStringLiteral("আল্লেলুইয়া সঙ্গীতমালা (১৪৬–১৫০)"));
+        QCOMPARE(rows.at(21).text, indent + QStringLiteral("আল্লেলুইয়া সঙ্গীতমালা (১৪৬–১৫০)"));
         // Another book with the same lines shows them as they are.
         QCOMPARE(Outline::topicRows(psalmsEntry, QStringLiteral("আদি")).at(4).text,
                  indent + QStringLiteral("আসাফের রচনা (৫০:১-২৩)"));
@@ -188,6 +188,10 @@ private Q_SLOTS:
             QVERIFY2(!lines.isEmpty(), qPrintable(QString::number(b)));
             QCOMPARE(Outline::topicRows(entries.at(b), QString::number(b)).size(), lines.size());
         }
+        // The Psalms entry the program carries is the one its display text shows.
+        const QList<Outline::TopicRow> psalms = Outline::topicRows(entries.at(22), QStringLiteral("সাম"));
+        QCOMPARE(psalms.size(), 22);
+        QCOMPARE(psalms.at(10).text, indent + QStringLiteral("দাউদের রচনা (৮৬:)"));
         // Revelation's last topic has no line end after it and is still a row.
         QVERIFY(!Outline::lines(entries.constLast()).constLast().isEmpty());
     }
