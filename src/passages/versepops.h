@@ -25,10 +25,4 @@ QList<PopRow> chapterPopRows(const ScriptureStore &store, const QString &bookTag
 // bookIndex; none when either is out of range.
 QList<PopRow> versePopRows(const ScriptureStore &store, int bookIndex, int chapterRow, bool bangla);
 
-// The "to" row of a selector never stands before its "from" row.
-inline int keepToAfterFrom(int fromRow, int toRow)
-{
-    return toRow < fromRow ? fromRow : toRow;
-}
-
 } // namespace Passages

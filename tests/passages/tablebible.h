@@ -5,6 +5,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/pair.h"
+#include "scripture/store/scripturestore.h"
 
 #include <QList>
 
@@ -47,4 +48,19 @@ inline qsizetype indexOfKey(const QList<Pair> &bible, const QString &key)
             return i;
     }
     return -1;
+}
+
+// A store holding that Bible and the chapter and verse tables of every book.
+inline void fillStoreTables(ScriptureStore *store, const QList<Pair> &bible)
+{
+    store->arrayPair = bible;
+    const QStringList chapterRows = BookTables::lines(txt::mainWin::kChaptersEn());
+    const QStringList verseRows = BookTables::lines(BookTables::verseTable());
+    for (int b = 0; b < Titbits::bookCount; ++b) {
+        const QString &tag = Titbits::banglaBooksTags.at(b);
+        store->pDictChapter.insert(tag, chapterRows.at(b));
+        store->pDictChapterBangla.insert(tag, Titbits::ReturnIndicForce(chapterRows.at(b)));
+        store->pVerseDictionary.insert(b, verseRows.at(b));
+        store->pverseDictionaryBangla.insert(b, Titbits::ReturnIndicForce(verseRows.at(b)));
+    }
 }

@@ -1,6 +1,7 @@
 #include "tablebible.h"
 
 #include "passages/topicpassages.h"
+#include "passages/passageselector.h"
 #include "passages/versepops.h"
 #include "passages/versewalk.h"
 
@@ -217,6 +218,69 @@ private Q_SLOTS:
         QTEST(text, "text");
     }
 
+    // The final states the comparison page shows after each choice.
+    void selectorKeepsFromBeforeTo()
+    {
+        ScriptureStore store;
+        fillStoreTables(&store, bible);
+        PassageSelector selector(store);
+        selector.chooseBook(QStringLiteral("মথি"), 46, false);
+        QCOMPARE(selector.chapterRows().size(), 28);
+        QCOMPARE(selector.verseRows(PassageSelector::to).size(), 25);
+        QCOMPARE(selector.key(PassageSelector::from), QStringLiteral("মথি,১,১"));
+        QCOMPARE(selector.key(PassageSelector::to), QStringLiteral("মথি,১,১"));
+        QCOMPARE(keyAt(selector.range().first), QStringLiteral("মথি,১,১"));
+        QCOMPARE(keyAt(selector.range().last), QStringLiteral("মথি,১,১"));
+
+        // "From" chapter 5 after "to" chapter 2: "to" follows to 5, verse 1.
+        selector.chooseChapter(PassageSelector::to, 1);
+        selector.chooseVerse(PassageSelector::to, 7);
+        selector.chooseChapter(PassageSelector::from, 4);
+        QCOMPARE(selector.chapterRow(PassageSelector::to), 4);
+        QCOMPARE(selector.verseRows(PassageSelector::to).size(), 48);
+        QCOMPARE(selector.key(PassageSelector::to), QStringLiteral("মথি,৫,১"));
+        // "To" chapter 2 while "from" stands on 5 snaps back to 5.
+        selector.chooseChapter(PassageSelector::to, 1);
+        QCOMPARE(selector.chapterRow(PassageSelector::to), 4);
+        // Within one chapter the "to" verse follows the "from" verse...
+        selector.chooseVerse(PassageSelector::from, 9);
+        QCOMPARE(selector.key(PassageSelector::to), QStringLiteral("মথি,৫,১০"));
+        // ...and cannot be set before it.
+        selector.chooseVerse(PassageSelector::to, 2);
+        QCOMPARE(selector.verseRow(PassageSelector::to), 9);
+        // A later "to" chapter leaves the "from" row alone.
+        selector.chooseChapter(PassageSelector::to, 6);
+        selector.chooseVerse(PassageSelector::to, 28);
+        QCOMPARE(keyAt(selector.range().first), QStringLiteral("মথি,৫,১০"));
+        QCOMPARE(keyAt(selector.range().last), QStringLiteral("মথি,৭,২৯"));
+        QVERIFY(selector.chaptersEnabled());
+
+        // A one-chapter book: chapter "০", nothing to choose, keys that resolve.
+        selector.chooseBook(QStringLiteral("যুদা"), 71, true);
+        QVERIFY(!selector.chaptersEnabled());
+        QCOMPARE(selector.chapterRows(), (QList<PopRow>{{QStringLiteral("০"), QStringLiteral("০")}}));
+        selector.chooseVerse(PassageSelector::to, 24);
+        QCOMPARE(selector.range().count(), 25);
+
+        // Lettered labels are keyed by their tags.
+        selector.chooseBook(QStringLiteral("এস্থার"), 18, false);
+        QCOMPARE(selector.verseRows(PassageSelector::from).at(0).text, QStringLiteral("1a"));
+        QCOMPARE(selector.key(PassageSelector::from), QStringLiteral("এস্থার,১,১ক"));
+        QVERIFY(!selector.range().isEmpty());
+
+        // Out-of-range choices change nothing.
+        selector.chooseChapter(PassageSelector::from, 99);
+        selector.chooseVerse(PassageSelector::to, -1);
+        QCOMPARE(selector.key(PassageSelector::from), QStringLiteral("এস্থার,১,১ক"));
+        QCOMPARE(selector.verseRow(PassageSelector::to), 0);
+
+        // An unknown book leaves no rows and an empty range.
+        selector.chooseBook(QStringLiteral("Gn"), 0, false);
+        QVERIFY(selector.chapterRows().isEmpty());
+        QVERIFY(selector.key(PassageSelector::from).isEmpty());
+        QVERIFY(selector.range().isEmpty());
+    }
+
     void popRows()
     {
         ScriptureStore store;
@@ -242,8 +306,6 @@ private Q_SLOTS:
         QVERIFY(versePopRows(store, 18, -1, false).isEmpty());
         QVERIFY(versePopRows(store, 0, 0, false).isEmpty());
 
-        QCOMPARE(keepToAfterFrom(5, 2), 5);
-        QCOMPARE(keepToAfterFrom(2, 5), 5);
     }
 };
 
