@@ -32,6 +32,9 @@ QList<Passages::RunVerses> resolve(const QList<Pair> &bible, const ColumnPlan &p
 // "মথি ৪:১২" in the Bangla interface; "Mt 4:12" with displayTag "Mt" otherwise.
 QString displayReference(const QString &verseKey, const QString &displayTag, bool bangla);
 
+// A column's verses, in the order taken. With the original-language lines on,
+// the references and texts go to the ancient-versions service: the whole
+// column at once, or each verse alone for the quotations (singleVerses).
 struct Column
 {
     QStringList references; // without brackets, one per verse taken

@@ -60,6 +60,13 @@ int columnCount(Kind kind)
     return 0;
 }
 
+bool versionsSwitchedOnFor(int index, const std::array<bool, 8> &versions)
+{
+    if (index < 5)
+        return std::any_of(versions.cbegin(), versions.cbegin() + 6, [](bool on) { return on; });
+    return versions[6] || versions[7];
+}
+
 QChar fieldSeparator(Kind kind)
 {
     return kind == Kind::Gospels ? QLatin1Char('*') : QLatin1Char('/');

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The synopsis table: sections opened by "[[", each a title line ending "]]"
 // and one line per row; "[[]]" is a separator and the last section ends with
 // "////". A row is a title and one cell per column, separated by "/" ("*" in
@@ -22,6 +24,11 @@ enum class Kind {
 Kind kindAt(int index, int sectionCount);
 int columnCount(Kind kind);
 QChar fieldSeparator(Kind kind);
+
+// Whether the section at index has one of its ancient versions switched on:
+// flags 0 to 5 (the Old Testament versions) up to index 4, flags 6 and 7 (the
+// New Testament versions) after it. The quotations count with the Old Testament.
+bool versionsSwitchedOnFor(int index, const std::array<bool, 8> &versions);
 
 struct Section
 {

@@ -113,6 +113,30 @@ private Q_SLOTS:
         QTEST(columnCount(kind), "columns");
     }
 
+    void versionsSwitchedOnFor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("Septuagint, Old Testament") << 0 << 0 << true;
+        QTest::newRow("Vulgate OT, quotations") << 4 << 5 << true;
+        QTest::newRow("Peshitta, quotations") << 4 << 6 << false;
+        QTest::newRow("Septuagint, gospels") << 6 << 0 << false;
+        QTest::newRow("Vulgate NT, gospels") << 7 << 7 << true;
+        QTest::newRow("Peshitta, Acts") << 11 << 6 << true;
+        QTest::newRow("none") << 0 << -1 << false;
+    }
+
+    void versionsSwitchedOnFor()
+    {
+        QFETCH(int, index);
+        QFETCH(int, flag);
+        std::array<bool, 8> versions{};
+        if (flag >= 0)
+            versions[flag] = true;
+        QTEST(Synopsis::versionsSwitchedOnFor(index, versions), "on");
+    }
+
     void clampSectionIndex_data()
     {
         QTest::addColumn<int>("saved");
