@@ -87,7 +87,9 @@ QList<Section> sections(const QString &table)
         section.piece = piece;
         QStringList lines = piece.split(crlf);
         section.title = lines.constFirst();
-        section.title.remove(section.title.indexOf(QStringLiteral("]]")), section.title.contains(QStringLiteral("]]")) ? 2 : 0);
+        const qsizetype close = section.title.indexOf(QStringLiteral("]]"));
+        if (close >= 0)
+            section.title.remove(close, 2);
         // The title line goes, and so does the empty piece after the last line
         // end, or the closing "////".
         lines.removeFirst();

@@ -74,7 +74,8 @@ struct ListRow
 
 // The rows of one section for the list: the cells from the interface copy, the
 // tags from the Bangla copy's row at the same place. Nothing, and ok false,
-// when the two copies of the section differ in their number of lines.
+// when the two copies of the section differ in their number of lines. A Bangla
+// copy short of sections pairs with an empty Section, and so lists nothing.
 struct Listing
 {
     bool ok = false;
