@@ -1,11 +1,13 @@
 #include "tablebible.h"
 
 #include "passages/topicpassages.h"
+#include "passages/outline.h"
 #include "passages/passageselector.h"
 #include "passages/versepops.h"
 #include "passages/versewalk.h"
 
 #include "localization/language.h"
+#include "scripture/store/outlines.h"
 #include "scripture/store/scripturestore.h"
 
 #include <QTest>
@@ -107,6 +109,24 @@ private Q_SLOTS:
             if (!found.at(r).isEmpty())
                 QCOMPARE(found.at(r).endFound, runs.at(r).endFound);
         }
+    }
+
+    // Every topic of the outlines the program carries names verses of its own
+    // book, from its start to an end that the walk meets.
+    void everyTopicOfTheProgramResolves()
+    {
+        const QStringList entries = Outlines::outlineTable().split(QLatin1Char('*'));
+        QStringList problems;
+        for (qsizetype b = 0; b < entries.size(); ++b) {
+            const QString book = Titbits::banglaBooksTags.at(b);
+            for (const QString &line : Outline::lines(entries.at(b))) {
+                for (const RunVerses &run : Passages::topicVerses(bible, book, line)) {
+                    if (run.isEmpty() || !run.endFound || bookOf(keyAt(run.first)) != book)
+                        problems.append(book + QStringLiteral(": ") + line);
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void topicText_data()
