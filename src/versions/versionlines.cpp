@@ -90,6 +90,10 @@ QStringList expandRange(const QString &reference)
 }
 } // namespace
 
+namespace {
+SourceChoice chooseSource(const QString &reference, const VersionContext &ctx, const QString &closing);
+} // namespace
+
 ReferenceParts splitReference(const QString &reference)
 {
     const QStringList words = reference.split(QLatin1Char(' '));
@@ -99,9 +103,15 @@ ReferenceParts splitReference(const QString &reference)
 
 SourceChoice sourceTextFor(const QString &reference, const VersionContext &ctx)
 {
+    return chooseSource(reference, ctx, QStringLiteral("] "));
+}
+
+namespace {
+SourceChoice chooseSource(const QString &reference, const VersionContext &ctx, const QString &closing)
+{
     const ReferenceParts parts = splitReference(reference);
     SourceChoice c;
-    c.prefix = parts.chapterVerse + QStringLiteral("] ");
+    c.prefix = parts.chapterVerse + closing;
     const QString cv = chapterVersePart(parts.chapterVerse, ctx.bangla);
     const bool noChapter = !cv.contains(QLatin1Char('|'));
     QString verse = cv.section(QLatin1Char('|'), -1);
@@ -126,7 +136,7 @@ SourceChoice sourceTextFor(const QString &reference, const VersionContext &ctx)
             if (has("dan|3")) {
                 if (verse.contains(QLatin1Char('/'))) {
                     key = key.section(QLatin1Char('/'), 0, 0) + QLatin1Char('|');
-                    c.prefix = c.prefix.section(QLatin1Char('/'), 0, 0) + QStringLiteral("] ");
+                    c.prefix = c.prefix.section(QLatin1Char('/'), 0, 0) + closing;
                 } else {
                     const int n = VersionKeys::leadingNumber(verse);
                     if (n > 23 && n < 91) {
@@ -157,12 +167,14 @@ SourceChoice sourceTextFor(const QString &reference, const VersionContext &ctx)
                     c.fileName = deutero;
             }
         }
-        if (has("sir") && noChapter)
+        // The synopsis writes the prologue as chapter 0; it is the same verse.
+        if (has("sir") && (noChapter || cv.startsWith(QLatin1StringView("0|"))))
             c.fileName = deutero;
     }
     c.key = VersionKeys::titleCase(key);
     return c;
 }
+} // namespace
 
 namespace VersionLines {
 
@@ -209,7 +221,7 @@ QList<VersionLine> line(const QString &key, const QString &fileName, const QStri
     return {l};
 }
 
-QList<VersionLine> versions(const QString &reference, const VersionContext &ctx, VersionTexts &texts)
+QList<LineRequest> versionRequests(const QString &reference, const VersionContext &ctx, VersionTexts &texts)
 {
     const ReferenceParts parts = splitReference(reference);
     const QString prefix = parts.chapterVerse + QStringLiteral("] ");
@@ -226,9 +238,9 @@ QList<VersionLine> versions(const QString &reference, const VersionContext &ctx,
     const QString key = code + QLatin1Char('|') + cv + QLatin1Char('|');
     const QString l = lang(ctx);
 
-    QList<VersionLine> lines;
-    auto add = [&](const QString &k, const QString &file, const QString &label, const QString &p) {
-        lines += line(k, file, label, p, ctx, texts);
+    QList<LineRequest> lines;
+    auto add = [&lines](const QString &k, const QString &file, const QString &label, const QString &p) {
+        lines.append({k, file, label, p});
     };
     if (index <= 45) {
         if (ctx.versions[0] && !VersionKeys::septuagintExcluded(key, cv, greekOnly)) {
@@ -259,6 +271,14 @@ QList<VersionLine> versions(const QString &reference, const VersionContext &ctx,
     return lines;
 }
 
+QList<VersionLine> versions(const QString &reference, const VersionContext &ctx, VersionTexts &texts)
+{
+    QList<VersionLine> lines;
+    for (const LineRequest &r : versionRequests(reference, ctx, texts))
+        lines += line(r.key, r.fileName, r.label, r.prefix, ctx, texts);
+    return lines;
+}
+
 QList<VersionLine> underVerse(const QString &reference, const VersionContext &ctx, VersionTexts &texts)
 {
     QList<VersionLine> lines;
@@ -271,9 +291,77 @@ QList<VersionLine> underVerse(const QString &reference, const VersionContext &ct
     return lines;
 }
 
+QList<SynopsisEntry> synopsisLine(const LineRequest &r, const VersionContext &ctx, VersionTexts &texts)
+{
+    const VersionText &text = texts.file(r.fileName);
+    if (!text.contains(r.key))
+        return {};
+    SynopsisEntry e;
+    const QString verse = text.verse(r.key);
+    const bool hebrew = holdsOnly(verse, VersionScript::Hebrew);
+    const bool syriac = holdsOnly(verse, VersionScript::Syriac);
+    e.script = syriac ? VersionScript::Syriac : hebrew ? VersionScript::Hebrew : VersionScript::Other;
+    e.rightToLeft = hebrew || syriac;
+    QString label = r.label;
+    QString prefix = r.prefix;
+    auto trimmedEnd = [](QString t) {
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        return t;
+    };
+    if (e.rightToLeft) {
+        if (prefix.contains(QLatin1Char('/')) || label.contains(QLatin1StringView("targum"), Qt::CaseInsensitive))
+            prefix = trimmedEnd(prefix.section(QLatin1Char('/'), 0, 0)) + QStringLiteral("] ");
+        label.replace(QLatin1Char(' '), QChar(0x00A0));
+    } else {
+        prefix = trimmedEnd(directedPrefix(prefix, false)) + QStringLiteral("] ");
+    }
+    prefix.replace(QStringLiteral("]]]"), QStringLiteral("]]"));
+    e.text = QStringLiteral("[[") + label + prefix;
+    e.sample = text.isSample();
+    if (e.sample)
+        e.text += txt::AncientVersions::kSampleMark(lang(ctx));
+    e.text += (e.rightToLeft ? crlf : QString()) + verse;
+    return {e};
+}
+
+QList<SynopsisEntry> synopsis(const QStringList &references, const QString &label, const QStringList &banglaTexts,
+                              bool withVersions, const VersionContext &ctx, VersionTexts &texts)
+{
+    QList<SynopsisEntry> entries;
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        for (const QString &ref : expandRange(references.at(i))) {
+            const SourceChoice source = chooseSource(ref, ctx, QStringLiteral("]] "));
+            entries += synopsisLine({source.key, source.fileName, label, source.prefix}, ctx, texts);
+            if (withVersions) {
+                for (const LineRequest &r : versionRequests(ref, ctx, texts))
+                    entries += synopsisLine(r, ctx, texts);
+            }
+        }
+        // An empty Bangla text adds nothing: the verse's lines are already there.
+        const QString bangla = banglaTexts.value(i);
+        if (!bangla.isEmpty())
+            entries.append({SynopsisEntry::Kind::Bangla, bangla, VersionScript::Other, false, false});
+    }
+    return entries;
+}
+
 } // namespace VersionLines
 
 namespace Titbits {
+
+QString SynReturnRef(const QString &abbreviatedReference, bool bangla)
+{
+    const QString book = splitReference(abbreviatedReference).bookName;
+    const QString l = bangla ? QStringLiteral("bn") : QString();
+    const QStringList tags = txt::Titbits::booksTag(l).split(QLatin1Char('*'));
+    const QStringList titles = txt::mainWin::booksTitle(l).split(QLatin1Char('*'));
+    for (qsizetype i = 0; i < tags.size() && i < titles.size(); ++i) {
+        if (tags.at(i).compare(book, Qt::CaseInsensitive) == 0)
+            return book + QLatin1Char('*') + titles.at(i);
+    }
+    return book + QLatin1Char('*') + book;
+}
 
 QString returnIncicIncipit(const QString &line, bool bangla)
 {

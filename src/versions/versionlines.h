@@ -37,6 +37,31 @@ struct VersionLine
     bool sample = false;    // from a sample file: the label carries the sample mark
 };
 
+// One entry of a synopsis column. A verse entry is its heading ("[[" name
+// chapter:verse "]] "), a line end when right to left, and the verse; the
+// renderer sets it at 20 points right-aligned in the script's face (after a
+// U+200F) or at 18 points left-aligned, never bold and without a colour of its
+// own, then adds a line end and a 3-point spacer line. A Bangla entry is the
+// verse's Bangla text, followed by two line ends in the column's style.
+struct SynopsisEntry
+{
+    enum class Kind { Verse, Bangla };
+    Kind kind = Kind::Verse;
+    QString text;
+    VersionScript script = VersionScript::Other;
+    bool rightToLeft = false;
+    bool sample = false;
+};
+
+// One line to look up: the verse of key in fileName, under label and prefix.
+struct LineRequest
+{
+    QString key;
+    QString fileName;
+    QString label;
+    QString prefix;
+};
+
 // The pieces of a shown reference: book name, chapter:verse word.
 struct ReferenceParts
 {
@@ -70,9 +95,25 @@ QList<VersionLine> line(const QString &key, const QString &fileName, const QStri
                         const QString &prefix, const VersionContext &ctx, VersionTexts &texts,
                         bool original = false);
 
+// The requests behind versions(): the same keys, files, labels and prefixes
+// serve the apparatus and the synopsis.
+QList<LineRequest> versionRequests(const QString &reference, const VersionContext &ctx, VersionTexts &texts);
+
+// A synopsis column's entries for the verses of one passage: per verse its
+// source-language line under the caller's label, the lines of the versions
+// when withVersions is set, and its Bangla text. A combined verse (8-10) gives
+// the lines of each of its verses and its Bangla text once.
+QList<SynopsisEntry> synopsis(const QStringList &references, const QString &label, const QStringList &banglaTexts,
+                              bool withVersions, const VersionContext &ctx, VersionTexts &texts);
+// One synopsis verse entry, or nothing when the text lacks the key.
+QList<SynopsisEntry> synopsisLine(const LineRequest &request, const VersionContext &ctx, VersionTexts &texts);
+
 } // namespace VersionLines
 
 namespace Titbits {
+// "abbreviation*full name" for an abbreviated reference of the synopsis; an
+// abbreviation that is not in the list comes back as both halves.
+QString SynReturnRef(const QString &abbreviatedReference, bool bangla);
 // The verse lines of a book for the versions window: "[chapter:verse] text",
 // chapter 0 left out, Bangla digits in the head when asked, right-to-left marks
 // around each line when asked.

@@ -266,6 +266,60 @@ private Q_SLOTS:
         QCOMPARE(vulgate.at(0).verse, QStringLiteral("Misericors\r\n"));
     }
 
+    void synopsisEntries_data()
+    {
+        QTest::addColumn<QStringList>("references");
+        QTest::addColumn<QStringList>("bangla");
+        QTest::addColumn<bool>("withVersions");
+        QTest::addColumn<QStringList>("expected");
+        const QString nb = QString(QChar(0x00A0));
+        QTest::newRow("Hebrew, versions, Bangla")
+            << QStringList{"Genesis 1:1"} << QStringList{"আদিতে"} << true
+            << QStringList{"[[Gn" + nb + "1:1]] \r\nבְּרֵאשִׁית בָּרָא", "[[LXX 1:1]] Ἐν ἀρχῇ",
+                           "[[Targum" + nb + "Onkelos" + nb + "1:1]] \r\nבקדמין",
+                           "[[Targum" + nb + "Neophiti" + nb + "1:1]] \r\nמן לקדמין", "[[Jerome 1:1]] In principio",
+                           "আদিতে"};
+        QTest::newRow("versions not asked for")
+            << QStringList{"Genesis 1:1"} << QStringList{"আদিতে"} << false
+            << QStringList{"[[Gn" + nb + "1:1]] \r\nבְּרֵאשִׁית בָּרָא", "আদিতে"};
+        QTest::newRow("Peshitta keeps one bracket")
+            << QStringList{"Matthew 1:1"} << QStringList{"x"} << true
+            << QStringList{"[[Gn 1:1]] Βίβλος γενέσεως", "[[Peshitta" + nb + "1:1] \r\nܟܬܒܐ ܕܝܠܝܕܘܬܗ",
+                           "[[Jerome 1:1]] Liber generationis", "x"};
+        QTest::newRow("Daniel double label")
+            << QStringList{"Daniel 3:24/91"} << QStringList{"y"} << true
+            << QStringList{"[[Gn" + nb + "3:24]] \r\nאדין", "[[LXX 3:91]] καὶ Ναβουχοδονοσορ", "[[Jerome 3:91]] Tunc",
+                           "y"};
+        QTest::newRow("combined verse: each verse, Bangla once")
+            << QStringList{"Deuteronomy 19:8-10"} << QStringList{"z"} << false
+            << QStringList{"[[Gn" + nb + "19:8]] \r\nואם", "[[Gn" + nb + "19:9]] \r\nכי",
+                           "[[Gn" + nb + "19:10]] \r\nולא", "z"};
+        QTest::newRow("prologue as chapter 0")
+            << QStringList{"Ben Sira 0:5"} << QStringList{""} << false
+            << QStringList{"[[Gn 0:5]] (sample text) prologue five"};
+        QTest::newRow("no references") << QStringList{} << QStringList{} << true << QStringList{};
+    }
+    void synopsisEntries()
+    {
+        QFETCH(QStringList, references);
+        QFETCH(QStringList, bangla);
+        QFETCH(bool, withVersions);
+        VersionTexts texts(m_dir.path());
+        VersionContext ctx;
+        ctx.versions = flags({0, 1, 2, 5, 6, 7});
+        QStringList written;
+        for (const SynopsisEntry &e : VersionLines::synopsis(references, QStringLiteral("Gn "), bangla, withVersions, ctx, texts))
+            written << e.text;
+        QTEST(written, "expected");
+    }
+
+    void synopsisBookNames()
+    {
+        QCOMPARE(Titbits::SynReturnRef(QStringLiteral("1 Co 13:4"), false), QStringLiteral("1 Co*1 Corinthians"));
+        QCOMPARE(Titbits::SynReturnRef(QStringLiteral("gn 1:1"), false), QStringLiteral("gn*Genesis"));
+        QCOMPARE(Titbits::SynReturnRef(QStringLiteral("Xx 1:1"), false), QStringLiteral("Xx*Xx"));
+    }
+
 private:
     QTemporaryDir m_dir;
 };
