@@ -22,6 +22,16 @@ struct VersionContext
 
 enum class VersionScript { Other, Hebrew, Syriac };
 
+// The colours of the apparatus lines as 0xRRGGBB, chosen at each insertion by
+// the appearance in force: the label dark red, the verse the version-text green.
+namespace VersionColors {
+constexpr quint32 label(bool dark) { return dark ? 0xEC0006 : 0x600000; }
+constexpr quint32 verse(bool dark) { return dark ? 0x00FF00 : 0x005400; }
+// Before each line and after the block: the system text colour in the light
+// appearance, white in the dark one.
+constexpr quint32 darkText = 0xFFFFFF;
+} // namespace VersionColors
+
 // One verse of an ancient text, ready to be appended. A right-to-left line is
 // right-aligned and begins with U+200F; its label ends with a line end so the
 // verse stands under it. The label takes the label colour (dark red), the verse

@@ -1,8 +1,12 @@
 #include "versions/versionbooks.h"
+#include "versions/versionlines.h"
 #include "versions/versiontexts.h"
 
 #include "localization/catalogue.h"
 #include "scripture/store/booktables.h"
+#include "scripture/store/digits.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -85,6 +89,71 @@ private Q_SLOTS:
                                 "Rom|16|26|"})
             lacking << QString::fromLatin1(key);
         QCOMPARE(missing.join(QLatin1Char(' ')), lacking.join(QLatin1Char(' ')));
+    }
+
+    void sampleFilesAreMarkedAndKeyed()
+    {
+        const QDir samples(QStringLiteral(VERSILO_SOURCE_DIR "/tools/versionsdata/samples"));
+        const QStringList names = samples.entryList(QDir::Files);
+        QVERIFY(names.size() >= 15);
+        VersionTexts texts(QStringLiteral(VERSILO_RESOURCES));
+        for (const QString &name : names) {
+            const VersionText &text = texts.file(name);
+            QVERIFY2(text.isSample(), qPrintable(name));
+            QVERIFY2(!text.isEmpty(), qPrintable(name));
+            // Every line but the mark is a verse line.
+            QCOMPARE(text.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), text.keys().size() + 1);
+        }
+    }
+
+    // The real and sample files together give the lines of the main roads.
+    void linesFromTheBundledTexts_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("lastVerse");
+        QTest::newRow("Genesis, Vulgate")
+            << "Genesis 1:1" << 5 << QStringList{"[Original text 1:1] \r\n", "[Jerome 1:1] (sample text) "}
+            << "In principio creavit Deus cælum et terram.\r\n";
+        QTest::newRow("Psalm 23, Septuagint")
+            << "Psalms 23:1" << 0 << QStringList{"[Original text 23:1] \r\n", "[LXX 22:1] (sample text) "}
+            << "Ψαλμὸς τῷ Δαυιδ. Κύριος ποιμαίνει με, καὶ οὐδέν με ὑστερήσει.\r\n";
+        QTest::newRow("Psalm 116:10, Vulgate psalter")
+            << "Psalms 116:10" << 5 << QStringList{"[Original text 116:10] \r\n", "[Jerome 115:10] (sample text) "}
+            << "Alleluja. Credidi, propter quod locutus sum; ego autem humiliatus sum nimis.\r\n";
+        QTest::newRow("Daniel 3:24 Greek")
+            << "Daniel 3:24" << 5 << QStringList{"[Original text 3:24] (sample text) ", "[Jerome 3:24] (sample text) "}
+            << "Et ambulabant in medio flammæ laudantes Deum, et benedicentes Domino.\r\n";
+        QTest::newRow("Daniel 13:1")
+            << "Daniel 13:1" << 0 << QStringList{"[Original text 13:1] (sample text) "}
+            << "Καὶ ἦν ἀνὴρ οἰκῶν ἐν Βαβυλῶνι, καὶ ὄνομα αὐτῷ Ιωακιμ.\r\n";
+        QTest::newRow("Esther 1:1a")
+            << "Esther 1:1a" << 0 << QStringList{"[Original text 1:1a] (sample text) "}
+            << "Ἔτους δευτέρου βασιλεύοντος Ἀρταξέρξου τοῦ μεγάλου τῇ μιᾷ τοῦ Νισα ἐνύπνιον εἶδεν Μαρδοχαῖος ὁ τοῦ "
+               "Ιαΐρου τοῦ Σεμεΐου τοῦ Κισαίου ἐκ φυλῆς Βενιαμιν,\r\n";
+        QTest::newRow("Ben Sira prologue")
+            << "Ben Sira 1" << 0 << QStringList{"[Original text 1] (sample text) "}
+            << "Πολλῶν καὶ μεγάλων ἡμῖν διὰ τοῦ νόμου καὶ τῶν προφητῶν καὶ τῶν ἄλλων τῶν κατ᾽ αὐτοὺς "
+               "ἠκολουθηκότων δεδομένων, ὑπὲρ ὧν δέον ἐστὶν ἐπαινεῖν τὸν Ισραηλ παιδείας καὶ σοφίας,\r\n";
+        QTest::newRow("John, Peshitta")
+            << "John 1:1" << 6 << QStringList{"[Original text 1:1] ", "[Peshitta 1:1] (sample text) \r\n"}
+            << "ܒܪܫܝܬ ܐܝܬܘܗܝ ܗܘܐ ܡܠܬܐ ܘܗܘ ܡܠܬܐ ܐܝܬܘܗܝ ܗܘܐ ܠܘܬ ܐܠܗܐ ܘܐܠܗܐ ܐܝܬܘܗܝ ܗܘܐ ܗܘ ܡܠܬܐ\r\n";
+    }
+    void linesFromTheBundledTexts()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, flag);
+        VersionTexts texts(QStringLiteral(VERSILO_RESOURCES));
+        VersionContext ctx;
+        ctx.versions[size_t(flag)] = true;
+        const QList<VersionLine> lines = VersionLines::underVerse(reference, ctx, texts);
+        QStringList labels;
+        for (const VersionLine &l : lines)
+            labels << l.label;
+        QTEST(labels, "labels");
+        QVERIFY(!lines.isEmpty());
+        QTEST(lines.last().verse, "lastVerse");
     }
 
 private:
