@@ -2261,5 +2261,9 @@ There was an error when creating the database.</source>
         <source>The entry “%1” is too large for an exchange file.</source>
         <translation>ভুক্তি “%1” বিনিময় ফাইলের জন্য অত্যধিক বড়।</translation>
     </message>
+    <message id="AncientVersions.kSampleMark">
+        <source>(sample text) </source>
+        <translation>(নমুনা পাঠ) </translation>
+    </message>
 </context>
 </TS>

@@ -2261,5 +2261,9 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>The entry “%1” is too large for an exchange file.</source>
         <translation>La voce “%1” è troppo grande per un file di scambio.</translation>
     </message>
+    <message id="AncientVersions.kSampleMark">
+        <source>(sample text) </source>
+        <translation>(testo di esempio) </translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_references.inc"
 #include "texts_controls.inc"
 #include "texts_userdata.inc"
+#include "texts_versions.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -17,6 +17,7 @@
 #include "texts_references.inc"
 #include "texts_controls.inc"
 #include "texts_userdata.inc"
+#include "texts_versions.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

@@ -1,0 +1,128 @@
+#include "versiontexts.h"
+
+#include "versionbooks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+
+namespace {
+Q_LOGGING_CATEGORY(lcVersions, "versilo.versions")
+
+// The largest version file is the pointed Hebrew of one book, a few megabytes;
+// anything far larger is not a version file.
+constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+
+// The key that opens a line: three "|"-terminated fields without blanks.
+qsizetype keyLength(QStringView line)
+{
+    int fields = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('|')) {
+            if (i == 0 || line.at(i - 1) == QLatin1Char('|'))
+                return 0;
+            if (++fields == 3)
+                return i + 1;
+        } else if (c.isSpace()) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+QString lookupForm(const QString &key)
+{
+    const QStringList fields = key.split(QLatin1Char('|'));
+    if (fields.size() == 3)
+        return fields.at(0) + QStringLiteral("|0|") + fields.at(1) + QLatin1Char('|');
+    return key;
+}
+} // namespace
+
+VersionText VersionText::fromUtf8(const QByteArray &bytes)
+{
+    VersionText vt;
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    vt.m_sample = !lines.isEmpty() && lines.first().startsWith(QLatin1Char('#'));
+    for (const QString &line : lines) {
+        const qsizetype n = keyLength(line);
+        if (n == 0)
+            continue;
+        const QString key = line.left(n);
+        // A key occurs once in a text; should a file repeat one, the first line counts.
+        if (vt.m_verses.contains(key))
+            continue;
+        vt.m_verses.insert(key, line.mid(n).trimmed());
+        vt.m_keys.append(key);
+    }
+    vt.m_text = lines.join(QStringLiteral("\r\n"));
+    return vt;
+}
+
+bool VersionText::contains(const QString &key) const
+{
+    return m_verses.contains(lookupForm(key));
+}
+
+QString VersionText::verse(const QString &key) const
+{
+    return m_verses.value(lookupForm(key));
+}
+
+VersionTexts::VersionTexts(const QString &folder)
+    : m_folder(folder)
+{}
+
+VersionTexts &VersionTexts::instance()
+{
+    static VersionTexts texts(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"));
+    return texts;
+}
+
+const VersionText &VersionTexts::file(const QString &fileName)
+{
+    auto it = m_cache.constFind(fileName);
+    if (it != m_cache.constEnd())
+        return *it;
+
+    VersionText vt;
+    if (!fileName.isEmpty()) {
+        ++m_reads;
+        const QString path = QDir(m_folder).filePath(fileName);
+        const QFileInfo info(path);
+        QFile file(path);
+        if (!info.isFile()) {
+            qCWarning(lcVersions).noquote() << "Version file missing:" << path;
+        } else if (info.size() > maxFileSize) {
+            qCWarning(lcVersions).noquote() << "Version file too large, not read:" << path;
+        } else if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcVersions).noquote() << "Version file unreadable:" << path << file.errorString();
+        } else {
+            const QByteArray bytes = file.readAll();
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            const QString decoded = decoder(bytes);
+            if (decoder.hasError() || bytes.contains('\0'))
+                qCWarning(lcVersions).noquote() << "Version file damaged (not UTF-8 text):" << path;
+            else
+                vt = VersionText::fromUtf8(bytes);
+        }
+    }
+    return *m_cache.insert(fileName, vt);
+}
+
+const VersionText &VersionTexts::returnBook(const QString &nameOrCode, bool hebrewUnpointed)
+{
+    return file(Titbits::returnBookFile(nameOrCode, hebrewUnpointed));
+}
+
+const VersionText &VersionTexts::returnBookNT(const QString &nameOrCode)
+{
+    return file(Titbits::returnBookNTFile(nameOrCode));
+}
