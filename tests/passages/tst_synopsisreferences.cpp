@@ -156,15 +156,7 @@ private Q_SLOTS:
                 }
             }
         }
-        // Chapter 5 of 2 Chronicles ends at verse 14: the table's row names a
-        // verse 16. Only this fault is expected until the table is corrected;
-        // the check then passes unexpectedly and this exception must go.
-        const qsizetype before = problems.size();
-        problems.removeIf([](const QString &problem) { return problem.contains(QStringLiteral("২ বংশ,৫,১৬ is not met")); });
-        const bool knownFaultSeen = problems.size() < before;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QEXPECT_FAIL("", "2 Ch 5:2-16 names a verse that 2 Chronicles 5 does not have", Continue);
-        QVERIFY(!knownFaultSeen);
     }
 };
 
