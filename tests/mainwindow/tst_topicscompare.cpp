@@ -404,6 +404,59 @@ private Q_SLOTS:
             QCOMPARE(copyItem->data().toString(), pane.toPlainText().left(selected));
     }
 
+    // A switch of interface language or book order refills the lists and
+    // keeps the choices: the same book and topic, the same passages, and the
+    // panes that showed one show it again in the new references.
+    void refillKeepsTheChoices()
+    {
+        mainWin &win = window();
+        TopicsPage &topics = win.topics();
+        ComparePage &compare = win.compare();
+        const Selector left{compare, 0};
+        const Selector right{compare, 1};
+        constexpr int ruth = 7;
+        QVERIFY(chooseBook(topics.TopicsMenuBox, ruth));
+        QVERIFY(chooseRowShowing(topics.topicsBox, QStringLiteral("(২:")));
+        const int topic = topics.topicsBox->indexOfTopLevelItem(topics.topicsBox->selectedItems().constFirst());
+        QVERIFY(chooseBook(left.books(), ruth));
+        left.chapter(0)->setCurrentIndex(1);
+        left.verse(0)->setCurrentIndex(2);
+        left.chapter(1)->setCurrentIndex(2);
+        left.verse(1)->setCurrentIndex(4); // 2:3 to 3:5
+        QTest::mouseClick(compare.paralBtn[0], Qt::LeftButton);
+        QVERIFY(chooseBook(right.books(), psalms)); // a new book clears the right pane
+        QVERIFY(compare.parallelFld[1]->toPlainText().isEmpty());
+        const QList<int> leftRows = left.rows();
+        const int leftLines = int(paneLines(compare.parallelFld[0]).size());
+
+        Titbits::banglaInterface = true;
+        Titbits::sortByBookOrder = true;
+        topics.fillBookList(true);
+        compare.fillBookLists(true);
+        const QStringList topicLines = paneLines(topics.topicsFld);
+        const QStringList leftLinesNow = paneLines(compare.parallelFld[0]);
+        const QString chapterShown = left.chapter(0)->currentText();
+        const int booksRowOfRuth = topics.TopicsMenuBox->indexOfTopLevelItem(BookListBox::selectedRow(topics.TopicsMenuBox));
+        Titbits::banglaInterface = false;
+        Titbits::sortByBookOrder = false;
+
+        QCOMPARE(BookListBox::bookIndex(BookListBox::selectedRow(topics.TopicsMenuBox)), ruth);
+        QVERIFY(booksRowOfRuth != ruth); // the Hebrew order moved it
+        QCOMPARE(topics.topicsBox->indexOfTopLevelItem(topics.topicsBox->selectedItems().value(0)), topic);
+        QVERIFY(!topicLines.isEmpty());
+        QVERIFY2(topicLines.constFirst().startsWith(QStringLiteral("[[") + tagOf(ruth) + QStringLiteral(" ২:")),
+                 qPrintable(topicLines.constFirst()));
+        QCOMPARE(BookListBox::bookIndex(BookListBox::selectedRow(left.books())), ruth);
+        QCOMPARE(left.rows(), leftRows);
+        QCOMPARE(chapterShown, QStringLiteral("২"));
+        QCOMPARE(int(leftLinesNow.size()), leftLines);
+        QVERIFY2(leftLinesNow.constFirst().startsWith(QStringLiteral("[[") + tagOf(ruth) + QStringLiteral(" ২:৩]] ")),
+                 qPrintable(leftLinesNow.constFirst()));
+        QVERIFY(compare.parallelFld[1]->toPlainText().isEmpty());
+        topics.fillBookList(true);
+        compare.fillBookLists(true);
+    }
+
     // Pictures of both pages with passages shown, for whoever looks at them.
     void screenshots()
     {

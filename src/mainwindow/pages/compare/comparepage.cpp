@@ -180,8 +180,36 @@ void ComparePage::Canvas4_Open() { Canvas4->w = &mainWindow(); }
 
 void ComparePage::fillBookLists(bool keepSelections)
 {
+    using Passages::PassageSelector;
+    struct Kept
+    {
+        int fromChapter, fromVerse, toChapter, toVerse;
+        bool shown;
+    };
+    std::array<Kept, 2> kept;
+    for (int w = 0; w < 2; ++w) {
+        const PassageSelector &selector = m_selector[w];
+        kept[w] = {selector.chapterRow(PassageSelector::from), selector.verseRow(PassageSelector::from),
+                   selector.chapterRow(PassageSelector::to), selector.verseRow(PassageSelector::to),
+                   !parallelFld[w]->document()->isEmpty()};
+    }
+    // Choosing the book again starts its selector afresh, in the new digits.
     BookListBox::fill(BooksBoxMulti, keepSelections);
     BookListBox::fill(BooksBoxMultiBis, keepSelections);
+    if (!keepSelections)
+        return;
+    // The chosen passages and the panes that showed one come back.
+    for (int w = 0; w < 2; ++w) {
+        PassageSelector &selector = m_selector[w];
+        selector.chooseChapter(PassageSelector::from, kept[w].fromChapter);
+        selector.chooseVerse(PassageSelector::from, kept[w].fromVerse);
+        selector.chooseChapter(PassageSelector::to, kept[w].toChapter);
+        selector.chooseVerse(PassageSelector::to, kept[w].toVerse);
+        showSelector(w);
+        rangeChanged(w);
+        if (kept[w].shown)
+            DoPartialSearch(w);
+    }
 }
 
 void ComparePage::BooksBoxMulti_Change() { bookChosen(0); }

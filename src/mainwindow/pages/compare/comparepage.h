@@ -102,7 +102,8 @@ public:
 
     // The comparison page's part of filling the book lists in the interface
     // language: at start-up the first book of each is chosen; on a switch of
-    // language or book order the chosen books are kept.
+    // language or book order the chosen passages are kept, and a pane that
+    // showed one shows it again.
     void fillBookLists(bool keepSelections);
 
     // Fills pane index with the passage its selector names now.

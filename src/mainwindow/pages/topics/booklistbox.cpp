@@ -26,7 +26,8 @@ QColor darkBase()
 
 void fill(ListBox *list, bool keepSelection)
 {
-    const int previous = keepSelection && selectedRow(list) ? list->indexOfTopLevelItem(selectedRow(list)) : 0;
+    // The book is kept, not the row: the order may have changed.
+    const int previous = keepSelection && selectedRow(list) ? bookIndex(selectedRow(list)) : -1;
     const QStringList titles = txt::mainWin::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
     list->clear();
     for (const Passages::BookRow &book : Passages::bookRows(titles, Titbits::banglaBooksTags, Titbits::sortByBookOrder)) {
@@ -35,8 +36,13 @@ void fill(ListBox *list, bool keepSelection)
         row->setData(0, sortKeyRole, book.sortKey);
         row->setData(1, tagRole, book.index);
     }
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(qBound(0, previous, list->topLevelItemCount() - 1)));
+    QTreeWidgetItem *chosen = list->topLevelItem(0);
+    for (int r = 0; previous >= 0 && r < list->topLevelItemCount(); ++r) {
+        if (bookIndex(list->topLevelItem(r)) == previous)
+            chosen = list->topLevelItem(r);
+    }
+    if (chosen)
+        list->setCurrentItem(chosen);
 }
 
 QString bookTag(const QTreeWidgetItem *row)

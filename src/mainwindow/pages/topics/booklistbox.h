@@ -15,7 +15,7 @@ namespace BookListBox {
 
 // Empties the list and puts in one row per book, its name in the interface
 // language, in the order the preferences choose. Without keepSelection the
-// first row is selected; with it the row selected before is selected again.
+// first row is selected; with it the book chosen before is chosen again.
 void fill(ListBox *list, bool keepSelection);
 
 QString bookTag(const QTreeWidgetItem *row);

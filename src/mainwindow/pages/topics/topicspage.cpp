@@ -114,7 +114,13 @@ void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
 
 void TopicsPage::fillBookList(bool keepSelection)
 {
+    const QList<QTreeWidgetItem *> chosen = topicsBox->selectedItems();
+    const int topic = chosen.isEmpty() ? -1 : topicsBox->indexOfTopLevelItem(chosen.constFirst());
     BookListBox::fill(TopicsMenuBox, keepSelection);
+    // The same topic is chosen again, and shows its passage in the new
+    // language's references.
+    if (keepSelection && topic >= 0 && topic < topicsBox->topLevelItemCount())
+        topicsBox->setCurrentItem(topicsBox->topLevelItem(topic));
 }
 
 bool TopicsPage::TopicsMenuBox_CompareRows(int row1, int row2, int, int &result)

@@ -47,7 +47,7 @@ public:
 
     // The topics page's part of filling the book lists in the interface
     // language: called at start-up (the first book chosen) and on a switch
-    // of language or book order (the chosen book kept).
+    // of language or book order (the chosen book and topic kept).
     void fillBookList(bool keepSelection);
 
 private:
