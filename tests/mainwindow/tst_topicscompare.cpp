@@ -360,6 +360,12 @@ private Q_SLOTS:
         const QStringList lines = paneLines(page.parallelFld[0]);
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines.at(2).startsWith(QStringLiteral("[[Obadiah 3]] ")), qPrintable(lines.at(2)));
+
+        // The choice of a book cannot be cleared, and trying leaves all as it was.
+        left.books()->selectedItems().constFirst()->setSelected(false);
+        QCOMPARE(BookListBox::bookIndex(BookListBox::selectedRow(left.books())), obadiah);
+        QCOMPARE(left.rows(), (QList<int>{0, 0, 0, 2}));
+        QCOMPARE(paneLines(page.parallelFld[0]), lines);
     }
 
     // Copy is offered for more than one selected character; an empty pane

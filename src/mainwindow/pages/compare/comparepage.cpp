@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -243,9 +244,17 @@ bool ComparePage::BooksBoxMultiBis_CompareRows(int row1, int row2, int, int &res
 // the choice. Chapters and verses leave it until the user asks again.
 void ComparePage::bookChosen(int which)
 {
-    const QTreeWidgetItem *book = BookListBox::selectedRow(bookList(which));
-    if (!book)
+    ListBox *list = bookList(which);
+    const QTreeWidgetItem *book = BookListBox::selectedRow(list);
+    if (!book) {
+        // A book once chosen stays chosen: the user cannot clear the choice,
+        // and taking it back changes nothing of the selector.
+        if (QTreeWidgetItem *current = list->currentItem()) {
+            const QSignalBlocker quiet(list);
+            current->setSelected(true);
+        }
         return;
+    }
     clearPane(which);
     m_selector[which].chooseBook(BookListBox::bookTag(book), BookListBox::bookIndex(book), Titbits::banglaInUse());
     showSelector(which);
