@@ -13,12 +13,12 @@ using Flags = ApparatusFlags;
 struct Fixture
 {
     ScriptureStore store{QList<Pair>{
-        {QStringLiteral("যোহন,৩,১৬"), QStringLiteral("কারণ ঈশ্বর জগৎকে এমন প্রেম করলেন, অনন্ত জীবন পায়।")},
-        {QStringLiteral("যোহন,৩,১৭"), QStringLiteral("ঈশ্বর তাঁর প্রিয়সন্তানকে পাঠালেন।")},
-        {QStringLiteral("যোহন,৩,১৮"), QStringLiteral("যে তাঁকে বিশ্বাস করে, তার বিচার হয় না।")},
-        {QStringLiteral("আদি,১,৮-৯"), QStringLiteral("এক এফা ময়দা আর দশ শেকেল রুপো।")},
-        {QStringLiteral("যিহূদা,০,৫"), QStringLiteral("হোমরের মাপে নয়, বাৎ।")},
-        {QStringLiteral("আদি,১,১০"), QStringLiteral("আর কিছুই নয়")},
+        {QStringLiteral("যোহন,৩,১৬"), QStringLiteral("কারণ ঈশ্বর জগৎকে এমন প্রেম করলেন, অনন্ত জীবন পায়।")},
+        {QStringLiteral("যোহন,৩,১৭"), QStringLiteral("ঈশ্বর তাঁর প্রিয়সন্তানকে পাঠালেন।")},
+        {QStringLiteral("যোহন,৩,১৮"), QStringLiteral("যে তাঁকে বিশ্বাস করে, তার বিচার হয় না।")},
+        {QStringLiteral("আদি,১,৮-৯"), QStringLiteral("এক এফা ময়দা আর দশ শেকেল রুপো।")},
+        {QStringLiteral("যিহূদা,০,৫"), QStringLiteral("হোমরের মাপে নয়, বাৎ।")},
+        {QStringLiteral("আদি,১,১০"), QStringLiteral("আর কিছুই নয়")},
     }};
     QMap<QString, QString> notesDict{
         {QStringLiteral("যোহন,৩,১৭"), QStringLiteral("আমার  টীকা")},
@@ -29,22 +29,22 @@ struct Fixture
         {QStringLiteral("পুত্র,সন্তান"), QStringLiteral("আমার  ব্যাখ্যা")},
         {QStringLiteral("রুপো"), QStringLiteral("ধাতু")},
         {QStringLiteral("প্রেম"), QString()},
-        {QStringLiteral("ময়দা"), QStringLiteral("শস্য")},
+        {QStringLiteral("ময়দা"), QStringLiteral("শস্য")},
     };
 
     Fixture()
     {
         store.tempRefs = {
-            {QStringLiteral("যোহন"), QStringLiteral("(৩:১৬–৪:২) রোমীয়  ৫:৮")},
+            {QStringLiteral("যোহন"), QStringLiteral("(৩:১৬–৪:২) রোমীয়  ৫:৮")},
             {QStringLiteral("যোহন"), QStringLiteral("(৩:১৬-১৮) ১ যোহন ৪:৯")},
-            {QStringLiteral("যোহন"), QStringLiteral("(৩:১৬) এফিষীয় ২:৪")},
-            {QStringLiteral("রোমীয়"), QStringLiteral("(৩:১৭) যোহন ১:১")},
+            {QStringLiteral("যোহন"), QStringLiteral("(৩:১৬) এফিষীয় ২:৪")},
+            {QStringLiteral("রোমীয়"), QStringLiteral("(৩:১৭) যোহন ১:১")},
         };
         store.tempNotes = {
             {QStringLiteral("আদি"), QStringLiteral("(১:৮) একক পদের টীকা")},
             {QStringLiteral("আদি"), QStringLiteral("(১:৮‑৯...) যুক্ত পদের টীকা")},
-            {QStringLiteral("আদি"), QStringLiteral("(১:৮-৯) দ্বিতীয় টীকা")},
-            {QStringLiteral("যিহূদা"), QStringLiteral("(০:৫>৬) এক অধ্যায়ের বই")},
+            {QStringLiteral("আদি"), QStringLiteral("(১:৮-৯) দ্বিতীয় টীকা")},
+            {QStringLiteral("যিহূদা"), QStringLiteral("(০:৫>৬) এক অধ্যায়ের বই")},
         };
         store.mExtraTheoW = {QStringLiteral("অধিকার, ক্ষমতা"), QString(), QStringLiteral("অনন্ত জীবন"),
                              QStringLiteral("প্রেম, ভালবাসা"), QStringLiteral("জগৎ")};
@@ -81,7 +81,7 @@ private Q_SLOTS:
         // names the verse does: the range (৩:১৬-১৮) ends it, (৩:১৬) is not written.
         QTest::newRow("references of a range's first verse")
             << "যোহন,৩,১৬" << false << false << true
-            << "Related texts\n[৩:১৬–৪:২] (রোমীয় ৫:৮)\n\n[৩:১৬-১৮] (১ যোহন ৪:৯)\n\n";
+            << "Related texts\n[৩:১৬–৪:২] (রোমীয় ৫:৮)\n\n[৩:১৬-১৮] (১ যোহন ৪:৯)\n\n";
         QTest::newRow("a range's last verse")
             << "যোহন,৩,১৮" << false << false << true << "Related texts\n[৩:১৬-১৮] (১ যোহন ৪:৯)\n\n";
         // Another book's entry for ৩:১৭ is not this verse's.
@@ -91,7 +91,7 @@ private Q_SLOTS:
             << "আদি,১,৮-৯" << true << false << false << "Biblical notes\n[১:৮‑৯...] যুক্ত পদের টীকা\n\n";
         QTest::newRow("a book without chapters")
             << "যিহূদা,০,৫" << true << false << false
-            << "Biblical notes\n[৫>৬] এক অধ্যায়ের বই\n\n[* ৫] ছোট বই\n\n";
+            << "Biblical notes\n[৫>৬] এক অধ্যায়ের বই\n\n[* ৫] ছোট বই\n\n";
         QTest::newRow("an empty user note and nothing else")
             << "আদি,১,১০" << true << true << true << "";
         QTest::newRow("no box ticked") << "যোহন,৩,১৬" << false << false << false << "";
@@ -106,7 +106,7 @@ private Q_SLOTS:
             << "যোহন,৩,১৭" << false << true << false << "[[*পুত্র,সন্তান]] আমার ব্যাখ্যা\n\n\n";
         QTest::newRow("measures before the user's terms")
             << "আদি,১,৮-৯" << false << true << false
-            << Apparatus::measuresTable() + QStringLiteral("[[*ময়দা]] শস্য\n\n\n[[*রুপো]] ধাতু\n\n\n");
+            << Apparatus::measuresTable() + QStringLiteral("[[*ময়দা]] শস্য\n\n\n[[*রুপো]] ধাতু\n\n\n");
     }
     void sections()
     {
