@@ -1,6 +1,7 @@
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
@@ -274,6 +275,43 @@ private Q_SLOTS:
         QCOMPARE(columnLines(0), expectedLines({{-1, 1, 27, 27, QStringLiteral("আদি"), QStringLiteral("Gn")},
                                                 {-1, 5, 2, 2, QStringLiteral("আদি"), QStringLiteral("Gn")}}));
         QCOMPARE(columnLines(1), expectedLines({{0, 19, 4, 4}, {1, 10, 6, 6}}));
+    }
+
+    // In the Bangla interface the menu, the cells and the headings are Bangla,
+    // and the same row finds the same verses.
+    void banglaInterfaceHeadings()
+    {
+        chooseSection(mainFacts);
+        page().synopsBtn[1]->click();
+        int row = -1;
+        for (int r = 0; r < page().synopsisLBox->topLevelItemCount(); ++r) {
+            if (page().synopsisLBox->topLevelItem(r)->text(0) == QStringLiteral("Beginning of preaching in Galilee"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        const QString english = expectedLines({{0, 4, 12, 17}}).join(QLatin1Char('\n'));
+        Titbits::banglaInterface = true;
+        page().initSynMenu();
+        chooseSection(mainFacts);
+        const QString matthew = txt::Titbits::kEvangelists(QStringLiteral("bn")).section(QLatin1Char('*'), 0, 0);
+        QTreeWidgetItem *item = page().synopsisLBox->topLevelItem(row);
+        QCOMPARE(item->text(1), matthew + QStringLiteral(" ৪:১২-১৭"));
+        page().synopsisLBox->setCurrentItem(item);
+        QVERIFY(QTest::qWaitFor([] { return !window().TimerSyn.isActive(); }));
+        const QStringList lines = columnLines(0);
+        Titbits::banglaInterface = false;
+        page().initSynMenu();
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines.constFirst().startsWith(QStringLiteral("[[") + matthew + QStringLiteral(" ৪:১২]] ")),
+                 qPrintable(lines.constFirst()));
+        // The texts are those of the English interface, line for line.
+        QStringList texts;
+        for (const QString &line : lines)
+            texts << line.section(QStringLiteral("]] "), 1);
+        QStringList englishTexts;
+        for (const QString &line : english.split(QLatin1Char('\n')))
+            englishTexts << line.section(QStringLiteral("]] "), 1);
+        QCOMPARE(texts, englishTexts);
     }
 
     // A row that goes away while the timer waits must not leave the page
