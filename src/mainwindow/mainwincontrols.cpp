@@ -229,7 +229,7 @@ void mainWin::TimerWelcome_Action() {} // start-up (window frame)
 void mainWin::TimerSubRestore_Action() {} // language switching (window frame)
 void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
 void mainWin::TimerSpeakingWin32_Action() {} // speech
-void mainWin::TimerSyn_Action() {} // synopsis
+void mainWin::TimerSyn_Action() { m_synopsis->TimerSyn_Action(); } // the synopsis page turns the chosen row into columns
 void mainWin::TimerCheckUpdatesWin_Action() {} // update check
 void mainWin::timerBibleReset_Action() {} // reading by reference
 void mainWin::TimerZoomer_Action() {} // utility windows (zoom)

@@ -73,6 +73,15 @@ const AnchorLayout::Entry *control(int pageIndex, const QString &name, int index
     return find(page(pageIndex)->anchors(), name, index);
 }
 
+// The synopsis columns and their buttons, which the page places by the number
+// of columns of the chosen section rather than by their design.
+bool placedBySection(const AnchorLayout::Entry &entry)
+{
+    const QLatin1String name(entry.name);
+    return name == QLatin1String("synopsisFld") || name.startsWith(QLatin1String("canvas3"))
+        || name.startsWith(QLatin1String("speechSyn"));
+}
+
 QString label(const AnchorLayout::Entry &entry)
 {
     return entry.index < 0 ? QLatin1String(entry.name)
@@ -142,6 +151,8 @@ private Q_SLOTS:
                 const QString what = QStringLiteral("page %1, %2").arg(i).arg(label(entry));
                 QVERIFY2(p->isAncestorOf(entry.widget), qPrintable(what));
                 QCOMPARE(entry.widget->objectName(), QLatin1String(entry.name));
+                if (i == 4 && placedBySection(entry))
+                    continue;
                 if (entry.placed)
                     QVERIFY2(inWindow(entry.widget) == p->anchors().openedRect(entry), qPrintable(what));
                 else // an overlay scroll bar covers its list
@@ -181,14 +192,16 @@ private Q_SLOTS:
         QTest::newRow("search button right") << large << 0 << "searchBtn" << -1 << QRect(1149, 170, 110, 20);
         QTest::newRow("apparatus pane right and down") << large << 0 << "NotesFld" << -1 << QRect(1003, 240, 278, 560);
         QTest::newRow("second selector right") << large << 3 << "ChapterMultiBis" << 1 << QRect(1059, 73, 60, 20);
-        QTest::newRow("speech button right") << large << 4 << "speechSyn3" << -1 << QRect(1257, 209, 20, 20);
+        // The synopsis page shares the width among the columns of its section
+        // (two at first): the last speak button keeps to the right edge.
+        QTest::newRow("speech button right") << large << 4 << "speechSyn1" << -1 << QRect(1256, 209, 20, 20);
         QTest::newRow("first selector stays") << large << 3 << "ChapterMulti" << 1 << QRect(194, 73, 60, 20);
         QTest::newRow("unlocked list stays") << large << 6 << "introListBox" << -1 << QRect(326, 17, 340, 147);
         // Locked on both sides: it stretches.
         QTest::newRow("text pane stretches") << large << 0 << "bibleFld" << -1 << QRect(163, 240, 834, 560);
         QTest::newRow("topics pane past the bottom") << large << 2 << "topicsFld" << -1 << QRect(0, 251, 1280, 553);
         QTest::newRow("panes stretch down only") << large << 3 << "parallelFld" << 1 << QRect(402, 238, 394, 563);
-        QTest::newRow("columns keep their width") << large << 4 << "synopsisFld" << 3 << QRect(604, 230, 196, 570);
+        QTest::newRow("columns share the width") << large << 4 << "synopsisFld" << 1 << QRect(643, 230, 637, 570);
         QTest::newRow("word list stretches") << large << 5 << "concBox" << -1 << QRect(209, 42, 604, 169);
         QTest::newRow("separator past both sides") << large << -1 << "Separator1" << -1 << QRect(-29, -6, 1338, 4);
         QTest::newRow("page panel") << large << -1 << "PagePanel1" << -1 << QRect(-1, -7, 1282, 807);

@@ -6,14 +6,28 @@
 #include "controls/swatches.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/designcanvas.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/apparatus/textmenus.h"
+#include "passages/synopsiscolumns.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
+#include "shell/splashwindow.h"
+#include "typefaces/families.h"
+#include "versions/versionlines.h"
+#include "versions/versiontexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using Anchor::locks;
@@ -23,6 +37,17 @@ namespace mw = txt::mainWin;
 namespace {
 // The light tints of the four columns, left to right.
 constexpr QRgb columnTints[4] = {0xFFFADB, 0xFFF0DD, 0xEDFEDC, 0xD6F0FE};
+// The list's reference columns in the dark appearance, and its title column.
+constexpr QRgb darkTints[4] = {0x3D3D01, 0x3B0500, 0x053232, 0x022241};
+constexpr QRgb darkTitle = 0x24292F;
+
+// Where each list row keeps the Bangla references of its parallel.
+constexpr int rowTagRole = Qt::UserRole;
+
+bool darkAppearance(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window).lightness() < 128;
+}
 } // namespace
 
 SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
@@ -66,6 +91,7 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], synopsisFld[1], synopsisFld[2], synopsisFld[3]});
     connectHandlers();
     openControls();
+    initSynMenu();
 }
 
 void SynopsisPage::connectHandlers()
@@ -85,8 +111,10 @@ void SynopsisPage::connectHandlers()
     connect(extraLangSynAltern, &QCheckBox::clicked, this, &SynopsisPage::extraLangSynAltern_Action);
     onMouseEnter(extraLangSynAltern, [this] { extraLangSynAltern_MouseEnter(); });
     onMouseExit(extraLangSynAltern, [this] { extraLangSynAltern_MouseExit(); });
+    // A press notes the column, whose text the Edit menu reads aloud; a
+    // context click offers copy and zoom.
     for (int i = 0; i < 4; ++i)
-        onMouseDown(synopsisFld[i], [this, i](int x, int y) { return synopsisFld_MouseDown(i, x, y); });
+        TextMenus::installSynopsisColumn(synopsisFld[i], i, [this](int index) { synTxtIdx = index; });
     connect(canvas31, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas31_MouseUp);
     connect(canvas32, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas32_MouseUp);
     connect(canvas33, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas33_MouseUp);
@@ -141,21 +169,401 @@ void SynopsisPage::speechSyn1_Open() { speechSyn1->w = &mainWindow(); }
 void SynopsisPage::speechSyn2_Open() { speechSyn2->w = &mainWindow(); }
 void SynopsisPage::speechSyn3_Open() { speechSyn3->w = &mainWindow(); }
 
-// --- Handlers that do nothing yet: each names the behaviour that fills it
+// --- The section menu and the row list
 
-bool SynopsisPage::synopsisLBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // synopsis
-void SynopsisPage::synopsisLBox_Change() {} // synopsis
-void SynopsisPage::synMenu_Change() {} // synopsis
-void SynopsisPage::synopsBtn_Action(int) {} // synopsis
+void SynopsisPage::initSynMenu()
+{
+    const QList<Synopsis::Section> system = Synopsis::sections(txt::mainWin::kSynopsisTags());
+    m_banglaSections = Synopsis::sections(txt::mainWin::kSynopsisTags(QStringLiteral("bn")));
+    m_shownSections = Titbits::banglaInUse() ? m_banglaSections : system;
+    // A Bangla copy short of sections pairs the missing ones with empty
+    // sections, which the row list reports as a mismatch.
+    while (m_banglaSections.size() < m_shownSections.size())
+        m_banglaSections.append(Synopsis::Section{});
+
+    {
+        const QSignalBlocker quiet(synMenu);
+        synMenu->clear();
+        for (const Synopsis::Section &section : std::as_const(m_shownSections)) {
+            if (section.separator)
+                synMenu->insertSeparator(synMenu->count());
+            else
+                synMenu->addItem(section.title);
+        }
+        synMenu->setCurrentIndex(m_shownSections.isEmpty() ? -1 : 0);
+    }
+    // Selecting in code must list the first section as the user's choice would,
+    // also when row 0 was already the chosen one.
+    synMenu_Change();
+}
+
+Synopsis::Kind SynopsisPage::chosenKind() const
+{
+    return Synopsis::kindAt(synMenu->currentIndex(), synMenu->count());
+}
+
+int SynopsisPage::columnsShown() const
+{
+    const int columns = Synopsis::columnCount(chosenKind());
+    return columns > 0 ? columns : 2;
+}
+
+void SynopsisPage::populateSynBox()
+{
+    const int chosenButton = std::clamp(int(mainWinState().synValue), 0, 1);
+    synopsBtn[chosenButton]->setChecked(true);
+    {
+        // Emptying the list is no choice of a row.
+        const QSignalBlocker quiet(synopsisLBox);
+        synopsisLBox->clear();
+    }
+    const int index = synMenu->currentIndex();
+    if (index < 0 || index >= m_shownSections.size())
+        return;
+    const Synopsis::Kind kind = chosenKind();
+    if (kind == Synopsis::Kind::Separator) {
+        synMenu->setCurrentIndex(0);
+        return;
+    }
+    const bool similarOnly = kind == Synopsis::Kind::Gospels && synopsBtn[0]->isChecked();
+    const Synopsis::Listing listing =
+        Synopsis::listRows(m_shownSections.at(index), m_banglaSections.value(index), kind,
+                           Synopsis::shownNames(Titbits::banglaInUse()), similarOnly);
+    if (!listing.ok) {
+        QMessageBox::warning(&mainWindow(), QString(), QStringLiteral("Wrong content of Synopsis sources."));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(synopsisLBox);
+        for (const Synopsis::ListRow &row : listing.rows) {
+            QTreeWidgetItem *item = synopsisLBox->AddRow(row.cells.value(0));
+            for (qsizetype c = 1; c < row.cells.size() && c < 5; ++c)
+                item->setText(int(c), row.cells.at(c));
+            item->setData(0, rowTagRole, row.tag);
+        }
+        synopsisLBox->setCurrentItem(nullptr);
+        synopsisLBox->clearSelection();
+    }
+    synopsisLBox->scrollToTop();
+    fireSynBtn = true;
+}
+
+void SynopsisPage::synMenu_Change()
+{
+    populateSynBox();
+    synopsBtn[0]->setEnabled(false);
+    synopsBtn[1]->setEnabled(false);
+    switch (columnsShown()) {
+    case 2:
+        synopsisLBox->setColumnWidths(QStringLiteral("40%,20%,*,0,0"));
+        synopsisFld[2]->hide();
+        synopsisFld[3]->hide();
+        break;
+    case 3:
+        synopsisLBox->setColumnWidths(QStringLiteral("40%,20%,20%,*,0"));
+        synopsisFld[2]->show();
+        synopsisFld[3]->hide();
+        break;
+    default:
+        synopsBtn[0]->setEnabled(true);
+        synopsBtn[1]->setEnabled(true);
+        synopsisLBox->setColumnWidths(QStringLiteral("32%,17%"));
+        synopsisFld[2]->show();
+        synopsisFld[3]->show();
+        break;
+    }
+    // The section's map in the thumbnail belongs to the reading page's maps.
+    placeSynopsisColumns();
+    setButtonsByContent();
+}
+
+void SynopsisPage::synopsBtn_Action(int index)
+{
+    Settings::set<PrefsField::synValue>(index);
+    if (fireSynBtn)
+        populateSynBox();
+}
+
+bool SynopsisPage::synopsisLBox_CellBackgroundPaint(QPainter &g, int, int column, const QRect &cell)
+{
+    const bool dark = darkAppearance(synopsisLBox);
+    if (dark)
+        g.fillRect(cell, QColor(darkTitle));
+    if (column == 0)
+        return true;
+    if (column >= 1 && column <= 4)
+        g.fillRect(cell, QColor(dark ? darkTints[column - 1] : columnTints[column - 1]));
+    return false;
+}
+
+void SynopsisPage::synopsisLBox_Change()
+{
+    if (dontAllow)
+        return;
+    loadingTxt = true;
+    for (QTextEdit *column : synopsisFld) {
+        column->clear();
+        column->update();
+        column->hide();
+    }
+    mainWindow().TimerSyn.start();
+}
+
+// Qt announces no change when the selected row is selected again, yet that is
+// how the options ask for the columns anew.
+void SynopsisPage::rebuildSelectedRow()
+{
+    if (synopsisLBox->currentItem() && synopsisLBox->currentItem()->isSelected())
+        synopsisLBox_Change();
+}
+
+// --- From a chosen row to its columns
+
+bool SynopsisPage::loadSynVersions() const
+{
+    return Synopsis::versionsSwitchedOnFor(synMenu->currentIndex(), Titbits::pVersions);
+}
+
+void SynopsisPage::TimerSyn_Action()
+{
+    QTreeWidgetItem *chosen = synopsisLBox->currentItem();
+    if (synopsisLBox->topLevelItemCount() == 0 || !chosen || !chosen->isSelected()) {
+        // The row went away while the timer waited: the columns come back as
+        // they were emptied, and the page is no longer loading.
+        loadingTxt = false;
+        for (int k = 0; k < 4; ++k)
+            synopsisFld[k]->setVisible(k < columnsShown());
+        setButtonsByContent();
+        return;
+    }
+    const bool wait = Titbits::synOriginalLangs && pExtraSynVersions && loadSynVersions();
+    if (wait) {
+        winMessage::instance().show();
+        winMessage::instance().repaint();
+    }
+    const QString tag = chosen->data(0, rowTagRole).toString();
+    const int index = synMenu->currentIndex();
+    if (index == 0 || index == 2 || index == 3)
+        populateSynOT(tag, 1);
+    else if (index == 1)
+        populateSynOT(tag, 2);
+    else if (index == 4)
+        populateSynOTinNT(tag);
+    else if (index + 1 == synMenu->count())
+        populateSynActs(tag);
+    else
+        populateSynopsis(tag);
+    setButtonsByContent();
+    for (int k = 0; k < 4; ++k) {
+        QTextEdit *column = synopsisFld[k];
+        column->moveCursor(QTextCursor::Start);
+        column->verticalScrollBar()->setValue(0);
+        column->setVisible(k < columnsShown());
+    }
+    if (wait && winMessage::exists())
+        winMessage::instance().close();
+}
+
+void SynopsisPage::populateSynOT(const QString &tag, int mode)
+{
+    buildColumns(tag, mode == 2 ? Synopsis::Kind::OtParallelsThree : Synopsis::Kind::OtParallels);
+}
+
+void SynopsisPage::populateSynOTinNT(const QString &tag) { buildColumns(tag, Synopsis::Kind::OtInNt); }
+void SynopsisPage::populateSynActs(const QString &tag) { buildColumns(tag, Synopsis::Kind::Acts); }
+void SynopsisPage::populateSynopsis(const QString &tag) { buildColumns(tag, Synopsis::Kind::Gospels); }
+
+void SynopsisPage::buildColumns(const QString &tag, Synopsis::Kind kind)
+{
+    for (fullTextCanvas *zoom : {canvas31, canvas32, canvas33, canvas34})
+        zoom->setEnabled(false);
+    for (speechCanvas *speak : {speechSyn, speechSyn1, speechSyn2, speechSyn3})
+        speak->setEnabled(false);
+    const QList<Synopsis::ColumnPlan> plans = Synopsis::planRow(tag, kind);
+    for (QTextEdit *column : synopsisFld)
+        column->clear();
+
+    const QList<Pair> &bible = ScriptureStore::instance().arrayPair;
+    const bool bangla = Titbits::banglaInUse();
+    VersionContext context;
+    context.bangla = bangla;
+    context.hebrewUnpointed = Titbits::hebrewUnpointed;
+    context.versions = Titbits::pVersions;
+    const bool withVersions = pExtraSynVersions && loadSynVersions();
+    const int columns = std::min<int>(Synopsis::columnCount(kind), 4);
+    for (int c = 0; c < columns; ++c) {
+        const Synopsis::Column found =
+            c < plans.size() ? Synopsis::buildColumn(bible, plans.at(c), bangla) : Synopsis::Column{};
+        if (!Titbits::synOriginalLangs) {
+            writePlain(c, found.block());
+            continue;
+        }
+        // The quotations name verses of many books, so each goes alone; the
+        // other columns keep to one book and go whole.
+        const qsizetype batch = c < plans.size() && plans.at(c).singleVerses ? 1 : found.references.size();
+        for (qsizetype from = 0; from < found.references.size(); from += batch) {
+            QStringList references = found.references.mid(from, batch);
+            const QStringList texts = found.texts.mid(from, batch);
+            const QString bookAndTitle = Titbits::SynReturnRef(references.constFirst(), bangla);
+            const QString book = bookAndTitle.section(QLatin1Char('*'), 0, 0).trimmed();
+            const QString title = bookAndTitle.section(QLatin1Char('*'), 1).trimmed();
+            for (QString &reference : references) {
+                const qsizetype at = reference.indexOf(book);
+                if (at >= 0 && !book.isEmpty())
+                    reference.replace(at, book.size(), title);
+            }
+            writeOriginal(c, VersionLines::synopsis(references, book + QLatin1Char(' '), texts, withVersions, context,
+                                                    VersionTexts::instance()));
+        }
+    }
+    loadingTxt = false;
+    setButtonsByContent();
+}
+
+// The whole column in one piece, so that it is styled once.
+void SynopsisPage::writePlain(int column, const QString &block)
+{
+    QTextEdit *field = synopsisFld[column];
+    QTextCharFormat style;
+    style.setFontPointSize(mainWinState().fontsizeLB);
+    style.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    QTextCursor cursor(field->document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(style);
+    cursor.movePosition(QTextCursor::End);
+    if (!block.isEmpty())
+        cursor.insertText(block, style);
+    field->moveCursor(QTextCursor::Start);
+}
+
+void SynopsisPage::writeOriginal(int column, const QList<SynopsisEntry> &entries)
+{
+    QTextEdit *field = synopsisFld[column];
+    QTextCursor cursor(field->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat bangla;
+    bangla.setFontPointSize(mainWinState().fontsizeLB);
+    bangla.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    bangla.setFontFamilies({field->font().family()});
+    QTextCharFormat spacer;
+    spacer.setFontPointSize(3);
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+
+    for (const SynopsisEntry &entry : entries) {
+        QString text = entry.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (entry.kind == SynopsisEntry::Kind::Bangla) {
+            cursor.setBlockFormat(left);
+            cursor.insertText(text + QStringLiteral("\n\n"), bangla);
+            continue;
+        }
+        QTextCharFormat verse;
+        verse.setFontWeight(QFont::Normal);
+        verse.setFontPointSize(entry.rightToLeft ? 20 : 18);
+        const QString face = entry.script == VersionScript::Hebrew   ? Titbits::hebrewFontName
+                             : entry.script == VersionScript::Syriac ? Titbits::syriacFontName
+                                                                     : QString();
+        if (!face.isEmpty())
+            verse.setFontFamilies({face});
+        cursor.setBlockFormat(entry.rightToLeft ? right : left);
+        if (entry.rightToLeft)
+            text.prepend(QChar(0x200F));
+        cursor.insertText(text + QLatin1Char('\n'), verse);
+        cursor.setBlockFormat(left);
+        cursor.insertText(QStringLiteral("\n"), spacer);
+    }
+}
+
+void SynopsisPage::setButtonsByContent()
+{
+    const std::array<QWidget *, 4> zoom{canvas31, canvas32, canvas33, canvas34};
+    const std::array<QWidget *, 4> speak{speechSyn, speechSyn1, speechSyn2, speechSyn3};
+    for (int k = 0; k < 4; ++k)
+        zoom[k]->setEnabled(!synopsisFld[k]->document()->isEmpty());
+    for (int k = 0; k < 4; ++k)
+        speak[k]->setEnabled(!synopsisFld[k]->document()->isEmpty());
+}
+
+// --- Placing the columns
+
+void SynopsisPage::placeSynopsisColumns()
+{
+    // The placement is in window coordinates; the page stands a little off
+    // the window's corner.
+    const int offset = anchors().hostOrigin().x();
+    const int windowWidth = mainWindow().contentArea ? mainWindow().contentArea->width() : width() + 2 * offset;
+    const int columns = columnsShown();
+    Synopsis::Placement current;
+    for (int k = 0; k < 4; ++k) {
+        current.left[k] = synopsisFld[k]->x() + offset;
+        current.width[k] = synopsisFld[k]->width();
+    }
+    current.left[0] = 0;
+    const Synopsis::Placement placed = Synopsis::placeColumns(windowWidth, columns, speechSyn->width() + 1, current);
+    const std::array<QWidget *, 4> zoom{canvas31, canvas32, canvas33, canvas34};
+    const std::array<QWidget *, 4> speak{speechSyn, speechSyn1, speechSyn2, speechSyn3};
+    for (int k = 0; k < 4; ++k) {
+        QTextEdit *field = synopsisFld[k];
+        if (k < columns)
+            field->setGeometry(placed.left[k] - offset, field->y(), placed.width[k], field->height());
+        else
+            field->setGeometry(field->x(), field->y(), 0, field->height());
+        speak[k]->move(placed.speakLeft[k] - offset, speak[k]->y());
+        zoom[k]->move(placed.zoomLeft[k] - offset, zoom[k]->y());
+    }
+}
+
+// The anchor layout has placed the controls by their design when this runs;
+// the columns then take their share of the new width.
+void SynopsisPage::resizeEvent(QResizeEvent *event)
+{
+    DesignPage::resizeEvent(event);
+    placeSynopsisColumns();
+}
+
+// --- Options
+
+void SynopsisPage::extraLangSyn_Action()
+{
+    const bool ticked = extraLangSyn->isChecked();
+    Titbits::synOriginalLangs = ticked;
+    Settings::set<PrefsField::extraLangSyn>(ticked);
+    rebuildSelectedRow();
+    extraLangSynAltern->setEnabled(ticked);
+}
+
+void SynopsisPage::extraLangSynAltern_Action()
+{
+    pExtraSynVersions = extraLangSynAltern->isChecked();
+    Settings::set<PrefsField::extraLangSynAltern>(pExtraSynVersions);
+    const auto &versions = Titbits::pVersions;
+    const bool noneOn = std::none_of(versions.cbegin(), versions.cend(), [](bool on) { return on; });
+    if (synopsisEntered && noneOn) {
+        // The preferences window opens here on its page of version switches.
+    }
+    if (loadSynVersions())
+        rebuildSelectedRow();
+}
+
+void SynopsisPage::extraLangSynAltern_MouseEnter() { synopsisEntered = true; }
+void SynopsisPage::extraLangSynAltern_MouseExit() { synopsisEntered = false; }
+
+// A one-pixel frame in the window's fill colour closes the list's right end.
+void SynopsisPage::Canvas37_Paint(QPainter &g)
+{
+    g.setPen(palette().color(QPalette::Window));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRect(0, 0, Canvas37->width() - 1, Canvas37->height() - 1));
+}
+
+// --- Handlers that belong to other windows: each names the one that fills it
+
 void SynopsisPage::helpBibleBtn11_MouseUp(int, int) {} // window frame (help)
-void SynopsisPage::ImageWell2_MouseDown(int, int) {} // synopsis
-void SynopsisPage::ImageWell2_MouseUp(int, int) {} // synopsis
-void SynopsisPage::extraLangSyn_Action() {} // synopsis
-void SynopsisPage::Canvas37_Paint(QPainter &) {} // synopsis
-void SynopsisPage::extraLangSynAltern_Action() {} // synopsis
-void SynopsisPage::extraLangSynAltern_MouseEnter() {} // synopsis
-void SynopsisPage::extraLangSynAltern_MouseExit() {} // synopsis
-bool SynopsisPage::synopsisFld_MouseDown(int, int, int) { return false; } // apparatus pane
+void SynopsisPage::ImageWell2_MouseDown(int, int) {} // maps window
+void SynopsisPage::ImageWell2_MouseUp(int, int) {} // maps window
 void SynopsisPage::canvas31_MouseUp(int, int) {} // zoom window
 void SynopsisPage::canvas32_MouseUp(int, int) {} // zoom window
 void SynopsisPage::canvas33_MouseUp(int, int) {} // zoom window

@@ -2,6 +2,8 @@
 
 #include "mainwindow/layout/designpage.h"
 
+#include "passages/synopsistable.h"
+
 #include <array>
 
 class QCheckBox;
@@ -17,6 +19,13 @@ class fullTextCanvas;
 class infoCanvas;
 class mImageWell;
 class speechCanvas;
+struct SynopsisEntry;
+
+namespace Titbits {
+// The synopsis columns show each verse's original-language text before its
+// Bangla text. Follows the page's "Original text" box.
+inline bool synOriginalLangs = false;
+} // namespace Titbits
 
 // Page 4: synopsis and parallels. The section menu, the rows of parallel
 // passages of the chosen section, and up to four text columns.
@@ -65,7 +74,6 @@ public:
     void extraLangSynAltern_MouseEnter();
     void extraLangSynAltern_MouseExit();
     void synopsisFld_Open(int index);
-    bool synopsisFld_MouseDown(int index, int x, int y);
     void canvas31_MouseUp(int x, int y);
     void canvas32_MouseUp(int x, int y);
     void canvas33_MouseUp(int x, int y);
@@ -75,7 +83,46 @@ public:
     void speechSyn2_Open();
     void speechSyn3_Open();
 
+    // --- Sections, rows and columns
+    // The section menu from both copies of the table; selects the first section.
+    // Called again on every switch of the interface language.
+    void initSynMenu();
+    void populateSynBox();
+    // The deferred step that turns the chosen row into columns.
+    void TimerSyn_Action();
+    bool loadSynVersions() const;
+    void populateSynOT(const QString &tag, int mode);
+    void populateSynOTinNT(const QString &tag);
+    void populateSynActs(const QString &tag);
+    void populateSynopsis(const QString &tag);
+    // Places the text columns and their buttons across the page for the
+    // section's column count; the window's resizing calls it too.
+    void placeSynopsisColumns();
+    // Set while a chosen row waits for its columns; every build clears it.
+    bool loadingTxt = false;
+    // The column pressed last.
+    int synTxtIdx = 0;
+    bool fireSynBtn = false;
+    bool pExtraSynVersions = false;
+    bool synopsisEntered = false;
+    // Set while the lists of the page are put back after a language switch.
+    bool dontAllow = false;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void connectHandlers();
     void openControls();
+    Synopsis::Kind chosenKind() const;
+    int columnsShown() const;
+    void buildColumns(const QString &tag, Synopsis::Kind kind);
+    void writePlain(int column, const QString &block);
+    void writeOriginal(int column, const QList<SynopsisEntry> &entries);
+    void setButtonsByContent();
+    void rebuildSelectedRow();
+
+    // The sections as the menu shows them and in Bangla, index for index.
+    QList<Synopsis::Section> m_shownSections;
+    QList<Synopsis::Section> m_banglaSections;
 };
