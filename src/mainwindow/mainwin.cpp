@@ -4,6 +4,8 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/topics/topicspage.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/documentqueue.h"
@@ -199,6 +201,8 @@ void mainWin::initWin()
         return;
     }
     qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
+    m_topics->fillBookList(false);
+    m_compare->fillBookLists(false);
     // The interface language, the book lists and the start page come with the
     // pages; once the verse pop-ups exist, filling them starts the closing timer.
     TimerCloseRefr.start();

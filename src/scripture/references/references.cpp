@@ -405,7 +405,12 @@ public:
             const QString normalised = normaliseWith(
                 tested, &refusal, [this](const QString &book) { return m_books.resolve(book); },
                 [](const QString &) { return QString(); });
-            return !Titbits::isSentinel(normalised);
+            if (Titbits::isSentinel(normalised))
+                return false;
+            // A chapter or verse begins with a digit: a plain word in
+            // parentheses after a reference ("(প্রার্থনা)") is no part of it.
+            const QString chapterVerses = normalised.section(QLatin1Char('*'), 1).trimmed();
+            return !chapterVerses.isEmpty() && chapterVerses.at(0).isDigit();
         });
     }
 

@@ -280,6 +280,16 @@ private Q_SLOTS:
         QCOMPARE(marking.links, expected);
     }
 
+    void wordInParenthesesIsNoReference()
+    {
+        // A word in parentheses after a reference has no chapter nor verse: it
+        // must not borrow the earlier book and become a link.
+        const QString text = QStringLiteral("See (Gn 1:3) and (প্রার্থনা) then (উৎসব; Gn 1:3).");
+        const References::Marking marking = References::markText(bible, text);
+        QList<std::pair<qsizetype, qsizetype>> expected{{5, 6}, {text.lastIndexOf(QStringLiteral("Gn")), 6}};
+        QCOMPARE(marking.links, expected);
+    }
+
     void markingQualifiesOnlyAfterSeparators()
     {
         const QString text = QStringLiteral("(Jn 3:16) Jn 3:16; jn 3:16, Jn 3:16 [Jn 3:16");

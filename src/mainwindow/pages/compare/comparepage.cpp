@@ -1,17 +1,30 @@
 #include "comparepage.h"
 
+#include "panemenu.h"
+
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
+#include "mainwindow/layout/eventhook.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/topics/booklistbox.h"
+#include "passages/topicpassages.h"
+#include "scripture/references/referencelinks.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using Anchor::locks;
 using namespace Design;
@@ -19,6 +32,7 @@ namespace mw = txt::mainWin;
 
 ComparePage::ComparePage(mainWin &win, QWidget *parent)
     : DesignPage(win, 3, parent)
+    , m_selector{Passages::PassageSelector(ScriptureStore::instance()), Passages::PassageSelector(ScriptureStore::instance())}
 {
     const DesignFont bold = systemFont(0, true);
     build({
@@ -79,7 +93,11 @@ void ComparePage::connectHandlers()
         connect(VerseMultiBis[i], &QComboBox::currentIndexChanged, this, [this, i] { VerseMultiBis_Change(i); });
         connect(ChapterMultiBis[i], &QComboBox::currentIndexChanged, this, [this, i] { ChapterMultiBis_Change(i); });
         connect(paralBtn[i], &QPushButton::clicked, this, [this, i] { paralBtn_Action(i); });
-        onMouseDown(parallelFld[i], [this, i](int x, int y) { return parallelFld_MouseDown(i, x, y); });
+        // The system's context-menu click, whichever button or key makes it.
+        EventHook::on(parallelFld[i]->viewport(), QEvent::ContextMenu, [this, i](QEvent *event) {
+            const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+            return parallelFld_MouseDown(i, at.x(), at.y());
+        });
         connect(parallelFld[i], &QTextEdit::selectionChanged, this, [this, i] { parallelFld_SelChange(i); });
     }
     connect(parallFullBtn, &QPushButton::clicked, this, &ComparePage::parallFullBtn_Action);
@@ -153,26 +171,215 @@ void ComparePage::parallelFld_Open(int index)
 {
     takeBanglaFamilyAndBold(parallelFld[index]);
     parallelFld[index]->setAttribute(Qt::WA_MacShowFocusRect, true);
+    parallelFld[index]->setReadOnly(true);
+    ReferenceLinks::install(parallelFld[index], ScriptureStore::instance());
 }
 void ComparePage::speechCanvas01_Open() { speechCanvas01->w = &mainWindow(); }
 void ComparePage::Canvas4_Open() { Canvas4->w = &mainWindow(); }
 
+// --- The selectors
+
+void ComparePage::fillBookLists(bool keepSelections)
+{
+    using Passages::PassageSelector;
+    struct Kept
+    {
+        int fromChapter, fromVerse, toChapter, toVerse;
+        bool shown;
+    };
+    std::array<Kept, 2> kept;
+    for (int w = 0; w < 2; ++w) {
+        const PassageSelector &selector = m_selector[w];
+        kept[w] = {selector.chapterRow(PassageSelector::from), selector.verseRow(PassageSelector::from),
+                   selector.chapterRow(PassageSelector::to), selector.verseRow(PassageSelector::to),
+                   !parallelFld[w]->document()->isEmpty()};
+    }
+    // Choosing the book again starts its selector afresh, in the new digits.
+    BookListBox::fill(BooksBoxMulti, keepSelections);
+    BookListBox::fill(BooksBoxMultiBis, keepSelections);
+    if (!keepSelections)
+        return;
+    // The chosen passages and the panes that showed one come back.
+    for (int w = 0; w < 2; ++w) {
+        PassageSelector &selector = m_selector[w];
+        selector.chooseChapter(PassageSelector::from, kept[w].fromChapter);
+        selector.chooseVerse(PassageSelector::from, kept[w].fromVerse);
+        selector.chooseChapter(PassageSelector::to, kept[w].toChapter);
+        selector.chooseVerse(PassageSelector::to, kept[w].toVerse);
+        showSelector(w);
+        rangeChanged(w);
+        if (kept[w].shown)
+            DoPartialSearch(w);
+    }
+}
+
+void ComparePage::BooksBoxMulti_Change() { bookChosen(0); }
+void ComparePage::BooksBoxMultiBis_Change() { bookChosen(1); }
+void ComparePage::ChapterMulti_Change(int index) { chapterChosen(0, index); }
+void ComparePage::ChapterMultiBis_Change(int index) { chapterChosen(1, index); }
+void ComparePage::VerseMulti_Change(int index) { verseChosen(0, index); }
+void ComparePage::VerseMultiBis_Change(int index) { verseChosen(1, index); }
+
+bool ComparePage::BooksBoxMulti_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    return BookListBox::paintRow(BooksBoxMulti, g, row, cell);
+}
+
+bool ComparePage::BooksBoxMultiBis_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    return BookListBox::paintRow(BooksBoxMultiBis, g, row, cell);
+}
+
+bool ComparePage::BooksBoxMulti_CompareRows(int row1, int row2, int, int &result)
+{
+    return BookListBox::compareRows(BooksBoxMulti, row1, row2, result);
+}
+
+bool ComparePage::BooksBoxMultiBis_CompareRows(int row1, int row2, int, int &result)
+{
+    return BookListBox::compareRows(BooksBoxMultiBis, row1, row2, result);
+}
+
+// A new book clears the selector's pane: what it shows no longer belongs to
+// the choice. Chapters and verses leave it until the user asks again.
+void ComparePage::bookChosen(int which)
+{
+    ListBox *list = bookList(which);
+    const QTreeWidgetItem *book = BookListBox::selectedRow(list);
+    if (!book) {
+        // A book once chosen stays chosen: the user cannot clear the choice,
+        // and taking it back changes nothing of the selector.
+        if (QTreeWidgetItem *current = list->currentItem()) {
+            const QSignalBlocker quiet(list);
+            current->setSelected(true);
+        }
+        return;
+    }
+    clearPane(which);
+    m_selector[which].chooseBook(BookListBox::bookTag(book), BookListBox::bookIndex(book), Titbits::banglaInUse());
+    showSelector(which);
+    rangeChanged(which);
+}
+
+void ComparePage::chapterChosen(int which, int index)
+{
+    if (m_showingSelector)
+        return;
+    m_selector[which].chooseChapter(index, chapterPops(which)[index]->currentIndex());
+    showSelector(which);
+    rangeChanged(which);
+}
+
+void ComparePage::verseChosen(int which, int index)
+{
+    if (m_showingSelector)
+        return;
+    m_selector[which].chooseVerse(index, versePops(which)[index]->currentIndex());
+    showSelector(which);
+    rangeChanged(which);
+}
+
+void ComparePage::rangeChanged(int which)
+{
+    if (which == 0)
+        getChapterVerseRowTagMulti();
+    else
+        getChapterVerseRowTagMultiBis();
+}
+
+namespace {
+
+// Refills a pop-up only when its rows differ, so that a list the user has
+// open is not rebuilt under the pointer.
+void showRows(QComboBox *pop, const QList<Passages::PopRow> &rows, int chosen)
+{
+    bool same = pop->count() == rows.size();
+    for (int i = 0; same && i < pop->count(); ++i)
+        same = pop->itemText(i) == rows.at(i).text && pop->itemData(i).toString() == rows.at(i).tag;
+    if (!same) {
+        pop->clear();
+        for (const Passages::PopRow &row : rows)
+            pop->addItem(row.text, row.tag);
+    }
+    pop->setCurrentIndex(chosen);
+}
+
+} // namespace
+
+void ComparePage::showSelector(int which)
+{
+    const Passages::PassageSelector &selector = m_selector[which];
+    m_showingSelector = true;
+    for (int p = Passages::PassageSelector::from; p <= Passages::PassageSelector::to; ++p) {
+        showRows(chapterPops(which)[p], selector.chapterRows(), selector.chapterRow(p));
+        chapterPops(which)[p]->setEnabled(selector.chaptersEnabled());
+        showRows(versePops(which)[p], selector.verseRows(p), selector.verseRow(p));
+    }
+    m_showingSelector = false;
+}
+
+// --- The panes
+
+void ComparePage::clearPane(int which)
+{
+    parallelFld[which]->clear();
+    enablePaneButtons();
+}
+
+void ComparePage::enablePaneButtons()
+{
+    const bool left = !parallelFld[0]->document()->isEmpty();
+    const bool right = !parallelFld[1]->document()->isEmpty();
+    Canvas4->setEnabled(left);
+    canvas29->setEnabled(left);
+    canvas30->setEnabled(right);
+    speechCanvas01->setEnabled(right);
+}
+
+void ComparePage::DoPartialSearch(int index)
+{
+    QTextEdit *pane = parallelFld[index];
+    clearPane(index);
+    QFont font = pane->font();
+    font.setPixelSize(std::max(1, int(mainWinState().fontsizeLB)));
+    font.setBold(Titbits::textBold);
+    pane->setFont(font);
+    // Built whole first, then shown in one step while the pane is hidden.
+    const QString text = Passages::paneText(ScriptureStore::instance().arrayPair, m_range[index], Titbits::banglaInUse());
+    pane->hide();
+    pane->setPlainText(text);
+    Titbits::createRefs(pane);
+    pane->show();
+    enablePaneButtons();
+}
+
+void ComparePage::paralBtn_Action(int index)
+{
+    DoPartialSearch(index);
+}
+
+// The button is no default button while it works, so that a Return pressed
+// meanwhile does not start it again.
+void ComparePage::parallFullBtn_Action()
+{
+    parallFullBtn->setDefault(false);
+    DoPartialSearch(0);
+    DoPartialSearch(1);
+    parallFullBtn->setDefault(true);
+}
+
+bool ComparePage::parallelFld_MouseDown(int index, int x, int y)
+{
+    PaneMenu::exec(parallelFld[index], x, y);
+    return true;
+}
+
+// Clicked references open through the links kept beside each pane; nothing
+// else follows a pane's selection.
+void ComparePage::parallelFld_SelChange(int) {}
+
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-void ComparePage::VerseMulti_Change(int) {} // passage comparison
-void ComparePage::ChapterMulti_Change(int) {} // passage comparison
-void ComparePage::VerseMultiBis_Change(int) {} // passage comparison
-void ComparePage::ChapterMultiBis_Change(int) {} // passage comparison
-void ComparePage::paralBtn_Action(int) {} // passage comparison
-void ComparePage::parallFullBtn_Action() {} // passage comparison
-void ComparePage::BooksBoxMulti_Change() {} // passage comparison
-bool ComparePage::BooksBoxMulti_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // topics
-bool ComparePage::BooksBoxMulti_CompareRows(int, int, int, int &) { return false; } // word search
-void ComparePage::BooksBoxMultiBis_Change() {} // passage comparison
-bool ComparePage::BooksBoxMultiBis_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // topics
-bool ComparePage::BooksBoxMultiBis_CompareRows(int, int, int, int &) { return false; } // word search
 void ComparePage::helpBibleBtn111_MouseUp(int, int) {} // window frame (help)
-bool ComparePage::parallelFld_MouseDown(int, int, int) { return false; } // passage comparison
-void ComparePage::parallelFld_SelChange(int) {} // passage comparison
 void ComparePage::canvas29_MouseUp(int, int) {} // zoom window
 void ComparePage::canvas30_MouseUp(int, int) {} // zoom window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/layout/designpage.h"
+#include "passages/passageselector.h"
 
 #include <array>
 
@@ -90,6 +91,8 @@ public:
     void helpBibleBtn111_Open();
     void helpBibleBtn111_MouseUp(int x, int y);
     void parallelFld_Open(int index);
+    // The system's context-menu click in a pane, at a place of its viewport:
+    // shows the pane's menu.
     bool parallelFld_MouseDown(int index, int x, int y);
     void parallelFld_SelChange(int index);
     void canvas29_MouseUp(int x, int y);
@@ -97,7 +100,42 @@ public:
     void speechCanvas01_Open();
     void Canvas4_Open();
 
+    // The comparison page's part of filling the book lists in the interface
+    // language: at start-up the first book of each is chosen; on a switch of
+    // language or book order the chosen passages are kept, and a pane that
+    // showed one shows it again.
+    void fillBookLists(bool keepSelections);
+
+    // Fills pane index with the passage its selector names now.
+    void DoPartialSearch(int index);
+    // The verses each selector names, worked out after every choice.
+    void getChapterVerseRowTagMulti() { m_range[0] = m_selector[0].range(); }
+    void getChapterVerseRowTagMultiBis() { m_range[1] = m_selector[1].range(); }
+    const Passages::RunVerses &range(int which) const { return m_range[which]; }
+    const Passages::PassageSelector &selector(int which) const { return m_selector[which]; }
+
 private:
+    // The controls of selector which (0 left, 1 right).
+    ListBox *bookList(int which) const { return which == 0 ? BooksBoxMulti : BooksBoxMultiBis; }
+    const std::array<QComboBox *, 2> &chapterPops(int which) const { return which == 0 ? ChapterMulti : ChapterMultiBis; }
+    const std::array<QComboBox *, 2> &versePops(int which) const { return which == 0 ? VerseMulti : VerseMultiBis; }
+    void bookChosen(int which);
+    void chapterChosen(int which, int index);
+    void verseChosen(int which, int index);
+    void rangeChanged(int which);
+    // Puts the selector's rows and choices into its pop-ups.
+    void showSelector(int which);
+    // Clears a pane and disables its speech and zoom buttons.
+    void clearPane(int which);
+    // The speech and zoom buttons of both panes follow whether they hold text.
+    void enablePaneButtons();
+
+    std::array<Passages::PassageSelector, 2> m_selector;
+    std::array<Passages::RunVerses, 2> m_range;
+    // Set while the pop-ups are refilled from a selector, whose changes are
+    // no choice of the user's.
+    bool m_showingSelector = false;
+
     void connectHandlers();
     void openControls();
     // The Bangla words that follow the verse pop-ups in the Bangla interface.

@@ -1,20 +1,42 @@
 #include "topicspage.h"
 
+#include "booklistbox.h"
+
+#include "controls/appearance.h"
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
+#include "mainwindow/layout/eventhook.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/compare/panemenu.h"
+#include "passages/outline.h"
+#include "passages/topicpassages.h"
+#include "scripture/references/referencelinks.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
 #include "typefaces/families.h"
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using Anchor::locks;
 using namespace Design;
 namespace mw = txt::mainWin;
+
+namespace {
+// A topic row keeps its outline line, ranges and level mark included, and
+// its level.
+constexpr int outlineLineRole = Qt::UserRole;
+constexpr int levelRole = Qt::UserRole + 1;
+} // namespace
 
 TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
     : DesignPage(win, 2, parent)
@@ -49,7 +71,11 @@ void TopicsPage::connectHandlers()
         return topicsBox_CellBackgroundPaint(g, row, column, cell);
     };
     connect(topicsBox, &QTreeWidget::itemSelectionChanged, this, &TopicsPage::topicsBox_Change);
-    onMouseDown(topicsFld, [this](int x, int y) { return topicsFld_MouseDown(x, y); });
+    // The system's context-menu click, whichever button or key makes it.
+    EventHook::on(topicsFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
+        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+        return topicsFld_MouseDown(at.x(), at.y());
+    });
     connect(canvas28, &fullTextCanvas::mouseUp, this, &TopicsPage::canvas28_MouseUp);
 }
 
@@ -76,16 +102,126 @@ void TopicsPage::topicsBox_Open()
     topicsBox->setAttribute(Qt::WA_MacShowFocusRect, true);
 }
 
-void TopicsPage::topicsFld_Open() { takeBanglaFamilyAndBold(topicsFld); }
+void TopicsPage::topicsFld_Open()
+{
+    takeBanglaFamilyAndBold(topicsFld);
+    topicsFld->setReadOnly(true);
+    ReferenceLinks::install(topicsFld, ScriptureStore::instance());
+}
 void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
+
+// --- The book list and the topic list
+
+void TopicsPage::fillBookList(bool keepSelection)
+{
+    const QList<QTreeWidgetItem *> chosen = topicsBox->selectedItems();
+    const int topic = chosen.isEmpty() ? -1 : topicsBox->indexOfTopLevelItem(chosen.constFirst());
+    BookListBox::fill(TopicsMenuBox, keepSelection);
+    // The same topic is chosen again, and shows its passage in the new
+    // language's references.
+    if (keepSelection && topic >= 0 && topic < topicsBox->topLevelItemCount())
+        topicsBox->setCurrentItem(topicsBox->topLevelItem(topic));
+}
+
+bool TopicsPage::TopicsMenuBox_CompareRows(int row1, int row2, int, int &result)
+{
+    return BookListBox::compareRows(TopicsMenuBox, row1, row2, result);
+}
+
+bool TopicsPage::TopicsMenuBox_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    return BookListBox::paintRow(TopicsMenuBox, g, row, cell);
+}
+
+// The order comes from the sort keys alone: a click on a header never sorts.
+void TopicsPage::TopicsMenuBox_Open()
+{
+    TopicsMenuBox->setSortingEnabled(false);
+    TopicsMenuBox->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TopicsPage::TopicsMenuBox_Change()
+{
+    m_clearingTopics = true;
+    topicsBox->clear();
+    topicsFld->clear();
+    m_clearingTopics = false;
+    enableTextButtons();
+    const QTreeWidgetItem *book = BookListBox::selectedRow(TopicsMenuBox);
+    if (!book)
+        return;
+    const QStringList &outlines = ScriptureStore::instance().splittedTopics;
+    const int index = BookListBox::bookIndex(book);
+    if (index < 0 || index >= outlines.size())
+        return;
+    const QString tag = BookListBox::bookTag(book);
+    for (const Outline::TopicRow &topic : Outline::topicRows(outlines.at(index), tag)) {
+        QTreeWidgetItem *row = topicsBox->AddRow(topic.text);
+        row->setData(0, outlineLineRole, topic.tag);
+        row->setData(0, levelRole, topic.level);
+    }
+    topicsBox->scrollToTop();
+}
+
+bool TopicsPage::topicsBox_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    const bool dark = Appearance::isDark(topicsBox);
+    if (dark)
+        g.fillRect(cell, QColor(0x24292F));
+    if (topicsBox->topLevelItemCount() == 0)
+        return true;
+    const QTreeWidgetItem *item = topicsBox->topLevelItem(row);
+    if (!item)
+        return false;
+    const int level = item->data(0, levelRole).toInt();
+    // The first row heads the list whatever its level; level 1 further down
+    // keeps the list's own background.
+    if (row == 0 || level == 2)
+        g.fillRect(cell, dark ? QColor(0x022548) : QColor(0xB3DEFF));
+    else if (level == 3)
+        g.fillRect(cell, dark ? QColor(0x3F3E01) : QColor(0xFFF8CE));
+    return false;
+}
+
+void TopicsPage::topicsBox_Change()
+{
+    if (mainWindow().initingStart || m_clearingTopics)
+        return;
+    topicsFld->clear();
+    enableTextButtons();
+    const QList<QTreeWidgetItem *> chosen = topicsBox->selectedItems();
+    const QTreeWidgetItem *book = BookListBox::selectedRow(TopicsMenuBox);
+    if (chosen.isEmpty() || !book)
+        return;
+    const QString text = Passages::topicText(ScriptureStore::instance().arrayPair, BookListBox::bookTag(book),
+                                             chosen.constFirst()->data(0, outlineLineRole).toString(),
+                                             Titbits::banglaInUse());
+    // Built whole first, then shown in one step while the pane is hidden.
+    topicsFld->hide();
+    QFont font = topicsFld->font();
+    font.setPixelSize(std::max(1, int(mainWinState().fontsizeLB)));
+    font.setBold(Titbits::textBold);
+    topicsFld->setFont(font);
+    topicsFld->setPlainText(text);
+    Titbits::createRefs(topicsFld);
+    topicsFld->moveCursor(QTextCursor::Start);
+    topicsFld->show();
+    enableTextButtons();
+}
+
+void TopicsPage::enableTextButtons()
+{
+    const bool hasText = !topicsFld->document()->isEmpty();
+    Canvas3->setEnabled(hasText);
+    canvas28->setEnabled(hasText);
+}
+
+bool TopicsPage::topicsFld_MouseDown(int x, int y)
+{
+    PaneMenu::exec(topicsFld, x, y);
+    return true;
+}
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-bool TopicsPage::TopicsMenuBox_CompareRows(int, int, int, int &) { return false; } // word search
-void TopicsPage::TopicsMenuBox_Change() {} // topics
-bool TopicsPage::TopicsMenuBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // topics
-void TopicsPage::TopicsMenuBox_Open() {} // topics (the book list's sort type)
-bool TopicsPage::topicsBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // topics
-void TopicsPage::topicsBox_Change() {} // topics
-bool TopicsPage::topicsFld_MouseDown(int, int) { return false; } // reading by reference
 void TopicsPage::canvas28_MouseUp(int, int) {} // zoom window

@@ -39,11 +39,23 @@ public:
     void topicsBox_Change();
     void topicsBox_Open();
     void topicsFld_Open();
+    // The system's context-menu click in the text pane, at a place of its
+    // viewport: shows the pane's menu.
     bool topicsFld_MouseDown(int x, int y);
     void canvas28_MouseUp(int x, int y);
     void Canvas3_Open();
 
+    // The topics page's part of filling the book lists in the interface
+    // language: called at start-up (the first book chosen) and on a switch
+    // of language or book order (the chosen book and topic kept).
+    void fillBookList(bool keepSelection);
+
 private:
+    // The speech and zoom buttons follow whether the text pane holds text.
+    void enableTextButtons();
+    // Guards the emptying of the topic list against its change handler.
+    bool m_clearingTopics = false;
+
     void connectHandlers();
     void openControls();
 };

@@ -1,0 +1,87 @@
+#include "panemenu.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "scripture/references/referencelinks.h"
+#include "speech/speechmenus.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTextEdit>
+
+namespace PaneMenu {
+
+namespace {
+
+enum class Item { Copy = 1, Zoom };
+
+QString selectedText(const QTextEdit *area)
+{
+    QString text = area->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QAction *addItem(QMenu *menu, const QString &caption, Item kind, const QVariant &tag = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setProperty("paneItem", int(kind));
+    action->setData(tag);
+    return action;
+}
+
+} // namespace
+
+void build(QTextEdit *area, QMenu *menu)
+{
+    if (SpeechMenus::loadContextual(area, menu))
+        menu->addSeparator();
+    if (area->document()->isEmpty())
+        return;
+    const QString lang = Titbits::interfaceLanguage();
+    const QString selection = selectedText(area);
+    if (selection.size() > 1) {
+        addItem(menu, txt::Titbits::kCopy(lang), Item::Copy, selection);
+        menu->addSeparator();
+    }
+    if (showZoomer)
+        addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom);
+    // The reference groups of a pane whose references are links; each item
+    // shows its group itself.
+    ReferenceLinks::addGroupItems(menu, area);
+}
+
+bool act(const QAction *item, QTextEdit *area)
+{
+    if (!item)
+        return false;
+    if (SpeechMenus::isSpeechItem(item))
+        return SpeechMenus::doSpeech(item);
+    switch (Item(item->property("paneItem").toInt())) {
+    case Item::Copy:
+        QGuiApplication::clipboard()->setText(item->data().toString());
+        return true;
+    case Item::Zoom: {
+        QTextCursor cursor = area->textCursor();
+        cursor.clearSelection();
+        area->setTextCursor(cursor);
+        if (showZoomer)
+            showZoomer(area);
+        return true;
+    }
+    }
+    return false;
+}
+
+void exec(QTextEdit *area, int x, int y)
+{
+    QMenu menu(area);
+    build(area, &menu);
+    if (menu.isEmpty())
+        return;
+    act(menu.exec(area->viewport()->mapToGlobal(QPoint(x, y))), area);
+}
+
+} // namespace PaneMenu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTextEdit;
+
+// The context menu of a passage pane (the comparison panes and the topic
+// text): the speech item, then the copy item when more than one character is
+// selected, then the zoom item. Copy and zoom appear only while the pane holds
+// text. The reference groups of the pane's links follow.
+namespace PaneMenu {
+
+// The zoom window opens on a pane through this; while nobody sets it, the
+// menu offers no zoom item.
+inline std::function<void(QTextEdit *)> showZoomer;
+
+void build(QTextEdit *area, QMenu *menu);
+// Carries out the chosen item; false when it was none of the pane's items.
+bool act(const QAction *item, QTextEdit *area);
+
+// Builds the menu, shows it at a place of the area's viewport and acts on
+// the chosen item.
+void exec(QTextEdit *area, int x, int y);
+
+} // namespace PaneMenu

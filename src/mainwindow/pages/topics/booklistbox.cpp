@@ -1,0 +1,88 @@
+#include "booklistbox.h"
+
+#include "controls/appearance.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "mainwindow/layout/listbox.h"
+#include "passages/booklist.h"
+#include "scripture/store/booktables.h"
+#include "shell/settings.h"
+
+#include <QPainter>
+
+namespace BookListBox {
+
+namespace {
+
+constexpr int tagRole = Qt::UserRole;
+constexpr int sortKeyRole = Qt::UserRole + 1;
+
+QColor darkBase()
+{
+    return QColor(0x24292F);
+}
+
+} // namespace
+
+void fill(ListBox *list, bool keepSelection)
+{
+    // The book is kept, not the row: the order may have changed.
+    const int previous = keepSelection && selectedRow(list) ? bookIndex(selectedRow(list)) : -1;
+    const QStringList titles = txt::mainWin::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+    list->clear();
+    for (const Passages::BookRow &book : Passages::bookRows(titles, Titbits::banglaBooksTags, Titbits::sortByBookOrder)) {
+        QTreeWidgetItem *row = list->AddRow(book.text);
+        row->setData(0, tagRole, book.tag);
+        row->setData(0, sortKeyRole, book.sortKey);
+        row->setData(1, tagRole, book.index);
+    }
+    QTreeWidgetItem *chosen = list->topLevelItem(0);
+    for (int r = 0; previous >= 0 && r < list->topLevelItemCount(); ++r) {
+        if (bookIndex(list->topLevelItem(r)) == previous)
+            chosen = list->topLevelItem(r);
+    }
+    if (chosen)
+        list->setCurrentItem(chosen);
+}
+
+QString bookTag(const QTreeWidgetItem *row)
+{
+    return row ? row->data(0, tagRole).toString() : QString();
+}
+
+int bookIndex(const QTreeWidgetItem *row)
+{
+    return row ? row->data(1, tagRole).toInt() : -1;
+}
+
+QTreeWidgetItem *selectedRow(const ListBox *list)
+{
+    const QList<QTreeWidgetItem *> rows = list->selectedItems();
+    return rows.isEmpty() ? nullptr : rows.constFirst();
+}
+
+bool compareRows(const ListBox *list, int row1, int row2, int &result)
+{
+    const QTreeWidgetItem *first = list->topLevelItem(row1);
+    const QTreeWidgetItem *second = list->topLevelItem(row2);
+    if (!first || !second)
+        return false;
+    const qlonglong difference = first->data(0, sortKeyRole).toLongLong() - second->data(0, sortKeyRole).toLongLong();
+    result = difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+    return true;
+}
+
+bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell)
+{
+    const bool dark = Appearance::isDark(list);
+    if (dark)
+        g.fillRect(cell, darkBase());
+    if (list->topLevelItemCount() == 0)
+        return true;
+    const QColor colour = Passages::isOldTestamentRow(row) ? (dark ? QColor(0x053232) : QColor(0xEDFEDC))
+                                                           : (dark ? QColor(0x022241) : QColor(0xD6F0FE));
+    g.fillRect(cell, colour);
+    return false;
+}
+
+} // namespace BookListBox

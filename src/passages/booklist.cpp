@@ -1,0 +1,32 @@
+#include "booklist.h"
+
+#include "introductions/bookorder.h"
+#include "scripture/store/booktables.h"
+
+#include <algorithm>
+
+namespace Passages {
+
+QList<BookRow> bookRows(const QStringList &titles, const QStringList &tags, bool hebrewOrder)
+{
+    QList<BookRow> rows;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const QString &tag = tags.at(i);
+        bool ok = false;
+        qlonglong key = BookOrder::keyOf(tag, hebrewOrder).toLongLong(&ok);
+        // A tag the order does not know keeps its Bible place.
+        if (!ok)
+            key = i;
+        rows.append({i < titles.size() ? titles.at(i) : tag, tag, int(i), key});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const BookRow &a, const BookRow &b) { return a.sortKey < b.sortKey; });
+    return rows;
+}
+
+bool isOldTestamentRow(int row)
+{
+    return row < Titbits::firstNewTestamentBook;
+}
+
+} // namespace Passages
