@@ -2265,5 +2265,13 @@ There was an error when creating the database.</source>
         <source>(sample text) </source>
         <translation>(নমুনা পাঠ) </translation>
     </message>
+    <message id="mainWin.kNoCharMap">
+        <source>No character map is installed. Install gucharmap or kcharselect to pick Bangla characters.</source>
+        <translation>কোনো অক্ষর-মানচিত্র ইনস্টল করা নেই। বাংলা অক্ষর বেছে নিতে gucharmap বা kcharselect ইনস্টল করুন।</translation>
+    </message>
+    <message id="mainWin.kBooksSkipped">
+        <source>These chosen books were not found in the Bible text and were left out of the search: %1</source>
+        <translation>বেছে নেওয়া এই বইগুলো বাইবেলের পাঠে পাওয়া যায়নি, তাই অনুসন্ধানে বাদ পড়েছে: %1</translation>
+    </message>
 </context>
 </TS>

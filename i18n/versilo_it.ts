@@ -2265,5 +2265,13 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>(sample text) </source>
         <translation>(testo di esempio) </translation>
     </message>
+    <message id="mainWin.kNoCharMap">
+        <source>No character map is installed. Install gucharmap or kcharselect to pick Bangla characters.</source>
+        <translation>Non è installata alcuna mappa caratteri. Installa gucharmap o kcharselect per scegliere i caratteri bengalesi.</translation>
+    </message>
+    <message id="mainWin.kBooksSkipped">
+        <source>These chosen books were not found in the Bible text and were left out of the search: %1</source>
+        <translation>Questi libri scelti non sono stati trovati nel testo della Bibbia e sono stati esclusi dalla ricerca: %1</translation>
+    </message>
 </context>
 </TS>

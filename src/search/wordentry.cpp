@@ -2,6 +2,8 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
 
 #include <string_view>
@@ -67,6 +69,26 @@ bool isGreekOnlyKey(QStringView verseKey)
     static constexpr std::u16string_view letters =
         u"কখগঘঙচছজঝঞটঠডঢণতথদধনপফবভম\u09DF";
     return !verseKey.isEmpty() && letters.find(verseKey.back().unicode()) != std::u16string_view::npos;
+}
+
+bool isDanielAddition(QStringView verseKey)
+{
+    constexpr int daniel = 33;
+    const QList<QStringView> fields = verseKey.split(QLatin1Char(','));
+    if (fields.size() < 3 || fields.at(0) != Titbits::banglaBooksTags.value(daniel))
+        return false;
+    const int chapter = Titbits::ReturnLatinFromIndic(fields.at(1).toString()).toInt();
+    if (chapter == 13 || chapter == 14)
+        return true;
+    if (chapter != 3)
+        return false;
+    // A combined label counts by its first verse; a letter after the digits is kept apart.
+    const QString verse = Titbits::ReturnLatinFromIndic(fields.at(2).toString());
+    qsizetype digits = 0;
+    while (digits < verse.size() && verse.at(digits).isDigit())
+        ++digits;
+    const int first = verse.left(digits).toInt();
+    return first >= 24 && first <= 90;
 }
 
 QString countText(qsizetype rows)

@@ -32,6 +32,10 @@ QString ReturnKhondoTo(QStringView word);
 // A verse found only in the Greek Bible: its key ends in a verse letter.
 bool isGreekOnlyKey(QStringView verseKey);
 
+// A verse of the Greek additions to Daniel (3:24-90, chapters 13 and 14),
+// which result lists set in italics like the other Greek-only verses.
+bool isDanielAddition(QStringView verseKey);
+
 // The count of a result list as its label shows it, in the interface language.
 QString countText(qsizetype rows);
 

@@ -2,6 +2,8 @@
 #include "search/wordentry.h"
 
 #include "localization/language.h"
+#include "localization/catalogue.h"
+#include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 
 #include <QTest>
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void sampleLines();
     void khandaTaVariant();
     void greekOnlyKeys();
+    void danielAdditions_data();
+    void danielAdditions();
 };
 
 void TestWordEntry::searchForm_data()
@@ -153,6 +157,29 @@ void TestWordEntry::greekOnlyKeys()
     QVERIFY(!isGreekOnlyKey(QStringLiteral("আদি,১,১")));
     QVERIFY(!isGreekOnlyKey(QStringLiteral("দ্বিতীয়,১৯,৮-৯")));
     QVERIFY(!isGreekOnlyKey(QString()));
+}
+
+void TestWordEntry::danielAdditions_data()
+{
+    QTest::addColumn<QString>("place"); // chapter,verse after Daniel's tag
+    QTest::addColumn<bool>("addition");
+    QTest::newRow("3:23") << QStringLiteral("৩,২৩") << false;
+    QTest::newRow("3:24") << QStringLiteral("৩,২৪") << true;
+    QTest::newRow("3:90") << QStringLiteral("৩,৯০") << true;
+    QTest::newRow("3:91") << QStringLiteral("৩,৯১") << false;
+    QTest::newRow("3:24 combined") << QStringLiteral("৩,২৪-২৫") << true;
+    QTest::newRow("12:13") << QStringLiteral("১২,১৩") << false;
+    QTest::newRow("13:1") << QStringLiteral("১৩,১") << true;
+    QTest::newRow("14:42") << QStringLiteral("১৪,৪২") << true;
+}
+
+void TestWordEntry::danielAdditions()
+{
+    QFETCH(QString, place);
+    Titbits::banglaBooksTags = txt::Titbits::booksTag(QStringLiteral("bn")).split(QLatin1Char('*'));
+    QTEST(isDanielAddition(Titbits::banglaBooksTags.at(33) + QLatin1Char(',') + place), "addition");
+    // Another book with the same places is no addition.
+    QVERIFY(!isDanielAddition(Titbits::banglaBooksTags.at(32) + QLatin1Char(',') + place));
 }
 
 QTEST_GUILESS_MAIN(TestWordEntry)

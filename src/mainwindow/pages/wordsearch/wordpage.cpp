@@ -9,6 +9,20 @@
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "controls/appearance.h"
+#include "controls/projectpicture.h"
+#include "introductions/bookorder.h"
+#include "scripture/references/references.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/digits.h"
+#include "scripture/store/scripturestore.h"
+#include "search/bookranges.h"
+#include "search/resultline.h"
+#include "search/wordcolouring.h"
+#include "search/wordentry.h"
+#include "search/wordsearch.h"
+#include "shell/settings.h"
+#include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 
 #include <QCheckBox>
@@ -17,7 +31,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
 
 using Anchor::locks;
 using namespace Design;
@@ -77,13 +104,41 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
     connectHandlers();
     openControls();
+    // The word inserter window comes later; until then its button does nothing.
+    wordInsertBtn->setEnabled(false);
+    VerseFld->setContextMenuPolicy(Qt::NoContextMenu);
+    applySettingsToBoxes();
+    checkBoxChanged();
+    connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
+        switch (field) {
+        case PrefsField::extraLangWord:
+        case PrefsField::extraRefsWords:
+        case PrefsField::extraNotesWord:
+        case PrefsField::extraTheoWord:
+        case PrefsField::AndOrBox:
+        case PrefsField::filterWordsIdx:
+            applySettingsToBoxes();
+            break;
+        case PrefsField::sortByBookOrder:
+            setSortTags();
+            break;
+        case PrefsField::mColors:
+            wordsBox->viewport()->update();
+            setContextClr();
+            break;
+        default:
+            break;
+        }
+    });
+    SetLanguage();
 }
 
 void WordPage::connectHandlers()
 {
     connect(filterWordMenu, &QComboBox::currentIndexChanged, this, &WordPage::filterWordMenu_Change);
+    connect(AndOrBox, &QCheckBox::toggled, this, [](bool ticked) { Settings::set<PrefsField::AndOrBox>(ticked); });
     connect(searchWordBtn, &QPushButton::clicked, this, &WordPage::searchWordBtn_Action);
-    connect(extraNotesWord, &QCheckBox::clicked, this, &WordPage::extraNotesWord_Action);
+    connect(extraNotesWord, &QCheckBox::toggled, this, &WordPage::extraNotesWord_Action);
     connect(wordsBox, &QTreeWidget::itemSelectionChanged, this, &WordPage::wordsBox_Change);
     wordsBox->CellTextPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return wordsBox_CellTextPaint(g, row, column, cell);
@@ -99,8 +154,18 @@ void WordPage::connectHandlers()
     BooksWordBox->CompareRows = [this](int row1, int row2, int column, int &result) {
         return BooksWordBox_CompareRows(row1, row2, column, result);
     };
-    connect(BooksWordBox, &ListBox::CellClick, this, &WordPage::BooksWordBox_CellClick);
-    connect(extraLangWord, &QCheckBox::clicked, this, &WordPage::extraLangWord_Action);
+    // The click handler must see the selection as it was before the press.
+    onMouseDown(BooksWordBox, [this](int x, int y) {
+        const QTreeWidgetItem *item = BooksWordBox->itemAt(x, y);
+        if (!item)
+            return false;
+        // The only chosen row stays chosen: a search without books is no search.
+        if (item->isSelected() && BooksWordBox->selectedItems().size() == 1
+            && (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+            return true;
+        return BooksWordBox_CellClick(BooksWordBox->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)), 0);
+    });
+    connect(extraLangWord, &QCheckBox::toggled, this, &WordPage::extraLangWord_Action);
     onMouseEnter(extraLangWord, [this] { extraLangWord_MouseEnter(); });
     connect(alphaRemoveWord, &addCanvas::mouseUp, this, &WordPage::alphaRemoveWord_MouseUp);
     connect(cursorBtn, &keyboardCanvas::mouseUp, this, &WordPage::cursorBtn_MouseUp);
@@ -110,8 +175,8 @@ void WordPage::connectHandlers()
     onKeyDown(VerseFld, [this](QKeyEvent *key) { return VerseFld_KeyDown(key); });
     connect(VerseFld, &QLineEdit::textChanged, this, &WordPage::VerseFld_TextChange);
     onMouseDown(VerseFld, [this](int x, int y) { return VerseFld_MouseDown(x, y); });
-    connect(extraRefsWords, &QCheckBox::clicked, this, &WordPage::extraRefsWords_Action);
-    connect(extraTheoWord, &QCheckBox::clicked, this, &WordPage::extraTheoWord_Action);
+    connect(extraRefsWords, &QCheckBox::toggled, this, &WordPage::extraRefsWords_Action);
+    connect(extraTheoWord, &QCheckBox::toggled, this, &WordPage::extraTheoWord_Action);
     onMouseDown(bibleOtherFld, [this](int x, int y) { return bibleOtherFld_MouseDown(x, y); });
     connect(RefOtherList, &QTreeWidget::itemSelectionChanged, this, &WordPage::RefOtherList_Change);
     onKeyDown(RefOtherList, [this](QKeyEvent *key) { return RefOtherList_KeyDown(key); });
@@ -221,36 +286,735 @@ void WordPage::extraLangWord_MouseEnter()
     extraLangWord->setToolTip(mw::kOriginalTxtExpl(Titbits::banglaInUse() ? QStringLiteral("bn") : QString()));
 }
 
-// --- Handlers that do nothing yet: each names the behaviour that fills it
+namespace {
 
-void WordPage::filterWordMenu_Change() {} // word search
-void WordPage::searchWordBtn_Action() {} // word search
-void WordPage::extraNotesWord_Action() {} // word search
-void WordPage::wordsBox_Change() {} // word search
-bool WordPage::wordsBox_CellTextPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-bool WordPage::wordsBox_KeyDown(QKeyEvent *) { return false; } // word search
-bool WordPage::wordsBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-void WordPage::BooksWordBox_Change() {} // word search
-bool WordPage::BooksWordBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-bool WordPage::BooksWordBox_CompareRows(int, int, int, int &) { return false; } // word search
-bool WordPage::BooksWordBox_CellClick(int, int) { return false; } // word search
-void WordPage::extraLangWord_Action() {} // word search
-void WordPage::alphaRemoveWord_MouseUp(int, int) {} // word search
-void WordPage::cursorBtn_MouseUp(int, int) {} // word search
-void WordPage::cursorBtn_MouseEnter() {} // word search
-void WordPage::wordInsertBtn_MouseUp(int, int) {} // word search
-void WordPage::wordInsertBtn_MouseEnter() {} // word search
-bool WordPage::VerseFld_KeyDown(QKeyEvent *) { return false; } // word search
-void WordPage::VerseFld_TextChange() {} // word search
-bool WordPage::VerseFld_MouseDown(int, int) { return false; } // word search
-void WordPage::extraRefsWords_Action() {} // word search
-void WordPage::extraTheoWord_Action() {} // word search
+// Where a row keeps what the program reads back: the cell tag of column 0
+// (a book's Bangla tag, a hit's verseIndex) and the row tag (its sort key).
+constexpr int CellTag = Qt::UserRole;
+constexpr int RowTag = Qt::UserRole + 1;
+
+constexpr int maxWords = 5;
+
+QColor wordColour(int row)
+{
+    const auto &colours = mainWinState().mColors;
+    return QColor(QRgb(colours[std::size_t(std::clamp(row, 0, int(colours.size()) - 1))]));
+}
+
+int firstSelectedRow(const QTreeWidget *list)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->isSelected())
+            return row;
+    }
+    return -1;
+}
+
+// Selects one row alone, raising the selection change even when the row was
+// already the selected one, as a choice made in code does here.
+void selectRow(QTreeWidget *list, int row, const std::function<void()> &changed)
+{
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    if (!item)
+        return;
+    const bool alreadyAlone = item->isSelected() && list->selectedItems().size() == 1;
+    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    if (alreadyAlone)
+        changed();
+}
+
+bool isNavigationOrEditingKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+        || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo)
+        || key->matches(QKeySequence::Redo);
+}
+
+void setPixelSize(QWidget *control, int size)
+{
+    QFont font = control->font();
+    if (font.pixelSize() == size)
+        return;
+    font.setPixelSize(size);
+    control->setFont(font);
+}
+
+} // namespace
+
+// --- Language: captions, filter rows, book list
+
+void WordPage::SetLanguage()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    const int filter = mainWinState().filterWordsIdx;
+    {
+        const QSignalBlocker quiet(filterWordMenu);
+        filterWordMenu->clear();
+        filterWordMenu->addItems({mw::kFilterContain(lang), mw::kFilterStart(lang), mw::kFilterFull(lang)});
+        filterWordMenu->setCurrentIndex(-1);
+    }
+    // Setting the row runs the change handler, which writes the sample line.
+    filterWordMenu->setCurrentIndex(std::clamp(filter, 0, 2));
+    AndOrBox->setText(mw::kAndOr(lang));
+    searchWordBtn->setText(mw::kSearchW(lang));
+    VerseFld->setPlaceholderText(mw::kAlphaHelp(lang));
+    extraLangWord->setText(txt::Titbits::kOriginalTxt(lang));
+    extraRefsWords->setText(mw::KRefs(lang));
+    extraNotesWord->setText(mw::kShowNotes(lang));
+    extraTheoWord->setText(mw::kShowTheoWords(lang));
+    Label24->setText(mw::kNotes(lang));
+    Label74->setText(mw::kCntrClick(lang));
+    Label71->setText(setSelectedItems(mw::kSelBooks(lang)));
+}
+
+void WordPage::SetMenusLanguage(bool keepSelections)
+{
+    const int keep = keepSelections ? firstSelectedRow(BooksWordBox) : 0;
+    const bool bangla = Titbits::banglaInUse();
+    const QStringList names = mw::booksTitle(bangla ? QStringLiteral("bn") : QString()).split(QLatin1Char('*'));
+    const QString lang = Titbits::interfaceLanguage();
+    const QStringList &tags = Titbits::banglaBooksTags;
+    dontAllow = true;
+    BooksWordBox->clear();
+    BooksWordBox->setDefaultRowHeight(20);
+    const QString groups[] = {mw::kAllBooks(lang), mw::kOT(lang), mw::kNT(lang)};
+    for (int group = 0; group < 3; ++group) {
+        QTreeWidgetItem *row = BooksWordBox->AddRow(groups[group]);
+        row->setData(0, RowTag, group - 3);
+    }
+    BooksWordBox->topLevelItem(WordSearch::OldTestamentRow)
+        ->setData(0, CellTag, QStringList(tags.mid(0, Titbits::firstNewTestamentBook)).join(QLatin1Char('*')));
+    BooksWordBox->topLevelItem(WordSearch::NewTestamentRow)
+        ->setData(0, CellTag, QStringList(tags.mid(Titbits::firstNewTestamentBook)).join(QLatin1Char('*')));
+    for (int book = 0; book < tags.size(); ++book)
+        BooksWordBox->AddRow(names.value(book, tags.at(book)))->setData(0, CellTag, tags.at(book));
+    setSortTags();
+    dontAllow = false;
+    if (keep >= 0)
+        selectRow(BooksWordBox, keep, [this] { BooksWordBox_Change(); });
+}
+
+void WordPage::setSortTags()
+{
+    const bool hebrew = Titbits::sortByBookOrder;
+    for (int row = WordSearch::FirstBookRow; row < BooksWordBox->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = BooksWordBox->topLevelItem(row);
+        item->setData(0, RowTag, BookOrder::keyOf(item->data(0, CellTag).toString(), hebrew).toInt());
+    }
+    BooksWordBox->sortItems(0, Qt::AscendingOrder);
+}
+
+void WordPage::enableSearchButton()
+{
+    searchWordBtn->setEnabled(wordsBox->topLevelItemCount() > 0);
+}
+
+QString WordPage::setSelectedItems(const QString &caption) const
+{
+    const qsizetype split = caption.indexOf(QStringLiteral(": "));
+    if (split < 0)
+        return caption;
+    const int first = firstSelectedRow(BooksWordBox);
+    int count = 0;
+    if (first == WordSearch::AllBooksRow)
+        count = 73;
+    else if (first == WordSearch::OldTestamentRow)
+        count = 46;
+    else if (first == WordSearch::NewTestamentRow)
+        count = 27;
+    else
+        count = int(BooksWordBox->selectedItems().size());
+    QString number = QString::number(count);
+    if (Titbits::banglaInUse())
+        number = ScriptureStore::ReturnIndicFromLatin(number) + QStringLiteral("টা");
+    return caption.left(split) + QStringLiteral(": ") + number;
+}
+
+// --- Word entry and word list
+
+bool WordPage::VerseFld_KeyDown(QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (!VerseFld->text().isEmpty()) {
+            AddWords();
+        } else {
+            setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
+            DoSearchByWord();
+        }
+        return true;
+    }
+    // Moving and editing in the field always work; a paste is filtered when
+    // the text changes.
+    if (isNavigationOrEditingKey(key))
+        return false;
+    setPixelSize(VerseFld, 22);
+    const QString typed = key->text();
+    const bool accepted = typed.isEmpty() || !WordSearch::filterEntry(typed).refused;
+    if (accepted)
+        return false;
+    VerseFld->setPlaceholderText(mw::kLatinForbidden(Titbits::interfaceLanguage()));
+    setPixelSize(VerseFld, 18);
+    VerseFld->clearFocus();
+    return true;
+}
+
+void WordPage::VerseFld_TextChange()
+{
+    keepFieldBangla();
+    Canvas2->setVisible(!VerseFld->text().isEmpty());
+    if (VerseFld->text().isEmpty()) {
+        VerseFld->setPlaceholderText(mw::kAlphaHelp(Titbits::interfaceLanguage()));
+        setPixelSize(VerseFld, 18);
+    }
+}
+
+// A text pasted or dropped into the field passes the same filter as keys.
+void WordPage::keepFieldBangla()
+{
+    const WordSearch::EntryText kept = WordSearch::filterEntry(VerseFld->text());
+    if (!kept.refused)
+        return;
+    const int cursor = int(WordSearch::filterEntry(QStringView(VerseFld->text()).left(VerseFld->cursorPosition())).text.size());
+    const QSignalBlocker quiet(VerseFld);
+    VerseFld->setText(kept.text);
+    VerseFld->setCursorPosition(cursor);
+}
+
+bool WordPage::VerseFld_MouseDown(int, int)
+{
+    // The field's own menu would offer what the key filter refuses.
+    return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+}
+
+void WordPage::AddWords()
+{
+    if (wordsBox->topLevelItemCount() >= maxWords) {
+        QApplication::beep();
+        return;
+    }
+    const QString entry = WordSearch::listEntry(VerseFld->text());
+    // Blanks alone are no word: searched for, they would be found everywhere.
+    if (!WordSearch::isWordEntry(entry)) {
+        QApplication::beep();
+        return;
+    }
+    for (int row = 0; row < wordsBox->topLevelItemCount(); ++row) {
+        if (wordsBox->topLevelItem(row)->text(0).compare(entry, Qt::CaseInsensitive) == 0) {
+            QApplication::beep();
+            return;
+        }
+    }
+    wordsBox->AddRow(entry);
+    VerseFld->clear();
+    searchWordBtn->setEnabled(true);
+    AndOrBox->setEnabled(wordsBox->topLevelItemCount() > 1);
+}
+
+QStringList WordPage::searchedWords() const
+{
+    QStringList words;
+    for (int row = 0; row < wordsBox->topLevelItemCount(); ++row)
+        words.append(wordsBox->topLevelItem(row)->text(0));
+    return words;
+}
+
+void WordPage::wordsBox_Change()
+{
+    searchWordBtn->setEnabled(wordsBox->topLevelItemCount() > 0);
+    AndOrBox->setEnabled(wordsBox->topLevelItemCount() > 1);
+    alphaRemoveWord->setEnabled(!wordsBox->selectedItems().isEmpty());
+}
+
+void WordPage::removeSelectedWords()
+{
+    for (int row = wordsBox->topLevelItemCount() - 1; row >= 0; --row) {
+        if (wordsBox->topLevelItem(row)->isSelected())
+            delete wordsBox->takeTopLevelItem(row);
+    }
+    wordsBox_Change();
+    wordsBox->viewport()->update();
+    VerseFld->setFocus();
+}
+
+bool WordPage::wordsBox_KeyDown(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Backspace)
+        return false;
+    removeSelectedWords();
+    return true;
+}
+
+void WordPage::alphaRemoveWord_MouseUp(int x, int y)
+{
+    alphaRemoveWord->update();
+    if (alphaRemoveWord->isInside(x, y))
+        removeSelectedWords();
+}
+
+// Each entry is drawn in the colour its hits take in the shown verse; a
+// selected row keeps the list's own colours.
+bool WordPage::wordsBox_CellTextPaint(QPainter &g, int row, int column, const QRect &cell)
+{
+    const QTreeWidgetItem *item = wordsBox->topLevelItem(row);
+    if (!item || item->isSelected())
+        return false;
+    g.setFont(wordsBox->font());
+    g.setPen(wordColour(row));
+    const QRect text = cell.adjusted(4, 0, -4, 0);
+    g.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               g.fontMetrics().elidedText(item->text(column), Qt::ElideRight, text.width()));
+    return true;
+}
+
+bool WordPage::wordsBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
+{
+    if (Appearance::isDark(wordsBox))
+        g.fillRect(cell, QColor(QRgb(0x24292F)));
+    return false;
+}
+
+void WordPage::filterWordMenu_Change()
+{
+    const int filter = filterWordMenu->currentIndex();
+    if (filter < 0)
+        return;
+    Settings::set<PrefsField::filterWordsIdx>(filter);
+    Label75->setText(Titbits::setSearchOpt(filter));
+}
+
+void WordPage::searchWordBtn_Action()
+{
+    searchWordBtn->setDefault(false);
+    setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
+    DoSearchByWord();
+    searchWordBtn->setDefault(true);
+}
+
+// --- Keyboard and inserter buttons
+
+void WordPage::cursorBtn_MouseUp(int x, int y)
+{
+    cursorBtn->update();
+    if (cursorBtn->isInside(x, y))
+        openCharacterMap();
+}
+
+// The desktop's character map, started without a shell; the characters chosen
+// there are pasted into the field.
+void WordPage::openCharacterMap()
+{
+    static const char *const programs[] = {"gucharmap", "kcharselect"};
+    bool started = false;
+    for (const char *name : programs) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
+            started = true;
+            break;
+        }
+    }
+    if (!started) {
+        auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
+                                    mw::kNoCharMap(Titbits::interfaceLanguage()), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    VerseFld->setFocus();
+}
+
+void WordPage::cursorBtn_MouseEnter()
+{
+    cursorBtn->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage()));
+}
+
+void WordPage::wordInsertBtn_MouseUp(int, int) {} // the word inserter window comes later
+
+void WordPage::wordInsertBtn_MouseEnter()
+{
+    wordInsertBtn->setToolTip(txt::Titbits::kInserter(Titbits::interfaceLanguage()));
+}
+
+// --- Book filter
+
+void WordPage::emptyResults()
+{
+    RefOtherList->clear();
+    loadingTxt = true;
+    bibleOtherFld->clear();
+    notesOtherFld->clear();
+    loadingTxt = false;
+    Label25->clear();
+    for (QWidget *button : std::initializer_list<QWidget *>{Canvas23, canvas26, canvas27, helpTikaWord, speechCanvas1})
+        button->setEnabled(false);
+}
+
+void WordPage::BooksWordBox_Change()
+{
+    emptyResults();
+    if (dontAllow || BooksWordBox->topLevelItemCount() == 0)
+        return;
+    beginWordAt.clear();
+    endWordAt.clear();
+    const int first = firstSelectedRow(BooksWordBox);
+    QStringList books;
+    if (first >= WordSearch::FirstBookRow) {
+        for (int row = first; row < BooksWordBox->topLevelItemCount(); ++row) {
+            if (BooksWordBox->topLevelItem(row)->isSelected())
+                books.append(BooksWordBox->topLevelItem(row)->data(0, CellTag).toString());
+        }
+    }
+    const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
+    const WordSearch::BookRanges chosen = WordSearch::bookRanges(first, books, spans);
+    for (const WordSearch::VerseRange &range : chosen.ranges) {
+        beginWordAt.append(range.first);
+        endWordAt.append(range.last);
+    }
+    skippedBooks = chosen.skippedBooks;
+    Label71->setText(setSelectedItems(Label71->text()));
+    VerseFld->setFocus();
+}
+
+// A group row is chosen alone: a Control or Shift click never joins it to books.
+bool WordPage::BooksWordBox_CellClick(int row, int)
+{
+    if (!(QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+        return false;
+    QTreeWidgetItem *clicked = BooksWordBox->topLevelItem(row);
+    if (!clicked || clicked->isSelected())
+        return false;
+    const int lastCleared = row < WordSearch::FirstBookRow ? BooksWordBox->topLevelItemCount() - 1 : 2;
+    for (int other = 0; other <= lastCleared; ++other) {
+        if (other != row)
+            BooksWordBox->topLevelItem(other)->setSelected(false);
+    }
+    return false;
+}
+
+bool WordPage::BooksWordBox_CompareRows(int row1, int row2, int, int &result)
+{
+    const int a = BooksWordBox->topLevelItem(row1)->data(0, RowTag).toInt();
+    const int b = BooksWordBox->topLevelItem(row2)->data(0, RowTag).toInt();
+    result = (a > b) - (a < b);
+    return true;
+}
+
+bool WordPage::BooksWordBox_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    const bool dark = Appearance::isDark(BooksWordBox);
+    if (dark)
+        g.fillRect(cell, QColor(QRgb(0x24292F)));
+    if (BooksWordBox->topLevelItemCount() == 0)
+        return true;
+    const QRgb oldTestament = dark ? 0x053232 : 0xEDFEDC;
+    const QRgb newTestament = dark ? 0x022241 : 0xD6F0FE;
+    QRgb fill = 0;
+    if (row == WordSearch::AllBooksRow)
+        fill = dark ? 0x4C1815 : 0xFFECE0;
+    else if (row == WordSearch::OldTestamentRow)
+        fill = oldTestament;
+    else if (row == WordSearch::NewTestamentRow)
+        fill = newTestament;
+    else if (row < WordSearch::FirstBookRow + Titbits::firstNewTestamentBook) {
+        // A chosen Old Testament book shows only the list's selection.
+        const QTreeWidgetItem *item = BooksWordBox->topLevelItem(row);
+        if (item && item->isSelected())
+            return false;
+        fill = oldTestament;
+    } else
+        fill = newTestament;
+    g.fillRect(cell, QColor(fill));
+    return false;
+}
+
+// --- The search
+
+void WordPage::DoSearchByWord()
+{
+    emptyResults();
+    setPixelSize(bibleOtherFld, mainWinState().fontsizeLB);
+    setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
+    for (QTextEdit *area : {bibleOtherFld, notesOtherFld}) {
+        QFont font = area->font();
+        font.setBold(Titbits::textBold);
+        area->setFont(font);
+    }
+    const ScriptureStore &store = ScriptureStore::instance();
+    WordSearch::Query query;
+    query.words = searchedWords();
+    query.filter = std::max(filterWordMenu->currentIndex(), 0);
+    query.allWords = AndOrBox->isChecked();
+    QList<WordSearch::VerseRange> ranges;
+    for (qsizetype r = 0; r < std::min(beginWordAt.size(), endWordAt.size()); ++r)
+        ranges.append({beginWordAt.at(r), endWordAt.at(r)});
+    QList<int> hits = WordSearch::findVerses(store, query, ranges);
+    const int groupRow = firstSelectedRow(BooksWordBox);
+    const bool hebrewOrder = groupRow >= 0 && groupRow < 2 && Titbits::sortByBookOrder;
+    const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+    if (hebrewOrder)
+        WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
+
+    const QStringList names = mw::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+    // Filled in one go: a list told of each row would lay itself out 5,000 times.
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(hits.size());
+    QFont italic = RefOtherList->font();
+    italic.setItalic(true);
+    for (int v : std::as_const(hits)) {
+        const QString &key = store.arrayPair.at(v).Left;
+        auto *row = new QTreeWidgetItem;
+        row->setText(0, References::beautify(key, names));
+        row->setData(0, CellTag, v);
+        if (WordSearch::isGreekOnlyKey(key) || WordSearch::isDanielAddition(key))
+            row->setFont(0, italic);
+        if (hebrewOrder)
+            row->setData(0, RowTag, Titbits::bookSortDict.value(spans.tagOf(spans.bookOf(v))).toInt());
+        rows.append(row);
+    }
+    RefOtherList->addTopLevelItems(rows);
+    RefOtherList->show();
+    SetCount(restoring2 ? prevOtherRef : 0);
+    RefOtherList->setFocus();
+    restoring2 = false;
+    if (!skippedBooks.isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
+                                    mw::kBooksSkipped(Titbits::interfaceLanguage()).arg(skippedBooks.join(QStringLiteral(", "))),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+void WordPage::SetCount(int row)
+{
+    RefOtherList->setFocus();
+    selectRow(RefOtherList, row, [this] { RefOtherList_Change(); });
+    Label25->setText(WordSearch::countText(RefOtherList->topLevelItemCount()));
+    if (RefOtherList->topLevelItemCount() == 0)
+        QApplication::beep();
+}
+
+bool WordPage::RefOtherList_CompareRows(int row1, int row2, int, int &result)
+{
+    const int a = RefOtherList->topLevelItem(row1)->data(0, RowTag).toInt();
+    const int b = RefOtherList->topLevelItem(row2)->data(0, RowTag).toInt();
+    result = (a > b) - (a < b);
+    return true;
+}
+
+bool WordPage::RefOtherList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // the list's own
+
+// --- Result display
+
+void WordPage::RefOtherList_Change()
+{
+    // A reference pop-up belongs to the hit that was shown before.
+    Titbits::closeRefsWin();
+    if (mainWindow().initingStart)
+        return;
+    const int selected = firstSelectedRow(RefOtherList);
+    const QList<QWidget *> verseButtons{Canvas23, canvas26};
+    const QList<QWidget *> apparatusButtons{canvas27, helpTikaWord, speechCanvas1};
+    if (selected < 0) {
+        loadingTxt = true;
+        bibleOtherFld->clear();
+        notesOtherFld->clear();
+        loadingTxt = false;
+        for (QWidget *button : verseButtons + apparatusButtons)
+            button->setEnabled(false);
+        return;
+    }
+    loadingTxt = true;
+    const QTreeWidgetItem *row = RefOtherList->topLevelItem(selected);
+    const bool anyBox = extraLangWord->isChecked() || extraRefsWords->isChecked() || extraNotesWord->isChecked()
+        || extraTheoWord->isChecked();
+    if (!row->text(0).isEmpty()) {
+        const ScriptureStore &store = ScriptureStore::instance();
+        const int verseIndex = row->data(0, CellTag).toInt();
+        bibleOtherFld->setUpdatesEnabled(false);
+        bibleOtherFld->clear();
+        notesOtherFld->clear();
+        setPixelSize(bibleOtherFld, mainWinState().fontsizeLB);
+        setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
+        QTextCharFormat format;
+        format.setFontItalic(row->font(0).italic());
+        format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+        const bool bangla = Titbits::banglaInUse();
+        const QStringList shortTags = bangla ? Titbits::banglaBooksTags : Titbits::latinBooksTags;
+        const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+        QTextCursor cursor(bibleOtherFld->document());
+        cursor.insertText(WordSearch::resultLine(store, verseIndex, spans, shortTags), format);
+        setContextClr();
+        bibleOtherFld->moveCursor(QTextCursor::Start);
+        bibleOtherFld->verticalScrollBar()->setValue(0);
+        bibleOtherFld->setUpdatesEnabled(true);
+        if (anyBox) {
+            WordApparatusRequest request;
+            request.verseIndex = verseIndex;
+            request.rowText = row->text(0);
+            request.languages = extraLangWord->isChecked();
+            request.crossReferences = extraRefsWords->isChecked();
+            request.notes = extraNotesWord->isChecked();
+            request.terms = extraTheoWord->isChecked();
+            showApparatus(request);
+        }
+    }
+    if (anyBox)
+        notesOtherFld->show();
+    const bool verseShown = !bibleOtherFld->document()->isEmpty();
+    const bool apparatusShown = !notesOtherFld->document()->isEmpty();
+    for (QWidget *button : verseButtons)
+        button->setEnabled(verseShown);
+    for (QWidget *button : apparatusButtons)
+        button->setEnabled(apparatusShown);
+    loadingTxt = false;
+}
+
+void WordPage::showApparatus(const WordApparatusRequest &request)
+{
+    notesOtherFld->setUpdatesEnabled(false);
+    notesOtherFld->clear();
+    QTextCharFormat base;
+    base.setForeground(Appearance::isDark(notesOtherFld) ? QColor(Qt::white) : Appearance::textColor(notesOtherFld));
+    notesOtherFld->setCurrentCharFormat(base);
+    if (apparatusBuilder)
+        apparatusBuilder(*notesOtherFld, request);
+    const ScriptureStore &store = ScriptureStore::instance();
+    if (request.verseIndex >= 0 && request.verseIndex < store.arrayPair.size()
+        && WordSearch::isGreekOnlyKey(store.arrayPair.at(request.verseIndex).Left)) {
+        const QString end = notesOtherFld->document()->isEmpty() ? QString() : QStringLiteral("\n");
+        QTextCursor cursor(notesOtherFld->document());
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।") + end, base);
+    }
+    notesOtherFld->moveCursor(QTextCursor::Start);
+    notesOtherFld->verticalScrollBar()->setValue(0);
+    notesOtherFld->setUpdatesEnabled(true);
+}
+
+// Paints each searched entry's occurrences in the shown verse in the entry's
+// colour; the rest of the line takes the appearance's text colour.
+void WordPage::setContextClr()
+{
+    QTextDocument *document = bibleOtherFld->document();
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat base;
+    base.setForeground(Appearance::isDark(bibleOtherFld) ? QColor(Qt::white) : Appearance::textColor(bibleOtherFld));
+    all.mergeCharFormat(base);
+    const QString line = document->toPlainText();
+    const QList<WordSearch::ColourSpan> spans =
+        WordSearch::colourSpans(line, searchedWords(), std::max(filterWordMenu->currentIndex(), 0));
+    for (const WordSearch::ColourSpan &span : spans) {
+        coloring = true;
+        QTextCursor run(document);
+        run.setPosition(int(span.start));
+        run.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        QTextCharFormat colour;
+        colour.setForeground(wordColour(span.colour));
+        run.mergeCharFormat(colour);
+        coloring = false;
+    }
+}
+
+bool WordPage::RefOtherList_KeyDown(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Backspace)
+        return false;
+    const int count = RefOtherList->topLevelItemCount();
+    if (count == 0)
+        return true;
+    if (int(RefOtherList->selectedItems().size()) == count) {
+        RefOtherList->clear();
+        RefOtherList_Change();
+        return true;
+    }
+    const int first = firstSelectedRow(RefOtherList);
+    {
+        const QSignalBlocker quiet(RefOtherList);
+        for (int row = count - 1; row >= 0; --row) {
+            if (RefOtherList->topLevelItem(row)->isSelected())
+                delete RefOtherList->takeTopLevelItem(row);
+        }
+    }
+    const int remaining = RefOtherList->topLevelItemCount();
+    if (first >= 0 && remaining > 0)
+        selectRow(RefOtherList, std::min(first, remaining - 1), [this] { RefOtherList_Change(); });
+    else
+        RefOtherList_Change();
+    return true;
+}
+
+// --- Apparatus check boxes
+
+void WordPage::applySettingsToBoxes()
+{
+    const MainWinState &state = mainWinState();
+    extraLangWord->setChecked(state.extraLangWord);
+    extraRefsWords->setChecked(state.extraRefsWords);
+    extraNotesWord->setChecked(state.extraNotesWord);
+    extraTheoWord->setChecked(state.extraTheoWord);
+    AndOrBox->setChecked(state.AndOrBox);
+    if (filterWordMenu->count() > 0)
+        filterWordMenu->setCurrentIndex(std::clamp(int(state.filterWordsIdx), 0, 2));
+}
+
+void WordPage::checkBoxChanged()
+{
+    const bool any = extraLangWord->isChecked() || extraRefsWords->isChecked() || extraNotesWord->isChecked()
+        || extraTheoWord->isChecked();
+    notesOtherFld->setVisible(any);
+    Label24->setVisible(any);
+    speechCanvas1->setVisible(any);
+    Label74->setVisible(extraNotesWord->isChecked() || extraTheoWord->isChecked() || extraRefsWords->isChecked());
+    const int selected = firstSelectedRow(RefOtherList);
+    if (selected >= 0)
+        selectRow(RefOtherList, selected, [this] { RefOtherList_Change(); });
+}
+
+// Each box writes only its own setting: the others may be on their way from
+// the preferences just now.
+void WordPage::extraNotesWord_Action()
+{
+    Settings::set<PrefsField::extraNotesWord>(extraNotesWord->isChecked());
+    checkBoxChanged();
+}
+
+void WordPage::extraLangWord_Action()
+{
+    Settings::set<PrefsField::extraLangWord>(extraLangWord->isChecked());
+    checkBoxChanged();
+}
+
+void WordPage::extraRefsWords_Action()
+{
+    Settings::set<PrefsField::extraRefsWords>(extraRefsWords->isChecked());
+    checkBoxChanged();
+}
+
+void WordPage::extraTheoWord_Action()
+{
+    Settings::set<PrefsField::extraTheoWord>(extraTheoWord->isChecked());
+    checkBoxChanged();
+}
+
+// --- Handlers of other behaviours
+
 bool WordPage::bibleOtherFld_MouseDown(int, int) { return false; } // reading by reference
-void WordPage::RefOtherList_Change() {} // word search
-bool WordPage::RefOtherList_KeyDown(QKeyEvent *) { return false; } // word search
-bool WordPage::RefOtherList_CompareRows(int, int, int, int &) { return false; } // word search
 bool WordPage::RefOtherList_CellClick(int, int) { return false; } // reading by reference
-bool WordPage::RefOtherList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
 void WordPage::notesOtherFld_SelChange() {} // apparatus pane
 bool WordPage::notesOtherFld_MouseDown(int, int) { return false; } // apparatus pane
 void WordPage::canvas26_MouseUp(int, int) {} // zoom window

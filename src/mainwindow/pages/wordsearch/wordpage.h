@@ -2,6 +2,11 @@
 
 #include "mainwindow/layout/designpage.h"
 
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,6 +25,18 @@ class keyboardCanvas;
 class pictCanvas;
 class roundCanvas;
 class speechCanvas;
+class QTreeWidgetItem;
+
+// What the apparatus pane is asked to show beside a word-search hit.
+struct WordApparatusRequest
+{
+    int verseIndex = -1;
+    QString rowText;          // the hit's reference as the result list shows it
+    bool languages = false;   // the source language and the ancient versions
+    bool crossReferences = false;
+    bool notes = false;
+    bool terms = false;
+};
 
 // Page 1: search by word. The search field, the list of words to find, the
 // books, the kind of match, and the verses found with their apparatus.
@@ -69,6 +86,43 @@ public:
 
     // The top of Label75 once it opened.
     int origTop7 = 0;
+
+    // The verse ranges of the chosen books, first and last verseIndex of each,
+    // in the order of the book list's selected rows.
+    QList<int> beginWordAt;
+    QList<int> endWordAt;
+    // Chosen books that the Bible text has no place for: left out of the search.
+    QStringList skippedBooks;
+
+    // Guards: filling the text areas, refilling the book list.
+    bool loadingTxt = false;
+    bool dontAllow = false;
+    bool coloring = false;
+    // An interface-language switch repeats the search and selects this row again.
+    bool restoring2 = false;
+    int prevOtherRef = 0;
+
+    // Builds the apparatus of a shown hit into the area, after the area was
+    // emptied; the main window sets it. Without it the pane stays empty.
+    std::function<void(QTextEdit &area, const WordApparatusRequest &request)> apparatusBuilder;
+
+    // This page's part of the window's language routines: the captions and the
+    // filter rows, and the book list (kept selections or row 0 at start-up).
+    void SetLanguage();
+    void SetMenusLanguage(bool keepSelections);
+    // The Hebrew or Bible order of the book rows, from sortByBookOrder.
+    void setSortTags();
+    // The search button is usable only while the word list holds words.
+    void enableSearchButton();
+
+    void AddWords();
+    void DoSearchByWord();
+    void SetCount(int row);
+    void setContextClr();
+    void showApparatus(const WordApparatusRequest &request);
+    QString setSelectedItems(const QString &caption) const;
+    // The searched entries, as listed.
+    QStringList searchedWords() const;
 
     void GroupBox2_Open();
     void AndOrBox_Open();
@@ -126,4 +180,10 @@ public:
 private:
     void connectHandlers();
     void openControls();
+    void emptyResults();
+    void removeSelectedWords();
+    void checkBoxChanged();
+    void applySettingsToBoxes();
+    void keepFieldBangla();
+    void openCharacterMap();
 };

@@ -1,0 +1,599 @@
+#include "localization/catalogue.h"
+#include "localization/localizedtext.h"
+#include "mainwindow/layout/listbox.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "scripture/references/references.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+#include "search/bookranges.h"
+#include "search/resultline.h"
+#include "search/wordentry.h"
+#include "search/wordsearch.h"
+#include "shell/settings.h"
+
+#include "controls/fieldbuttons.h"
+#include "controls/iconbuttons.h"
+#include "introductions/bookorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <map>
+
+namespace {
+
+WordPage &page()
+{
+    return mainWin::instance().word();
+}
+
+const ScriptureStore &store()
+{
+    return ScriptureStore::instance();
+}
+
+// Keys carry their text: QTest::keyClicks refuses characters outside Latin-1.
+void typeText(QWidget *target, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
+void pressKey(QWidget *target, int key, const QString &text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void clearWords()
+{
+    WordPage &p = page();
+    p.wordsBox->selectAll();
+    pressKey(p.wordsBox, Qt::Key_Backspace, QStringLiteral("\b"));
+    p.VerseFld->clear();
+}
+
+void addWord(const QString &word)
+{
+    WordPage &p = page();
+    typeText(p.VerseFld, word);
+    pressKey(p.VerseFld, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void chooseBookRow(int row)
+{
+    WordPage &p = page();
+    p.BooksWordBox->setCurrentItem(p.BooksWordBox->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
+}
+
+int bookRowOf(int bookIndex)
+{
+    WordPage &p = page();
+    for (int row = 0; row < p.BooksWordBox->topLevelItemCount(); ++row) {
+        if (p.BooksWordBox->topLevelItem(row)->data(0, Qt::UserRole).toString() == Titbits::banglaBooksTags.at(bookIndex))
+            return row;
+    }
+    return -1;
+}
+
+QList<int> listedVerses()
+{
+    QList<int> verses;
+    const ListBox *list = page().RefOtherList;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        verses.append(list->topLevelItem(row)->data(0, Qt::UserRole).toInt());
+    return verses;
+}
+
+QList<WordSearch::VerseRange> pageRanges()
+{
+    QList<WordSearch::VerseRange> ranges;
+    for (qsizetype r = 0; r < page().beginWordAt.size(); ++r)
+        ranges.append({page().beginWordAt.at(r), page().endWordAt.at(r)});
+    return ranges;
+}
+
+// Words of the sample text by the number of verses whose search form holds
+// them as whole words, so that the tests pick a rare and a common one.
+std::map<QString, int> wordCounts()
+{
+    std::map<QString, int> counts;
+    for (qsizetype v = 0; v < store().searchPair.size(); v += 7) {
+        QStringList words = store().searchPair.at(v).Right.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        words.removeDuplicates();
+        for (const QString &word : std::as_const(words))
+            ++counts[word];
+    }
+    return counts;
+}
+
+QString pickWord(bool common)
+{
+    static const std::map<QString, int> counts = wordCounts();
+    QString best;
+    int bestCount = common ? 0 : std::numeric_limits<int>::max();
+    for (const auto &[word, count] : counts) {
+        if (word.size() < 3 || !WordSearch::filterEntry(word).text.size() || WordSearch::filterEntry(word).refused)
+            continue;
+        if (common ? count > bestCount : (count >= 2 && count < bestCount)) {
+            best = word;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// Another word of a verse that holds word, for a query both must answer.
+QString companionOf(const QString &word)
+{
+    for (const Pair &verse : store().searchPair) {
+        if (!verse.Right.contains(QLatin1Char(' ') + word + QLatin1Char(' ')))
+            continue;
+        for (const QString &other : verse.Right.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (other != word && other.size() >= 3 && !WordSearch::filterEntry(other).refused)
+                return other;
+        }
+    }
+    return QString();
+}
+
+QColor colourAt(const QTextEdit *area, int position)
+{
+    QTextCursor cursor(area->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().foreground().color();
+}
+
+} // namespace
+
+class TestWordPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QString error;
+        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        mainWin &win = mainWin::instance();
+        win.TimerPrefs.stop();
+        win.TimerTops.stop();
+        win.initingStart = false;
+        // The window's language routines fill the page's lists; here the page
+        // fills them itself, as those routines will ask it to.
+        page().SetLanguage();
+        page().SetMenusLanguage(false);
+        win.PagePanel1->setCurrentIndex(1);
+        win.resize(1100, 700);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+    }
+
+    void init()
+    {
+        clearWords();
+        chooseBookRow(WordSearch::AllBooksRow);
+        page().AndOrBox->setChecked(false);
+        page().filterWordMenu->setCurrentIndex(WordSearch::PartOfWord);
+    }
+
+    // The book list: groups first, 73 books, Bible order; each choice gives
+    // the ranges the core computes, and the caption counts the books.
+    void bookFilter_data()
+    {
+        QTest::addColumn<QList<int>>("books"); // book indexes, or -1/-2/-3 for the group rows
+        QTest::addColumn<QString>("count");
+        QTest::newRow("all books") << QList<int>{-3} << QStringLiteral("73");
+        QTest::newRow("Old Testament") << QList<int>{-2} << QStringLiteral("46");
+        QTest::newRow("New Testament") << QList<int>{-1} << QStringLiteral("27");
+        QTest::newRow("Genesis") << QList<int>{0} << QStringLiteral("1");
+        QTest::newRow("Genesis and Revelation") << QList<int>{0, 72} << QStringLiteral("2");
+        QTest::newRow("Malachi") << QList<int>{45} << QStringLiteral("1");
+    }
+    void bookFilter()
+    {
+        QFETCH(QList<int>, books);
+        WordPage &p = page();
+        QCOMPARE(p.BooksWordBox->topLevelItemCount(), 76);
+        p.BooksWordBox->clearSelection();
+        QStringList tags;
+        for (int book : books) {
+            const int row = book < 0 ? book + 3 : bookRowOf(book);
+            QVERIFY(row >= 0);
+            p.BooksWordBox->topLevelItem(row)->setSelected(true);
+            if (book >= 0)
+                tags << Titbits::banglaBooksTags.at(book);
+        }
+        const int first = books.constFirst() < 0 ? books.constFirst() + 3 : bookRowOf(books.constFirst());
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        const WordSearch::BookRanges expected = WordSearch::bookRanges(first, tags, spans);
+        QCOMPARE(pageRanges(), expected.ranges);
+        QVERIFY(!expected.ranges.isEmpty());
+        QVERIFY(p.skippedBooks.isEmpty());
+        QFETCH(QString, count);
+        QCOMPARE(p.Label71->text(), txt::mainWin::kSelBooks() + count);
+    }
+
+    // A Control click keeps the groups apart from the books, and the only
+    // chosen row cannot be cleared.
+    void bookClicksKeepGroupsApart()
+    {
+        WordPage &p = page();
+        const int genesis = bookRowOf(0);
+        auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+            const QRect cell = p.BooksWordBox->visualItemRect(p.BooksWordBox->topLevelItem(row));
+            QTest::mouseClick(p.BooksWordBox->viewport(), Qt::LeftButton, modifiers, cell.center());
+        };
+        p.BooksWordBox->scrollToTop();
+        click(genesis, Qt::ControlModifier);
+        QCOMPARE(p.BooksWordBox->selectedItems(), QList<QTreeWidgetItem *>{p.BooksWordBox->topLevelItem(genesis)});
+        QCOMPARE(p.beginWordAt, QList<int>{0});
+        click(WordSearch::OldTestamentRow, Qt::ControlModifier);
+        QCOMPARE(p.BooksWordBox->selectedItems(),
+                 QList<QTreeWidgetItem *>{p.BooksWordBox->topLevelItem(WordSearch::OldTestamentRow)});
+        click(WordSearch::OldTestamentRow, Qt::ControlModifier);
+        QCOMPARE(p.BooksWordBox->selectedItems().size(), 1);
+    }
+
+    // A chosen book that the offsets table lacks is left out and named, never
+    // searched from Genesis.
+    void missingBookIsReported()
+    {
+        WordPage &p = page();
+        const QHash<QString, QString> offsets = Titbits::bookOffsets;
+        const QString ruth = Titbits::banglaBooksTags.at(7);
+        Titbits::bookOffsets.remove(ruth);
+        p.BooksWordBox->clearSelection();
+        p.BooksWordBox->topLevelItem(bookRowOf(7))->setSelected(true);
+        p.BooksWordBox->topLevelItem(bookRowOf(8))->setSelected(true);
+        Titbits::bookOffsets = offsets;
+        QCOMPARE(p.skippedBooks, QStringList{ruth});
+        QCOMPARE(p.beginWordAt.size(), 1);
+        QCOMPARE(p.beginWordAt.first(), offsets.value(Titbits::banglaBooksTags.at(8)).toInt());
+
+        addWord(pickWord(true));
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QVERIFY(p.RefOtherList->topLevelItemCount() > 0);
+        for (int v : listedVerses())
+            QVERIFY(v >= p.beginWordAt.first() && v <= p.endWordAt.first());
+        QMessageBox *box = p.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY(box->text().contains(ruth));
+        QCOMPARE(box->text(), txt::mainWin::kBooksSkipped().arg(ruth));
+        delete box;
+    }
+
+    // Typing words, searching: the list and its count are what the core finds
+    // for the same query over the same ranges.
+    void searchMatchesCore_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("allWords");
+        QTest::addColumn<int>("bookRow"); // a group row, or 10 + book index
+        const QString rare = pickWord(false);
+        const QString common = pickWord(true);
+        QVERIFY(!rare.isEmpty() && !common.isEmpty() && rare != common);
+        QTest::newRow("rare word") << QStringList{rare} << 0 << false << 0;
+        QTest::newRow("common word, whole") << QStringList{common} << 2 << false << 0;
+        QTest::newRow("two words, any") << QStringList{rare, common} << 1 << false << 0;
+        QTest::newRow("two words, all") << QStringList{rare, companionOf(rare)} << 0 << true << 0;
+        QTest::newRow("New Testament") << QStringList{common} << 0 << false << 2;
+        QTest::newRow("Psalms") << QStringList{common} << 0 << false << 10 + 22;
+    }
+    void searchMatchesCore()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, filter);
+        QFETCH(bool, allWords);
+        QFETCH(int, bookRow);
+        WordPage &p = page();
+        chooseBookRow(bookRow >= 10 ? bookRowOf(bookRow - 10) : bookRow);
+        for (const QString &word : std::as_const(words))
+            addWord(word);
+        QCOMPARE(p.searchedWords(), words);
+        QVERIFY(p.VerseFld->text().isEmpty());
+        p.filterWordMenu->setCurrentIndex(filter);
+        p.AndOrBox->setChecked(allWords);
+        QCOMPARE(p.AndOrBox->isEnabled(), words.size() > 1);
+        QVERIFY(p.searchWordBtn->isEnabled());
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+
+        const QList<int> expected = WordSearch::findVerses(store(), {words, filter, allWords}, pageRanges());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(listedVerses(), expected);
+        QCOMPARE(p.Label25->text(), WordSearch::countText(expected.size()));
+        QCOMPARE(p.RefOtherList->topLevelItem(0)->text(0),
+                 References::beautify(store().arrayPair.at(expected.first()).Left,
+                                      txt::mainWin::booksTitle().split(QLatin1Char('*'))));
+        // The first hit is selected and shown.
+        QCOMPARE(p.RefOtherList->selectedItems(), QList<QTreeWidgetItem *>{p.RefOtherList->topLevelItem(0)});
+        QVERIFY(!p.bibleOtherFld->toPlainText().isEmpty());
+    }
+
+    // With all books and the Hebrew order, the Old Testament hits follow the
+    // order of the Hebrew canon; a single book keeps the Bible order.
+    void hebrewOrderSortsHits()
+    {
+        WordPage &p = page();
+        Settings::set<PrefsField::sortByBookOrder>(true);
+        addWord(pickWord(true));
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QList<int> expected = WordSearch::findVerses(store(), {p.searchedWords(), 0, false}, pageRanges());
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        QList<int> bibleOrder = expected;
+        WordSearch::sortByBookOrder(expected, spans, Titbits::bookSortDict);
+        Settings::set<PrefsField::sortByBookOrder>(false);
+        QVERIFY(expected != bibleOrder);
+        QCOMPARE(listedVerses(), expected);
+    }
+
+    // Selecting a hit: its line, the searched words coloured in their list
+    // colours, and the apparatus of that verse with the boxes' choices.
+    void selectedHitShowsVerseAndApparatus()
+    {
+        WordPage &p = page();
+        QList<WordApparatusRequest> requests;
+        p.apparatusBuilder = [&requests](QTextEdit &area, const WordApparatusRequest &request) {
+            requests.append(request);
+            area.insertPlainText(QStringLiteral("apparatus of %1").arg(request.verseIndex));
+        };
+        const QString word = pickWord(true);
+        addWord(word);
+        p.extraLangWord->setChecked(false);
+        p.extraRefsWords->setChecked(true);
+        p.extraNotesWord->setChecked(false);
+        p.extraTheoWord->setChecked(true);
+        requests.clear();
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QVERIFY(p.RefOtherList->topLevelItemCount() > 2);
+
+        const QTreeWidgetItem *second = p.RefOtherList->topLevelItem(2);
+        const int verse = second->data(0, Qt::UserRole).toInt();
+        p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(2), 0, QItemSelectionModel::ClearAndSelect);
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        const QString line = WordSearch::resultLine(store(), verse, spans, Titbits::latinBooksTags);
+        QCOMPARE(p.bibleOtherFld->toPlainText(), line);
+        QVERIFY(line.startsWith(QLatin1Char('[')));
+
+        // Every occurrence of the word in the line takes colour 0, the rest the text colour.
+        const QColor hit(QRgb(mainWinState().mColors[0]));
+        const qsizetype at = line.indexOf(word);
+        QVERIFY(at > 0);
+        for (qsizetype i = 0; i < word.size(); ++i)
+            QCOMPARE(colourAt(p.bibleOtherFld, int(at + i)), hit);
+        QVERIFY(colourAt(p.bibleOtherFld, 0) != hit);
+
+        QVERIFY(!requests.isEmpty());
+        const WordApparatusRequest &last = requests.constLast();
+        QCOMPARE(last.verseIndex, verse);
+        QCOMPARE(last.rowText, second->text(0));
+        QVERIFY(!last.languages && last.crossReferences && !last.notes && last.terms);
+        QCOMPARE(p.notesOtherFld->toPlainText(), QStringLiteral("apparatus of %1").arg(verse));
+        QVERIFY(p.canvas27->isEnabled() && p.canvas26->isEnabled());
+
+        // Clearing the last ticked box hides the pane and shows the hit again
+        // without an apparatus.
+        p.extraRefsWords->setChecked(false);
+        p.extraTheoWord->setChecked(false);
+        QVERIFY(p.notesOtherFld->isHidden());
+        QVERIFY(p.notesOtherFld->toPlainText().isEmpty());
+        QVERIFY(!p.canvas27->isEnabled());
+        QCOMPARE(p.bibleOtherFld->toPlainText(), line);
+        QCOMPARE(mainWinState().extraTheoWord, false);
+        p.extraTheoWord->setChecked(true);
+        QVERIFY(!p.notesOtherFld->isHidden());
+        QCOMPARE(p.notesOtherFld->toPlainText(), QStringLiteral("apparatus of %1").arg(verse));
+        p.apparatusBuilder = nullptr;
+    }
+
+    // A verse found only in the Greek Bible is listed in italics, and its
+    // apparatus opens with the note that says so.
+    void greekOnlyVerse()
+    {
+        WordPage &p = page();
+        int greek = -1;
+        for (qsizetype v = 0; v < store().arrayPair.size() && greek < 0; ++v) {
+            if (WordSearch::isGreekOnlyKey(store().arrayPair.at(v).Left))
+                greek = int(v);
+        }
+        QVERIFY(greek >= 0);
+        const QStringList words = store().searchPair.at(greek).Right.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString word;
+        for (const QString &w : words) {
+            if (!WordSearch::filterEntry(w).refused && w.size() > word.size())
+                word = w;
+        }
+        addWord(word);
+        p.extraTheoWord->setChecked(true);
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        const int row = int(listedVerses().indexOf(greek));
+        QVERIFY(row >= 0);
+        QVERIFY(p.RefOtherList->topLevelItem(row)->font(0).italic());
+        p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(p.notesOtherFld->toPlainText(), QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।"));
+        QVERIFY(p.bibleOtherFld->document()->begin().begin().fragment().charFormat().fontItalic());
+    }
+
+    // The field takes Bangla; a Latin key is refused with the hint, a paste is
+    // filtered the same way, and moving and editing keys always work.
+    void entryField()
+    {
+        WordPage &p = page();
+        typeText(p.VerseFld, QStringLiteral("কথা"));
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("কথা"));
+        QCOMPARE(p.VerseFld->font().pixelSize(), 22);
+        QVERIFY(p.Canvas2->isVisibleTo(&p));
+        typeText(p.VerseFld, QStringLiteral("x"));
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("কথা"));
+        QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kLatinForbidden());
+        QCOMPARE(p.VerseFld->font().pixelSize(), 18);
+        // The arrows move by whole letters: "থা" is one.
+        pressKey(p.VerseFld, Qt::Key_Left);
+        QCOMPARE(p.VerseFld->cursorPosition(), 1);
+        pressKey(p.VerseFld, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("থা"));
+        pressKey(p.VerseFld, Qt::Key_Home);
+        pressKey(p.VerseFld, Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(p.VerseFld->text(), QString());
+        typeText(p.VerseFld, QStringLiteral("ক"));
+
+        QApplication::clipboard()->setText(QStringLiteral("abc জল 12"));
+        p.VerseFld->setCursorPosition(1);
+        p.VerseFld->paste();
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("ক জল "));
+
+        p.VerseFld->clear();
+        QVERIFY(!p.Canvas2->isVisibleTo(&p));
+        QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kAlphaHelp());
+    }
+
+    // The word list: at most five entries, no repeats (an apostrophe is kept
+    // as "’"), blanks alone are no word, and removing moves the colours.
+    void wordList()
+    {
+        WordPage &p = page();
+        addWord(QStringLiteral("ক'খ"));
+        QCOMPARE(p.searchedWords(), QStringList{QStringLiteral("ক’খ")});
+        addWord(QStringLiteral("ক’খ"));
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 1);
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("ক’খ"));
+        p.VerseFld->clear();
+        addWord(QStringLiteral("   "));
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 1);
+        p.VerseFld->clear();
+        for (const QString &w : {QStringLiteral("গ"), QStringLiteral("ঘ"), QStringLiteral("চ"), QStringLiteral("ছ")})
+            addWord(w);
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
+        addWord(QStringLiteral("জ"));
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("জ"));
+        p.VerseFld->clear();
+
+        p.wordsBox->clearSelection();
+        p.wordsBox->topLevelItem(0)->setSelected(true);
+        QVERIFY(p.alphaRemoveWord->isEnabled());
+        // A release on the button's edge is outside it.
+        Q_EMIT p.alphaRemoveWord->mouseUp(0, 5);
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
+        Q_EMIT p.alphaRemoveWord->mouseUp(5, 5);
+        QCOMPARE(p.searchedWords(), (QStringList{QStringLiteral("গ"), QStringLiteral("ঘ"), QStringLiteral("চ"),
+                                                 QStringLiteral("ছ")}));
+        p.wordsBox->selectAll();
+        pressKey(p.wordsBox, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 0);
+        QVERIFY(!p.searchWordBtn->isEnabled());
+        QVERIFY(!p.AndOrBox->isEnabled());
+
+        // Return in the empty field searches even with an empty list: no hit.
+        pressKey(p.VerseFld, Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(p.RefOtherList->topLevelItemCount(), 0);
+        QCOMPARE(p.Label25->text(), WordSearch::countText(0));
+    }
+
+    // Backspace in the result list removes the chosen hits and shows the one
+    // that took the place of the first.
+    void removingHits()
+    {
+        WordPage &p = page();
+        addWord(pickWord(true));
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QList<int> verses = listedVerses();
+        QVERIFY(verses.size() > 4);
+        p.RefOtherList->clearSelection();
+        p.RefOtherList->topLevelItem(1)->setSelected(true);
+        p.RefOtherList->topLevelItem(2)->setSelected(true);
+        pressKey(p.RefOtherList, Qt::Key_Backspace, QStringLiteral("\b"));
+        verses.remove(1, 2);
+        QCOMPARE(listedVerses(), verses);
+        QCOMPARE(p.RefOtherList->selectedItems(), QList<QTreeWidgetItem *>{p.RefOtherList->topLevelItem(1)});
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        QCOMPARE(p.bibleOtherFld->toPlainText(), WordSearch::resultLine(store(), verses.at(1), spans, Titbits::latinBooksTags));
+        pressKey(p.RefOtherList, Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(listedVerses(), verses);
+        p.RefOtherList->selectAll();
+        pressKey(p.RefOtherList, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(p.RefOtherList->topLevelItemCount(), 0);
+        QVERIFY(p.bibleOtherFld->toPlainText().isEmpty());
+        QVERIFY(!p.canvas26->isEnabled());
+    }
+
+    // The keyboard button starts an installed character map directly, and
+    // says so when there is none.
+    void characterMap()
+    {
+        WordPage &p = page();
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const QRect inside(1, 1, p.cursorBtn->width() - 2, p.cursorBtn->height() - 2);
+        Q_EMIT p.cursorBtn->mouseUp(inside.center().x(), inside.center().y());
+        QMessageBox *box = p.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->text(), txt::mainWin::kNoCharMap());
+        box->close();
+        delete box;
+
+        const QString marker = bin.filePath(QStringLiteral("started"));
+        QFile program(bin.filePath(QStringLiteral("kcharselect")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho \"$#\" > \"" + QFile::encodeName(marker) + "\"\n");
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        Q_EMIT p.cursorBtn->mouseUp(0, inside.center().y()); // on the edge: nothing
+        Q_EMIT p.cursorBtn->mouseUp(inside.center().x(), inside.center().y());
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(!p.findChild<QMessageBox *>());
+        // Started with no arguments, as the program names them, not through a shell line.
+        auto writtenCount = [&marker] {
+            QFile written(marker);
+            return written.open(QIODevice::ReadOnly) ? written.readAll().trimmed() : QByteArray();
+        };
+        QTRY_COMPARE(writtenCount(), QByteArray("0"));
+        QVERIFY(!p.wordInsertBtn->isEnabled());
+    }
+
+    // A picture of the page with the hits of two words coloured.
+    void screenshot()
+    {
+        WordPage &p = page();
+        addWord(pickWord(true));
+        addWord(pickWord(false));
+        p.extraTheoWord->setChecked(false);
+        p.extraLangWord->setChecked(false);
+        p.extraRefsWords->setChecked(false);
+        p.extraNotesWord->setChecked(false);
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QVERIFY(p.RefOtherList->topLevelItemCount() > 0);
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString file = QStringLiteral(SCREENSHOT_DIR "/wordpage.png");
+        QVERIFY(mainWin::instance().grab().save(file));
+        p.extraTheoWord->setChecked(true);
+        p.extraLangWord->setChecked(true);
+    }
+};
+
+QTEST_MAIN(TestWordPage)
+#include "tst_wordpage.moc"
