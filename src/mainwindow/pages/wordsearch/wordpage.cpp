@@ -8,6 +8,7 @@
 #include "localization/language.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/mainwin.h"
 #include "controls/appearance.h"
 #include "controls/projectpicture.h"
@@ -103,6 +104,12 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     Label25->setPalette(countColour);
     setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
     connectHandlers();
+    // The apparatus of the shown hit: its notes, terms and cross-references.
+    apparatusBuilder = [this](QTextEdit &area, const WordApparatusRequest &request) {
+        const UserDatabase &db = mainWindow().userDatabase;
+        Apparatus::AddNotes(&area, {ScriptureStore::instance(), db.notesDict(), db.theolDict()}, request.verseIndex,
+                            bibleOtherFld->toPlainText(), {request.notes, request.terms, request.crossReferences});
+    };
     openControls();
     // The word inserter window comes later; until then its button does nothing.
     wordInsertBtn->setEnabled(false);
