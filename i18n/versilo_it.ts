@@ -2265,5 +2265,9 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>(sample text) </source>
         <translation>(testo di esempio) </translation>
     </message>
+    <message id="mainWin.kMapsLater">
+        <source>Book-related map. A larger view of the maps comes with a later version.</source>
+        <translation>Mappa relativa al libro. La visualizzazione ingrandita delle mappe arriverà in una versione successiva.</translation>
+    </message>
 </context>
 </TS>
