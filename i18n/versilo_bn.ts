@@ -2267,7 +2267,7 @@ There was an error when creating the database.</source>
     </message>
     <message id="mainWin.kMapsLater">
         <source>Book-related map. A larger view of the maps comes with a later version.</source>
-        <translation>পুস্তক-সংশ্লিষ্ট মানচিত্র। মানচিত্রগুলি বড় করে দেখার ব্যবস্থা পরবর্তী সংস্করণে আসবে।</translation>
+        <translation>পুস্তক-সংশ্লিষ্ট মানচিত্র। মানচিত্রগুলি বড় করে দেখার ব্যবস্থা পরবর্তী সংস্করণে আসবে।</translation>
     </message>
 </context>
 </TS>

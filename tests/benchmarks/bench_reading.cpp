@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -50,7 +52,16 @@ double median(QList<double> values)
 
 int main(int argc, char **argv)
 {
+    // The window opens the user's database; a private home keeps the real
+    // one out of reach.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, home.path().toLocal8Bit());
+    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     Localization::setSystemLanguage(QStringLiteral("en"));
     QString error;

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(p.Canvas22->isEnabled());
         QVERIFY(p.Canvas24->isEnabled());
         if (italic)
-            QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("এপদ হিব্রু বাইবেলে নয়")));
+            QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("এপদ হিব্রু বাইবেলে নয়")));
     }
 
     // Later choices in the same list keep the earlier marks and only add theirs.

@@ -648,7 +648,7 @@ void ReadingPage::showApparatus(int row)
     if (item->font(0).italic()) {
         QTextCursor cursor(NotesFld->document());
         const bool held = !NotesFld->document()->isEmpty();
-        cursor.insertText(QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।")
+        cursor.insertText(QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।")
                               + (held ? QStringLiteral("\n") : QString()), text);
     }
     NotesFld->moveCursor(QTextCursor::Start);
