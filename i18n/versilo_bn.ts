@@ -2273,5 +2273,9 @@ There was an error when creating the database.</source>
         <source>These chosen books were not found in the Bible text and were left out of the search: %1</source>
         <translation>বেছে নেওয়া এই বইগুলো বাইবেলের পাঠে পাওয়া যায়নি, তাই অনুসন্ধানে বাদ পড়েছে: %1</translation>
     </message>
+    <message id="mainWin.kMapsLater">
+        <source>Book-related map. A larger view of the maps comes with a later version.</source>
+        <translation>পুস্তক-সংশ্লিষ্ট মানচিত্র। মানচিত্রগুলি বড় করে দেখার ব্যবস্থা পরবর্তী সংস্করণে আসবে।</translation>
+    </message>
 </context>
 </TS>

@@ -2273,5 +2273,9 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>These chosen books were not found in the Bible text and were left out of the search: %1</source>
         <translation>Questi libri scelti non sono stati trovati nel testo della Bibbia e sono stati esclusi dalla ricerca: %1</translation>
     </message>
+    <message id="mainWin.kMapsLater">
+        <source>Book-related map. A larger view of the maps comes with a later version.</source>
+        <translation>Mappa relativa al libro. La visualizzazione ingrandita delle mappe arriverà in una versione successiva.</translation>
+    </message>
 </context>
 </TS>

@@ -41,5 +41,9 @@ QString BookOrder::keyOf(const QString &bookTag, bool hebrewOrder)
     if (hebrewOrder)
         return Titbits::bookSortDict.value(bookTag);
     const auto found = Titbits::bookIndexDict.constFind(bookTag);
-    return found == Titbits::bookIndexDict.constEnd() ? QString() : QString::number(*found);
+    if (found == Titbits::bookIndexDict.constEnd())
+        return {};
+    // The New Testament stands one place up in both orders, so 46 stays free
+    // for its introduction and no two rows of the introductions list tie.
+    return QString::number(*found < Titbits::firstNewTestamentBook ? *found : *found + 1);
 }

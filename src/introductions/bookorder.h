@@ -27,7 +27,10 @@ namespace BookOrder {
 int hebrewPosition(int bookIndex);
 
 // The sort key of a book tag in the chosen order, as decimal text; empty for a
-// tag that is no book. Builds the dictionaries on first use.
+// tag that is no book. In the canonical order the Old Testament keys are the
+// canonical index and the New Testament's the index plus one, as in the Hebrew
+// order, so every book and both introductions have keys of their own. Builds
+// the dictionaries on first use.
 QString keyOf(const QString &bookTag, bool hebrewOrder);
 
 } // namespace BookOrder

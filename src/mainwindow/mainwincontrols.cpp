@@ -218,8 +218,8 @@ void mainWin::TipsTextArea_SelChange() {} // tips balloon (window frame)
 void mainWin::TipsCanvasLeft_Paint(QPainter &) {} // tips balloon (window frame)
 void mainWin::TipsCanvasBottom_Paint(QPainter &) {} // tips balloon (window frame)
 void mainWin::TipsCanvasTop_Paint(QPainter &) {} // tips balloon (window frame)
-void mainWin::TimerLoad_Action() {} // reading by reference
-void mainWin::TimerSearchNormal_Action() {} // reading by reference
+void mainWin::TimerLoad_Action() { reading().TimerLoad_Action(); }
+void mainWin::TimerSearchNormal_Action() { reading().TimerSearchNormal_Action(); }
 void mainWin::TimerRestore_Action() {} // language switching (window frame)
 void mainWin::TimerRestore2_Action() {} // language switching (window frame)
 void mainWin::TimerRestore3_Action() {} // language switching (window frame)
@@ -231,6 +231,6 @@ void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
 void mainWin::TimerSpeakingWin32_Action() {} // speech
 void mainWin::TimerSyn_Action() { m_synopsis->TimerSyn_Action(); } // the synopsis page turns the chosen row into columns
 void mainWin::TimerCheckUpdatesWin_Action() {} // update check
-void mainWin::timerBibleReset_Action() {} // reading by reference
+void mainWin::timerBibleReset_Action() { reading().timerBibleReset_Action(); }
 void mainWin::TimerZoomer_Action() {} // utility windows (zoom)
 void mainWin::TimerLoadAudio_Action() {} // speech

@@ -125,8 +125,7 @@ private Q_SLOTS:
     }
 
     // The general introductions keep rows 0 and 47 in either order; the New
-    // Testament introduction shares Matthew's key in the canonical order and
-    // must stay before it.
+    // Testament introduction's key lies between Malachi's and Matthew's in both.
     void introductionOrder_data()
     {
         QTest::addColumn<bool>("hebrewOrder");
@@ -135,7 +134,7 @@ private Q_SLOTS:
         QTest::newRow("canonical") << false
                                    << QStringList{"OT Introduction", "Genesis", "Ruth", "Wisdom", "Malachi",
                                                   "NT Introduction", "Matthew", "Revelation"}
-                                   << QStringList{"-1", "0", "7", "26", "45", "46", "46", "72"};
+                                   << QStringList{"-1", "0", "7", "26", "45", "46", "47", "73"};
         QTest::newRow("Hebrew Bible") << true
                                       << QStringList{"OT Introduction", "Genesis", "1 Samuel", "Psalms", "Baruch",
                                                      "NT Introduction", "Matthew", "Revelation"}

@@ -9,8 +9,35 @@
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/apparatus/apparatus.h"
 
+#include "controls/appearance.h"
+#include "introductions/bookorder.h"
+#include "mainwindow/layout/eventhook.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+#include "search/wordentry.h"
+#include "shell/settings.h"
+#include "speech/speechmenus.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +50,7 @@ namespace mw = txt::mainWin;
 
 ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     : DesignPage(win, 0, parent)
+    , selector(ScriptureStore::instance())
 {
     build({
         {slot(bibleFld), "bibleFld", -1, nullptr, {163, 240, 404, 220}, locks("L T R B"), banglaFont(16)},
@@ -83,6 +111,7 @@ void ReadingPage::connectHandlers()
     onMouseDown(bibleFld, [this](int x, int y) { return bibleFld_MouseDown(x, y); });
     connect(RefList, &QTreeWidget::itemSelectionChanged, this, &ReadingPage::RefList_Change);
     connect(RefList, &ListBox::CellClick, this, &ReadingPage::RefList_CellClick);
+    EventHook::on(RefList->viewport(), QEvent::MouseButtonPress, [this](QEvent *event) { return RefList_MouseDown(event); });
     RefList->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return RefList_CellBackgroundPaint(g, row, column, cell);
     };
@@ -134,6 +163,7 @@ void ReadingPage::openControls()
     canvas25_Open();
     helpTika_Open();
     Canvas22_Open();
+    ImageWell1_Open();
 }
 
 // --- Open handlers: the design's last touches
@@ -173,33 +203,588 @@ void ReadingPage::canvas25_Open() { moveControl(canvas25, -2, 0); }
 void ReadingPage::helpTika_Open() { moveControl(helpTika, -4, 0); }
 void ReadingPage::Canvas22_Open() { Canvas22->w = &mainWindow(); }
 
+void ReadingPage::ImageWell1_Open()
+{
+    ImageWell1->setToolTip(mw::kMapsLater(Titbits::interfaceLanguage()));
+}
+
 void ReadingPage::extraLang_MouseEnter()
 {
     extraLang->setToolTip(mw::kOriginalTxtExpl(Titbits::banglaInUse() ? QStringLiteral("bn") : QString()));
 }
 
-// --- Handlers that do nothing yet: each names the behaviour that fills it
+// --- Book choice
 
-bool ReadingPage::bibleFld_MouseDown(int, int) { return false; } // reading by reference
-void ReadingPage::bibleFld_SelChange() {} // reading by reference
-void ReadingPage::RefList_Change() {} // reading by reference
-bool ReadingPage::RefList_CellClick(int, int) { return false; } // reading by reference
+namespace {
+
+constexpr int tagRole = Qt::UserRole;
+
+QString bookTagOf(const QTreeWidgetItem *row)
+{
+    return row ? row->data(0, tagRole).toString() : QString();
+}
+
+int bookIndexOf(const QTreeWidgetItem *row)
+{
+    return row ? row->data(1, tagRole).toInt() : -1;
+}
+
+// A right button, or Control with the left one, asks for a context menu.
+bool isContextClick(const QMouseEvent *event)
+{
+    return event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+}
+
+QString uiLanguage()
+{
+    return Titbits::interfaceLanguage();
+}
+
+} // namespace
+
+void ReadingPage::fillBooks()
+{
+    const int chosen = selectedBookIndex();
+    const QStringList titles = txt::mainWin::booksTitle(uiLanguage()).split(QLatin1Char('*'));
+    {
+        const QSignalBlocker quiet(BooksBox);
+        BooksBox->clear();
+        for (int i = 0; i < Titbits::bookCount && i < Titbits::banglaBooksTags.size() && i < titles.size(); ++i) {
+            QTreeWidgetItem *row = BooksBox->AddRow(titles.at(i));
+            row->setData(0, tagRole, Titbits::banglaBooksTags.at(i));
+            row->setData(1, tagRole, i);
+        }
+    }
+    setSortTags();
+    if (chosen >= 0)
+        selectBook(chosen);
+}
+
+// Sorting moves rows, not the choice: the chosen book stays chosen and no
+// change reaches the page.
+void ReadingPage::setSortTags()
+{
+    const bool hebrew = Titbits::sortByBookOrder;
+    const QSignalBlocker quiet(BooksBox);
+    QTreeWidgetItem *chosen = BooksBox->currentItem() && BooksBox->currentItem()->isSelected() ? BooksBox->currentItem() : nullptr;
+    QList<QTreeWidgetItem *> rows;
+    while (BooksBox->topLevelItemCount() > 0)
+        rows.append(BooksBox->takeTopLevelItem(0));
+    // Every book has its own key, so the order never depends on the sort's
+    // handling of ties; a row without a key goes last.
+    auto key = [hebrew](const QTreeWidgetItem *row) {
+        bool ok = false;
+        const int value = BookOrder::keyOf(bookTagOf(row), hebrew).toInt(&ok);
+        return ok ? value : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return key(a) < key(b);
+    });
+    BooksBox->addTopLevelItems(rows);
+    if (chosen) {
+        BooksBox->setCurrentItem(chosen);
+        chosen->setSelected(true);
+    }
+}
+
+bool ReadingPage::BooksBox_CompareRows(int row1, int row2, int, int &result)
+{
+    const bool hebrew = Titbits::sortByBookOrder;
+    const int a = BookOrder::keyOf(bookTagOf(BooksBox->topLevelItem(row1)), hebrew).toInt();
+    const int b = BookOrder::keyOf(bookTagOf(BooksBox->topLevelItem(row2)), hebrew).toInt();
+    result = (a > b) - (a < b);
+    return true;
+}
+
+int ReadingPage::selectedBookIndex() const
+{
+    return bookIndexOf(BooksBox->currentItem() && BooksBox->currentItem()->isSelected() ? BooksBox->currentItem() : nullptr);
+}
+
+bool ReadingPage::selectBook(int bookIndex)
+{
+    for (int r = 0; r < BooksBox->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *row = BooksBox->topLevelItem(r);
+        if (bookIndexOf(row) != bookIndex)
+            continue;
+        if (row->isSelected() && BooksBox->currentItem() == row)
+            BooksBox_Change();
+        else
+            BooksBox->setCurrentItem(row);
+        BooksBox->scrollToItem(row);
+        return true;
+    }
+    return false;
+}
+
+void ReadingPage::clearPage()
+{
+    RefList->clear();
+    loadingTxt = true;
+    bibleFld->clear();
+    NotesFld->clear();
+    loadingTxt = false;
+    for (QWidget *button : std::initializer_list<QWidget *>{Canvas22, Canvas24, canvas25, helpTika, Canvas21})
+        button->setEnabled(false);
+}
+
+void ReadingPage::BooksBox_Change()
+{
+    clearPage();
+    if (dontAllow)
+        return;
+    const QTreeWidgetItem *row = BooksBox->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    booksReady = false;
+    const QString map = Titbits::bookMaps.value(bookTagOf(row));
+    if (!map.isEmpty()) {
+        const QImage picture = mapPicture(map);
+        if (!picture.isNull())
+            ReturnMiniPct(picture);
+    }
+    mainWindow().TimerLoad.start();
+}
+
+// The book is read when the timer fires, so that the last of several quick
+// choices is the one whose chapters are shown.
+void ReadingPage::TimerLoad_Action()
+{
+    const QTreeWidgetItem *row = BooksBox->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    SetChapterPop(-1, bookTagOf(row));
+    booksReady = true;
+}
+
+// --- Chapter and verse pop-ups
+
+void ReadingPage::SetChapterPop(int, const QString &bookTag)
+{
+    selector.chooseBook(bookTag, bookIndexOf(BooksBox->currentItem()), Titbits::banglaInUse());
+    mirrorSelector();
+    getChapterVerseRowTag();
+}
+
+void ReadingPage::SetVersePops(int, int index)
+{
+    QComboBox *pop = versePop[index];
+    pop->clear();
+    for (const Passages::PopRow &row : selector.verseRows(index))
+        pop->addItem(row.text, row.tag);
+    pop->setCurrentIndex(selector.verseRow(index));
+}
+
+void ReadingPage::mirrorSelector()
+{
+    populatingPop = true;
+    for (int i = 0; i < 2; ++i) {
+        ChapterPop[i]->clear();
+        for (const Passages::PopRow &row : selector.chapterRows())
+            ChapterPop[i]->addItem(row.text, row.tag);
+        ChapterPop[i]->setCurrentIndex(selector.chapterRow(i));
+        ChapterPop[i]->setEnabled(selector.chaptersEnabled());
+        SetVersePops(-1, i);
+    }
+    populatingPop = false;
+}
+
+void ReadingPage::ChapterPop_Change(int index)
+{
+    if (populatingPop || ChapterPop[index]->count() == 0)
+        return;
+    selector.chooseChapter(index, ChapterPop[index]->currentIndex());
+    mirrorSelector();
+    getChapterVerseRowTag();
+}
+
+void ReadingPage::versePop_Change(int index)
+{
+    if (populatingPop || versePop[index]->count() == 0)
+        return;
+    selector.chooseVerse(index, versePop[index]->currentIndex());
+    populatingPop = true;
+    for (int i = 0; i < 2; ++i)
+        versePop[i]->setCurrentIndex(selector.verseRow(i));
+    populatingPop = false;
+    getChapterVerseRowTag();
+}
+
+void ReadingPage::selectChapterRow(int which, int row)
+{
+    if (which < 0 || which > 1 || row < 0 || row >= ChapterPop[which]->count())
+        return;
+    if (ChapterPop[which]->currentIndex() == row)
+        ChapterPop_Change(which);
+    else
+        ChapterPop[which]->setCurrentIndex(row);
+}
+
+void ReadingPage::selectVerseRow(int which, int row)
+{
+    if (which < 0 || which > 1 || row < 0 || row >= versePop[which]->count())
+        return;
+    if (versePop[which]->currentIndex() == row)
+        versePop_Change(which);
+    else
+        versePop[which]->setCurrentIndex(row);
+}
+
+// A choice that names no verse leaves no range: the list then shows nothing
+// rather than the passage of an earlier choice.
+void ReadingPage::getChapterVerseRowTag()
+{
+    const Passages::RunVerses range = selector.range();
+    beginAt = range.isEmpty() ? -1 : range.first;
+    terminators = range.isEmpty() ? -1 : range.last;
+}
+
+// --- Reference list
+
+void ReadingPage::searchBtn_Action()
+{
+    mainWindow().TimerSearchNormal.start();
+}
+
+void ReadingPage::entireBtn_Action()
+{
+    selectChapterRow(0, 0);
+    selectChapterRow(1, ChapterPop[1]->count() - 1);
+    selectVerseRow(0, 0);
+    selectVerseRow(1, versePop[1]->count() - 1);
+    mainWindow().TimerSearchNormal.start();
+}
+
+void ReadingPage::TimerSearchNormal_Action()
+{
+    if (booksReady)
+        DoNormalSearch();
+    else
+        mainWindow().TimerSearchNormal.start();
+}
+
+void ReadingPage::DoNormalSearch()
+{
+    if (!booksReady) {
+        mainWindow().TimerSearchNormal.start();
+        return;
+    }
+    searchBtn->setDefault(false);
+    searchBtn->setDefault(true);
+    refListSelected.clear();
+    continuousDone = false;
+    clearPage();
+    loadingTxt = true;
+    Label1->clear();
+    loadingTxt = false;
+
+    const QString title = BooksBox->currentItem() ? BooksBox->currentItem()->text(0) : QString();
+    const ScriptureStore &store = ScriptureStore::instance();
+    const QList<Passages::RefRow> rows = Passages::refListRows(store.arrayPair, beginAt, terminators, title);
+    {
+        const QSignalBlocker quiet(RefList);
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const Passages::RefRow &row : rows) {
+            auto *item = new QTreeWidgetItem(QStringList(row.text));
+            item->setData(0, tagRole, qlonglong(row.verseIndex));
+            if (row.italic) {
+                QFont font = RefList->font();
+                font.setItalic(true);
+                item->setFont(0, font);
+            }
+            items.append(item);
+        }
+        RefList->addTopLevelItems(items);
+    }
+    const int row = restoringChapters ? prevRef : 0;
+    Label1->setText(WordSearch::countText(RefList->topLevelItemCount()));
+    if (RefList->topLevelItemCount() == 0)
+        QApplication::beep();
+    RefList->setFocus();
+    if (row >= 0 && row < RefList->topLevelItemCount())
+        RefList->setCurrentItem(RefList->topLevelItem(row));
+    restoringChapters = false;
+    RefList->setVisible(true);
+}
+
+// --- Passage display
+
+void ReadingPage::RefList_Change()
+{
+    // Reference pop-ups belong to the verse they were opened from.
+    QTreeWidgetItem *current = RefList->currentItem();
+    if (RefList->topLevelItemCount() == 0 || !current || !current->isSelected() || mainWindow().initingStart)
+        return;
+    const int row = RefList->indexOfTopLevelItem(current);
+    loadingTxt = true;
+    if (!refListSelected.contains(row))
+        refListSelected.append(row);
+    if (!current->text(0).isEmpty()) {
+        bibleFld->setVisible(false);
+        if (!continuousDone)
+            bibleFld->clear();
+        NotesFld->clear();
+        const int size = mainWinState().fontsizeLB;
+        if (bibleFld->font().pointSize() != size) {
+            for (QTextEdit *pane : {bibleFld, NotesFld}) {
+                QFont font = pane->font();
+                font.setPointSize(size);
+                pane->setFont(font);
+            }
+        }
+        coloring = true;
+        if (!continuousDone) {
+            continuousDone = true;
+            const QString title = BooksBox->currentItem() ? BooksBox->currentItem()->text(0) : QString();
+            QList<Passages::RefRow> rows;
+            rows.reserve(RefList->topLevelItemCount());
+            for (int i = 0; i < RefList->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = RefList->topLevelItem(i);
+                rows.append({item->text(0), item->data(0, tagRole).toLongLong(), item->font(0).italic()});
+            }
+            passage = Passages::buildPassage(ScriptureStore::instance().arrayPair, rows, title);
+            selTemp = passage.lines;
+            QTextCharFormat base;
+            base.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
+            base.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+            QTextCursor cursor(bibleFld->document());
+            cursor.insertText(passage.text, base);
+            bibleFld->moveCursor(QTextCursor::Start);
+        }
+        markVerse(row);
+        coloring = false;
+        bibleFld->setVisible(true);
+        // The pane lays its text out once shown; only then is a line's place known.
+        const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
+        bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
+    }
+    showApparatus(row);
+    enablePaneButtons();
+    loadingTxt = false;
+}
+
+void ReadingPage::markVerse(int row)
+{
+    if (row < 0 || row >= passage.verseStart.size())
+        return;
+    QTextCursor cursor(bibleFld->document());
+    cursor.setPosition(passage.verseStart.at(row));
+    cursor.setPosition(passage.verseStart.at(row) + passage.verseLength.at(row), QTextCursor::KeepAnchor);
+    QTextCharFormat mark;
+    // A list of one verse has nothing to tell apart.
+    if (RefList->topLevelItemCount() > 1)
+        mark.setForeground(Appearance::lightDark(this, QColor(0x321EEA), QColor(0x9BC3FE)));
+    if (RefList->topLevelItem(row)->font(0).italic())
+        mark.setFontItalic(true);
+    cursor.mergeCharFormat(mark);
+}
+
+void ReadingPage::reselectRefList()
+{
+    QTreeWidgetItem *current = RefList->currentItem();
+    if (RefList->topLevelItemCount() > 0 && current && current->isSelected())
+        RefList_Change();
+}
+
+void ReadingPage::resetColors()
+{
+    // The panes are drawn on white by design; white text in the dark look
+    // needs the look's own ground under it.
+    const bool dark = Appearance::isDark(this);
+    for (QTextEdit *pane : {bibleFld, NotesFld}) {
+        QPalette colours = pane->palette();
+        colours.setColor(QPalette::Base, dark ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white));
+        colours.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
+        pane->setPalette(colours);
+    }
+    if (RefList->topLevelItemCount() < 2 || passage.lines.isEmpty())
+        return;
+    coloring = true;
+    QTextCursor all(bibleFld->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat base;
+    base.setForeground(dark ? QColor(Qt::white) : Appearance::textColor(this));
+    all.mergeCharFormat(base);
+    for (int row : std::as_const(refListSelected))
+        markVerse(row);
+    coloring = false;
+    mainWindow().timerBibleReset.start();
+}
+
+void ReadingPage::changeEvent(QEvent *event)
+{
+    DesignPage::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        resetColors();
+}
+
+void ReadingPage::timerBibleReset_Action()
+{
+    reselectRefList();
+}
+
+void ReadingPage::showApparatus(int row)
+{
+    const bool any = extraLang->isChecked() || extraRefs->isChecked() || extraNotes->isChecked() || extraTheo->isChecked();
+    if (!any || row < 0 || row >= RefList->topLevelItemCount())
+        return;
+    const QTreeWidgetItem *item = RefList->topLevelItem(row);
+    const qsizetype index = item->data(0, tagRole).toLongLong();
+    const ScriptureStore &store = ScriptureStore::instance();
+    if (index < 0 || index >= store.arrayPair.size())
+        return;
+    const QString key = store.arrayPair.at(index).Left.trimmed();
+    NotesFld->setVisible(false);
+    NotesFld->clear();
+    QTextCharFormat text;
+    text.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
+    text.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    NotesFld->setCurrentCharFormat(text);
+    // The source-language lines (extraLang) are the ancient versions' to write.
+    const UserDatabase &db = mainWindow().userDatabase;
+    Apparatus::AddNotes(NotesFld, {store, db.notesDict(), db.theolDict()}, index, Apparatus::readingTermText(store, index),
+                        {extraNotes->isChecked(), extraTheo->isChecked(), extraRefs->isChecked()});
+    if (item->font(0).italic()) {
+        QTextCursor cursor(NotesFld->document());
+        const bool held = !NotesFld->document()->isEmpty();
+        cursor.insertText(QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।")
+                              + (held ? QStringLiteral("\n") : QString()), text);
+    }
+    NotesFld->moveCursor(QTextCursor::Start);
+    NotesFld->setVisible(true);
+}
+
+void ReadingPage::enablePaneButtons()
+{
+    const bool passageShown = !bibleFld->document()->isEmpty();
+    const bool apparatusShown = !NotesFld->document()->isEmpty();
+    Canvas22->setEnabled(passageShown);
+    Canvas24->setEnabled(passageShown);
+    canvas25->setEnabled(apparatusShown);
+    helpTika->setEnabled(apparatusShown);
+    Canvas21->setEnabled(apparatusShown);
+}
+
+// --- Apparatus switches
+
+namespace {
+void switchChanged(ReadingPage &page)
+{
+    const bool any = page.extraLang->isChecked() || page.extraRefs->isChecked() || page.extraNotes->isChecked()
+        || page.extraTheo->isChecked();
+    page.NotesFld->setVisible(any);
+    page.Label22->setVisible(any);
+    page.Canvas21->setVisible(any);
+    page.Label73->setVisible(page.extraNotes->isChecked() || page.extraTheo->isChecked() || page.extraRefs->isChecked());
+    page.reselectRefList();
+}
+} // namespace
+
+void ReadingPage::extraLang_Action() { switchChanged(*this); }
+void ReadingPage::extraRefs_Action() { switchChanged(*this); }
+void ReadingPage::extraNotes_Action() { switchChanged(*this); }
+void ReadingPage::extraTheo_Action() { switchChanged(*this); }
+
+// --- Context menus
+
+bool ReadingPage::bibleFld_MouseDown(int, int)
+{
+    if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
+        return false;
+    QMenu menu;
+    if (SpeechMenus::loadContextual(bibleFld, &menu))
+        menu.addSeparator();
+    if (!bibleFld->document()->isEmpty()) {
+        const QString selected = bibleFld->textCursor().selection().toPlainText();
+        if (selected.size() > 1) {
+            QAction *copy = menu.addAction(txt::Titbits::kCopy(uiLanguage()));
+            copy->setData(selected);
+            menu.addSeparator();
+        }
+        // The zoom window comes with a later version.
+        menu.addAction(txt::Titbits::kZoomTxt(uiLanguage()))->setEnabled(false);
+    }
+    const QAction *chosen = menu.exec(QCursor::pos());
+    if (!chosen)
+        return true;
+    if (SpeechMenus::isSpeechItem(chosen))
+        SpeechMenus::doSpeech(chosen);
+    else if (chosen->data().isValid())
+        QGuiApplication::clipboard()->setText(chosen->data().toString());
+    return true;
+}
+
+void ReadingPage::bibleFld_SelChange() {} // the Bible pane's selection needs nothing of this page
+
+bool ReadingPage::RefList_MouseDown(QEvent *event)
+{
+    auto *press = static_cast<QMouseEvent *>(event);
+    if (!isContextClick(press))
+        return false;
+    QTreeWidgetItem *row = RefList->itemAt(press->position().toPoint());
+    if (row)
+        createRefMenu(RefList->indexOfTopLevelItem(row));
+    return true;
+}
+
+bool ReadingPage::RefList_CellClick(int, int) { return false; } // context clicks are taken at the press
+
+// The editor window that would receive the note comes with a later version.
+void ReadingPage::createRefMenu(int)
+{
+    QMenu menu;
+    menu.addAction(txt::Titbits::kCreateNote(uiLanguage()))->setEnabled(false);
+    menu.exec(QCursor::pos());
+}
+
 bool ReadingPage::RefList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
 void ReadingPage::NotesFld_SelChange() {} // apparatus pane
 bool ReadingPage::NotesFld_MouseDown(int, int) { return false; } // apparatus pane
-void ReadingPage::versePop_Change(int) {} // reading by reference
-void ReadingPage::ChapterPop_Change(int) {} // reading by reference
-void ReadingPage::entireBtn_Action() {} // reading by reference
-void ReadingPage::extraTheo_Action() {} // reading by reference
-void ReadingPage::extraNotes_Action() {} // reading by reference
-void ReadingPage::BooksBox_Change() {} // reading by reference
 bool ReadingPage::BooksBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // topics
-bool ReadingPage::BooksBox_CompareRows(int, int, int, int &) { return false; } // word search
-void ReadingPage::searchBtn_Action() {} // reading by reference
-void ReadingPage::extraLang_Action() {} // reading by reference
-void ReadingPage::ImageWell1_MouseDown(int, int) {} // synopsis (the map well)
-void ReadingPage::ImageWell1_MouseUp(int, int) {} // reading by reference
-void ReadingPage::extraRefs_Action() {} // reading by reference
+
+// --- Book map
+
+QImage ReadingPage::mapPicture(const QString &name)
+{
+    static QHash<QString, QImage> drawn;
+    const auto found = drawn.constFind(name);
+    if (found != drawn.constEnd())
+        return *found;
+    // The tribes' map keeps the file name the maps window lists it by.
+    const QString file = name == QLatin1String("Tribes") ? QStringLiteral("12Tribes") : name;
+    QSvgRenderer renderer(QStringLiteral(":/maps/") + file + QStringLiteral(".svg"));
+    QImage picture;
+    if (renderer.isValid()) {
+        picture = QImage(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        renderer.render(&painter);
+    }
+    drawn.insert(name, picture);
+    return picture;
+}
+
+void ReadingPage::ReturnMiniPct(const QImage &map)
+{
+    if (map.isNull() || map.height() == 0)
+        return;
+    constexpr int height = 114;
+    const int width = int(height * (double(map.width()) / double(map.height())));
+    QImage thumbnail(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&thumbnail);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, width, height), map);
+    painter.end();
+    ImageWell1->resize(width + 16, ImageWell1->height());
+    ImageWell1->setPixmap(QPixmap::fromImage(thumbnail));
+}
+
+void ReadingPage::ImageWell1_MouseDown(int, int) {} // every press is let through so that its release arrives
+// The maps window comes with a later version; the well's tip says so.
+void ReadingPage::ImageWell1_MouseUp(int, int) {}
+
 void ReadingPage::AudioBtn_Action() {} // speech
 void ReadingPage::Canvas24_MouseUp(int, int) {} // zoom window
 void ReadingPage::canvas25_MouseUp(int, int) {} // zoom window

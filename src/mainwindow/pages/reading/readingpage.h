@@ -1,6 +1,11 @@
 #pragma once
 
 #include "mainwindow/layout/designpage.h"
+#include "passages/passageselector.h"
+#include "passages/readingpassage.h"
+
+#include <QImage>
+#include <QStringList>
 
 #include <array>
 
@@ -69,6 +74,57 @@ public:
 
     int origBtnHeight = 0;
 
+    // --- Reading state. The chapter and verse pop-ups mirror the selector,
+    // which keeps "to" from standing before "from".
+    Passages::PassageSelector selector;
+    bool booksReady = false;       // the pop-ups hold the chapters of the chosen book
+    bool populatingPop = false;    // code is filling the pop-ups: their handlers wait
+    bool loadingTxt = false;       // code is filling a pane: its handlers wait
+    bool coloring = false;         // the Bible pane is being styled
+    bool continuousDone = false;   // the Bible pane holds the current list's passage
+    bool restoringChapters = false; // a language switch rebuilds the list
+    bool dontAllow = false;        // a language switch puts selections back
+    int prevRef = -1;              // the row to select again after a language switch
+    qsizetype beginAt = -1;        // first and last verseIndex of the chosen range;
+    qsizetype terminators = -1;    // -1 when the choice names no verse
+    QStringList selTemp;           // the passage's lines, one per row
+    QList<int> refListSelected;    // rows selected since the list was made, in order
+    Passages::PassageText passage; // where each row's verse stands in the pane
+
+    // The book list in the interface language, in the chosen book order: row
+    // text the title, column 0's tag the Bangla tag, column 1's the canonical
+    // index. The language switch calls it; a book chosen before stays chosen.
+    void fillBooks();
+    // Keys and sorts the book list by the order in force.
+    void setSortTags();
+    // Fills the chapter pop-ups (which -1: this page's) and selects the first.
+    void SetChapterPop(int which, const QString &bookTag);
+    // Mirrors the verse rows of pop-up index (0 "from", 1 "to") from the selector.
+    void SetVersePops(int which, int index);
+    void getChapterVerseRowTag();
+    void TimerLoad_Action();
+    void TimerSearchNormal_Action();
+    void DoNormalSearch();
+    void timerBibleReset_Action();
+    // The light or dark colours again: the pane's text and every verse marked
+    // since the list was made, then the current row once more.
+    void resetColors();
+    // Selects the reference list's current row again and runs its handler,
+    // which Qt would not do for a row that is already selected.
+    void reselectRefList();
+    // The apparatus of the verse of a row: cross-references, notes and terms.
+    void showApparatus(int row);
+    void ReturnMiniPct(const QImage &map);
+    // The picture of a map by its name ("Israel_OT"), drawn once per run.
+    static QImage mapPicture(const QString &name);
+
+    // What the start-up restore needs: the book by its canonical index, then
+    // the chapter and verse rows of "from" (0) and "to" (1).
+    int selectedBookIndex() const;
+    bool selectBook(int bookIndex);
+    void selectChapterRow(int which, int row);
+    void selectVerseRow(int which, int row);
+
     void bibleFld_Open();
     bool bibleFld_MouseDown(int x, int y);
     void bibleFld_SelChange();
@@ -99,6 +155,7 @@ public:
     void extraLang_Action();
     void extraLang_MouseEnter();
     void Label69_Open();
+    void ImageWell1_Open();
     void ImageWell1_MouseDown(int x, int y);
     void ImageWell1_MouseUp(int x, int y);
     void extraRefs_Action();
@@ -112,7 +169,16 @@ public:
     void helpTika_MouseUp(int x, int y);
     void Canvas22_Open();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void connectHandlers();
     void openControls();
+    void mirrorSelector();
+    void clearPage();
+    void enablePaneButtons();
+    void markVerse(int row);
+    bool RefList_MouseDown(QEvent *event);
+    void createRefMenu(int row);
 };

@@ -1,0 +1,98 @@
+// How long the reading page takes from choosing a chapter to the passage
+// drawn, for a few chapters and for the whole of Psalms, on the sample store.
+// Not a test: it prints the figures. Run bin/bench_reading by hand.
+
+#include "localization/localizedtext.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "scripture/store/scripturestore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int runs = 7;
+
+// From the chapter choice to the drawn pane: the range, the list, the
+// passage and its first mark, then one paint of the pane.
+double chapterToPassage(ReadingPage &page, int chapterRow, bool wholeBook)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (wholeBook) {
+        page.entireBtn_Action();
+        mainWin::instance().TimerSearchNormal.stop();
+    } else {
+        page.selectChapterRow(0, chapterRow);
+        page.selectChapterRow(1, chapterRow);
+        page.selectVerseRow(1, page.versePop[1]->count() - 1);
+    }
+    page.DoNormalSearch();
+    page.bibleFld->viewport()->repaint();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window opens the user's database; a private home keeps the real
+    // one out of reach.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, home.path().toLocal8Bit());
+    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QApplication app(argc, argv);
+    Localization::setSystemLanguage(QStringLiteral("en"));
+    QString error;
+    if (!ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    mainWin &win = mainWin::instance();
+    win.TimerPrefs.stop();
+    win.TimerTops.stop();
+    win.resize(1000, 760);
+    win.PagePanel1->setCurrentIndex(0);
+    win.show();
+    ReadingPage &page = win.reading();
+    page.fillBooks();
+
+    struct Case { const char *name; int book; int chapterRow; bool wholeBook; };
+    const Case cases[] = {{"Genesis 1", 0, 0, false}, {"Psalm 23", 22, 22, false}, {"Psalm 119", 22, 118, false},
+                          {"Psalms, whole book", 22, 0, true}};
+    for (const Case &c : cases) {
+        page.selectBook(c.book);
+        if (!QTest::qWaitFor([&page] { return page.booksReady; }, 2000)) {
+            std::fprintf(stderr, "%s: the book's chapters never came\n", c.name);
+            return 1;
+        }
+        QList<double> times;
+        for (int i = 0; i < runs; ++i)
+            times.append(chapterToPassage(page, c.chapterRow, c.wholeBook));
+        std::printf("%-20s %6d verses  median %8.2f ms  (best %.2f, worst %.2f)\n", c.name,
+                    int(page.passage.lines.size()), median(times), *std::min_element(times.cbegin(), times.cend()),
+                    *std::max_element(times.cbegin(), times.cend()));
+    }
+    return 0;
+}

@@ -1,0 +1,295 @@
+#include "controls/iconbuttons.h"
+#include "controls/speechcanvas.h"
+#include "controls/swatches.h"
+#include "localization/localizedtext.h"
+#include "mainwindow/layout/listbox.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+mainWin &window()
+{
+    return mainWin::instance();
+}
+
+ReadingPage &page()
+{
+    return window().reading();
+}
+
+// One choice of the page: a book by canonical index, the "from" and "to"
+// chapter and verse rows (-1 the last row), then the row of the list to select.
+struct Choice
+{
+    int book;
+    int fromChapter;
+    int fromVerse;
+    int toChapter;
+    int toVerse;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+namespace {
+
+int rowOrLast(int row, int count)
+{
+    return row < 0 ? count - 1 : row;
+}
+
+bool choose(const Choice &choice)
+{
+    ReadingPage &p = page();
+    if (!p.selectBook(choice.book))
+        return false;
+    if (!QTest::qWaitFor([&p] { return p.booksReady; }, 2000))
+        return false;
+    p.selectChapterRow(0, choice.fromChapter);
+    p.selectVerseRow(0, rowOrLast(choice.fromVerse, p.versePop[0]->count()));
+    p.selectChapterRow(1, rowOrLast(choice.toChapter, p.ChapterPop[1]->count()));
+    p.selectVerseRow(1, rowOrLast(choice.toVerse, p.versePop[1]->count()));
+    QTest::mouseClick(p.searchBtn, Qt::LeftButton);
+    return QTest::qWaitFor([&p] { return !window().TimerSearchNormal.isActive() && p.RefList->topLevelItemCount() > 0; }, 2000);
+}
+
+QTextCursor verseCursor(int row)
+{
+    const ReadingPage &p = page();
+    QTextCursor cursor(p.bibleFld->document());
+    cursor.setPosition(p.passage.verseStart.at(row) + 1);
+    return cursor;
+}
+
+QString paneLine(int row)
+{
+    return page().bibleFld->document()->findBlockByNumber(row).text();
+}
+
+} // namespace
+
+class TestReadingPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QString error;
+        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        mainWin &win = window();
+        win.TimerPrefs.stop();
+        win.TimerTops.stop();
+        win.resize(1000, 760);
+        win.PagePanel1->setCurrentIndex(0);
+        win.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        page().fillBooks();
+        QCOMPARE(page().BooksBox->topLevelItemCount(), Titbits::bookCount);
+        for (QCheckBox *box : {page().extraLang, page().extraRefs, page().extraNotes})
+            box->setChecked(true);
+        page().extraTheo->setChecked(false);
+    }
+
+    // The chosen verse is found by its row's place in the passage, coloured
+    // when the list has more than one row, italic when only the Greek Bible
+    // has it, and scrolled to the pane's top; the count label says how many.
+    void chosenVerseShown_data()
+    {
+        QTest::addColumn<Choice>("choice");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("rowText");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Genesis 1:3") << Choice{0, 0, 0, 0, -1} << 31 << "31 verses" << 2 << "Genesis 1:3" << false;
+        QTest::newRow("Psalm 23") << Choice{22, 22, 0, 22, -1} << 6 << "6 verses" << 0 << "Psalms 23:1" << false;
+        QTest::newRow("Daniel 3:24") << Choice{33, 2, 0, 2, -1} << 100 << "100 verses" << 23 << "Daniel 3:24" << true;
+        QTest::newRow("Daniel 3:24/91") << Choice{33, 2, 0, 2, -1} << 100 << "100 verses" << 90 << "Daniel 3:24/91" << false;
+        QTest::newRow("Obadiah 5") << Choice{37, 0, 0, 0, -1} << 21 << "21 verses" << 4 << "Obadiah 5" << false;
+    }
+    void chosenVerseShown()
+    {
+        QFETCH(Choice, choice);
+        QFETCH(int, rows);
+        QFETCH(QString, count);
+        QFETCH(int, row);
+        QFETCH(QString, rowText);
+        QFETCH(bool, italic);
+        QVERIFY(choose(choice));
+        ReadingPage &p = page();
+        QCOMPARE(p.RefList->topLevelItemCount(), rows);
+        QCOMPARE(p.Label1->text(), count);
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(row));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(p.RefList->topLevelItem(row)->text(0), rowText);
+        QCOMPARE(p.bibleFld->document()->blockCount(), rows);
+        const ScriptureStore &store = ScriptureStore::instance();
+        const qsizetype index = p.RefList->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
+        const QString label = rowText.section(QLatin1Char(' '), -1);
+        QCOMPARE(paneLine(row), QStringLiteral("[%1] %2").arg(label, store.arrayPair.at(index).Right.trimmed().replace(QLatin1String("  "), QLatin1String(" "))));
+        const QTextCharFormat format = verseCursor(row).charFormat();
+        QCOMPARE(format.foreground().color(), QColor(0x321EEA));
+        QCOMPARE(format.fontItalic(), italic);
+        // The bracketed label keeps the pane's colour.
+        QTextCursor labelCursor(p.bibleFld->document()->findBlockByNumber(row));
+        labelCursor.movePosition(QTextCursor::NextCharacter);
+        QVERIFY(labelCursor.charFormat().foreground().color() != QColor(0x321EEA));
+        // Scrolled into view: the verse's line stands at the top of the pane.
+        const QRect at = p.bibleFld->cursorRect(verseCursor(row));
+        QVERIFY2(at.top() >= 0 && at.top() < p.bibleFld->viewport()->height() / 2,
+                 qPrintable(QStringLiteral("line top %1").arg(at.top())));
+        QVERIFY(p.Canvas22->isEnabled());
+        QVERIFY(p.Canvas24->isEnabled());
+        if (italic)
+            QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("এপদ হিব্রু বাইবেলে নয়")));
+    }
+
+    // Later choices in the same list keep the earlier marks and only add theirs.
+    void marksAccumulate()
+    {
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        const QString built = p.bibleFld->toPlainText();
+        for (int row : {3, 5, 3})
+            p.RefList->setCurrentItem(p.RefList->topLevelItem(row));
+        QCOMPARE(p.refListSelected, (QList<int>{0, 3, 5}));
+        QCOMPARE(p.bibleFld->toPlainText(), built);
+        for (int row : {0, 3, 5})
+            QCOMPARE(verseCursor(row).charFormat().foreground().color(), QColor(0x321EEA));
+        QVERIFY(verseCursor(1).charFormat().foreground().color() != QColor(0x321EEA));
+    }
+
+    // A list of one verse: shown, not coloured.
+    void oneVerseIsNotColoured()
+    {
+        QVERIFY(choose(Choice{0, 0, 2, 0, 2}));
+        ReadingPage &p = page();
+        QCOMPARE(p.RefList->topLevelItemCount(), 1);
+        QCOMPARE(p.Label1->text(), QStringLiteral("1 verse"));
+        QVERIFY(paneLine(0).startsWith(QStringLiteral("[1:3] ")));
+        QVERIFY(verseCursor(0).charFormat().foreground().color() != QColor(0x321EEA));
+    }
+
+    // Ticking a switch runs the list's handler again for the row already
+    // selected: the apparatus is rebuilt, the passage stays.
+    void switchesReselectTheRow()
+    {
+        QVERIFY(choose(Choice{33, 2, 0, 2, -1}));
+        ReadingPage &p = page();
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(23));
+        const QString passage = p.bibleFld->toPlainText();
+        for (QCheckBox *box : {p.extraLang, p.extraRefs, p.extraNotes, p.extraTheo}) {
+            if (box->isChecked())
+                box->click();
+        }
+        QVERIFY(p.NotesFld->isHidden());
+        QVERIFY(p.Label73->isHidden());
+        p.extraRefs->click();
+        QVERIFY(!p.NotesFld->isHidden());
+        QVERIFY(!p.Label73->isHidden());
+        QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("এপদ")));
+        QVERIFY(p.canvas25->isEnabled());
+        QCOMPARE(p.bibleFld->toPlainText(), passage);
+        QCOMPARE(p.refListSelected, (QList<int>{0, 23}));
+    }
+
+    // Choosing a book empties the page at once; the chapters follow with the timer.
+    void bookChangeEmptiesThePage()
+    {
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        QVERIFY(p.selectBook(37));
+        QCOMPARE(p.RefList->topLevelItemCount(), 0);
+        QVERIFY(p.bibleFld->document()->isEmpty());
+        QVERIFY(p.NotesFld->document()->isEmpty());
+        QVERIFY(!p.Canvas22->isEnabled());
+        QVERIFY(!p.Canvas21->isEnabled());
+        QVERIFY(!p.booksReady);
+        QTRY_VERIFY(p.booksReady);
+        QCOMPARE(p.ChapterPop[0]->count(), 1);
+        QVERIFY(!p.ChapterPop[0]->isEnabled());
+        QCOMPARE(p.versePop[1]->count(), 21);
+        // The map of the book, 114 high, its well 16 wider than the picture.
+        const QPixmap map = p.ImageWell1->pixmap();
+        QCOMPARE(map.height(), 114);
+        QCOMPARE(p.ImageWell1->width(), map.width() + 16);
+    }
+
+    // A search pressed before the book's chapters are in waits for them.
+    void searchWaitsForTheBook()
+    {
+        ReadingPage &p = page();
+        QVERIFY(p.selectBook(22));
+        p.searchBtn->click();
+        QVERIFY(!p.booksReady);
+        // The new book's first verse, both pop-ups standing on it.
+        QTRY_COMPARE(p.RefList->topLevelItemCount(), 1);
+        QCOMPARE(p.RefList->topLevelItem(0)->text(0), QStringLiteral("Psalms 1:1"));
+    }
+
+    // Sirach's whole book begins with the prologue's verses, shown alone.
+    void entireBookOfSirach()
+    {
+        ReadingPage &p = page();
+        QVERIFY(p.selectBook(27));
+        QTRY_VERIFY(p.booksReady);
+        p.entireBtn->click();
+        QTRY_VERIFY(p.RefList->topLevelItemCount() > 1000);
+        QCOMPARE(p.RefList->topLevelItem(0)->text(0), QStringLiteral("Ben Sira 1"));
+        QCOMPARE(p.RefList->topLevelItem(1)->text(0), QStringLiteral("Ben Sira 5"));
+        const qsizetype last = p.RefList->topLevelItem(p.RefList->topLevelItemCount() - 1)->data(0, Qt::UserRole).toLongLong();
+        QCOMPARE(ScriptureStore::instance().arrayPair.at(last + 1).Left.section(QLatin1Char(','), 0, 0),
+                 Titbits::banglaBooksTags.at(28));
+    }
+
+    // Pictures of the page with a chapter shown, in the light and the dark look.
+    void screenshots()
+    {
+        QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
+        ReadingPage &p = page();
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(2));
+        const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(window().grab().save(folder.filePath(QStringLiteral("reading-light.png"))));
+
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2B2B2B));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x1E1E1E));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(0x3A3A3A));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+        // Every verse marked in this list takes the dark highlight, the
+        // current one through the re-selection that follows.
+        QTRY_COMPARE(verseCursor(2).charFormat().foreground().color(), QColor(0x9BC3FE));
+        QCOMPARE(verseCursor(0).charFormat().foreground().color(), QColor(0x9BC3FE));
+        QCOMPARE(verseCursor(1).charFormat().foreground().color(), QColor(Qt::white));
+        QVERIFY(window().grab().save(folder.filePath(QStringLiteral("reading-dark.png"))));
+        QApplication::setPalette(light);
+    }
+};
+
+QTEST_MAIN(TestReadingPage)
+#include "tst_readingpage.moc"
