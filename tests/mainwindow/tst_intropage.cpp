@@ -161,9 +161,9 @@ private Q_SLOTS:
         UserDatabase &db = win.userDatabase;
         QVERIFY(db.writeDBintros(1, QStringLiteral("আমার আদিপুস্তকের ভূমিকা (যোহন ১:১)")));
         QVERIFY(db.writeDBnotes(genesisTag + QStringLiteral(",১,১"), QStringLiteral("প্রথম টীকা")));
-        QVERIFY(db.writeDBnotes(genesisTag + QStringLiteral(",০,২"), QStringLiteral("শূন্য অধ্যায়")));
+        QVERIFY(db.writeDBnotes(genesisTag + QStringLiteral(",০,২"), QStringLiteral("শূন্য অধ্যায়")));
         QVERIFY(db.writeDBtheo(QStringLiteral("বিশ্বাস"), QStringLiteral("আমার ব্যাখ্যা")));
-        QVERIFY(db.writeDBtheo(QStringLiteral("অনুগ্রহ"), QStringLiteral("দয়ার ব্যাখ্যা")));
+        QVERIFY(db.writeDBtheo(QStringLiteral("অনুগ্রহ"), QStringLiteral("দয়ার ব্যাখ্যা")));
         win.resize(900, 620);
         win.show();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
@@ -198,11 +198,11 @@ private Q_SLOTS:
         QTest::newRow("built-in notes") << 2 << 73 << QStringLiteral("Genesis") << QString() << true << 0u;
         // Notes in the database's order, each headed by its place.
         QTest::newRow("user's notes") << 3 << 73 << QStringLiteral("Genesis")
-                                      << "[" + Titbits::banglaBooksTags.at(0) + " ০:২] শূন্য অধ্যায়\n[" + Titbits::banglaBooksTags.at(0)
+                                      << "[" + Titbits::banglaBooksTags.at(0) + " ০:২] শূন্য অধ্যায়\n[" + Titbits::banglaBooksTags.at(0)
                                              + " ১:১] প্রথম টীকা\n"
                                       << true << 0u;
         QTest::newRow("built-in terms") << 4 << 121 << QStringLiteral("Abba ") << QString() << true << 0u;
-        QTest::newRow("user's terms, sorted") << 5 << 2 << QStringLiteral("অনুগ্রহ") << QStringLiteral(" দয়ার ব্যাখ্যা")
+        QTest::newRow("user's terms, sorted") << 5 << 2 << QStringLiteral("অনুগ্রহ") << QStringLiteral(" দয়ার ব্যাখ্যা")
                                               << true << 0u;
     }
 
