@@ -1,19 +1,49 @@
 #include "intropage.h"
 
+#include "controls/appearance.h"
 #include "controls/iconbuttons.h"
+#include "controls/orvelcocoa.h"
 #include "controls/overlayscrollbars.h"
+#include "introductions/generalintro.h"
+#include "introductions/introentry.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/apparatus/textmenus.h"
+#include "scripture/references/referencelinks.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
+#include "shell/windowhelpers.h"
+#include "typefaces/families.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 using Anchor::locks;
 using namespace Design;
 namespace mw = txt::mainWin;
+
+namespace {
+
+// Where a row keeps its hidden values: the cell tags of columns 0 and 1 and
+// the row tag, the sort key.
+constexpr int cellTag0Role = Qt::UserRole;
+constexpr int cellTag1Role = Qt::UserRole + 1;
+constexpr int rowTagRole = Qt::UserRole + 2;
+
+} // namespace
 
 IntroPage::IntroPage(mainWin &win, QWidget *parent)
     : DesignPage(win, 6, parent)
@@ -39,6 +69,14 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
         {slot(helpTikaIntro), "helpTikaIntro", -1, nullptr, {806, 216, 18, 18}, locks("T R"), noFont()},
     });
     setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld});
+    // Once a row is chosen the list always has one.
+    introListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    introFld->setReadOnly(true);
+    // Its references are links; a context click offers copy and the groups.
+    TextMenus::installIntroField(introFld, ScriptureStore::instance());
+    canvas36->setEnabled(false);
+    helpTikaIntro->setEnabled(false);
+    m_dark = Appearance::isDark(introFld);
     connectHandlers();
     openControls();
 }
@@ -48,8 +86,13 @@ void IntroPage::connectHandlers()
     connect(introFld, &QTextEdit::selectionChanged, this, &IntroPage::introFld_SelChange);
     onMouseDown(introFld, [this](int x, int y) { return introFld_MouseDown(x, y); });
     connect(canvas36, &fullTextCanvas::mouseUp, this, &IntroPage::canvas36_MouseUp);
-    for (int i = 0; i < 6; ++i)
-        connect(OtherBtn[i], &QRadioButton::clicked, this, [this, i] { OtherBtn_Action(i); });
+    // A button that becomes selected, by a click or by code, runs the action.
+    for (int i = 0; i < 6; ++i) {
+        connect(OtherBtn[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                OtherBtn_Action(i);
+        });
+    }
     connect(introListBox, &QTreeWidget::itemSelectionChanged, this, &IntroPage::introListBox_Change);
     introListBox->CompareRows = [this](int row1, int row2, int column, int &result) {
         return introListBox_CompareRows(row1, row2, column, result);
@@ -60,6 +103,14 @@ void IntroPage::connectHandlers()
     connect(Canvas8, &appsCanvas::mouseUp, this, &IntroPage::Canvas8_MouseUp);
     connect(Canvas7, &bookCanvas::mouseUp, this, &IntroPage::Canvas7_MouseUp);
     connect(helpTikaIntro, &infoCanvas::mouseUp, this, &IntroPage::helpTikaIntro_MouseUp);
+    UserDatabase *database = &mainWindow().userDatabase;
+    connect(database, &UserDatabase::entryChanged, this, [this](EntryKind kind) { userEntriesChanged(kind); });
+    connect(database, &UserDatabase::entriesChanged, this, &IntroPage::userEntriesChanged);
+    connect(database, &UserDatabase::reloaded, this, [this] {
+        if (IntroLists::isUserKind(shownKind()))
+            restoreChoice();
+    });
+    connect(&Settings::instance(), &Settings::changed, this, &IntroPage::settingChanged);
 }
 
 // The controls open once, in the order they were made.
@@ -85,10 +136,332 @@ void IntroPage::Canvas7_Open() { moveControl(Canvas7, 0, 5); }
 void IntroPage::introFld_SelChange() {} // apparatus pane
 bool IntroPage::introFld_MouseDown(int, int) { return false; } // apparatus pane
 void IntroPage::canvas36_MouseUp(int, int) {} // zoom window
-void IntroPage::OtherBtn_Action(int) {} // introductions page
-void IntroPage::introListBox_Change() {} // introductions page
-bool IntroPage::introListBox_CompareRows(int, int, int, int &) { return false; } // introductions page
 bool IntroPage::introListBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
 void IntroPage::Canvas8_MouseUp(int, int) {} // window frame (web pages)
 void IntroPage::Canvas7_MouseUp(int, int) {} // window frame (web pages)
 void IntroPage::helpTikaIntro_MouseUp(int, int) {} // window frame (help)
+
+// --- The entry list
+
+void IntroPage::OtherBtn_Action(int index)
+{
+    // The message on missing terms lets events through; none may start a
+    // second run of this handler behind it.
+    if (m_tellingNoTerms)
+        return;
+    Titbits::closeRefsWin();
+    if (index < 0 || index > 5)
+        return;
+    Settings::set<PrefsField::otherVal>(index);
+    const IntroListOptions options{Titbits::banglaInUse(), bool(Titbits::sortByBookOrder)};
+    const IntroList list = IntroLists::build(IntroKind(index), ScriptureStore::instance(),
+                                             &mainWindow().userDatabase, options);
+    introListBox->clear();
+    setListFont(list.banglaFont);
+    if (list.noUserTerms) {
+        tellNoUserTerms();
+        return;
+    }
+    fillList(list);
+    if (introListBox->topLevelItemCount() > 0) {
+        selectRow(0);
+        Titbits::setScrollPos(introListBox);
+    } else if (!list.notice.isEmpty()) {
+        showNotice(list.notice);
+    }
+}
+
+void IntroPage::tellNoUserTerms()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    {
+        QScopedValueRollback guard(m_tellingNoTerms, true);
+        QMessageBox box(QMessageBox::Information, mainWindow().windowTitle(), mw::kNoMsg(lang), QMessageBox::Ok,
+                        &mainWindow());
+        box.setWindowModality(Qt::WindowModal);
+        box.setInformativeText(mw::kNoMsgExpl(lang));
+        box.exec();
+    }
+    // The built-in terms stand in for the missing ones.
+    selectOtherBtn(int(IntroKind::Terms));
+}
+
+void IntroPage::selectOtherBtn(int index)
+{
+    if (OtherBtn[index]->isChecked())
+        OtherBtn_Action(index);
+    else
+        OtherBtn[index]->setChecked(true);
+}
+
+void IntroPage::restoreChoice()
+{
+    selectOtherBtn(std::clamp(int(mainWinState().otherVal), 0, 5));
+}
+
+void IntroPage::setListFont(bool banglaFont)
+{
+    QFont font = QApplication::font();
+    if (banglaFont) {
+        font.setFamily(Titbits::banglaFamily());
+        font.setPointSize(IntroList::banglaPointSize);
+    }
+    introListBox->setFont(font);
+}
+
+void IntroPage::fillList(const IntroList &list)
+{
+    // The rows come in their order: the lists by book are sorted, stably, as
+    // they are built.
+    for (const IntroRow &row : list.rows) {
+        QTreeWidgetItem *item = introListBox->AddRow(row.text);
+        item->setData(0, cellTag0Role, row.cellTag0);
+        item->setData(0, cellTag1Role, row.cellTag1);
+        item->setData(0, rowTagRole, row.rowTag);
+    }
+}
+
+IntroRow IntroPage::rowAt(int position) const
+{
+    const QTreeWidgetItem *item = introListBox->topLevelItem(position);
+    if (!item)
+        return {};
+    return {item->text(0), item->data(0, cellTag0Role), item->data(0, cellTag1Role),
+            item->data(0, rowTagRole).toString()};
+}
+
+IntroKind IntroPage::shownKind() const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (OtherBtn[i]->isChecked())
+            return IntroKind(i);
+    }
+    return IntroKind::UserTerms;
+}
+
+bool IntroPage::introListBox_CompareRows(int row1, int row2, int, int &result)
+{
+    return IntroLists::compareRows(shownKind(), rowAt(row1), rowAt(row2), &result);
+}
+
+void IntroPage::selectRow(int position)
+{
+    QTreeWidgetItem *item = introListBox->topLevelItem(position);
+    if (!item)
+        return;
+    // Qt tells nothing when the row chosen is the one already selected; the
+    // entry is shown anew all the same.
+    if (item->isSelected() && introListBox->selectedItems().size() == 1) {
+        introListBox->setCurrentItem(item);
+        introListBox_Change();
+        return;
+    }
+    introListBox->setCurrentItem(item);
+}
+
+void IntroPage::reshowEntry()
+{
+    const QList<QTreeWidgetItem *> selected = introListBox->selectedItems();
+    if (!selected.isEmpty())
+        selectRow(introListBox->indexOfTopLevelItem(selected.first()));
+}
+
+void IntroPage::showEvent(QShowEvent *event)
+{
+    DesignPage::showEvent(event);
+    // Shown before the window chose the kind (at a start on this page): the
+    // kind chosen last is listed once the Bible is loaded.
+    if (introListBox->topLevelItemCount() == 0)
+        QTimer::singleShot(0, this, &IntroPage::listWhenLoaded);
+}
+
+void IntroPage::listWhenLoaded()
+{
+    if (!isVisible() || introListBox->topLevelItemCount() > 0 || m_tellingNoTerms)
+        return;
+    if (ScriptureStore::instance().arrayPair.isEmpty() || mainWindow().initingStart) {
+        QTimer::singleShot(100, this, &IntroPage::listWhenLoaded);
+        return;
+    }
+    restoreChoice();
+}
+
+void IntroPage::changeEvent(QEvent *event)
+{
+    DesignPage::changeEvent(event);
+    // The body colour follows the appearance: an entry laid out in the other
+    // one is laid out again, once the text area has its new palette.
+    if (event->type() == QEvent::PaletteChange) {
+        QTimer::singleShot(0, this, [this] {
+            if (Appearance::isDark(introFld) != m_dark)
+                reshowEntry();
+        });
+    }
+}
+
+void IntroPage::userEntriesChanged(EntryKind kind)
+{
+    const IntroKind shown = shownKind();
+    const bool concerned = (kind == EntryKind::Intros && shown == IntroKind::UserIntroductions)
+        || (kind == EntryKind::Notes && shown == IntroKind::UserNotes)
+        || (kind == EntryKind::Theo && shown == IntroKind::UserTerms);
+    if (!concerned || m_tellingNoTerms)
+        return;
+    if (shown != IntroKind::UserTerms) {
+        reshowEntry();
+        return;
+    }
+    // The terms are the rows: the list is made anew, the chosen term kept
+    // when it is still there. An emptied list shows nothing.
+    const QList<QTreeWidgetItem *> selected = introListBox->selectedItems();
+    const QString chosen = selected.isEmpty() ? QString() : selected.first()->text(0);
+    const IntroList list = IntroLists::build(IntroKind::UserTerms, ScriptureStore::instance(),
+                                             &mainWindow().userDatabase,
+                                             {Titbits::banglaInUse(), bool(Titbits::sortByBookOrder)});
+    introListBox->clear();
+    fillList(list);
+    if (introListBox->topLevelItemCount() == 0) {
+        resetArea(bodyColor(), mainWinState().fontsizeLB);
+        return;
+    }
+    int position = 0;
+    for (int r = 0; r < introListBox->topLevelItemCount(); ++r) {
+        if (introListBox->topLevelItem(r)->text(0) == chosen)
+            position = r;
+    }
+    selectRow(position);
+    Titbits::setScrollPos(introListBox);
+}
+
+void IntroPage::settingChanged(PrefsField field)
+{
+    switch (field) {
+    case PrefsField::fontsizeLB:
+    case PrefsField::textBold:
+        reshowEntry();
+        break;
+    case PrefsField::sortByBookOrder:
+        if (int(shownKind()) <= int(IntroKind::UserNotes) && introListBox->topLevelItemCount() > 0)
+            restoreChoice();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- The text area
+
+quint32 IntroPage::bodyColor() const
+{
+    return *GeneralIntro::color(GeneralIntro::Role::Body, Appearance::isDark(introFld));
+}
+
+void IntroPage::resetArea(quint32 colour, int pointSize)
+{
+    introFld->clear();
+    canvas36->setEnabled(false);
+    helpTikaIntro->setEnabled(false);
+    QFont font = introFld->font();
+    font.setPointSize(std::max(1, pointSize));
+    font.setBold(Titbits::textBold);
+    introFld->setFont(font);
+    QTextCharFormat format;
+    format.setForeground(QColor::fromRgb(colour));
+    introFld->setCurrentCharFormat(format);
+}
+
+void IntroPage::introListBox_Change()
+{
+    Titbits::closeRefsWin();
+    const QList<QTreeWidgetItem *> selected = introListBox->selectedItems();
+    if (selected.isEmpty() || mainWindow().initingStart)
+        return;
+    const int position = introListBox->indexOfTopLevelItem(selected.first());
+    const IntroEntry entry = IntroEntries::build(shownKind(), rowAt(position), position, ScriptureStore::instance(),
+                                                 &mainWindow().userDatabase, Titbits::banglaInUse());
+    showEntry(entry);
+}
+
+void IntroPage::showEntry(const IntroEntry &entry)
+{
+    {
+        QScopedValueRollback guard(populatingIntro, true);
+        m_dark = Appearance::isDark(introFld);
+        resetArea(bodyColor(), mainWinState().fontsizeLB);
+        switch (entry.form) {
+        case IntroEntry::Empty:
+            break;
+        case IntroEntry::Text:
+            // Stored texts are plain: nothing in them is read as markup.
+            appendPlain(entry.text);
+            break;
+        case IntroEntry::Prompt:
+            resetArea(IntroEntry::promptColor, IntroEntry::promptPointSize);
+            appendPlain(entry.text);
+            break;
+        case IntroEntry::OldTestament:
+            populateIntroOT(entry.text);
+            break;
+        case IntroEntry::NewTestament:
+            populateIntroNT(entry.text);
+            break;
+        }
+        canvas36->setEnabled(entry.buttonsEnabled());
+        helpTikaIntro->setEnabled(entry.buttonsEnabled());
+    }
+    Titbits::createRefs(introFld);
+    QTextCursor caret(introFld->document());
+    introFld->setTextCursor(caret);
+    introFld->verticalScrollBar()->setValue(0);
+}
+
+void IntroPage::appendPlain(const QString &text)
+{
+    QTextCursor cursor(introFld->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, introFld->currentCharFormat());
+}
+
+void IntroPage::showNotice(const QString &text)
+{
+    showEntry({IntroEntry::Prompt, text});
+}
+
+void IntroPage::populateIntroOT(const QString &title)
+{
+    layOut(true, title);
+}
+
+void IntroPage::populateIntroNT(const QString &title)
+{
+    layOut(false, title);
+}
+
+void IntroPage::layOut(bool oldTestament, const QString &title)
+{
+    QScopedValueRollback guard(populatingIntro, true);
+    const bool dark = Appearance::isDark(introFld);
+    // The title takes the style the emptied area gives new text.
+    const QTextCharFormat titleFormat = introFld->currentCharFormat();
+    introFld->clear();
+    QTextCursor cursor(introFld->document());
+    const auto lines = GeneralIntro::lines(oldTestament ? GeneralIntro::Testament::Old : GeneralIntro::Testament::New,
+                                           title);
+    for (const GeneralIntro::Line &line : lines) {
+        for (const GeneralIntro::Run &run : line) {
+            QTextCharFormat format = titleFormat;
+            if (const auto colour = GeneralIntro::color(run.role, dark))
+                format.setForeground(QColor::fromRgb(*colour));
+            cursor.insertText(run.text, format);
+        }
+        cursor.insertText(QStringLiteral("\n"), titleFormat);
+    }
+    introFld->setTextCursor(QTextCursor(introFld->document()));
+    if (oldTestament) {
+        QFont font = introFld->font();
+        font.setFamily(Titbits::banglaFamily());
+        font.setPointSize(std::max(1, int(mainWinState().fontsizeLB)));
+        font.setBold(Titbits::textBold);
+        introFld->setFont(font);
+    }
+}

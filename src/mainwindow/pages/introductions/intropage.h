@@ -1,5 +1,6 @@
 #pragma once
 
+#include "introductions/introlists.h"
 #include "mainwindow/layout/designpage.h"
 
 #include <array>
@@ -15,6 +16,10 @@ class appsCanvas;
 class bookCanvas;
 class fullTextCanvas;
 class infoCanvas;
+class QTreeWidgetItem;
+struct IntroEntry;
+enum class EntryKind;
+enum class PrefsField;
 
 // Page 6: introductions, notes and terms. Six collections, built in or the
 // user's own (OtherBtn 0 to 5), the entries of the chosen one and its text.
@@ -53,7 +58,54 @@ public:
     void Canvas7_MouseUp(int x, int y);
     void helpTikaIntro_MouseUp(int x, int y);
 
+    // Set while the text area is being filled: its selection handler then
+    // takes no caret move for a click on a reference.
+    bool populatingIntro = false;
+
+    // The two general introductions, laid out run by run in their colours.
+    void populateIntroOT(const QString &title);
+    void populateIntroNT(const QString &title);
+
+    // Selects the button of the kind chosen last, which fills the list and
+    // shows its first entry; what the window does at start-up and after a
+    // change of interface language.
+    void restoreChoice();
+    // Shows the selected entry again: after a change of text size, bold or
+    // appearance, or of the user's entries.
+    void reshowEntry();
+
+    // The kind of the list shown: the first of buttons 0 to 4 that is on,
+    // else the user's terms.
+    IntroKind shownKind() const;
+    // The hidden values of a row of the list.
+    IntroRow rowAt(int position) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void connectHandlers();
     void openControls();
+    // Selecting in code runs the handler, also for what is already selected.
+    void selectOtherBtn(int index);
+    void selectRow(int position);
+    void listWhenLoaded();
+    void fillList(const IntroList &list);
+    void setListFont(bool banglaFont);
+    void resetArea(quint32 colour, int pointSize);
+    void showEntry(const IntroEntry &entry);
+    void showNotice(const QString &text);
+    void appendPlain(const QString &text);
+    void layOut(bool oldTestament, const QString &title);
+    void tellNoUserTerms();
+    void userEntriesChanged(EntryKind kind);
+    void settingChanged(PrefsField field);
+    quint32 bodyColor() const;
+
+    // Set while the message that the user has no terms is open: the events it
+    // lets through (a refresh, a click queued before it) must not open it again.
+    bool m_tellingNoTerms = false;
+    // The appearance the shown entry was laid out in.
+    bool m_dark = false;
 };
