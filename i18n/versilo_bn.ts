@@ -2090,7 +2090,7 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
     <message id="refsHelpWin.kRefsHelp">
         <source>When writing your own entries, you may need adding references to particular books of the Bible. Following these instructions your references will be interactive:
 • To be valid, references must be contained between brackets and consist of book-abbreviation, chapter and verse(s).
-• To enter the right book-abbreviation, select Window &gt; Books of the Bible, and click on the intended abbreviation (either in English or Bangla or both).
+• To enter the right book-abbreviation, select Utility &gt; Books of the Bible, and click on the intended abbreviation (either in English or Bangla or both).
 • After the abbreviated book-name, enter the chapter followed by a “:”, and the verse: (Gn 5:12). For books with no chapter, enter a zero: (Jude 0:5).
 • A reference may contain more than one verse: separate verses by a ”,” (Gn 5:12, 17, 23): the app will show only verses 12, 17 and 23 of chapter 5.
 • Or you can separate verses by a normal hyphen (Gn 5:12-23): the app will show chapter 5 from verse 12 to 23.

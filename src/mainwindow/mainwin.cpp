@@ -17,12 +17,23 @@
 #include "shell/startupreport.h"
 #include "shell/windowhelpers.h"
 #include "speech/speaker.h"
+#include "speech/speechmenus.h"
+#include "controls/toolbars.h"
+#include "mainwindow/frame/menuenabling.h"
+#include "mainwindow/layout/listbox.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "mainwindow/pages/topics/topicspage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
 #include "controls/speechcanvas.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "windowkit/windowroles.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -33,6 +44,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -40,6 +53,12 @@ namespace {
 QString shownText(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+int selectedRow(QTreeWidget *list)
+{
+    QTreeWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? list->indexOfTopLevelItem(item) : -1;
 }
 
 } // namespace
@@ -63,6 +82,11 @@ mainWin::mainWin()
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
     CreateControls();
+    bindViewMenu();
+    SpeechMenus::editMenuArea = [] {
+        mainWin *window = existing();
+        return window && QApplication::activeWindow() == window ? window->speechArea() : nullptr;
+    };
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -82,6 +106,7 @@ mainWin::mainWin()
 
 mainWin::~mainWin()
 {
+    SpeechMenus::editMenuArea = nullptr;
     if (speechCanvas::host == speechHost.get())
         speechCanvas::host = nullptr;
     // The menu bar belongs to the whole run, not to this window.
@@ -141,7 +166,7 @@ void mainWin::ReadPrefs()
     applyPrefs(record);
     const MainWinState &state = mainWinState();
     setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
-    showSavedPage(state.tempPane);
+    Toolbar11->setVisible(state.Toolbar11Visible);
     if (file.state != PrefsFileResult::Read)
         WritePrefs();
     Titbits::resetBounds(this);
@@ -203,33 +228,92 @@ void mainWin::initWin()
     qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
     m_topics->fillBookList(false);
     m_compare->fillBookLists(false);
-    // The interface language, the book lists and the start page come with the
-    // pages; once the verse pop-ups exist, filling them starts the closing timer.
+    SetToolBar(startPage());
+    // The end of start-up is one step that always comes, whatever the pages
+    // made of their saved choices: the window is never left hidden. Filling
+    // the verse pop-ups starts it too, which only restarts the same timer.
     TimerCloseRefr.start();
 }
 
 void mainWin::TimerCloseRefr_Action()
 {
+    // Only a start-up splash, with its two lines, leads to the update check.
     if (refreshWin::exists()) {
-        refreshWin::instance().close();
+        refreshWin &splash = refreshWin::instance();
+        if (Titbits::checkUpdatesAtLaunch && splash.isDoubleLine)
+            TimerCheckUpdatesWin.start();
+        splash.close();
     }
     show();
     // Room above the window for the page toolbar, or for the menu bar alone.
-    Titbits::keepOnScreenBelow(this, mainWinState().Toolbar11Visible ? 116 : 52);
+    Titbits::keepOnScreenBelow(this, Toolbar11->isHidden() ? 52 : 116);
     Titbits::AnimateWindowWFS(this, 120000, 0);
+    raise();
+    activateWindow();
     performLast();
+    if (inserterOpen)
+        TimerShowInsert.start();
+    Titbits::appReady = true;
 }
+
+namespace {
+
+// The handler of a list whose selection was kept while the window was being
+// built runs now, as a new choice of the same row would run it.
+template<typename Handler>
+void reselect(const QTreeWidget *list, Handler handler)
+{
+    if (const QTreeWidgetItem *item = list->currentItem(); item && item->isSelected())
+        handler();
+}
+
+} // namespace
 
 void mainWin::performLast()
 {
-    raise();
-    activateWindow();
-    if (newUser) {
-        newUser = false;
-        QMessageBox::information(this, windowTitle(), shownText(txt::mainWin::kWelcomeWin(Titbits::interfaceLanguage())));
-    }
-    Titbits::appReady = true;
     initingStart = false;
+    if (newUser)
+        TimerWelcome.start();
+    newUser = false;
+    reselect(reading().RefList, [this] { reading().RefList_Change(); });
+    reselect(word().RefOtherList, [this] { word().RefOtherList_Change(); });
+    reselect(intro().introListBox, [this] { intro().introListBox_Change(); });
+    reading().searchBtn->setDefault(true);
+    switch (PagePanel1->currentIndex()) {
+    case 0:
+        reading().BooksBox->setFocus();
+        break;
+    case 1:
+        word().BooksWordBox->setFocus();
+        word().searchWordBtn->setEnabled(word().wordsBox->topLevelItemCount() > 0);
+        break;
+    case 2:
+        reselect(topics().topicsBox, [this] { topics().topicsBox_Change(); });
+        topics().topicsBox->setFocus();
+        break;
+    case 5:
+        concordance().concBox->setFocus();
+        concordance().searchConcBtn->setEnabled(concordance().concBox->topLevelItemCount() > 0);
+        break;
+    case 6:
+        intro().introListBox->setFocus();
+        break;
+    default:
+        break;
+    }
+    // The page shown is shown again: its change steps run once now that
+    // everything is built.
+    PagePanel1_Change();
+}
+
+void mainWin::TimerWelcome_Action()
+{
+    const QString title = Titbits::returnWinSheetTitle();
+    QMessageBox::information(this, title, shownText(txt::mainWin::kWelcomeWin()));
+    if (Titbits::systemIsItalian)
+        QMessageBox::information(this, title,
+                                 QStringLiteral("Siccome i testi sono in Bangla, anche le loro referenze seguiranno "
+                                                "l’uso bengalese: Gn 3:5-7, 12, 17)."));
 }
 
 void mainWin::TimerTops_Action()
@@ -253,22 +337,53 @@ void mainWin::TimerTops_Action()
 void mainWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    const QString lang = Titbits::interfaceLanguage();
-    using enum MenuItem;
-    bar.item(menuPreferences)->setEnabled(true);
-    bar.item(viewToolbar)->setText(mainWinState().Toolbar11Visible ? txt::Titbits::kHideBar(lang) : txt::Titbits::kShowBar(lang));
-    bar.item(fileSave)->setText(txt::Titbits::kSave(lang));
-    bar.item(utilInserter)->setText(txt::Titbits::kInserter(lang));
-    bar.item(FontsBold)->setChecked(Titbits::textBold);
-    bar.item(editCreateNote)->setEnabled(false);
+    MenuEnabling::Input in;
+    in.page = PagePanel1->currentIndex();
+    in.toolbarVisible = !Toolbar11->isHidden();
+    const QList<QAction *> buttons = {Toolbar11->ToolItem1, Toolbar11->ToolItem2, Toolbar11->ToolItem3,
+                                      Toolbar11->ToolItem4, Toolbar11->ToolItem5, Toolbar11->ToolItem6,
+                                      Toolbar11->ToolItem7};
+    for (int page = 0; page < buttons.size(); ++page) {
+        if (buttons.at(page)->isChecked())
+            in.pressedPage = page;
+    }
+    in.speaking = Speaker::instance().isSpeaking();
+    if (QTextEdit *area = speechArea(); area && !in.speaking)
+        in.canReadSelection = SpeechMenus::loadSpeechMenus(area, bar.item(MenuItem::StartSpeechMenu));
+    in.refListRow = selectedRow(reading().RefList);
+    in.refOtherListRow = selectedRow(word().RefOtherList);
+    in.editorOpen = EntryEditorWindow::lastOpen() != nullptr;
+    in.textBold = Titbits::textBold;
+    in.banglaInterface = Titbits::banglaInUse();
+    for (const MenuEnabling::ItemState &state : MenuEnabling::evaluate(in)) {
+        QAction *action = bar.item(state.item);
+        if (state.enabled)
+            action->setEnabled(*state.enabled);
+        if (state.checked)
+            action->setChecked(*state.checked);
+        if (!state.caption.isEmpty())
+            action->setText(state.caption);
+    }
     // Without the user database there is nothing to import into, export or edit.
     if (!userDatabase.isOpen()) {
+        using enum MenuItem;
         for (MenuItem item : {subImportIntro, subImportNotes, subImportTheo, subExpIntro, subExpNotes, subExpTheo,
                               editCreateNote, utilIntro, utilNotes, utilEditor})
             bar.item(item)->setEnabled(false);
     }
-    for (MenuItem item : {viewRef, viewWord, viewTopic, viewCompare, viewGospel, viewConc, viewOther})
-        bar.item(item)->setChecked(false);
+}
+
+// The area whose selection the Edit menu reads aloud: the apparatus of the
+// first two pages, and on the synopsis page the column whose context menu was
+// opened last.
+QTextEdit *mainWin::speechArea() const
+{
+    switch (PagePanel1->currentIndex()) {
+    case 0: return reading().NotesFld;
+    case 1: return word().notesOtherFld;
+    case 4: return synopsis().synopsisFld[std::clamp(synopsis().synTxtIdx, 0, 3)];
+    default: return nullptr;
+    }
 }
 
 void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
@@ -285,18 +400,36 @@ void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
 
 void mainWin::closeEvent(QCloseEvent *event)
 {
+    // A maximised window is stored with its normal place, and shown so again.
+    if (isFullScreen())
+        showNormal();
     // The other windows close first, the last opened first, so that each
-    // stores its own position before the record is written.
+    // stores its own position before the record is written. A window that
+    // stays open (its save question was cancelled) keeps the whole program
+    // open: nothing is written and the database stays open under it.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if (*it != this && (*it)->isVisible())
-            (*it)->close();
+        if (*it == this || !(*it)->isVisible())
+            continue;
+        if (!(*it)->close()) {
+            event->ignore();
+            return;
+        }
     }
     WritePrefs();
     // After the other windows, so that what the editor deleted on closing is
     // compacted too.
     userDatabase.close();
     event->accept();
+}
+
+void mainWin::changeEvent(QEvent *event)
+{
+    // Read from the window's state, not toggled per event: events can come
+    // twice or not at all on some desktops.
+    if (event->type() == QEvent::WindowStateChange)
+        isMax = windowState().testFlag(Qt::WindowMaximized);
+    QMainWindow::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,7 +11,10 @@
 #include <memory>
 
 class App;
+class QAbstractButton;
 class QAction;
+class QTreeWidget;
+class QUrl;
 class QFrame;
 class QPainter;
 class QStackedWidget;
@@ -80,6 +83,45 @@ public:
     bool _subExpTheo_Action();
 
     QStackedWidget *PagePanel1 = nullptr;
+
+    // --- Page switching, title and search buttons (pageswitch.cpp)
+    // Shows page n (0 to 6) and presses its toolbar button; refused while a
+    // concordance output window is open. Any other n only releases the
+    // buttons and sets the title again.
+    void SetToolBar(int n);
+    void setTitleLB();
+    void enableDisableSearchBtn();
+    bool _viewToolbar_Action();
+    // The page the start-up shows: the saved one, or the reading page when the
+    // user asked for it; a damaged saved number gives the reading page.
+    static int startPage();
+
+    // --- Start-up and restore after a language switch (startupchain.cpp)
+    // The language switch fills the snapshot, then starts TimerRestore; each
+    // step of the chain starts the next.
+    bool inserterOpen = false;
+    int alphaIdx = 0;
+    bool isMax = false;
+    int prevCh = -1, prevCh2 = -1, prevVrs = -1, prevVrs2 = -1;
+    bool bibleDirty = false;
+    int prevRef = -1;
+    bool BibleWordDirty = false;
+    int prevOtherRef = -1;
+    bool prevConcDirty = false;
+    int prevParall = -1, prevParallBis = -1;
+    int prevChOneMulti = -1, prevChTwoMulti = -1, prevVsOneMulti = -1, prevVsTwoMulti = -1;
+    int prevChOneMultiBis = -1, prevChTwoMultiBis = -1, prevVsOneMultiBis = -1, prevVsTwoMultiBis = -1;
+    bool parallOneDirty = false, parallTwoDirty = false;
+    // Read by the reference and word searches when they run again after a
+    // switch: they select the saved result row instead of the first.
+    bool restoringChapters = false;
+    bool restoring2 = false;
+
+    QTextEdit *speechArea() const;
+
+    // --- Help pop-ups and the tips balloon (tipsballoon.cpp)
+    void hideTips();
+    bool tipsShown() const;
 
     // The settings the preferences record keeps for the main window and its
     // pages live in mainWinState() (shell/settings.h).
@@ -165,6 +207,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend SharedWindow<mainWin>;
@@ -177,6 +220,18 @@ private:
     void TimerCloseRefr_Action();
     void performLast();
     void setTitle();
+    void connectFrame();
+    void bindViewMenu();
+    void pressSearch(QAbstractButton *button);
+    // The six help buttons, the pages' own order of the page numbers.
+    enum class Help { Synopsis, Concordance, Compare, Reading, Word, Intro };
+    void connectHelpButtons();
+    void showHelp(QWidget *button, int x, int y, Help kind);
+    QString helpText(Help kind) const;
+    void setTipsFont();
+    void placeTips();
+    void openLink(const QUrl &address);
+    void returnMyIcon();
 
     void openUserDatabase();
     void importCommand(EntryKind kind);
@@ -192,8 +247,16 @@ private:
     void createPages();
     void createWindowControls();
     void createTimers();
-    // The page shown for a saved page number, kept within the seven pages.
-    void showSavedPage(int page);
+    // Where the balloon stands: its window rectangle for a content area
+    // m_tipsAtWidth wide, whether it follows the right edge, and its pointer's
+    // place inside it.
+    QRect m_tipsRect;
+    int m_tipsAtWidth = 0;
+    bool m_tipsRightAnchor = true;
+    QPoint m_tipsPointer;
+    QString m_tipsFontName = QStringLiteral("SmallSystem");
+    int m_tipsFontSize = 0;
+    bool m_settingTipsFont = false;
     ReadingPage *m_reading = nullptr;
     WordPage *m_word = nullptr;
     TopicsPage *m_topics = nullptr;

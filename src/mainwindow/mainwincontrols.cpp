@@ -3,7 +3,10 @@
 // here, once, while the window is constructed.
 
 #include "mainwin.h"
+#include "pageicons.h"
 
+#include "controls/canvasbutton.h"
+#include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
@@ -24,6 +27,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QUrl>
 
 using Anchor::locks;
 
@@ -86,6 +90,21 @@ void mainWin::CreateControls()
     tipsCanvas_Open();
     TipsTextArea_Open();
     Separator1_Open();
+    connectFrame();
+}
+
+void mainWin::connectFrame()
+{
+    connectHelpButtons();
+    // Pressed anywhere on it, a link button opens its page when released.
+    connect(intro().Canvas8, &CanvasButton::mouseUp, this,
+            [this] { openLink(QUrl(txt::mainWin::kOrvelsiteSoft())); });
+    connect(intro().Canvas7, &CanvasButton::mouseUp, this,
+            [this] { openLink(QUrl(Titbits::ebookStoreAddress)); });
+    // The toolbar is shown and hidden from the View menu only, which keeps
+    // the setting and the menu's caption in step.
+    Toolbar11->toggleViewAction()->setEnabled(false);
+    Toolbar11->setMovable(false);
 }
 
 void mainWin::createPages()
@@ -105,12 +124,6 @@ void mainWin::createPages()
     m_intro = new IntroPage(*this, PagePanel1);
     PagePanel1->addWidget(m_intro);
     PagePanel1->setCurrentIndex(0);
-}
-
-void mainWin::showSavedPage(int page)
-{
-    if (PagePanel1 && PagePanel1->count() > 0)
-        PagePanel1->setCurrentIndex(std::clamp(page, 0, int(PagePanel1->count()) - 1));
 }
 
 void mainWin::createWindowControls()
@@ -185,6 +198,7 @@ void mainWin::createTimers()
 
 void mainWin::Toolbar11_Open()
 {
+    returnMyIcon();
     const QString lang;
     Toolbar11->ToolItem1->setText(txt::Titbits::kSearchByRef(lang));
     Toolbar11->ToolItem2->setText(txt::Titbits::kSearchByWord(lang));
@@ -195,38 +209,15 @@ void mainWin::Toolbar11_Open()
     Toolbar11->ToolItem7->setText(txt::Titbits::kOther(lang));
 }
 
-// The tips balloon waits hidden, far below the window, until a help button
-// places it.
-void mainWin::tipsCanvas_Open()
-{
-    tipsCanvas->hide();
-    windowAnchors->adjust(tipsCanvas, 0, 6000 - windowAnchors->entry(tipsCanvas)->design.top());
-}
-
 // The separator has nothing to do when it opens.
 void mainWin::Separator1_Open() {}
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-void mainWin::Toolbar11_Action(QAction *) {} // page switching (window frame)
-void mainWin::PagePanel1_Change() {} // page switching (window frame)
-void mainWin::TipsCanvasMain_Paint(QPainter &) {} // tips balloon (window frame)
-void mainWin::TipsTextArea_Open() {} // tips balloon (window frame)
-bool mainWin::TipsTextArea_MouseDown(int, int) { return false; } // tips balloon (window frame)
-void mainWin::TipsTextArea_TextChange() {} // tips balloon (window frame)
-void mainWin::TipsTextArea_SelChange() {} // tips balloon (window frame)
-void mainWin::TipsCanvasLeft_Paint(QPainter &) {} // tips balloon (window frame)
-void mainWin::TipsCanvasBottom_Paint(QPainter &) {} // tips balloon (window frame)
-void mainWin::TipsCanvasTop_Paint(QPainter &) {} // tips balloon (window frame)
 void mainWin::TimerLoad_Action() { reading().TimerLoad_Action(); }
 void mainWin::TimerSearchNormal_Action() { reading().TimerSearchNormal_Action(); }
-void mainWin::TimerRestore_Action() {} // language switching (window frame)
-void mainWin::TimerRestore2_Action() {} // language switching (window frame)
-void mainWin::TimerRestore3_Action() {} // language switching (window frame)
 void mainWin::TimerInserter_Action() {} // utility windows
 void mainWin::TimerShowInsert_Action() {} // utility windows
-void mainWin::TimerWelcome_Action() {} // start-up (window frame)
-void mainWin::TimerSubRestore_Action() {} // language switching (window frame)
 void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
 void mainWin::TimerSpeakingWin32_Action() {} // speech
 void mainWin::TimerSyn_Action() { m_synopsis->TimerSyn_Action(); } // the synopsis page turns the chosen row into columns

@@ -51,3 +51,12 @@ class WordInserterWindow : public WindowRole<WordInserterWindow>
 class EntryEditorWindow : public WindowRole<EntryEditorWindow>
 {
 };
+
+// The concordance's output window: while it is open the main window keeps its
+// page, since the output belongs to the concordance page's choices.
+class ConcordanceOutputWindow : public WindowRole<ConcordanceOutputWindow>
+{
+public:
+    // The output window's space button, useful only for a list of references.
+    virtual void setSpaceButtonEnabled(bool enabled) = 0;
+};

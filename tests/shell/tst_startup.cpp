@@ -1,3 +1,4 @@
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
 #include "scripture/store/scripturestore.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +66,8 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QVERIFY(!refreshWin::exists());
         QCOMPARE(ScriptureStore::instance().arrayPair.size(), 35513);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Versilo LB"));
+        // The first run starts on the reading page, and the title says so.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Versilo LB - ") + txt::Titbits::kSearchByRef());
         QVERIFY(window.width() >= 850 && window.height() >= 350);
 
         // Six menus; the trimmed entries are gone.
@@ -96,6 +99,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mainWinState().fontsizeLB, 30, 5000);
         QCOMPARE(mainWinState().tempPane, 5);
         QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
+        // The saved page is shown when the texts are loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible(), 15000);
         QCOMPARE(again.PagePanel1->currentIndex(), 5);
         QVERIFY(!again.newUser);
         again.close();
@@ -125,6 +130,54 @@ private Q_SLOTS:
         // Room for the page toolbar above it, taken from its height.
         QCOMPARE(window.geometry().top(), 116);
         window.close();
+    }
+
+    // Each saved page comes back with its title; a damaged page number or
+    // damaged selections still end with the window shown and the splash gone.
+    void startsOnTheSavedPage_data()
+    {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("onReferencePage");
+        QTest::addColumn<int>("shown");
+        for (int page = 0; page < 7; ++page)
+            QTest::addRow("page %d", page) << page << false << false << page;
+        // The record's reader keeps the number within the seven pages.
+        QTest::newRow("damaged page and selections") << 40 << true << false << 6;
+        QTest::newRow("always the reading page") << 5 << false << true << 0;
+    }
+
+    void startsOnTheSavedPage()
+    {
+        QFETCH(int, saved);
+        QFETCH(bool, damaged);
+        QFETCH(bool, onReferencePage);
+        QFETCH(int, shown);
+        PrefsRecord record = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        record.tempPane = saved;
+        record.startOnReferencePage = onReferencePage;
+        if (damaged) {
+            record.filterConcIdx = 9;
+            record.otherVal = -3;
+            record.synValue = 77;
+            record.concBeforeMenuIndex = 300;
+        }
+        QVERIFY(writePrefsFile(prefsFilePath(), record));
+        QTRY_VERIFY(!mainWin::exists());
+        refreshWin::instance().show();
+        mainWin &window = mainWin::instance();
+        const auto closing = qScopeGuard([&window] {
+            window.close();
+            Titbits::startOnReferencePage = false;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), 15000);
+        QCOMPARE(window.PagePanel1->currentIndex(), shown);
+        const QString captions[] = {txt::Titbits::kSearchByRef(), txt::Titbits::kSearchByWord(),
+                                    txt::Titbits::kSearchByTopics(), txt::Titbits::kSearchComp(),
+                                    txt::Titbits::kSynopsis(), txt::Titbits::kConc(), txt::Titbits::kOther()};
+        QCOMPARE(window.windowTitle(), QStringLiteral("Versilo LB - ") + captions[shown]);
+        QVERIFY(!window.initingStart);
+        QVERIFY(Titbits::appReady);
     }
 
     void secondProgramHandsOverItsDocument()

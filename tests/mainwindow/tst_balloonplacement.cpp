@@ -1,0 +1,79 @@
+#include "mainwindow/frame/balloonplacement.h"
+
+#include <QTest>
+
+using namespace BalloonPlacement;
+
+Q_DECLARE_METATYPE(BalloonPlacement::Side)
+Q_DECLARE_METATYPE(BalloonPlacement::Action)
+
+class TestBalloonPlacement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A beside-button closes a shown balloon on any release; a below-button
+    // only on a release inside it, and never opens one from outside.
+    void release_data()
+    {
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<Action>("action");
+        QTest::newRow("beside, hidden, inside") << Side::Beside << false << true << Action::Show;
+        QTest::newRow("beside, hidden, outside") << Side::Beside << false << false << Action::Nothing;
+        QTest::newRow("beside, shown, inside") << Side::Beside << true << true << Action::Hide;
+        QTest::newRow("beside, shown, outside") << Side::Beside << true << false << Action::Hide;
+        QTest::newRow("below, hidden, inside") << Side::Below << false << true << Action::Show;
+        QTest::newRow("below, hidden, outside") << Side::Below << false << false << Action::Nothing;
+        QTest::newRow("below, shown, inside") << Side::Below << true << true << Action::Hide;
+        QTest::newRow("below, shown, outside") << Side::Below << true << false << Action::Nothing;
+    }
+
+    void release()
+    {
+        QFETCH(Side, side);
+        QFETCH(bool, visible);
+        QFETCH(bool, inside);
+        QFETCH(Action, action);
+        QCOMPARE(onRelease(side, visible, inside), action);
+    }
+
+    void besideIsCentredOnTheButton()
+    {
+        // A 20 x 20 button at 13, 179 and a balloon 210 high.
+        const Placement placed = beside(QRect(13, 179, 20, 20), 398, 210, QSize(20, 43), 6);
+        QCOMPARE(placed.container, QRect(33, 84, 398, 210));
+        // 84 + 105 - 21.5 + 1 = 168.5, the half dropped; the tip lies at the
+        // button's middle row.
+        QCOMPARE(placed.pointer, QPoint(39, 168));
+        QCOMPARE(placed.pointer.y() + 43 / 2, 189);
+    }
+
+    void besideNearTheTopStartsAboveTheWindow()
+    {
+        const Placement placed = beside(QRect(13, 20, 20, 20), 398, 210, QSize(20, 43), 6);
+        QCOMPARE(placed.container.top(), -75);
+    }
+
+    void belowIsFlushRight_data()
+    {
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("pointerLeft");
+        QTest::newRow("reading page") << 0 << 764;
+        QTest::newRow("comparison, moved left") << -3 << 761;
+    }
+
+    void belowIsFlushRight()
+    {
+        QFETCH(int, shift);
+        QFETCH(int, pointerLeft);
+        // An 18 x 18 button at 777, 220 in a window 850 wide.
+        const Placement placed = below(QRect(777, 220, 18, 18), 850, QSize(398, 100), QSize(43, 20), 5, shift);
+        QCOMPARE(placed.container, QRect(452, 238, 398, 100));
+        QCOMPARE(placed.pointer, QPoint(pointerLeft, 243));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBalloonPlacement)
+#include "tst_balloonplacement.moc"
