@@ -61,6 +61,7 @@ mainWin::mainWin()
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
     CreateControls();
+    installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -94,6 +95,7 @@ void mainWin::Event_Open()
     QDir().mkpath(Shell::dataFolder());
     openUserDatabase();
     TimerTops.start();
+    resetColors();
     TimerPrefs.start();
 }
 
