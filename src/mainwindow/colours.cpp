@@ -3,7 +3,6 @@
 #include "mainwin.h"
 
 #include "colours.h"
-#include "controls/appearance.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -14,6 +13,7 @@
 #include "shell/settings.h"
 #include "windowkit/windowroles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,10 +50,13 @@ void mainWin::followAppearance()
 
 void mainWin::resetColors()
 {
-    const bool dark = Appearance::isDark(this);
+    // The application's palette, not the window's: the window takes a new
+    // palette only after the application has announced it.
+    const QPalette palette = QApplication::palette(this);
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
     for (int i = 0; i < 4; ++i)
         setRole(synopsis().synopsisFld[i], QPalette::Base, QColor(DesignColours::synopsisColumnColors[i].of(dark)));
-    const QColor labelColour = dark ? Appearance::darkTingeColor(this) : QColor(DesignColours::lightInfoLabel);
+    const QColor labelColour(DesignColours::infoLabelColor.of(dark));
     ReadingPage &r = reading();
     WordPage &wp = word();
     ConcordancePage &c = concordance();
@@ -64,7 +67,7 @@ void mainWin::resetColors()
     if (!r.RefList->selectedItems().isEmpty()) {
         QTextDocument *text = r.bibleFld->document();
         const QString plain = text->toPlainText();
-        colourRange(text, 0, int(plain.size()), dark ? QColor(Qt::white) : Appearance::textColor(this));
+        colourRange(text, 0, int(plain.size()), dark ? QColor(Qt::white) : palette.color(QPalette::Text));
         // A single verse has nothing to stand out from.
         if (r.RefList->topLevelItemCount() > 1) {
             const QColor highlight(DesignColours::verseHighlightColor.of(dark));

@@ -21,8 +21,9 @@ inline constexpr std::array<Pair, 4> synopsisColumnColors{
     Pair{0xFFFADB, 0x3D3D01}, Pair{0xFFF0DD, 0x3B0500}, Pair{0xEDFEDC, 0x053232}, Pair{0xD6F0FE, 0x022241}};
 // The selected verses of a Bible pane.
 inline constexpr Pair verseHighlightColor{0x321EEA, 0x9BC3FE};
-// Information labels in the light appearance; the dark one takes the
-// palette's tinge.
-inline constexpr QRgb lightInfoLabel = 0x464646;
+// Information labels: a dark grey on light windows. Qt has no label colour of
+// its own for dark windows (the palette's Dark role is darker than the window
+// there and would hide the text), so the dark one mirrors the light grey.
+inline constexpr Pair infoLabelColor{0x464646, 0xB9B9B9};
 
 } // namespace DesignColours

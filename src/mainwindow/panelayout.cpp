@@ -251,8 +251,13 @@ void mainWin::installLayoutHooks()
         resizeEnded.start();
         return false;
     });
-    // Both passes after every change of page, on the page now shown.
-    connect(PagePanel1, &QStackedWidget::currentChanged, this, [this] { DoResizing(true); });
+    // Both passes after every change of page, on the page now shown, whose
+    // texts then take the text size and bold of the Font menu.
+    connect(PagePanel1, &QStackedWidget::currentChanged, this, [this] {
+        DoResizing(true);
+        setFontsizeLB();
+        setFontsBold();
+    });
     // Whoever shows or hides an apparatus pane, its heading, speech button
     // and neighbours follow.
     for (QWidget *pane : {static_cast<QWidget *>(reading().NotesFld), static_cast<QWidget *>(word().notesOtherFld)}) {
