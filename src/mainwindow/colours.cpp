@@ -14,6 +14,7 @@
 #include "windowkit/windowroles.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,6 +55,16 @@ void mainWin::resetColors()
     // palette only after the application has announced it.
     const QPalette palette = QApplication::palette(this);
     const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    // The text panes show their text on white in the light appearance; in the
+    // dark one they take the system's dark field, or the white text set below
+    // would vanish.
+    for (QTextEdit *area : PagePanel1->findChildren<QTextEdit *>()) {
+        if (std::find(synopsis().synopsisFld.cbegin(), synopsis().synopsisFld.cend(), area)
+            != synopsis().synopsisFld.cend())
+            continue;
+        setRole(area, QPalette::Base, dark ? palette.color(QPalette::Base) : QColor(Qt::white));
+        setRole(area, QPalette::Text, dark ? palette.color(QPalette::Text) : QColor(Qt::black));
+    }
     for (int i = 0; i < 4; ++i)
         setRole(synopsis().synopsisFld[i], QPalette::Base, QColor(DesignColours::synopsisColumnColors[i].of(dark)));
     const QColor labelColour(DesignColours::infoLabelColor.of(dark));

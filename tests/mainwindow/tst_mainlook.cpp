@@ -323,6 +323,7 @@ private Q_SLOTS:
         QTextCursor first(r.bibleFld->document()->findBlockByNumber(0));
         first.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(first.charFormat().foreground().color(), QColor(Qt::white));
+        QCOMPARE(r.bibleFld->palette().color(QPalette::Base), QColor(0x1E1E1E));
         saveShot(QStringLiteral("reading-dark-850.png"));
 
         QVERIFY(setContentSize(QSize(1920, 700)));
@@ -334,6 +335,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(s.synopsisFld[3]->palette().color(QPalette::Base), QColor(0xD6F0FE));
         QCOMPARE(r.Label1->palette().color(QPalette::WindowText), QColor(0x464646));
+        QCOMPARE(r.bibleFld->palette().color(QPalette::Base), QColor(Qt::white));
         saveShot(QStringLiteral("reading-light-1920.png"));
         QVERIFY(setContentSize(QSize(850, 460)));
     }
