@@ -10,6 +10,9 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
+#include "localization/language.h"
+#include "typefaces/families.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -23,7 +26,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -278,6 +284,41 @@ private Q_SLOTS:
         win.SetLabels();
         QCOMPARE(r.Label73->isHidden(), !hint);
         QCOMPARE(w.Label74->isHidden(), !hint);
+    }
+
+    // The Bangla interface gives the captions and lists the Bangla family and
+    // bolds the buttons, boxes and pop-ups; English gives the design back.
+    void interfaceFonts()
+    {
+        mainWin &win = window();
+        ReadingPage &r = win.reading();
+        IntroPage &intro = win.intro();
+        Titbits::banglaFontName = QStringLiteral("Noto Sans Bengali");
+        const QString system = QApplication::font().family();
+        for (const bool bangla : {true, false}) {
+            Titbits::banglaInterface = bangla;
+            win.setFontLB();
+            win.setBolds();
+            const QString family = bangla ? Titbits::banglaFontName : system;
+            for (QWidget *control : {static_cast<QWidget *>(r.Label1), static_cast<QWidget *>(r.Label2),
+                                     static_cast<QWidget *>(r.entireBtn), static_cast<QWidget *>(r.RefList),
+                                     static_cast<QWidget *>(win.concordance().concRefBox),
+                                     static_cast<QWidget *>(intro.OtherBtn[3])})
+                QCOMPARE(control->font().family(), family);
+            QCOMPARE(r.entireBtn->font().bold(), bangla);
+            QCOMPARE(win.compare().VerseMultiBis[1]->font().bold(), bangla);
+            QCOMPARE(intro.OtherBtn[0]->font().bold(), bangla);
+            QVERIFY(!r.Label2->font().bold());
+            QVERIFY(!win.concordance().concBtn->font().bold());
+            // The radio buttons share the width measured from the last caption,
+            // and the list stands 5 pixels right of them.
+            const QFont last = intro.OtherBtn[5]->font();
+            const int width = int(mainWin::ReturnWidth(last.family(), int(last.pointSizeF()), intro.OtherBtn[5]->text()));
+            for (QRadioButton *button : intro.OtherBtn)
+                QCOMPARE(button->width(), width);
+            QCOMPARE(intro.introListBox->x(), intro.OtherBtn[5]->x() + width + 5);
+        }
+        QCOMPARE(mainWin::ReturnWidth(QStringLiteral("System"), 0, QString()), 26.0);
     }
 
     // Light and dark colours, and the reading page in both and at 1920 pixels
