@@ -87,6 +87,7 @@ mainWin::mainWin()
         mainWin *window = existing();
         return window && QApplication::activeWindow() == window ? window->speechArea() : nullptr;
     };
+    installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -121,6 +122,7 @@ void mainWin::Event_Open()
     QDir().mkpath(Shell::dataFolder());
     openUserDatabase();
     TimerTops.start();
+    resetColors();
     TimerPrefs.start();
 }
 

@@ -205,6 +205,34 @@ public:
     void TimerZoomer_Action();
     void TimerLoadAudio_Action();
 
+    // --- Pane layout, interface fonts, text size and bold, colours
+    // (panelayout.cpp, interfacefonts.cpp, fontsize.cpp, colours.cpp)
+    // The proportional pass on the page that shows; with true the final pass
+    // follows at once.
+    void DoResizing(bool thenResized);
+    // The final pass: the page's last pane takes the rest of the width.
+    void DoResized();
+    void setOtherLeft(int x);
+    void SetLabels();
+    void setFontLB();
+    void setBolds();
+    // Width of a text in a font ("System", "SmallSystem" or a family) and
+    // size (0: the font's usual size), plus 26 pixels.
+    static double ReturnWidth(const QString &fontName, int size, const QString &text);
+    bool _fontBigger_Action();
+    bool _fontSmaller_Action();
+    bool _fontsBold_Action();
+    void setFontsizeLB();
+    void setFontsBold();
+    bool changingSize = false;
+    bool changingBold = false;
+    void resetColors();
+    void SetDefaultColors();
+    // The reading page's lines, one per listed verse, and its selected rows,
+    // as it last filled bibleFld.
+    QStringList selTemp;
+    QList<int> refListSelected;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -241,6 +269,14 @@ private:
     void showMessage(const QString &message, const QString &explanation);
 
     MenuBindings m_bindings;
+
+    // Ties the pane layout to resizes, page changes and the apparatus panes,
+    // binds the Font menu and follows the appearance (panelayout.cpp).
+    void installLayoutHooks();
+    void bindFontMenu();
+    void followAppearance();
+    void layOutPage(bool proportional);
+    QTimer resizeEnded;
 
     // --- Creation of the window's body (mainwincontrols.cpp)
     void CreateControls();

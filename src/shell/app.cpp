@@ -154,6 +154,22 @@ void App::launchItem(const QString &path)
     Q_EMIT documentDue(kind, path);
 }
 
+bool App::event(QEvent *event)
+{
+    // Qt has no colour-scheme notice here: a new application palette is how a
+    // switch of the appearance arrives.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        Event_AppearanceChanged();
+    return QApplication::event(event);
+}
+
+void App::Event_AppearanceChanged()
+{
+    // The main window re-colours first; the preferences and versions windows
+    // redraw their toolbars once they are part of the program.
+    Q_EMIT appearanceChanged();
+}
+
 void App::Event_CancelClose()
 {
     Q_EMIT privateFontsWanted(false);

@@ -72,9 +72,15 @@ Q_SIGNALS:
     void restoreDue(bool atStartUp);
     // A handed-over exchange file is due to be opened.
     void documentDue(ExchangeKind kind, const QString &path);
+    // The system switched between the light and the dark appearance.
+    void appearanceChanged();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void Event_CancelClose();
+    void Event_AppearanceChanged();
     void trimMenus();
     void bindMenus();
     static void emptyHelpFolder();

@@ -106,7 +106,7 @@ inline constexpr std::array<PrefsColor, 5> colours{0x18DB25, 0xFF0C10, 0x321EEA,
     FIELD(mainWinWidth,           Int16,    MainWin,  0,                      atLeast(PrefsLimits::mainWinMinWidth))  \
     FIELD(mainWinHeight,          Int16,    MainWin,  0,                      atLeast(PrefsLimits::mainWinMinHeight)) \
     /* points; large sizes stay as chosen */                                                                          \
-    FIELD(fontsizeLB,             Int16,    MainWin,  22,                     atLeast(1).orFirstRun())                \
+    FIELD(fontsizeLB,             Int16,    MainWin,  22,                     within(11, 48))                         \
     FIELD(textBold,               Flag,     Titbits,  true,                   any())                                  \
     /* Where each secondary window was when it last stored its place: 0 until */                                      \
     /* it has, and each window applies its own rules to a 0. A negative size */                                       \

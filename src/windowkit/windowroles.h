@@ -44,12 +44,18 @@ private:
 // command takes the user elsewhere.
 class WordInserterWindow : public WindowRole<WordInserterWindow>
 {
+public:
+    // Its list of words follows the Font menu's bold setting.
+    virtual void setListBold(bool) {}
 };
 
 // The editor of the user's introductions, notes and terms: asked to close,
 // and so to save what it holds, before its entries are imported or exported.
 class EntryEditorWindow : public WindowRole<EntryEditorWindow>
 {
+public:
+    // Colours its entry text again for the appearance now in effect.
+    virtual void resetClr() {}
 };
 
 // The concordance's output window: while it is open the main window keeps its

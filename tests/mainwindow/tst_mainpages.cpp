@@ -176,8 +176,10 @@ private Q_SLOTS:
         const QSize smallest(850, 350);
         // Open handlers' moves; a group box moved up 7 takes what it holds along.
         QTest::newRow("group box moved up") << design << 0 << "GroupBox1" << -1 << QRect(8, 1, 834, 202);
-        QTest::newRow("zoom button moved left") << design << 0 << "canvas25" << -1 << QRect(802, 220, 18, 18);
-        QTest::newRow("help button moved left") << design << 0 << "helpTika" << -1 << QRect(777, 220, 18, 18);
+        // The pane layout places the apparatus buttons from its speech button,
+        // over what their open handlers did.
+        QTest::newRow("zoom button left of the speech button") << design << 0 << "canvas25" << -1 << QRect(805, 220, 18, 18);
+        QTest::newRow("help button left of the zoom button") << design << 0 << "helpTika" << -1 << QRect(783, 220, 18, 18);
         QTest::newRow("Bangla word moved down") << design << 0 << "Label62" << -1 << QRect(626, 44, 34, 20);
         QTest::newRow("search field widened") << design << 1 << "VerseFld" << -1 << QRect(221, 14, 258, 26);
         QTest::newRow("clear button grown") << design << 1 << "Canvas2" << -1 << QRect(483, 18, 21, 21);
@@ -190,22 +192,21 @@ private Q_SLOTS:
         QTest::newRow("link button lowered") << design << 6 << "Canvas8" << -1 << QRect(816, 13, 22, 22);
         // Locked right or bottom: the distance to that edge stays.
         QTest::newRow("search button right") << large << 0 << "searchBtn" << -1 << QRect(1149, 170, 110, 20);
-        QTest::newRow("apparatus pane right and down") << large << 0 << "NotesFld" << -1 << QRect(1003, 240, 278, 560);
-        QTest::newRow("second selector right") << large << 3 << "ChapterMultiBis" << 1 << QRect(1059, 73, 60, 20);
-        // The synopsis page shares the width among the columns of its section
-        // (two at first): the last speak button keeps to the right edge.
-        QTest::newRow("speech button right") << large << 4 << "speechSyn1" << -1 << QRect(1256, 209, 20, 20);
+        // The pane layout shares the width among the panes of the page shown.
+        QTest::newRow("apparatus pane takes the rest") << large << 0 << "NotesFld" << -1 << QRect(813, 240, 467, 560);
+        QTest::newRow("second selector above the right pane") << large << 3 << "ChapterMultiBis" << 1 << QRect(846, 73, 60, 20);
+        QTest::newRow("speech button right") << large << 2 << "Canvas3" << -1 << QRect(1257, 230, 20, 20);
         QTest::newRow("first selector stays") << large << 3 << "ChapterMulti" << 1 << QRect(194, 73, 60, 20);
         QTest::newRow("unlocked list stays") << large << 6 << "introListBox" << -1 << QRect(326, 17, 340, 147);
         // Locked on both sides: it stretches.
-        QTest::newRow("text pane stretches") << large << 0 << "bibleFld" << -1 << QRect(163, 240, 834, 560);
+        QTest::newRow("Bible pane takes its share") << large << 0 << "bibleFld" << -1 << QRect(163, 240, 644, 560);
         QTest::newRow("topics pane past the bottom") << large << 2 << "topicsFld" << -1 << QRect(0, 251, 1280, 553);
-        QTest::newRow("panes stretch down only") << large << 3 << "parallelFld" << 1 << QRect(402, 238, 394, 563);
+        QTest::newRow("comparison panes share the width") << large << 3 << "parallelFld" << 1 << QRect(643, 238, 637, 563);
         QTest::newRow("columns share the width") << large << 4 << "synopsisFld" << 1 << QRect(643, 230, 637, 570);
         QTest::newRow("word list stretches") << large << 5 << "concBox" << -1 << QRect(209, 42, 604, 169);
         QTest::newRow("separator past both sides") << large << -1 << "Separator1" << -1 << QRect(-29, -6, 1338, 4);
         QTest::newRow("page panel") << large << -1 << "PagePanel1" << -1 << QRect(-1, -7, 1282, 807);
-        QTest::newRow("concordance at its lowest") << smallest << 5 << "concConcFld" << -1 << QRect(573, 270, 278, 80);
+        QTest::newRow("concordance at its lowest") << smallest << 5 << "concConcFld" << -1 << QRect(566, 270, 284, 80);
         QTest::newRow("introduction at its lowest") << smallest << 6 << "introFld" << -1 << QRect(0, 236, 850, 114);
         QTest::newRow("tips balloon parked") << large << -1 << "tipsCanvas" << -1 << QRect(593, 6000, 398, 210);
         QTest::newRow("page panel at its smallest") << smallest << -1 << "PagePanel1" << -1 << QRect(-1, -7, 852, 357);
@@ -219,9 +220,11 @@ private Q_SLOTS:
         QVERIFY(setContentSize(size));
         if (pageIndex >= 0)
             showPage(pageIndex);
+        QFETCH(QRect, expected);
         const AnchorLayout::Entry *entry = control(pageIndex, name, index);
         QVERIFY(entry);
-        QTEST(inWindow(entry->widget), "expected");
+        // A resize ends with the final pass of the pane layout, a moment later.
+        QTRY_COMPARE(inWindow(entry->widget), expected);
     }
 
     void windowCannotShrinkBelowItsSmallest()

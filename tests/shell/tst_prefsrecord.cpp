@@ -645,8 +645,8 @@ void TestPrefsRecord::clampsOutOfRange_data()
     QTest::newRow("export window width negative") << "impExpW" << -1 << 0;
     QTest::newRow("stored height 0 kept") << "statWinHeight" << 0 << 0;
     QTest::newRow("window off the left of the screen kept") << "concWinTop" << -500 << -500;
-    QTest::newRow("text size of nothing") << "fontsizeLB" << 0 << 22;
-    QTest::newRow("text size beyond the menu kept") << "fontsizeLB" << 60 << 60;
+    QTest::newRow("text size under the menu's smallest") << "fontsizeLB" << 0 << 11;
+    QTest::newRow("text size beyond the menu's largest") << "fontsizeLB" << 60 << 48;
 }
 
 void TestPrefsRecord::clampsOutOfRange()

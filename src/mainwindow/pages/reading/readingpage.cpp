@@ -556,11 +556,14 @@ void ReadingPage::RefList_Change()
         markVerse(row);
         coloring = false;
         bibleFld->setVisible(true);
-        // The pane lays its text out once shown; only then is a line's place known.
+    }
+    showApparatus(row);
+    if (!current->text(0).isEmpty()) {
+        // The pane lays its text out once shown, and the apparatus beside it
+        // may change its width: only then is a line's place known.
         const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
         bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
     }
-    showApparatus(row);
     enablePaneButtons();
     loadingTxt = false;
 }

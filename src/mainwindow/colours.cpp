@@ -1,0 +1,107 @@
+// The colours set once on controls, set again when the appearance changes.
+
+#include "mainwin.h"
+
+#include "colours.h"
+#include "mainwindow/layout/listbox.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "shell/app.h"
+#include "shell/settings.h"
+#include "windowkit/windowroles.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void colourRange(QTextDocument *document, int start, int length, const QColor &colour)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    cursor.mergeCharFormat(format);
+}
+
+} // namespace
+
+void mainWin::followAppearance()
+{
+    // Only the program's own application object announces the appearance;
+    // a test's plain one calls resetColors itself.
+    if (auto *app = qobject_cast<App *>(QCoreApplication::instance()))
+        connect(app, &App::appearanceChanged, this, &mainWin::resetColors);
+}
+
+void mainWin::resetColors()
+{
+    // The application's palette, not the window's: the window takes a new
+    // palette only after the application has announced it.
+    const QPalette palette = QApplication::palette(this);
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    // The text panes show their text on white in the light appearance; in the
+    // dark one they take the system's dark field, or the white text set below
+    // would vanish.
+    for (QTextEdit *area : PagePanel1->findChildren<QTextEdit *>()) {
+        if (std::find(synopsis().synopsisFld.cbegin(), synopsis().synopsisFld.cend(), area)
+            != synopsis().synopsisFld.cend())
+            continue;
+        setRole(area, QPalette::Base, dark ? palette.color(QPalette::Base) : QColor(Qt::white));
+        setRole(area, QPalette::Text, dark ? palette.color(QPalette::Text) : QColor(Qt::black));
+    }
+    for (int i = 0; i < 4; ++i)
+        setRole(synopsis().synopsisFld[i], QPalette::Base, QColor(DesignColours::synopsisColumnColors[i].of(dark)));
+    const QColor labelColour(DesignColours::infoLabelColor.of(dark));
+    ReadingPage &r = reading();
+    WordPage &wp = word();
+    ConcordancePage &c = concordance();
+    for (QLabel *label : {c.Label68, r.Label1, wp.Label25, c.Label51, wp.Label71, c.Label72, r.Label73, wp.Label74,
+                          wp.Label75, c.Label76, intro().Label53})
+        setRole(label, QPalette::WindowText, labelColour);
+
+    if (!r.RefList->selectedItems().isEmpty()) {
+        QTextDocument *text = r.bibleFld->document();
+        const QString plain = text->toPlainText();
+        colourRange(text, 0, int(plain.size()), dark ? QColor(Qt::white) : palette.color(QPalette::Text));
+        // A single verse has nothing to stand out from.
+        if (r.RefList->topLevelItemCount() > 1) {
+            const QColor highlight(DesignColours::verseHighlightColor.of(dark));
+            for (int k = 0; k < selTemp.size(); ++k) {
+                if (!refListSelected.contains(k))
+                    continue;
+                const qsizetype at = plain.indexOf(selTemp.at(k));
+                if (at >= 0)
+                    colourRange(text, int(at), int(selTemp.at(k).size()), highlight);
+            }
+        }
+        r.RefList_Change();
+        timerBibleReset.start();
+    }
+    if (!wp.RefOtherList->selectedItems().isEmpty())
+        wp.RefOtherList_Change();
+    if (!intro().introListBox->selectedItems().isEmpty())
+        intro().introListBox_Change();
+    if (auto *editor = dynamic_cast<EntryEditorWindow *>(EntryEditorWindow::lastOpen()))
+        editor->resetClr();
+}
+
+void mainWin::SetDefaultColors()
+{
+    Settings::set<PrefsField::mColors>(PrefsFirstRun::colours);
+}
