@@ -228,6 +228,9 @@ void mainWin::initWin()
         return;
     }
     qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
+    // The book lists of the pages, in the interface language and book order.
+    reading().fillBooks();
+    word().SetMenusLanguage(false);
     m_topics->fillBookList(false);
     m_compare->fillBookLists(false);
     SetToolBar(startPage());

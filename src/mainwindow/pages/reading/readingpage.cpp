@@ -194,6 +194,8 @@ void ReadingPage::Label69_Open() { moveControl(Label69, 0, 4); }
 
 void ReadingPage::AudioBtn_Open()
 {
+    // Saving a reading to an audio file is not offered: the button stays hidden.
+    AudioBtn->hide();
     AudioBtn->setToolTip(mw::kCreateAudioExpl(Titbits::banglaInUse() ? QStringLiteral("bn") : QString()));
 }
 
