@@ -4,7 +4,10 @@
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/apparatus/apparatustext.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "scripture/references/referencelinks.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 
@@ -162,6 +165,35 @@ private Q_SLOTS:
         QVERIFY(p.Canvas24->isEnabled());
         if (italic)
             QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("এপদ হিব্রু বাইবেলে নয়")));
+    }
+
+    // With its three boxes ticked, the chosen verse's apparatus stands beside
+    // it: the sections the apparatus builds for that verse, references as links.
+    void chosenVerseHasItsApparatus()
+    {
+        ReadingPage &p = page();
+        for (QCheckBox *box : {p.extraRefs, p.extraNotes, p.extraTheo})
+            box->setChecked(true);
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        const ScriptureStore &store = ScriptureStore::instance();
+        const QMap<QString, QString> none;
+        int found = -1;
+        for (int row = 0; row < p.RefList->topLevelItemCount() && found < 0; ++row) {
+            const qsizetype index = p.RefList->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
+            const QString plain = Apparatus::build({store, none, none}, index, Apparatus::readingTermText(store, index),
+                                                   {true, true, true}, false, QString())
+                                      .plainText();
+            if (plain.contains(QStringLiteral("Related texts")))
+                found = row;
+        }
+        QVERIFY2(found >= 0, "no verse of Genesis 1 has cross-references in the sample");
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(found));
+        QCoreApplication::processEvents();
+        QVERIFY(p.NotesFld->isVisible());
+        QVERIFY(p.NotesFld->toPlainText().startsWith(QStringLiteral("Related texts")));
+        QVERIFY(!ReferenceLinks::linksOf(p.NotesFld).isEmpty());
+        for (QCheckBox *box : {p.extraRefs, p.extraNotes, p.extraTheo})
+            box->setChecked(false);
     }
 
     // Later choices in the same list keep the earlier marks and only add theirs.

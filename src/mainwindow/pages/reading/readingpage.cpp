@@ -102,6 +102,16 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     Label1->setPalette(countColour);
     setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
     connectHandlers();
+    // The apparatus pane's references are links, and its menu knows the row
+    // chosen at the moment of the click.
+    Apparatus::installPaneMenu(NotesFld, ScriptureStore::instance(), [this] {
+        Apparatus::PaneContext context;
+        if (const QTreeWidgetItem *row = RefList->currentItem(); row && row->isSelected())
+            context.verse = {row->data(0, Qt::UserRole).toLongLong(), row->text(0), row->font(0).italic()};
+        context.linksShown = extraRefs->isChecked() || extraNotes->isChecked() || extraTheo->isChecked();
+        context.clearBeforeGroup = true;
+        return context;
+    });
     openControls();
 }
 

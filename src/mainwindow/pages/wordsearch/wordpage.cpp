@@ -104,6 +104,13 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     Label25->setPalette(countColour);
     setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
     connectHandlers();
+    Apparatus::installPaneMenu(notesOtherFld, ScriptureStore::instance(), [this] {
+        Apparatus::PaneContext context;
+        if (const QTreeWidgetItem *row = RefOtherList->currentItem(); row && row->isSelected())
+            context.verse = {row->data(0, Qt::UserRole).toLongLong(), row->text(0), row->font(0).italic()};
+        context.linksShown = extraRefsWords->isChecked() || extraNotesWord->isChecked() || extraTheoWord->isChecked();
+        return context;
+    });
     // The apparatus of the shown hit: its notes, terms and cross-references.
     apparatusBuilder = [this](QTextEdit &area, const WordApparatusRequest &request) {
         const UserDatabase &db = mainWindow().userDatabase;
