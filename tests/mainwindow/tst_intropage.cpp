@@ -1,3 +1,4 @@
+#include "offscreenscreen.h"
 #include "controls/iconbuttons.h"
 #include "introductions/generalintro.h"
 #include "introductions/introentry.h"
@@ -476,14 +477,9 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    const QString screens = QDir::temp().filePath(QStringLiteral("versilo-tst-intropage-screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(folder, 1600, 1000))
         return 1;
-    config.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1000,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     QApplication app(argc, argv);
     TestIntroPage test;
     return QTest::qExec(&test, argc, argv);

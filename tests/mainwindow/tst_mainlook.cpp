@@ -2,6 +2,7 @@
 // bold, the colours of the light and dark appearance, and the panes when an
 // apparatus is shown or hidden.
 
+#include "offscreenscreen.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "mainwindow/layout/anchorlayout.h"
@@ -396,14 +397,9 @@ private:
 int main(int argc, char *argv[])
 {
     // A screen wide enough for a window of 1920 pixels.
-    const QString screens = QDir::temp().filePath(QStringLiteral("versilo-tst-mainlook-screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(folder, 2200, 1100))
         return 1;
-    config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2200, "height": 1100,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     // The program's own application object, which announces the appearance.
     App app(argc, argv);
     TestMainLook test;

@@ -1,3 +1,4 @@
+#include "offscreenscreen.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/designpage.h"
@@ -329,14 +330,9 @@ int main(int argc, char *argv[])
 {
     // A desktop-sized offscreen screen: the default one is smaller than the
     // large size the pages are shown at.
-    const QString screens = QDir::temp().filePath(QStringLiteral("versilo-tst-mainpages-screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(folder, 1600, 1000))
         return 1;
-    config.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1000,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     QApplication app(argc, argv);
     TestMainPages test;
     return QTest::qExec(&test, argc, argv);
