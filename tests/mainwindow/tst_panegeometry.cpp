@@ -42,10 +42,6 @@ private Q_SLOTS:
     void wordPageTakesTheReadingUnit();
     void compare_data();
     void compare();
-    void synopsisColumnCount_data();
-    void synopsisColumnCount();
-    void synopsis_data();
-    void synopsis();
     void concordance_data();
     void concordance();
     void topicsMovesOnlyTheZoomButton();
@@ -187,83 +183,6 @@ void tst_PaneGeometry::compare()
     QCOMPARE(page.right, (Span{paneWidth + 6, finalRightWidth}));
     QCOMPARE(page.right.right(), w);
     QCOMPARE(page.left.width, paneWidth);
-}
-
-void tst_PaneGeometry::synopsisColumnCount_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("columns");
-    QTest::newRow("Samuel, Kings, Chronicles") << 0 << 12 << 2;
-    QTest::newRow("Kings, Chronicles, prophets") << 1 << 12 << 3;
-    QTest::newRow("Psalms") << 2 << 12 << 2;
-    QTest::newRow("miscellaneous") << 3 << 12 << 2;
-    QTest::newRow("Old in the New") << 4 << 12 << 2;
-    QTest::newRow("separator") << 5 << 12 << 4;
-    QTest::newRow("gospel facts") << 6 << 12 << 4;
-    QTest::newRow("miracles") << 9 << 12 << 4;
-    QTest::newRow("Acts, the last row") << 11 << 12 << 3;
-    QTest::newRow("nothing chosen") << -1 << 12 << 4;
-    QTest::newRow("empty menu") << -1 << 0 << 3;
-}
-
-void tst_PaneGeometry::synopsisColumnCount()
-{
-    QFETCH(int, kind);
-    QFETCH(int, count);
-    QFETCH(int, columns);
-    QCOMPARE(PaneGeometry::synopsisColumnCount(kind, count), columns);
-}
-
-void tst_PaneGeometry::synopsis_data()
-{
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QList<int>>("lefts");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QList<int>>("speech");
-    QTest::addColumn<int>("finalLastWidth");
-    QTest::newRow("850, two") << 850 << 0 << QList<int>{0, 428} << 422 << QList<int>{401, 826} << 422;
-    QTest::newRow("850, three") << 850 << 1 << QList<int>{0, 285, 570} << 279 << QList<int>{258, 543, 826} << 280;
-    QTest::newRow("850, four") << 850 << 6 << QList<int>{0, 214, 428, 642} << 208
-                               << QList<int>{187, 401, 615, 826} << 208;
-    QTest::newRow("851, three") << 851 << 11 << QList<int>{0, 285, 570} << 279 << QList<int>{258, 543, 827} << 281;
-    QTest::newRow("1000, four") << 1000 << 7 << QList<int>{0, 251, 502, 753} << 245
-                                << QList<int>{224, 475, 726, 976} << 247;
-    QTest::newRow("1920, three") << 1920 << 1 << QList<int>{0, 642, 1284} << 636
-                                 << QList<int>{615, 1257, 1896} << 636;
-}
-
-void tst_PaneGeometry::synopsis()
-{
-    QFETCH(int, w);
-    QFETCH(int, kind);
-    QFETCH(QList<int>, lefts);
-    QFETCH(int, width);
-    QFETCH(QList<int>, speech);
-    QFETCH(int, finalLastWidth);
-
-    SynopsisColumns page;
-    page.windowWidth = w;
-    page.kindIndex = kind;
-    page.kindCount = 12;
-    page.columns = {Span{0, 196}, Span{202, 196}, Span{403, 196}, Span{604, 196}};
-    const int shown = int(lefts.size());
-    for (Pass pass : {Pass::Proportional, Pass::Final}) {
-        layOut(page, pass);
-        for (int i = 0; i < shown; ++i) {
-            const bool last = i == shown - 1;
-            QCOMPARE(page.columns[i].left, lefts[i]);
-            QCOMPARE(page.columns[i].width, last && pass == Pass::Final ? finalLastWidth : width);
-            QCOMPARE(page.speechLeft[i], speech[i]);
-            QCOMPARE(page.zoomLeft[i], speech[i] - 22);
-        }
-        for (int i = shown; i < 4; ++i) {
-            QCOMPARE(page.speechLeft[i], outOfView);
-            QCOMPARE(page.zoomLeft[i], outOfView);
-        }
-    }
-    QCOMPARE(page.columns[shown - 1].right(), w);
 }
 
 void tst_PaneGeometry::concordance_data()

@@ -374,6 +374,11 @@ private Q_SLOTS:
                                   << QList<int>{401, 826, out, out} << QList<int>{379, 804, out, out};
         QTest::newRow("1000, four") << 1000 << 4 << QList<int>{0, 251, 502, 753} << QList<int>{245, 245, 245, 247}
                                     << QList<int>{224, 475, 726, 976} << QList<int>{202, 453, 704, 954};
+        // The last column takes what the truncation leaves.
+        QTest::newRow("851, three") << 851 << 3 << QList<int>{0, 285, 570, 903} << QList<int>{279, 279, 281, 0}
+                                    << QList<int>{258, 543, 827, out} << QList<int>{236, 521, 805, out};
+        QTest::newRow("1920, three") << 1920 << 3 << QList<int>{0, 642, 1284, 903} << QList<int>{636, 636, 636, 0}
+                                     << QList<int>{615, 1257, 1896, out} << QList<int>{593, 1235, 1874, out};
     }
 
     void placeColumns()

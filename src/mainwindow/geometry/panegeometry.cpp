@@ -42,20 +42,6 @@ void placeCompareButtons(ComparePanes &page)
     page.leftZoomLeft = page.leftSpeechLeft - 22;
 }
 
-void placeSynopsisButtons(SynopsisColumns &page, int shown)
-{
-    const int s = page.speechButtonWidth + 1;
-    for (int i = 0; i < shown - 1; ++i)
-        page.speechLeft[i] = page.columns[i].right() - s;
-    page.speechLeft[shown - 1] = page.windowWidth - s - 3;
-    for (int i = 0; i < shown; ++i)
-        page.zoomLeft[i] = page.speechLeft[i] - 22;
-    for (int i = shown; i < 4; ++i)
-        page.speechLeft[i] = outOfView;
-    for (int i = shown; i < 4; ++i)
-        page.zoomLeft[i] = outOfView;
-}
-
 void placeConcordanceButtons(ConcordancePanes &page)
 {
     page.bibleSpeechLeft = page.bible.right() - 21;
@@ -104,31 +90,6 @@ void layOut(ComparePanes &page, Pass pass)
         page.right.width = page.windowWidth - page.right.left;
     }
     placeCompareButtons(page);
-}
-
-int synopsisColumnCount(int kindIndex, int kindCount)
-{
-    if (kindIndex == 0 || kindIndex == 2 || kindIndex == 3 || kindIndex == 4)
-        return 2;
-    if (kindIndex == 1 || kindIndex == kindCount - 1)
-        return 3;
-    return 4;
-}
-
-void layOut(SynopsisColumns &page, Pass pass)
-{
-    const int n = synopsisColumnCount(page.kindIndex, page.kindCount);
-    if (pass == Pass::Proportional) {
-        const int w = share((page.windowWidth - gap * (n - 1)) / double(n));
-        for (int i = 0; i < n; ++i)
-            page.columns[i].width = w;
-        for (int i = 1; i < n; ++i)
-            page.columns[i].left = page.columns[i - 1].left + w + gap;
-    } else {
-        Span &last = page.columns[n - 1];
-        last.width = page.windowWidth - last.left;
-    }
-    placeSynopsisButtons(page, n);
 }
 
 void layOut(ConcordancePanes &page, Pass pass)

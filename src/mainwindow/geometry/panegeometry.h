@@ -79,21 +79,8 @@ struct ComparePanes
 };
 void layOut(ComparePanes &page, Pass pass);
 
-// The synopsis page: two to four equal columns, after the chosen kind.
-struct SynopsisColumns
-{
-    int windowWidth = 0;
-    int speechButtonWidth = 20;
-    int kindIndex = -1; // the synopsis kind menu's chosen row, -1 for none
-    int kindCount = 0;  // the menu's rows, separators included
-    std::array<Span, 4> columns;
-    std::array<int, 4> speechLeft{};
-    std::array<int, 4> zoomLeft{};
-};
-// How many columns a synopsis kind shows: 2 for the first Old Testament kinds
-// but the second, 3 for the second and for the last row (Acts), 4 otherwise.
-int synopsisColumnCount(int kindIndex, int kindCount);
-void layOut(SynopsisColumns &page, Pass pass);
+// The synopsis page places its own columns (Synopsis::placeColumns): it knows
+// which columns its section shows.
 
 // The concordance page: the Bible pane at its fixed left edge and the
 // concordance pane beside it.
