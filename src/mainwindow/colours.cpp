@@ -29,16 +29,6 @@ void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void colourRange(QTextDocument *document, int start, int length, const QColor &colour)
-{
-    QTextCursor cursor(document);
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(colour);
-    cursor.mergeCharFormat(format);
-}
-
 } // namespace
 
 void mainWin::followAppearance()
@@ -75,23 +65,10 @@ void mainWin::resetColors()
                           wp.Label75, c.Label76, intro().Label53})
         setRole(label, QPalette::WindowText, labelColour);
 
+    // The reading page colours its passage and its marked verses itself.
     if (!r.RefList->selectedItems().isEmpty()) {
-        QTextDocument *text = r.bibleFld->document();
-        const QString plain = text->toPlainText();
-        colourRange(text, 0, int(plain.size()), dark ? QColor(Qt::white) : palette.color(QPalette::Text));
-        // A single verse has nothing to stand out from.
-        if (r.RefList->topLevelItemCount() > 1) {
-            const QColor highlight(DesignColours::verseHighlightColor.of(dark));
-            for (int k = 0; k < selTemp.size(); ++k) {
-                if (!refListSelected.contains(k))
-                    continue;
-                const qsizetype at = plain.indexOf(selTemp.at(k));
-                if (at >= 0)
-                    colourRange(text, int(at), int(selTemp.at(k).size()), highlight);
-            }
-        }
+        r.resetColors();
         r.RefList_Change();
-        timerBibleReset.start();
     }
     if (!wp.RefOtherList->selectedItems().isEmpty())
         wp.RefOtherList_Change();

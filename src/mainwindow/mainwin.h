@@ -228,10 +228,6 @@ public:
     bool changingBold = false;
     void resetColors();
     void SetDefaultColors();
-    // The reading page's lines, one per listed verse, and its selected rows,
-    // as it last filled bibleFld.
-    QStringList selTemp;
-    QList<int> refListSelected;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

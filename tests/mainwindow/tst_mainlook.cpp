@@ -331,18 +331,20 @@ private Q_SLOTS:
         SynopsisPage &s = win.synopsis();
         showPage(0);
         r.NotesFld->show();
-        QStringList lines;
-        for (int i = 0; i < 4; ++i) {
-            const auto &pair = ScriptureStore::instance().arrayPair.at(i);
-            lines << pair.Left + QLatin1Char(' ') + pair.Right;
-        }
-        r.bibleFld->setPlainText(lines.join(QLatin1Char('\n')));
-        r.NotesFld->setPlainText(QStringLiteral("টীকা: আদিপুস্তক ১:১ — সৃষ্টির বিবরণ (যোহন ১:১-৩)।"));
-        for (const QString &line : std::as_const(lines))
-            r.RefList->AddRow(line.left(12));
-        r.RefList->topLevelItem(1)->setSelected(true);
-        win.selTemp = lines;
-        win.refListSelected = {1};
+        // Genesis 1:1-4 through the page itself; the first row comes chosen,
+        // the second is chosen too: both are marked, the others not.
+        if (r.BooksBox->topLevelItemCount() == 0)
+            r.fillBooks();
+        QVERIFY(r.selectBook(0));
+        QVERIFY(QTest::qWaitFor([&r] { return r.booksReady; }, 2000));
+        r.selectChapterRow(0, 0);
+        r.selectVerseRow(0, 0);
+        r.selectChapterRow(1, 0);
+        r.selectVerseRow(1, 3);
+        QTest::mouseClick(r.searchBtn, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&r] { return r.RefList->topLevelItemCount() == 4; }, 2000));
+        r.RefList->setCurrentItem(r.RefList->topLevelItem(1));
+        QCoreApplication::processEvents();
 
         const QPalette light = QApplication::palette();
         win.resetColors();
@@ -359,12 +361,13 @@ private Q_SLOTS:
             QCOMPARE(s.synopsisFld[i]->palette().color(QPalette::Base), QColor(darkColumns[i]));
         QCOMPARE(r.Label1->palette().color(QPalette::WindowText), QColor(0xB9B9B9));
         QCOMPARE(window().concordance().Label68->palette().color(QPalette::WindowText), QColor(0xB9B9B9));
+        // The verse's own text, past its bracketed label.
         QTextCursor second(r.bibleFld->document()->findBlockByNumber(1));
-        second.movePosition(QTextCursor::NextCharacter);
+        second.movePosition(QTextCursor::EndOfBlock);
         QCOMPARE(second.charFormat().foreground().color(), QColor(0x9BC3FE));
-        QTextCursor first(r.bibleFld->document()->findBlockByNumber(0));
-        first.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(first.charFormat().foreground().color(), QColor(Qt::white));
+        QTextCursor unmarked(r.bibleFld->document()->findBlockByNumber(2));
+        unmarked.movePosition(QTextCursor::EndOfBlock);
+        QCOMPARE(unmarked.charFormat().foreground().color(), QColor(Qt::white));
         QCOMPARE(r.bibleFld->palette().color(QPalette::Base), QColor(0x1E1E1E));
         saveShot(QStringLiteral("reading-dark-850.png"));
 
