@@ -45,6 +45,8 @@ void mainWin::resetColors()
     // palette only after the application has announced it.
     const QPalette palette = QApplication::palette(this);
     const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    // The word page's icon has colours of its own for the dark appearance.
+    returnMyIcon(dark);
     // The text panes show their text on white in the light appearance; in the
     // dark one they take the system's dark field, or the white text set below
     // would vanish.

@@ -255,7 +255,7 @@ private:
     void setTipsFont();
     void placeTips();
     void openLink(const QUrl &address);
-    void returnMyIcon();
+    void returnMyIcon(bool dark);
 
     void openUserDatabase();
     void importCommand(EntryKind kind);

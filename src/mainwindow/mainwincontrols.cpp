@@ -5,6 +5,7 @@
 #include "mainwin.h"
 #include "pageicons.h"
 
+#include "controls/appearance.h"
 #include "controls/canvasbutton.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
@@ -198,7 +199,7 @@ void mainWin::createTimers()
 
 void mainWin::Toolbar11_Open()
 {
-    returnMyIcon();
+    returnMyIcon(Appearance::isDark(Toolbar11));
     const QString lang;
     Toolbar11->ToolItem1->setText(txt::Titbits::kSearchByRef(lang));
     Toolbar11->ToolItem2->setText(txt::Titbits::kSearchByWord(lang));

@@ -64,9 +64,8 @@ QByteArray source(int page, bool dark)
 
 } // namespace PageIcons
 
-void mainWin::returnMyIcon()
+void mainWin::returnMyIcon(bool dark)
 {
-    const bool dark = Appearance::isDark(Toolbar11);
     QAction *const buttons[] = {Toolbar11->ToolItem1, Toolbar11->ToolItem2, Toolbar11->ToolItem3,
                                 Toolbar11->ToolItem4, Toolbar11->ToolItem5, Toolbar11->ToolItem6};
     for (int page = 0; page < 6; ++page)

@@ -5,6 +5,7 @@
 #include "offscreenscreen.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
+#include "controls/toolbars.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/layout/designpage.h"
@@ -353,9 +354,12 @@ private Q_SLOTS:
         QCOMPARE(r.Label73->palette().color(QPalette::WindowText), QColor(0x464646));
         saveShot(QStringLiteral("reading-light-850.png"));
 
+        const qint64 lightWordIcon = win.Toolbar11->ToolItem2->icon().cacheKey();
         // The application's palette change is how the appearance arrives.
         QApplication::setPalette(darkPalette());
         QCoreApplication::processEvents();
+        // The word page's icon is drawn anew in its dark colours.
+        QVERIFY(win.Toolbar11->ToolItem2->icon().cacheKey() != lightWordIcon);
         const QList<QRgb> darkColumns{0x3D3D01, 0x3B0500, 0x053232, 0x022241};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(s.synopsisFld[i]->palette().color(QPalette::Base), QColor(darkColumns[i]));
