@@ -177,6 +177,8 @@ private Q_SLOTS:
     void cleanup()
     {
         closePopup();
+        // A test that stopped half-way leaves the canonical order to the next.
+        Settings::set<PrefsField::sortByBookOrder>(false);
         QApplication::setPalette(QPalette());
         QCoreApplication::processEvents();
     }
@@ -364,6 +366,88 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_COMPARE(colourAt(p.introFld, body), 0xFFFFFFu);
         QCOMPARE(selectedText(), QStringLiteral("OT Introduction"));
+    }
+
+    // A change of book order reorders the list under the reader: the entry
+    // chosen stays chosen at its new row, and it is what the area shows.
+    void bookOrderKeepsTheEntry_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("book");
+        QTest::newRow("introductions: Ruth") << 0 << QStringLiteral("Ruth");
+        QTest::newRow("notes: Ruth") << 2 << QStringLiteral("Ruth");
+        QTest::newRow("introductions: Daniel") << 0 << QStringLiteral("Daniel");
+        QTest::newRow("notes: Isaiah") << 2 << QStringLiteral("Isaiah");
+    }
+
+    void bookOrderKeepsTheEntry()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, book);
+        QVERIFY(!Titbits::sortByBookOrder);
+        choose(button == 0 ? 4 : 0);
+        choose(button);
+        IntroPage &p = page();
+        ListBox *list = p.introListBox;
+        const QList<QTreeWidgetItem *> found = list->findItems(book, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const int before = list->indexOfTopLevelItem(found.first());
+        QVERIFY(before > 0);
+        const QVariant number = p.rowAt(before).cellTag1;
+        selectRow(before);
+        for (const bool hebrew : {true, false}) {
+            Settings::set<PrefsField::sortByBookOrder>(hebrew);
+            QCoreApplication::processEvents();
+            QCOMPARE(selectedText(), book);
+            const int now = list->indexOfTopLevelItem(list->selectedItems().first());
+            if (hebrew)
+                QVERIFY2(now != before, "the book keeps its row in both orders: it tests nothing");
+            else
+                QCOMPARE(now, before);
+            QCOMPARE(p.rowAt(now).cellTag1, number);
+            const IntroEntry entry = IntroEntries::build(IntroKind(button), p.rowAt(now), now,
+                                                         ScriptureStore::instance(), &window().userDatabase, false);
+            QCOMPARE(areaText(p.introFld), entry.text);
+        }
+    }
+
+    // Once a row is chosen the list keeps one: a Ctrl-click on it, which
+    // would take it away, leaves it chosen and its entry shown.
+    void ctrlClickKeepsTheRow_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("row");
+        QTest::newRow("introductions") << 0 << 3;
+        QTest::newRow("built-in terms") << 4 << 2;
+        QTest::newRow("user's terms") << 5 << 1;
+    }
+
+    void ctrlClickKeepsTheRow()
+    {
+        QFETCH(int, button);
+        QFETCH(int, row);
+        choose(button == 0 ? 4 : 0);
+        choose(button);
+        IntroPage &p = page();
+        ListBox *list = p.introListBox;
+        selectRow(row);
+        const QString chosen = selectedText();
+        const QString shown = areaText(p.introFld);
+        QVERIFY(!chosen.isEmpty());
+        const QRect rect = list->visualItemRect(list->topLevelItem(row));
+        QVERIFY(list->viewport()->rect().contains(rect.center()));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(selectedText(), chosen);
+        QCOMPARE(areaText(p.introFld), shown);
+        // A Ctrl-click on another row still chooses that one.
+        const QRect other = list->visualItemRect(list->topLevelItem(row - 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, other.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(selectedText(), list->topLevelItem(row - 1)->text(0));
     }
 
     // The user's entries follow the database: a stored introduction replaces

@@ -137,6 +137,18 @@ void ListBox::applyColumnWidths()
         setColumnWidth(i, widths.at(i));
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (!m_selectionRequired || !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return command;
+    // Taking away a row leaves none only when it is the one selected.
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.size() == 1 && rows.first().row() == index.row() && rows.first().parent() == index.parent())
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void ListBox::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);

@@ -24,6 +24,11 @@ public:
 
     QTreeWidgetItem *AddRow(const QString &text);
 
+    // Once a row is selected the user cannot leave the list without one: a
+    // Ctrl-click on the only selected row keeps it.
+    void setSelectionRequired(bool required) { m_selectionRequired = required; }
+    bool selectionRequired() const { return m_selectionRequired; }
+
     // True when the handler painted the cell's background (or its text) itself.
     std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellBackgroundPaint;
     std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellTextPaint;
@@ -38,10 +43,13 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void applyColumnWidths();
 
     QString m_columnWidths;
     int m_rowHeight = -1;
+    bool m_selectionRequired = false;
 };

@@ -71,6 +71,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
     setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld});
     // Once a row is chosen the list always has one.
     introListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    introListBox->setSelectionRequired(true);
     introFld->setReadOnly(true);
     // Its references are links; a context click offers copy and the groups.
     TextMenus::installIntroField(introFld, ScriptureStore::instance());
@@ -145,6 +146,11 @@ void IntroPage::helpTikaIntro_MouseUp(int, int) {} // window frame (help)
 
 void IntroPage::OtherBtn_Action(int index)
 {
+    listKind(index, QVariant());
+}
+
+void IntroPage::listKind(int index, const QVariant &keep)
+{
     // The message on missing terms lets events through; none may start a
     // second run of this handler behind it.
     if (m_tellingNoTerms)
@@ -164,7 +170,7 @@ void IntroPage::OtherBtn_Action(int index)
     }
     fillList(list);
     if (introListBox->topLevelItemCount() > 0) {
-        selectRow(0);
+        selectRow(std::max(0, rowOf(keep)));
         Titbits::setScrollPos(introListBox);
     } else if (!list.notice.isEmpty()) {
         showNotice(list.notice);
@@ -228,6 +234,17 @@ IntroRow IntroPage::rowAt(int position) const
         return {};
     return {item->text(0), item->data(0, cellTag0Role), item->data(0, cellTag1Role),
             item->data(0, rowTagRole).toString()};
+}
+
+int IntroPage::rowOf(const QVariant &number) const
+{
+    if (!number.isValid())
+        return -1;
+    for (int r = 0; r < introListBox->topLevelItemCount(); ++r) {
+        if (introListBox->topLevelItem(r)->data(0, cellTag1Role) == number)
+            return r;
+    }
+    return -1;
 }
 
 IntroKind IntroPage::shownKind() const
@@ -341,8 +358,12 @@ void IntroPage::settingChanged(PrefsField field)
         reshowEntry();
         break;
     case PrefsField::sortByBookOrder:
-        if (int(shownKind()) <= int(IntroKind::UserNotes) && introListBox->topLevelItemCount() > 0)
-            restoreChoice();
+        // Only the lists by book change their order; the entry being read
+        // stays chosen at its new row.
+        if (int(shownKind()) <= int(IntroKind::UserNotes) && introListBox->topLevelItemCount() > 0) {
+            const QList<QTreeWidgetItem *> selected = introListBox->selectedItems();
+            listKind(int(shownKind()), selected.isEmpty() ? QVariant() : selected.first()->data(0, cellTag1Role));
+        }
         break;
     default:
         break;

@@ -89,6 +89,11 @@ private:
     void openControls();
     // Selecting in code runs the handler, also for what is already selected.
     void selectOtherBtn(int index);
+    // Fills the list of a kind and selects the row whose number (the cell
+    // tag of column 1) is keep, else the first.
+    void listKind(int index, const QVariant &keep);
+    // The row of the number, -1 when no row has it.
+    int rowOf(const QVariant &number) const;
     void selectRow(int position);
     void listWhenLoaded();
     void fillList(const IntroList &list);
