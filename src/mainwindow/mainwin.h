@@ -112,10 +112,6 @@ public:
     int prevChOneMulti = -1, prevChTwoMulti = -1, prevVsOneMulti = -1, prevVsTwoMulti = -1;
     int prevChOneMultiBis = -1, prevChTwoMultiBis = -1, prevVsOneMultiBis = -1, prevVsTwoMultiBis = -1;
     bool parallOneDirty = false, parallTwoDirty = false;
-    // Read by the reference and word searches when they run again after a
-    // switch: they select the saved result row instead of the first.
-    bool restoringChapters = false;
-    bool restoring2 = false;
 
     QTextEdit *speechArea() const;
 

@@ -70,7 +70,9 @@ void mainWin::TimerSubRestore_Action()
     setPopRow(page.versePop[0], prevVrs, [&] { page.versePop_Change(0); });
     setPopRow(page.versePop[1], prevVrs2, [&] { page.versePop_Change(1); });
     if (bibleDirty) {
-        restoringChapters = true;
+        // The page's search reads its own fields, not the snapshot: hand it the row.
+        page.prevRef = prevRef;
+        page.restoringChapters = true;
         pressSearch(page.searchBtn);
     }
     TimerRestore2.start();
@@ -78,10 +80,12 @@ void mainWin::TimerSubRestore_Action()
 
 void mainWin::TimerRestore2_Action()
 {
-    if (prevOtherRef >= 0)
-        restoring2 = true;
-    if (BibleWordDirty)
+    if (BibleWordDirty) {
+        // As for the reading page: the word page reads its own fields.
+        word().prevOtherRef = prevOtherRef;
+        word().restoring2 = prevOtherRef >= 0;
         pressSearch(word().searchWordBtn);
+    }
     // A single word is a manual concordance, run here; a list of words waits
     // for the last step.
     if (prevConcDirty && concordance().concBox->topLevelItemCount() == 1)

@@ -295,6 +295,65 @@ private Q_SLOTS:
     }
 
     // Pictures of the page with a chapter shown, in the light and the dark look.
+    // After a language switch the chain chooses the book again, then its
+    // chapters and verses, repeats the search and selects the row that was
+    // selected, each step starting the next.
+    void restoreChainBringsTheChoiceBack()
+    {
+        mainWin &win = window();
+        ReadingPage &p = page();
+        QVERIFY(choose(Choice{22, 22, 2, 23, 3}));
+        const QStringList rows = [&p] {
+            QStringList texts;
+            for (int row = 0; row < p.RefList->topLevelItemCount(); ++row)
+                texts << p.RefList->topLevelItem(row)->text(0);
+            return texts;
+        }();
+        QCOMPARE(rows.first(), QStringLiteral("Psalms 23:3"));
+        QCOMPARE(rows.last(), QStringLiteral("Psalms 24:4"));
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(5));
+        // The snapshot the language switch takes.
+        win.prevCh = p.ChapterPop[0]->currentIndex();
+        win.prevCh2 = p.ChapterPop[1]->currentIndex();
+        win.prevVrs = p.versePop[0]->currentIndex();
+        win.prevVrs2 = p.versePop[1]->currentIndex();
+        win.prevRef = 5;
+        win.bibleDirty = true;
+        // The switch refills the book list and its pop-ups; the book row stays.
+        QVERIFY(p.selectBook(37));
+        QVERIFY(QTest::qWaitFor([&p] { return p.booksReady; }, 2000));
+        QVERIFY(p.selectBook(22));
+        QVERIFY(QTest::qWaitFor([&p] { return p.booksReady; }, 2000));
+        QCOMPARE(p.ChapterPop[0]->currentIndex(), 0);
+
+        QStringList steps;
+        const QList<QPair<QTimer *, QString>> timers = {{&win.TimerRestore, QStringLiteral("book")},
+                                                        {&win.TimerSubRestore, QStringLiteral("chapters")},
+                                                        {&win.TimerRestore2, QStringLiteral("words")},
+                                                        {&win.TimerRestore3, QStringLiteral("comparison")}};
+        QList<QMetaObject::Connection> watches;
+        for (const auto &[timer, name] : timers)
+            watches << connect(timer, &QTimer::timeout, this, [&steps, name] { steps << name; });
+        win.TimerRestore.start();
+        QTRY_COMPARE_WITH_TIMEOUT(steps.size(), 4, 3000);
+        QTest::qWait(300);
+        for (const QMetaObject::Connection &watch : std::as_const(watches))
+            disconnect(watch);
+        QCOMPARE(steps, (QStringList{QStringLiteral("book"), QStringLiteral("chapters"), QStringLiteral("words"),
+                                     QStringLiteral("comparison")}));
+
+        QCOMPARE(p.ChapterPop[0]->currentIndex(), 22);
+        QCOMPARE(p.versePop[0]->currentIndex(), 2);
+        QCOMPARE(p.ChapterPop[1]->currentIndex(), 23);
+        QCOMPARE(p.versePop[1]->currentIndex(), 3);
+        QTRY_COMPARE(p.RefList->topLevelItemCount(), rows.size());
+        QCOMPARE(p.RefList->topLevelItem(rows.size() - 1)->text(0), rows.last());
+        QVERIFY(p.RefList->currentItem());
+        QCOMPARE(p.RefList->currentIndex().row(), 5);
+        QCOMPARE(p.RefList->currentItem()->text(0), rows.at(5));
+        win.bibleDirty = false;
+    }
+
     void screenshots()
     {
         QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
