@@ -115,7 +115,6 @@ void ComparePage::connectHandlers()
     BooksBoxMultiBis->CompareRows = [this](int row1, int row2, int column, int &result) {
         return BooksBoxMultiBis_CompareRows(row1, row2, column, result);
     };
-    connect(helpBibleBtn111, &infoCanvas::mouseUp, this, &ComparePage::helpBibleBtn111_MouseUp);
     connect(canvas29, &fullTextCanvas::mouseUp, this, &ComparePage::canvas29_MouseUp);
     connect(canvas30, &fullTextCanvas::mouseUp, this, &ComparePage::canvas30_MouseUp);
 }
@@ -380,6 +379,5 @@ void ComparePage::parallelFld_SelChange(int) {}
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-void ComparePage::helpBibleBtn111_MouseUp(int, int) {} // window frame (help)
 void ComparePage::canvas29_MouseUp(int, int) {} // zoom window
 void ComparePage::canvas30_MouseUp(int, int) {} // zoom window

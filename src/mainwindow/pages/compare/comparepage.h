@@ -89,7 +89,6 @@ public:
     void Label66_Open();
     void Label67_Open();
     void helpBibleBtn111_Open();
-    void helpBibleBtn111_MouseUp(int x, int y);
     void parallelFld_Open(int index);
     // The system's context-menu click in a pane, at a place of its viewport:
     // shows the pane's menu.

@@ -129,7 +129,6 @@ void ConcordancePage::connectHandlers()
         return BooksConcMenu_CompareRows(row1, row2, column, result);
     };
     connect(BooksConcMenu, &ListBox::CellClick, this, &ConcordancePage::BooksConcMenu_CellClick);
-    connect(helpBtnWin, &infoCanvas::mouseUp, this, &ConcordancePage::helpBtnWin_MouseUp);
     connect(alphaRemoveConc, &addCanvas::mouseUp, this, &ConcordancePage::alphaRemoveConc_MouseUp);
     connect(concInsertBtn, &pictCanvas::mouseUp, this, &ConcordancePage::concInsertBtn_MouseUp);
     connect(concInsertBtn, &pictCanvas::mouseEnter, this, &ConcordancePage::concInsertBtn_MouseEnter);
@@ -242,7 +241,6 @@ bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &, int, int, co
 void ConcordancePage::BooksConcMenu_Open() {} // concordance
 bool ConcordancePage::BooksConcMenu_CompareRows(int, int, int, int &) { return false; } // word search
 bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; } // word search
-void ConcordancePage::helpBtnWin_MouseUp(int, int) {} // window frame (help)
 void ConcordancePage::alphaRemoveConc_MouseUp(int, int) {} // concordance
 void ConcordancePage::Label76_Open() {} // concordance (font and place of the example)
 void ConcordancePage::concInsertBtn_MouseUp(int, int) {} // word search

@@ -109,7 +109,6 @@ public:
     void BooksConcMenu_Open();
     bool BooksConcMenu_CompareRows(int row1, int row2, int column, int &result);
     bool BooksConcMenu_CellClick(int row, int column);
-    void helpBtnWin_MouseUp(int x, int y);
     void alphaRemoveConc_MouseUp(int x, int y);
     void Label76_Open();
     void concInsertBtn_MouseUp(int x, int y);

@@ -101,9 +101,6 @@ void IntroPage::connectHandlers()
     introListBox->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return introListBox_CellBackgroundPaint(g, row, column, cell);
     };
-    connect(Canvas8, &appsCanvas::mouseUp, this, &IntroPage::Canvas8_MouseUp);
-    connect(Canvas7, &bookCanvas::mouseUp, this, &IntroPage::Canvas7_MouseUp);
-    connect(helpTikaIntro, &infoCanvas::mouseUp, this, &IntroPage::helpTikaIntro_MouseUp);
     UserDatabase *database = &mainWindow().userDatabase;
     connect(database, &UserDatabase::entryChanged, this, [this](EntryKind kind) { userEntriesChanged(kind); });
     connect(database, &UserDatabase::entriesChanged, this, &IntroPage::userEntriesChanged);
@@ -138,9 +135,6 @@ void IntroPage::introFld_SelChange() {} // apparatus pane
 bool IntroPage::introFld_MouseDown(int, int) { return false; } // apparatus pane
 void IntroPage::canvas36_MouseUp(int, int) {} // zoom window
 bool IntroPage::introListBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-void IntroPage::Canvas8_MouseUp(int, int) {} // window frame (web pages)
-void IntroPage::Canvas7_MouseUp(int, int) {} // window frame (web pages)
-void IntroPage::helpTikaIntro_MouseUp(int, int) {} // window frame (help)
 
 // --- The entry list
 

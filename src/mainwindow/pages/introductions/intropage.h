@@ -52,11 +52,8 @@ public:
     void introListBox_Change();
     bool introListBox_CompareRows(int row1, int row2, int column, int &result);
     bool introListBox_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
-    void Canvas8_MouseUp(int x, int y);
     void Canvas8_Open();
     void Canvas7_Open();
-    void Canvas7_MouseUp(int x, int y);
-    void helpTikaIntro_MouseUp(int x, int y);
 
     // Set while the text area is being filled: its selection handler then
     // takes no caret move for a click on a reference.

@@ -150,7 +150,6 @@ void ReadingPage::connectHandlers()
     connect(AudioBtn, &QPushButton::clicked, this, &ReadingPage::AudioBtn_Action);
     connect(Canvas24, &fullTextCanvas::mouseUp, this, &ReadingPage::Canvas24_MouseUp);
     connect(canvas25, &fullTextCanvas::mouseUp, this, &ReadingPage::canvas25_MouseUp);
-    connect(helpTika, &infoCanvas::mouseUp, this, &ReadingPage::helpTika_MouseUp);
 }
 
 // The controls open once, in the order they were made.
@@ -803,4 +802,3 @@ void ReadingPage::ImageWell1_MouseUp(int, int) {}
 void ReadingPage::AudioBtn_Action() {} // speech
 void ReadingPage::Canvas24_MouseUp(int, int) {} // zoom window
 void ReadingPage::canvas25_MouseUp(int, int) {} // zoom window
-void ReadingPage::helpTika_MouseUp(int, int) {} // window frame (help)

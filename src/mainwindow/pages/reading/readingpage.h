@@ -166,7 +166,6 @@ public:
     void canvas25_MouseUp(int x, int y);
     void canvas25_Open();
     void helpTika_Open();
-    void helpTika_MouseUp(int x, int y);
     void Canvas22_Open();
 
 protected:

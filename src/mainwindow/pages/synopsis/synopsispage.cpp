@@ -103,7 +103,6 @@ void SynopsisPage::connectHandlers()
     connect(synMenu, &QComboBox::currentIndexChanged, this, &SynopsisPage::synMenu_Change);
     for (int i = 0; i < 2; ++i)
         connect(synopsBtn[i], &QRadioButton::clicked, this, [this, i] { synopsBtn_Action(i); });
-    connect(helpBibleBtn11, &infoCanvas::mouseUp, this, &SynopsisPage::helpBibleBtn11_MouseUp);
     connect(ImageWell2, &mImageWell::mouseDown, this, &SynopsisPage::ImageWell2_MouseDown);
     connect(ImageWell2, &mImageWell::mouseUp, this, &SynopsisPage::ImageWell2_MouseUp);
     connect(extraLangSyn, &QCheckBox::clicked, this, &SynopsisPage::extraLangSyn_Action);
@@ -561,7 +560,6 @@ void SynopsisPage::Canvas37_Paint(QPainter &g)
 
 // --- Handlers that belong to other windows: each names the one that fills it
 
-void SynopsisPage::helpBibleBtn11_MouseUp(int, int) {} // window frame (help)
 void SynopsisPage::ImageWell2_MouseDown(int, int) {} // maps window
 void SynopsisPage::ImageWell2_MouseUp(int, int) {} // maps window
 void SynopsisPage::canvas31_MouseUp(int, int) {} // zoom window

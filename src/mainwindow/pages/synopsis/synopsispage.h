@@ -65,7 +65,6 @@ public:
     void synopsBtn_Action(int index);
     void synopsBtn_Open(int index);
     void helpBibleBtn11_Open();
-    void helpBibleBtn11_MouseUp(int x, int y);
     void ImageWell2_MouseDown(int x, int y);
     void ImageWell2_MouseUp(int x, int y);
     void extraLangSyn_Action();

@@ -205,7 +205,6 @@ void WordPage::connectHandlers()
     onMouseDown(notesOtherFld, [this](int x, int y) { return notesOtherFld_MouseDown(x, y); });
     connect(canvas26, &fullTextCanvas::mouseUp, this, &WordPage::canvas26_MouseUp);
     connect(canvas27, &fullTextCanvas::mouseUp, this, &WordPage::canvas27_MouseUp);
-    connect(helpTikaWord, &infoCanvas::mouseUp, this, &WordPage::helpTikaWord_MouseUp);
 }
 
 // The controls open once, in the order they were made.
@@ -1033,4 +1032,3 @@ void WordPage::notesOtherFld_SelChange() {} // apparatus pane
 bool WordPage::notesOtherFld_MouseDown(int, int) { return false; } // apparatus pane
 void WordPage::canvas26_MouseUp(int, int) {} // zoom window
 void WordPage::canvas27_MouseUp(int, int) {} // zoom window
-void WordPage::helpTikaWord_MouseUp(int, int) {} // window frame (help)

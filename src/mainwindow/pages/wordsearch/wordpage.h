@@ -174,7 +174,6 @@ public:
     void canvas27_MouseUp(int x, int y);
     void canvas27_Open();
     void helpTikaWord_Open();
-    void helpTikaWord_MouseUp(int x, int y);
     void Canvas23_Open();
 
 private:
