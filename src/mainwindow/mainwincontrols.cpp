@@ -147,8 +147,11 @@ void mainWin::createWindowControls()
     }, contentArea, *windowAnchors);
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    TipsTextArea->setAttribute(Qt::WA_TranslucentBackground);
-    TipsTextArea->viewport()->setAutoFillBackground(false);
+    // The text fills its own background in the body's colour (the body's
+    // paint keeps the two equal): a see-through text area showed whatever the
+    // window had drawn there before, other pages' controls among it.
+    TipsTextArea->setFrameShape(QFrame::NoFrame);
+    TipsTextArea->viewport()->setAutoFillBackground(true);
 
     connect(TipsCanvasMain, &DesignCanvas::Paint, this, &mainWin::TipsCanvasMain_Paint);
     connect(TipsCanvasLeft, &DesignCanvas::Paint, this, &mainWin::TipsCanvasLeft_Paint);

@@ -264,7 +264,7 @@ void mainWin::showHelp(QWidget *button, int x, int y, Help kind)
     if (side == Side::Beside) {
         // The synopsis text is long: it scrolls in a balloon of fixed height.
         const int height = kind == Help::Synopsis ? 210 : TipsCanvasTop->height() + 6 + textHeight + 3;
-        placed = beside(buttonRect, width, height, TipsCanvasLeft->size(), 6);
+        placed = beside(buttonRect, width, height, TipsCanvasLeft->size(), 6, contentArea->height());
         m_tipsRightAnchor = false;
     } else {
         const int height = textHeight + (tipsCanvas->height() - TipsTextArea->height());

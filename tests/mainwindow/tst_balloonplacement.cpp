@@ -42,7 +42,7 @@ private Q_SLOTS:
     void besideIsCentredOnTheButton()
     {
         // A 20 x 20 button at 13, 179 and a balloon 210 high.
-        const Placement placed = beside(QRect(13, 179, 20, 20), 398, 210, QSize(20, 43), 6);
+        const Placement placed = beside(QRect(13, 179, 20, 20), 398, 210, QSize(20, 43), 6, 600);
         QCOMPARE(placed.container, QRect(33, 84, 398, 210));
         // 84 + 105 - 21.5 + 1 = 168.5, the half dropped; the tip lies at the
         // button's middle row.
@@ -50,10 +50,26 @@ private Q_SLOTS:
         QCOMPARE(placed.pointer.y() + 43 / 2, 189);
     }
 
-    void besideNearTheTopStartsAboveTheWindow()
+    // Centred, it would start above the window and hide its first lines.
+    void besideNearTheTopStartsAtTheTop_data()
     {
-        const Placement placed = beside(QRect(13, 20, 20, 20), 398, 210, QSize(20, 43), 6);
-        QCOMPARE(placed.container.top(), -75);
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("contentHeight");
+        QTest::addColumn<QRect>("container");
+        QTest::newRow("fits below") << 210 << 600 << QRect(33, 0, 398, 210);
+        QTest::newRow("taller than the window") << 700 << 520 << QRect(33, 0, 398, 520);
+    }
+
+    void besideNearTheTopStartsAtTheTop()
+    {
+        QFETCH(int, height);
+        QFETCH(int, contentHeight);
+        QFETCH(QRect, container);
+        const Placement placed = beside(QRect(13, 20, 20, 20), 398, height, QSize(20, 43), 6, contentHeight);
+        QCOMPARE(placed.container, container);
+        // The pointer still points at the button's middle row (30 - 21.5 + 1,
+        // the half dropped), as when the balloon is centred.
+        QCOMPARE(placed.pointer, QPoint(39, 9));
     }
 
     void belowIsFlushRight_data()

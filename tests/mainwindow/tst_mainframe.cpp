@@ -255,6 +255,10 @@ private Q_SLOTS:
         QCOMPARE(balloon.top(), button.bottom() + 1);
         // The text gets the balloon's height less the body's margins.
         QCOMPARE(win.TipsTextArea->height(), balloon.height() - 48);
+        // The text lies on the body's colour, not on what the window drew
+        // there before: the first line's top margin is blank.
+        QTRY_COMPARE(win.contentArea->grab().toImage().pixelColor(inWindow(win.TipsTextArea).topLeft() + QPoint(60, 1)),
+                     win.palette().color(QPalette::Window));
         const QRect pointer = inWindow(win.TipsCanvasTop);
         QVERIFY(qAbs(pointer.center().x() - button.center().x()) <= 1);
         // The window grows: the balloon keeps to the right edge, as its button does.

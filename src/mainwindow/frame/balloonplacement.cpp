@@ -15,12 +15,16 @@ Action onRelease(Side side, bool balloonVisible, bool releaseInside)
 }
 
 Placement beside(const QRect &button, int containerWidth, int containerHeight, const QSize &leftPointer,
-                 int leftPointerOffset)
+                 int leftPointerOffset, int contentHeight)
 {
     const int left = button.left() + button.width();
     const int top = int(button.top() + button.height() / 2.0 - containerHeight / 2.0);
     const int pointerTop = int(top + containerHeight / 2.0 - leftPointer.height() / 2.0 + 1);
-    return {QRect(left, top, containerWidth, containerHeight), QPoint(left + leftPointerOffset, pointerTop)};
+    if (top >= 0)
+        return {QRect(left, top, containerWidth, containerHeight), QPoint(left + leftPointerOffset, pointerTop)};
+    const int height = qMax(leftPointer.height(), qMin(containerHeight, contentHeight));
+    const int highest = height - leftPointer.height();
+    return {QRect(left, 0, containerWidth, height), QPoint(left + leftPointerOffset, qBound(0, pointerTop, highest))};
 }
 
 Placement below(const QRect &button, int contentWidth, const QSize &containerSize, const QSize &topPointer,

@@ -24,9 +24,12 @@ struct Placement
 };
 
 // Centred on the button's middle, the left pointer at the middle of the
-// balloon's height; the pointer keeps its left offset inside the balloon.
+// balloon's height; the pointer keeps its left offset inside the balloon. A
+// balloon that would start above the content area starts at its top instead
+// and ends at its bottom at the latest (its text scrolls), the pointer still
+// at the button's middle: the first lines must stay readable.
 Placement beside(const QRect &button, int containerWidth, int containerHeight, const QSize &leftPointer,
-                 int leftPointerOffset);
+                 int leftPointerOffset, int contentHeight);
 
 // Right under the button, flush with the right edge of the content area; the
 // top pointer under the button's middle, moved by shift pixels.
