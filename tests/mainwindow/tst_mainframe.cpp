@@ -97,6 +97,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         Localization::setSystemLanguage(QStringLiteral("en"));
+        // The last test closes the window and writes the record; a run starts without it.
+        QFile::remove(prefsFilePath());
         QString error;
         QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
         mainWin &win = window();
@@ -371,6 +373,27 @@ private Q_SLOTS:
         QVERIFY(win.grab().save(folder.filePath(QStringLiteral("frame-help-concordance.png"))));
         QVERIFY(win.Toolbar11->grab().save(folder.filePath(QStringLiteral("frame-toolbar.png"))));
         win.hideTips();
+    }
+
+    // Last: it closes the window. Minimised from maximised, it is stored with
+    // the maximised bounds it will open with (Qt keeps the maximised state
+    // and bounds under the minimised one), and the database is closed.
+    void closeStoresTheMaximisedBounds()
+    {
+        mainWin &win = window();
+        win.showMaximized();
+        QTRY_VERIFY(win.isMax);
+        const QRect maximised = win.geometry();
+        win.showMinimized();
+        QTRY_VERIFY(win.isMinimized());
+        QVERIFY(win.isMax);
+        QVERIFY(win.close());
+        const PrefsFileResult stored = readPrefsFile(prefsFilePath());
+        QCOMPARE(stored.state, PrefsFileResult::Read);
+        QCOMPARE(QRect(stored.record.mainWinLeft, stored.record.mainWinTop, stored.record.mainWinWidth,
+                       stored.record.mainWinHeight),
+                 maximised);
+        QVERIFY(!win.userDatabase.isOpen());
     }
 };
 
