@@ -2,6 +2,7 @@
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
 #include "localization/localizedtext.h"
+#include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
@@ -264,6 +265,9 @@ private Q_SLOTS:
         // The map of the book, 114 high, its well 16 wider than the picture.
         const QPixmap map = p.ImageWell1->pixmap();
         QCOMPARE(map.height(), 114);
+        QCOMPARE(p.ImageWell1->width(), map.width() + 16);
+        // Kept by the page's next layout pass, not cropped to the design width.
+        p.anchors().relayout();
         QCOMPARE(p.ImageWell1->width(), map.width() + 16);
     }
 

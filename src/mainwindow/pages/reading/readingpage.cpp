@@ -791,7 +791,12 @@ void ReadingPage::ReturnMiniPct(const QImage &map)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(0, 0, width, height), map);
     painter.end();
-    ImageWell1->resize(width + 16, ImageWell1->height());
+    // Through the page's anchors, or the next layout pass narrows the well
+    // back to its design width and crops the map.
+    if (const AnchorLayout::Entry *entry = anchors().entry(ImageWell1))
+        anchors().adjust(ImageWell1, 0, 0, width + 16 - entry->base().width());
+    else
+        ImageWell1->resize(width + 16, ImageWell1->height());
     ImageWell1->setPixmap(QPixmap::fromImage(thumbnail));
 }
 
