@@ -369,20 +369,24 @@ private Q_SLOTS:
     }
 
     // Copy is offered for more than one selected character; an empty pane
-    // offers neither copy nor zoom.
+    // offers neither copy nor zoom; zoom is disabled while no zoom window
+    // can be opened.
     void paneMenu_data()
     {
         QTest::addColumn<bool>("filled");
         QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("zoomer");
         QTest::addColumn<bool>("copy");
-        QTest::newRow("empty pane") << false << 0 << false;
-        QTest::newRow("one character") << true << 1 << false;
-        QTest::newRow("two characters") << true << 2 << true;
+        QTest::newRow("empty pane") << false << 0 << true << false;
+        QTest::newRow("one character") << true << 1 << true << false;
+        QTest::newRow("two characters") << true << 2 << true << true;
+        QTest::newRow("no zoom window") << true << 2 << false << true;
     }
     void paneMenu()
     {
         QFETCH(bool, filled);
         QFETCH(int, selected);
+        QFETCH(bool, zoomer);
         QFETCH(bool, copy);
         QTextEdit pane;
         if (filled)
@@ -391,21 +395,25 @@ private Q_SLOTS:
         cursor.setPosition(0);
         cursor.setPosition(selected, QTextCursor::KeepAnchor);
         pane.setTextCursor(cursor);
-        PaneMenu::showZoomer = [](QTextEdit *) {};
+        if (zoomer)
+            PaneMenu::showZoomer = [](QTextEdit *) {};
         QMenu menu;
         PaneMenu::build(&pane, &menu);
         PaneMenu::showZoomer = nullptr;
         const QString copyCaption = txt::Titbits::kCopy();
         const QString zoomCaption = txt::Titbits::kZoomTxt();
         const QAction *copyItem = nullptr;
-        bool zoom = false;
+        const QAction *zoomItem = nullptr;
         for (const QAction *item : menu.actions()) {
             if (item->text() == copyCaption)
                 copyItem = item;
-            zoom = zoom || item->text() == zoomCaption;
+            if (item->text() == zoomCaption)
+                zoomItem = item;
         }
         QCOMPARE(copyItem != nullptr, copy);
-        QCOMPARE(zoom, filled);
+        QCOMPARE(zoomItem != nullptr, filled);
+        if (zoomItem)
+            QCOMPARE(zoomItem->isEnabled(), zoomer);
         if (copyItem)
             QCOMPARE(copyItem->data().toString(), pane.toPlainText().left(selected));
     }

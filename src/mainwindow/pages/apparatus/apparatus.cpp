@@ -159,9 +159,11 @@ PaneMenu::PaneMenu(QTextEdit *area, const ScriptureStore &store, const PaneConte
             versePageItems.append(item);
         }
     }
-    if (!text.isEmpty() && zoomArea) {
+    // Shown, but disabled until the program has a zoom window to open.
+    if (!text.isEmpty()) {
         m_menu->addSeparator();
         zoomItem = m_menu->addAction(txt::Titbits::kZoomTxt(lang));
+        zoomItem->setEnabled(bool(zoomArea));
     }
 }
 

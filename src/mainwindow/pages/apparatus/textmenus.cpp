@@ -72,9 +72,11 @@ CopyZoomMenu::CopyZoomMenu(QTextEdit *area, bool withGroups) : m_area(area), m_m
             groupItems.append(item);
         }
     }
-    if (hasText && Apparatus::zoomArea) {
+    // Shown, but disabled until the program has a zoom window to open.
+    if (hasText) {
         m_menu->addSeparator();
         zoomItem = m_menu->addAction(txt::Titbits::kZoomTxt(lang));
+        zoomItem->setEnabled(bool(Apparatus::zoomArea));
     }
 }
 

@@ -46,8 +46,8 @@ void build(QTextEdit *area, QMenu *menu)
         addItem(menu, txt::Titbits::kCopy(lang), Item::Copy, selection);
         menu->addSeparator();
     }
-    if (showZoomer)
-        addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom);
+    // Shown, but disabled until the program has a zoom window to open.
+    addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom)->setEnabled(bool(showZoomer));
     // The reference groups of a pane whose references are links; each item
     // shows its group itself.
     ReferenceLinks::addGroupItems(menu, area);
