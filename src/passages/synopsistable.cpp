@@ -108,6 +108,17 @@ int clampSectionIndex(int index, const QList<Section> &sections)
     return index;
 }
 
+QString sectionMap(int index, int sectionCount)
+{
+    if (index == 0)
+        return QStringLiteral("Israel_OT");
+    if (index < 5)
+        return QStringLiteral("Middle_East_OT");
+    if (index == sectionCount - 1)
+        return QStringLiteral("New_Testament_World");
+    return QStringLiteral("Israel_NT");
+}
+
 QStringList fields(const QString &row, Kind kind)
 {
     return row.split(fieldSeparator(kind));

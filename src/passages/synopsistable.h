@@ -45,6 +45,12 @@ QList<Section> sections(const QString &table);
 // or a separator, gives the first section.
 int clampSectionIndex(int index, const QList<Section> &sections);
 
+// The map of a section by its index in the menu of sectionCount rows: the
+// first Old Testament section Israel, the others the Middle East, the last
+// section (Acts) the New Testament world, the rest Israel in the New
+// Testament.
+QString sectionMap(int index, int sectionCount);
+
 // The fields of a row, title first.
 QStringList fields(const QString &row, Kind kind);
 

@@ -1,5 +1,6 @@
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
+#include "controls/swatches.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
@@ -169,6 +170,12 @@ private Q_SLOTS:
         chooseSection(5);
         QCOMPARE(menu->currentIndex(), 0);
         QCOMPARE(page().synopsisLBox->topLevelItemCount(), 16);
+        // The section's map, 63 high, whole in its well.
+        QCOMPARE(page().ImageWell2->mName, QStringLiteral("Israel_OT"));
+        QCOMPARE(page().ImageWell2->pixmap().height(), 63);
+        QCOMPARE(page().ImageWell2->width(), page().ImageWell2->pixmap().width() + 16);
+        chooseSection(11);
+        QCOMPARE(page().ImageWell2->mName, QStringLiteral("New_Testament_World"));
     }
 
     // "Similar passages" keeps the gospel rows with at least two gospels.

@@ -155,6 +155,26 @@ private Q_SLOTS:
               "clamped");
     }
 
+    // The twelve menu rows of the table: four Old Testament sections, the
+    // quotations, the gospels between two separators, Acts last.
+    void sectionMap_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("map");
+        QTest::newRow("Samuel-Kings-Chronicles") << 0 << QStringLiteral("Israel_OT");
+        QTest::newRow("other OT parallels") << 3 << QStringLiteral("Middle_East_OT");
+        QTest::newRow("OT in the NT") << 4 << QStringLiteral("Middle_East_OT");
+        QTest::newRow("gospels") << 6 << QStringLiteral("Israel_NT");
+        QTest::newRow("last gospel section") << 9 << QStringLiteral("Israel_NT");
+        QTest::newRow("Acts") << 11 << QStringLiteral("New_Testament_World");
+    }
+
+    void sectionMap()
+    {
+        QFETCH(int, index);
+        QTEST(Synopsis::sectionMap(index, 12), "map");
+    }
+
     void rowsOfEachKind_data()
     {
         QTest::addColumn<int>("kind");

@@ -6,6 +6,9 @@
 #include "typefaces/families.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -98,4 +101,21 @@ void DesignPage::takeBanglaFamilyAndBold(QWidget *control)
     font.setFamily(Titbits::banglaFamily());
     font.setBold(Titbits::textBold);
     control->setFont(font);
+}
+
+void DesignPage::showThumbnail(QLabel *well, const QImage &map, int height)
+{
+    if (map.isNull() || map.height() == 0)
+        return;
+    const int width = int(height * (double(map.width()) / double(map.height())));
+    QImage thumbnail(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&thumbnail);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, width, height), map);
+    painter.end();
+    if (const AnchorLayout::Entry *entry = anchors().entry(well))
+        anchors().adjust(well, 0, 0, width + 16 - entry->base().width());
+    else
+        well->resize(width + 16, well->height());
+    well->setPixmap(QPixmap::fromImage(thumbnail));
 }

@@ -782,22 +782,7 @@ QImage ReadingPage::mapPicture(const QString &name)
 
 void ReadingPage::ReturnMiniPct(const QImage &map)
 {
-    if (map.isNull() || map.height() == 0)
-        return;
-    constexpr int height = 114;
-    const int width = int(height * (double(map.width()) / double(map.height())));
-    QImage thumbnail(width, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&thumbnail);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, width, height), map);
-    painter.end();
-    // Through the page's anchors, or the next layout pass narrows the well
-    // back to its design width and crops the map.
-    if (const AnchorLayout::Entry *entry = anchors().entry(ImageWell1))
-        anchors().adjust(ImageWell1, 0, 0, width + 16 - entry->base().width());
-    else
-        ImageWell1->resize(width + 16, ImageWell1->height());
-    ImageWell1->setPixmap(QPixmap::fromImage(thumbnail));
+    showThumbnail(ImageWell1, map, 114);
 }
 
 void ReadingPage::ImageWell1_MouseDown(int, int) {} // every press is let through so that its release arrives

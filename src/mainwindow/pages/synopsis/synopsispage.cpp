@@ -11,6 +11,7 @@
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/textmenus.h"
+#include "mainwindow/pages/reading/readingpage.h"
 #include "passages/synopsiscolumns.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/settings.h"
@@ -129,6 +130,7 @@ void SynopsisPage::openControls()
     synopsBtn_Open(0);
     synopsBtn_Open(1);
     helpBibleBtn11_Open();
+    ImageWell2->setToolTip(txt::mainWin::kMapsLater(Titbits::interfaceLanguage()));
     for (int i = 0; i < 4; ++i)
         synopsisFld_Open(i);
     speechSyn_Open();
@@ -271,7 +273,9 @@ void SynopsisPage::synMenu_Change()
         synopsisFld[3]->show();
         break;
     }
-    // The section's map in the thumbnail belongs to the reading page's maps.
+    const QString map = Synopsis::sectionMap(synMenu->currentIndex(), synMenu->count());
+    ImageWell2->mName = map;
+    showThumbnail(ImageWell2, ReadingPage::mapPicture(map), 63);
     placeSynopsisColumns();
     setButtonsByContent();
 }
@@ -560,8 +564,9 @@ void SynopsisPage::Canvas37_Paint(QPainter &g)
 
 // --- Handlers that belong to other windows: each names the one that fills it
 
-void SynopsisPage::ImageWell2_MouseDown(int, int) {} // maps window
-void SynopsisPage::ImageWell2_MouseUp(int, int) {} // maps window
+void SynopsisPage::ImageWell2_MouseDown(int, int) {} // every press is let through so that its release arrives
+// The maps window comes with a later version; the well's tip says so.
+void SynopsisPage::ImageWell2_MouseUp(int, int) {}
 void SynopsisPage::canvas31_MouseUp(int, int) {} // zoom window
 void SynopsisPage::canvas32_MouseUp(int, int) {} // zoom window
 void SynopsisPage::canvas33_MouseUp(int, int) {} // zoom window
