@@ -1,4 +1,5 @@
 #include "controls/appearance.h"
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/layout/listbox.h"
@@ -275,6 +276,36 @@ private Q_SLOTS:
         p.extraLang->click();
         p.extraRefs->click();
         QVERIFY(p.extraLang->isChecked() && !p.extraRefs->isChecked());
+    }
+
+    // In Bangla only the source-language label that opens the pane takes the
+    // Bangla face: the labels after it, and the same label in a pane that
+    // already holds text, keep the pane's face.
+    void banglaLabelFace()
+    {
+        QTextEdit area;
+        VersionContext context;
+        context.bangla = true;
+        context.versions = flags({5});
+        VersionTexts texts(QStringLiteral(VERSILO_RESOURCES));
+        const AncientVersions versions(context, texts);
+        const QString original = QLatin1Char('[') + txt::Titbits::kOriginalTxt(QStringLiteral("bn"));
+        const QString jerome = QLatin1Char('[') + txt::mainWin::kShortVulgata(QStringLiteral("bn"));
+        QVERIFY(original != QStringLiteral("[Original text "));
+
+        versions.addGreekHebrew(QStringLiteral("আদিপুস্তক ১:১"), &area);
+        const QTextBlock first = blockStartingWith(area.document(), original + QStringLiteral("১:১]"));
+        QVERIFY(first.isValid());
+        QCOMPARE(family(formatAt(first, 2)), Titbits::banglaFamily());
+        const QTextBlock latin = blockStartingWith(area.document(), jerome + QStringLiteral("১:১]"));
+        QVERIFY(latin.isValid());
+        QVERIFY(family(formatAt(latin, 2)).isEmpty());
+
+        const int before = area.document()->blockCount();
+        versions.addGreekHebrew(QStringLiteral("আদিপুস্তক ১:১"), &area);
+        const QTextBlock again = area.document()->findBlockByNumber(before - 1);
+        QVERIFY(again.text().contains(original));
+        QVERIFY(family(formatAt(again, 2)).isEmpty());
     }
 
     // The reading page with Hebrew, Greek, Aramaic and Latin lines under Genesis 1:1.
