@@ -7,6 +7,7 @@
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
+#include "scripture/references/referencelinks.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
@@ -270,6 +271,12 @@ private Q_SLOTS:
         p.extraRefs->click();
         QVERIFY(chooseOnReadingPage());
         QVERIFY(p.NotesFld->toPlainText().contains(QStringLiteral("[Jerome 1:1]")));
+        // The apparatus that follows marks references as links; the labels of
+        // the versions are none and keep their colour.
+        const QTextBlock jerome = blockStartingWith(p.NotesFld->document(), QStringLiteral("[Jerome 1:1]"));
+        for (int at = 0; at < jerome.position() + jerome.length(); ++at)
+            QVERIFY2(!ReferenceLinks::isLinkAt(p.NotesFld, at), qPrintable(QString::number(at)));
+        QCOMPARE(formatAt(jerome, 1).foreground().color(), QColor(VersionColors::label(false)));
         p.extraLang->click();
         QVERIFY(!p.NotesFld->toPlainText().contains(QStringLiteral("[Original text")));
         QVERIFY(!p.NotesFld->toPlainText().contains(QStringLiteral("[Jerome")));
