@@ -285,6 +285,33 @@ private Q_SLOTS:
         QVERIFY(p.extraLang->isChecked() && !p.extraRefs->isChecked());
     }
 
+    // A New Testament verse: the Greek source line left to right in the pane's
+    // face, the Peshitta right to left in the Syriac face, then the Vulgate.
+    void newTestamentLines()
+    {
+        QVERIFY(!Titbits::syriacFontName.isEmpty());
+        QTextEdit area;
+        VersionContext context;
+        context.versions = flags({6, 7});
+        VersionTexts texts(QStringLiteral(VERSILO_RESOURCES));
+        AncientVersions(context, texts).addGreekHebrew(QStringLiteral("Matthew 1:1"), &area);
+        const QTextDocument *document = area.document();
+        QCOMPARE(area.toPlainText().count(QLatin1Char('[')), 3);
+        const QTextBlock greek = blockStartingWith(document, QStringLiteral("[Original text 1:1]"));
+        QCOMPARE(greek.blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+        QVERIFY(family(formatAt(greek, int(greek.text().size()) - 2)).isEmpty());
+        const QTextBlock peshitta = blockStartingWith(document, QStringLiteral("[Peshitta 1:1]")).next();
+        QCOMPARE(peshitta.text(), texts.file(QStringLiteral("PeshittaNT.txt")).verse(QStringLiteral("Mat|1|1|")));
+        QCOMPARE(peshitta.blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(peshitta.textDirection(), Qt::RightToLeft);
+        const QString face = Titbits::syriacScript == 0 ? Titbits::syriacWesternFontName : Titbits::syriacFontName;
+        QCOMPARE(family(formatAt(peshitta, 0)), face);
+        const QTextBlock latin = blockStartingWith(document, QStringLiteral("[Jerome 1:1]"));
+        QVERIFY(latin.isValid());
+        QVERIFY(latin.blockNumber() > peshitta.blockNumber());
+        QCOMPARE(latin.blockFormat().alignment(), Qt::AlignLeft | Qt::AlignAbsolute);
+    }
+
     // In Bangla only the source-language label that opens the pane takes the
     // Bangla face: the labels after it, and the same label in a pane that
     // already holds text, keep the pane's face.
@@ -325,8 +352,10 @@ private Q_SLOTS:
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString path = QStringLiteral(SCREENSHOT_DIR "/ancient_versions_reading.png");
         QVERIFY(window().grab().save(path));
-        const QString zoomed = QStringLiteral(SCREENSHOT_DIR "/ancient_versions_pane.png");
-        QVERIFY(window().reading().NotesFld->grab().save(zoomed));
+        setDark(true);
+        QVERIFY(chooseOnReadingPage());
+        const QString dark = QStringLiteral(SCREENSHOT_DIR "/ancient_versions_pane_dark.png");
+        QVERIFY(window().reading().NotesFld->grab().save(dark));
     }
 };
 
