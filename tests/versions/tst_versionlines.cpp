@@ -136,8 +136,8 @@ private Q_SLOTS:
         QTest::newRow("one verse") << "Genesis 1:1" << QStringList{"Genesis 1:1"};
         QTest::newRow("combined") << "Deuteronomy 19:8-9" << QStringList{"Deuteronomy 19:8", "Deuteronomy 19:9"};
         QTest::newRow("without chapter") << "2 John 1-2" << QStringList{"2 John 1", "2 John 2"};
-        QTest::newRow("Bangla digits") << "দ্বিতীয় বিবরণ ১৯:৮-৯"
-                                       << QStringList{"দ্বিতীয় বিবরণ ১৯:৮", "দ্বিতীয় বিবরণ ১৯:৯"};
+        QTest::newRow("Bangla digits") << "দ্বিতীয় বিবরণ ১৯:৮-৯"
+                                       << QStringList{"দ্বিতীয় বিবরণ ১৯:৮", "দ্বিতীয় বিবরণ ১৯:৯"};
         // The hyphen of a title is not a range.
         QTest::newRow("hyphenated title") << "বেন-সিরা ৩:১" << QStringList{"বেন-সিরা ৩:১"};
         QTest::newRow("lettered verse") << "Esther 1:1a" << QStringList{"Esther 1:1a"};
