@@ -178,6 +178,11 @@ SourceChoice chooseSource(const QString &reference, const VersionContext &ctx, c
 
 namespace VersionLines {
 
+QStringList singleVerses(const QString &reference)
+{
+    return expandRange(reference);
+}
+
 bool holdsOnly(const QString &text, VersionScript script)
 {
     static const QRegularExpression hebrew(QStringLiteral("\\A[\\p{Hebrew}\\PL]+\\z"));

@@ -95,6 +95,10 @@ namespace VersionLines {
 // (and there is at least one character).
 bool holdsOnly(const QString &text, VersionScript script);
 
+// The references of the single verses a shown reference stands for: a combined
+// verse (Genesis 1:8-10) gives one per verse, any other reference itself.
+QStringList singleVerses(const QString &reference);
+
 // The source-language line, then the line of every version switched on, for the
 // verse of one reference. A combined verse (8-10) gives the lines of each verse.
 QList<VersionLine> underVerse(const QString &reference, const VersionContext &ctx, VersionTexts &texts);

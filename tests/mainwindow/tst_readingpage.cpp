@@ -175,6 +175,8 @@ private Q_SLOTS:
         ReadingPage &p = page();
         for (QCheckBox *box : {p.extraRefs, p.extraNotes, p.extraTheo})
             box->setChecked(true);
+        // The ancient versions would stand above the apparatus; their own test shows them.
+        p.extraLang->setChecked(false);
         QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
         const ScriptureStore &store = ScriptureStore::instance();
         const QMap<QString, QString> none;
@@ -195,6 +197,7 @@ private Q_SLOTS:
         QVERIFY(!ReferenceLinks::linksOf(p.NotesFld).isEmpty());
         for (QCheckBox *box : {p.extraRefs, p.extraNotes, p.extraTheo})
             box->setChecked(false);
+        p.extraLang->setChecked(true);
     }
 
     // Later choices in the same list keep the earlier marks and only add theirs.

@@ -128,6 +128,26 @@ private Q_SLOTS:
         QCOMPARE(c.prefix, QStringLiteral("১:১ক] "));
     }
 
+    // The verses a shown reference stands for; a block is written for each.
+    void singleVerses_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QStringList>("verses");
+        QTest::newRow("one verse") << "Genesis 1:1" << QStringList{"Genesis 1:1"};
+        QTest::newRow("combined") << "Deuteronomy 19:8-9" << QStringList{"Deuteronomy 19:8", "Deuteronomy 19:9"};
+        QTest::newRow("without chapter") << "2 John 1-2" << QStringList{"2 John 1", "2 John 2"};
+        QTest::newRow("Bangla digits") << "দ্বিতীয় বিবরণ ১৯:৮-৯"
+                                       << QStringList{"দ্বিতীয় বিবরণ ১৯:৮", "দ্বিতীয় বিবরণ ১৯:৯"};
+        // The hyphen of a title is not a range.
+        QTest::newRow("hyphenated title") << "বেন-সিরা ৩:১" << QStringList{"বেন-সিরা ৩:১"};
+        QTest::newRow("lettered verse") << "Esther 1:1a" << QStringList{"Esther 1:1a"};
+    }
+    void singleVerses()
+    {
+        QFETCH(QString, reference);
+        QTEST(VersionLines::singleVerses(reference), "verses");
+    }
+
     void versionOrder_data()
     {
         QTest::addColumn<QString>("reference");

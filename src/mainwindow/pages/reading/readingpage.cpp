@@ -10,6 +10,7 @@
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/versions/ancientversions.h"
 
 #include "controls/appearance.h"
 #include "introductions/bookorder.h"
@@ -656,7 +657,8 @@ void ReadingPage::showApparatus(int row)
     text.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
     text.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
     NotesFld->setCurrentCharFormat(text);
-    // The source-language lines (extraLang) are the ancient versions' to write.
+    if (extraLang->isChecked())
+        AncientVersions(AncientVersions::contextFromSettings()).addGreekHebrew(item->text(0), NotesFld);
     const UserDatabase &db = mainWindow().userDatabase;
     Apparatus::AddNotes(NotesFld, {store, db.notesDict(), db.theolDict()}, index, Apparatus::readingTermText(store, index),
                         {extraNotes->isChecked(), extraTheo->isChecked(), extraRefs->isChecked()});

@@ -9,6 +9,7 @@
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/versions/ancientversions.h"
 #include "mainwindow/mainwin.h"
 #include "controls/appearance.h"
 #include "controls/projectpicture.h"
@@ -111,8 +112,14 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
         context.linksShown = extraRefsWords->isChecked() || extraNotesWord->isChecked() || extraTheoWord->isChecked();
         return context;
     });
-    // The apparatus of the shown hit: its notes, terms and cross-references.
+    // The apparatus of the shown hit: the verse in its source language and the
+    // ancient versions, labelled with the shown verse's book, then its notes,
+    // terms and cross-references.
     apparatusBuilder = [this](QTextEdit &area, const WordApparatusRequest &request) {
+        if (request.languages) {
+            const QString book = AncientVersions::bookOfShownVerse(bibleOtherFld->toPlainText());
+            AncientVersions(AncientVersions::contextFromSettings(book)).addGreekHebrew(request.rowText, &area);
+        }
         const UserDatabase &db = mainWindow().userDatabase;
         Apparatus::AddNotes(&area, {ScriptureStore::instance(), db.notesDict(), db.theolDict()}, request.verseIndex,
                             bibleOtherFld->toPlainText(), {request.notes, request.terms, request.crossReferences});
