@@ -2279,11 +2279,11 @@ There was an error when creating the database.</source>
     </message>
     <message id="mainWin.kConcNoWords">
         <source>Add at least one word to the list before starting the concordance.</source>
-        <translation>শব্দসূচি শুরু করার আগে তালিকায় অন্তত একটি শব্দ যোগ করুন।</translation>
+        <translation>শব্দসূচি শুরু করার আগে তালিকায় অন্তত একটি শব্দ যোগ করুন।</translation>
     </message>
     <message id="mainWin.kConcUnplaced">
         <source>The book of these verses could not be found; they are listed as stored: %1</source>
-        <translation>এই পদগুলির পুস্তক নির্ণয় করা যায়নি; সেগুলি যেমন সংরক্ষিত আছে তেমনভাবেই দেখানো হয়েছে: %1</translation>
+        <translation>এই পদগুলির পুস্তক নির্ণয় করা যায়নি; সেগুলি যেমন সংরক্ষিত আছে তেমনভাবেই দেখানো হয়েছে: %1</translation>
     </message>
     <message id="concWin.kConc">
         <source>Concordance</source>
@@ -2305,7 +2305,7 @@ There was an error when creating the database.</source>
         <source>The concordance could not be saved to %1.
 %2
 The window stays open with its text.</source>
-        <translation>শব্দসূচিটি %1-এ সংরক্ষণ করা যায়নি।
+        <translation>শব্দসূচিটি %1-এ সংরক্ষণ করা যায়নি।
 %2
 উইন্ডোটি তার লেখাসহ খোলা থাকবে।</translation>
     </message>
