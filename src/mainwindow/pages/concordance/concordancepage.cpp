@@ -152,7 +152,12 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     });
 }
 
-ConcordancePage::~ConcordancePage() = default;
+ConcordancePage::~ConcordancePage()
+{
+    // A concordance cut short by the window's end leaves no busy cursor behind.
+    if (m_run)
+        QApplication::restoreOverrideCursor();
+}
 
 void ConcordancePage::connectHandlers()
 {

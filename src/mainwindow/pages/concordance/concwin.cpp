@@ -4,6 +4,7 @@
 #include "fileio/atomicwrite.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "shell/filetypes.h"
 #include "shell/menubar.h"
 #include "shell/settings.h"
 #include "shell/windowhelpers.h"
@@ -37,8 +38,9 @@ QString windowLanguage()
 
 QString defaultChooseSaveFile(QWidget *parent, const QString &folder, const QString &suggestedName)
 {
+    const QStringList filters = FileTypes::nameFilters(FileTypes1::txtText().name);
     return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggestedName),
-                                        QStringLiteral("Text (*.txt)"));
+                                        filters.join(QStringLiteral(";;")));
 }
 
 int defaultAskSave(QWidget *parent)
