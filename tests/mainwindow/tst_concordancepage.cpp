@@ -4,6 +4,7 @@
 #include "concordance/concordancesearch.h"
 #include "concordance/concordancetext.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
@@ -237,6 +238,63 @@ private Q_SLOTS:
         QCOMPARE(p.concConcFld->toPlainText(), grouped);
         QVERIFY(grouped.startsWith(QStringLiteral("Mt ")));
         QVERIFY(p.Label68->isVisibleTo(&p));
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(mainWin::instance().grab().save(QStringLiteral(SCREENSHOT_DIR "/concordance-page.png")));
+
+        // The same rows as lines with excerpts around the word.
+        p.concRefBtn[1]->click();
+        p.concRefBox->setChecked(true);
+        p.concRefBox_Action();
+        QTest::mouseClick(p.concBtn, Qt::LeftButton);
+        Concordance::LineText line;
+        line.shorten = true;
+        line.word = QStringLiteral("ঈশ্বর");
+        line.before = p.concBeforeMenu->currentIndex() + 1;
+        line.after = p.concAfterMenu->currentIndex() + 1;
+        const QString lines = writer.textLines({expected.at(0), expected.at(1), expected.at(3)}, line, QString()).text;
+        QCOMPARE(p.concConcFld->toPlainText(), lines);
+        QCOMPARE(lines.count(QLatin1Char('\n')), 2);
+        QVERIFY(lines.contains(QStringLiteral("  ")));
+
+        // Backspace removes the chosen rows and shows the row that takes their place.
+        pressKey(p.RefConcList, Qt::Key_Backspace, QStringLiteral("\b"));
+        QCOMPARE(p.RefConcList->topLevelItemCount(), expected.size() - 3);
+        QCOMPARE(p.RefConcList->topLevelItem(0)->data(0, Qt::UserRole).toInt(), expected.at(2));
+        QVERIFY(p.RefConcList->topLevelItem(0)->isSelected());
+        QCOMPARE(p.bibleConcFld->toPlainText(),
+                 WordSearch::resultLine(store(), expected.at(2), spans, Titbits::latinBooksTags));
+        QVERIFY(p.concConcFld->toPlainText().isEmpty());
+    }
+
+    // The captions and lists follow the interface language; the book choice stays.
+    void banglaInterface()
+    {
+        ConcordancePage &p = page();
+        chooseBookRow(WordSearch::NewTestamentRow);
+        Titbits::banglaInterface = true;
+        p.SetLanguage();
+        p.SetMenusLanguage(true);
+        const QString bn = QStringLiteral("bn");
+        QCOMPARE(p.searchConcBtn->text(), txt::Titbits::kStart(bn));
+        QCOMPARE(p.concRefBtn[0]->text(), txt::mainWin::kRefOnly(bn));
+        QCOMPARE(p.BooksConcMenu->topLevelItem(0)->text(0), txt::mainWin::kAllBooks(bn));
+        QVERIFY(p.BooksConcMenu->topLevelItem(WordSearch::NewTestamentRow)->isSelected());
+        QCOMPARE(p.Label72->text(), txt::mainWin::kSelBooks(bn) + QStringLiteral("২৭টা"));
+        QCOMPARE(p.concBeforeMenu->itemText(5), QStringLiteral("৬"));
+        QCOMPARE(p.concBeforeMenu->currentIndex(), int(mainWinState().concBeforeMenuIndex));
+        addWord(QStringLiteral("প্রভু"));
+        addWord(QStringLiteral("ঈশ্বর"));
+        p.versesPerSlice = 1;
+        QTest::mouseClick(p.searchConcBtn, Qt::LeftButton);
+        QCOMPARE(p.searchConcBtn->text(), QStringLiteral("বাতিল"));
+        QTest::mouseClick(p.searchConcBtn, Qt::LeftButton);
+        QCOMPARE(p.searchConcBtn->text(), txt::Titbits::kStart(bn));
+        p.versesPerSlice = 3000;
+        Titbits::banglaInterface = false;
+        p.SetLanguage();
+        p.SetMenusLanguage(true);
+        QCOMPARE(p.searchConcBtn->text(), txt::Titbits::kStart());
+        QCOMPARE(p.concBeforeMenu->itemText(5), QStringLiteral("6"));
     }
 
     // An empty list is refused, and the page is left at rest.
@@ -257,17 +315,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("referencesOnly");
         QTest::addColumn<bool>("shorten");
-        QTest::newRow("references") << true << false;
-        QTest::newRow("excerpts") << false << true;
+        QTest::addColumn<bool>("alwaysBangla");
+        QTest::newRow("references") << true << false << false;
+        QTest::newRow("references, always Bangla") << true << false << true;
+        QTest::newRow("excerpts") << false << true << false;
+        // Always Bangla speaks of references only.
+        QTest::newRow("whole verses, always Bangla") << false << false << true;
     }
     void multiWordSaved()
     {
         QFETCH(bool, referencesOnly);
         QFETCH(bool, shorten);
+        QFETCH(bool, alwaysBangla);
         ConcordancePage &p = page();
         chooseBookRow(WordSearch::NewTestamentRow);
         p.concRefBtn[referencesOnly ? 0 : 1]->click();
         p.concRefBox->setChecked(shorten);
+        p.concOutput->setChecked(alwaysBangla);
         addWord(QStringLiteral("প্রভু"));
         addWord(QStringLiteral("ঈশ্বর"));
         addWord(QStringLiteral("প্রভু"));
@@ -290,7 +354,8 @@ private Q_SLOTS:
         options.shorten = shorten;
         options.before = p.concBeforeMenu->currentIndex() + 1;
         options.after = p.concAfterMenu->currentIndex() + 1;
-        options.style = Concordance::ReferenceStyle::latin();
+        options.style = alwaysBangla && referencesOnly ? Concordance::ReferenceStyle::bangla()
+                                                       : Concordance::ReferenceStyle::latin();
         const WordSearch::BookSpans spans(int(store().arrayPair.size()));
         const QString expected = Concordance::ConcordanceRun::compileAll(
             store(), spans, {QStringLiteral("ঈশ্বর"), QStringLiteral("প্রভু")}, chosenRanges(), options);
@@ -298,7 +363,9 @@ private Q_SLOTS:
         QVERIFY(expected.startsWith(QStringLiteral("ঈশ্বর: ")));
         QCOMPARE(output->PushButton1->isEnabled(), referencesOnly);
 
-        if (referencesOnly) {
+        if (referencesOnly)
+            QVERIFY(expected.contains(alwaysBangla ? QStringLiteral("মথি ") : QStringLiteral("Mt ")));
+        if (referencesOnly && !alwaysBangla) {
             QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
             QVERIFY(output->grab().save(QStringLiteral(SCREENSHOT_DIR "/concordance-output.png")));
         }
