@@ -383,9 +383,11 @@ private Q_SLOTS:
             offeredFolder = start;
             return path;
         };
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QVERIFY(QDir().mkpath(desktop));
         const QString shown = output->TextArea1->toPlainText();
         output->SaveTheFile();
-        QCOMPARE(offeredFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(offeredFolder, desktop);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), shown.toUtf8());

@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -99,16 +98,6 @@ concWin::concWin()
     m_bindings.bind(MenuItem::fileSave, [this] { return _fileSave_Action(); });
     m_bindings.bind(MenuItem::fontBigger, [this] { return _fontbigger_Action(); });
     m_bindings.bind(MenuItem::fontSmaller, [this] { return _fontSmaller_Action(); });
-    // The menu bar lives in the main window; its keys work here too.
-    const std::pair<MenuItem, bool (concWin::*)()> keys[] = {{MenuItem::fileSave, &concWin::_fileSave_Action},
-                                                              {MenuItem::fontBigger, &concWin::_fontbigger_Action},
-                                                              {MenuItem::fontSmaller, &concWin::_fontSmaller_Action}};
-    for (const auto &[item, action] : keys) {
-        const QAction *entry = MenuBar1::instance().item(item);
-        if (entry && !entry->shortcut().isEmpty())
-            connect(new QShortcut(entry->shortcut(), this), &QShortcut::activated, this, action);
-    }
-
     TextArea1_Open();
     PushButton1_Open();
     Event_Open();
@@ -161,6 +150,10 @@ void concWin::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         isMax = windowState().testFlag(Qt::WindowMaximized);
+    // The menu bar's keys reach the front window only through items its
+    // handlers enabled: File, Save (Ctrl+S) is this window's while it is in front.
+    if (event->type() == QEvent::ActivationChange)
+        MenuBar1::instance().prepareMenus();
 }
 
 void concWin::setSpaceButtonEnabled(bool enabled)
@@ -218,7 +211,10 @@ bool concWin::_fileSave_Action()
 
 bool concWin::writeTheFile()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Without a desktop folder the dialog would open wherever the program was started.
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path = chooseSaveFile(this, folder, cw::kConc() + QStringLiteral(".txt"));
     if (path.isEmpty())
         return false;
