@@ -144,6 +144,19 @@ int main(int argc, char *argv[])
                     t.median, t.min);
     }
 
+    // One word: from the press of Start to the filled occurrence list with its
+    // first verse shown.
+    page.BooksConcMenu->setCurrentItem(page.BooksConcMenu->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+    const Timing single = timeRuns(runs, [&] {
+        page.concBox->clear();
+        page.concBox->AddRow(word);
+        page.searchConcBtn->setEnabled(true);
+        page.searchConcBtn->click();
+        QCoreApplication::processEvents();
+    });
+    std::printf("%-36s %12.2f %10.2f   (%d rows)\n", "page, one word, occurrence list", single.median, single.min,
+                page.RefConcList->topLevelItemCount());
+
     // The page from the press of Start to the shown window: two words, slices
     // through the event loop, the window filled and drawn.
     page.BooksConcMenu->setCurrentItem(page.BooksConcMenu->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);

@@ -1,6 +1,7 @@
 #include "concordance/concordancerun.h"
 #include "controls/fieldbuttons.h"
 #include "controls/speechcanvas.h"
+#include "introductions/bookorder.h"
 #include "concordance/concordancesearch.h"
 #include "concordance/concordancetext.h"
 #include "localization/catalogue.h"
@@ -295,6 +296,32 @@ private Q_SLOTS:
         p.SetMenusLanguage(true);
         QCOMPARE(p.searchConcBtn->text(), txt::Titbits::kStart());
         QCOMPARE(p.concBeforeMenu->itemText(5), QStringLiteral("6"));
+    }
+
+    // With the Hebrew order of books, hits over all books come book by book in
+    // that order (Ruth after Proverbs); a single book keeps the Bible order.
+    void hebrewOrder()
+    {
+        ConcordancePage &p = page();
+        Settings::set<PrefsField::sortByBookOrder>(true);
+        chooseBookRow(WordSearch::AllBooksRow);
+        addWord(QStringLiteral("ঈশ্বর"));
+        QTest::mouseClick(p.searchConcBtn, Qt::LeftButton);
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        auto positionOf = [&](int row) {
+            const int v = p.RefConcList->topLevelItem(row)->data(0, Qt::UserRole).toInt();
+            return Titbits::bookSortDict.value(spans.tagOf(spans.bookOf(v))).toInt();
+        };
+        const int rows = p.RefConcList->topLevelItemCount();
+        QVERIFY(rows > 1000);
+        bool ruthSeen = false;
+        for (int row = 1; row < rows; ++row) {
+            QVERIFY2(positionOf(row - 1) <= positionOf(row), qPrintable(QString::number(row)));
+            ruthSeen = ruthSeen || positionOf(row) == 29;
+        }
+        QVERIFY(ruthSeen);
+        QVERIFY(p.RefConcList->topLevelItem(0)->isSelected());
+        Settings::set<PrefsField::sortByBookOrder>(false);
     }
 
     // An empty list is refused, and the page is left at rest.
