@@ -554,6 +554,7 @@ void ConcordancePage::applySettings()
     const int output = std::clamp(int(state.pConcRef), 0, 1);
     concRefBtn[output]->setChecked(true);
     concRefBtn_Action(output);
+    concRefBox_Action();
 }
 
 void ConcordancePage::showMessage(const QString &text, bool warning)
