@@ -2277,5 +2277,37 @@ There was an error when creating the database.</source>
         <source>Book-related map. A larger view of the maps comes with a later version.</source>
         <translation>পুস্তক-সংশ্লিষ্ট মানচিত্র। মানচিত্রগুলি বড় করে দেখার ব্যবস্থা পরবর্তী সংস্করণে আসবে।</translation>
     </message>
+    <message id="mainWin.kConcNoWords">
+        <source>Add at least one word to the list before starting the concordance.</source>
+        <translation>শব্দসূচি শুরু করার আগে তালিকায় অন্তত একটি শব্দ যোগ করুন।</translation>
+    </message>
+    <message id="mainWin.kConcUnplaced">
+        <source>The book of these verses could not be found; they are listed as stored: %1</source>
+        <translation>এই পদগুলির পুস্তক নির্ণয় করা যায়নি; সেগুলি যেমন সংরক্ষিত আছে তেমনভাবেই দেখানো হয়েছে: %1</translation>
+    </message>
+    <message id="concWin.kConc">
+        <source>Concordance</source>
+        <translation>শব্দসূচি</translation>
+    </message>
+    <message id="concWin.kSaveAsk">
+        <source>Do you want to save the concordance?</source>
+        <translation>আপনি কি শব্দসূচিটি সংরক্ষণ করতে চান?</translation>
+    </message>
+    <message id="concWin.kRemoveSpace">
+        <source>Remove space after ‘,’</source>
+        <translation>‘,’-এর পরের ফাঁক সরান</translation>
+    </message>
+    <message id="concWin.kInsertSpace">
+        <source>Insert space after ‘,’</source>
+        <translation>‘,’-এর পরে ফাঁক দিন</translation>
+    </message>
+    <message id="concWin.kSaveFailed">
+        <source>The concordance could not be saved to %1.
+%2
+The window stays open with its text.</source>
+        <translation>শব্দসূচিটি %1-এ সংরক্ষণ করা যায়নি।
+%2
+উইন্ডোটি তার লেখাসহ খোলা থাকবে।</translation>
+    </message>
 </context>
 </TS>

@@ -2277,5 +2277,37 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>Book-related map. A larger view of the maps comes with a later version.</source>
         <translation>Mappa relativa al libro. La visualizzazione ingrandita delle mappe arriverà in una versione successiva.</translation>
     </message>
+    <message id="mainWin.kConcNoWords">
+        <source>Add at least one word to the list before starting the concordance.</source>
+        <translation>Aggiungi almeno una parola all’elenco prima di avviare la concordanza.</translation>
+    </message>
+    <message id="mainWin.kConcUnplaced">
+        <source>The book of these verses could not be found; they are listed as stored: %1</source>
+        <translation>Non è stato possibile attribuire questi versetti a un libro; sono elencati come sono memorizzati: %1</translation>
+    </message>
+    <message id="concWin.kConc">
+        <source>Concordance</source>
+        <translation>Concordanza</translation>
+    </message>
+    <message id="concWin.kSaveAsk">
+        <source>Do you want to save the concordance?</source>
+        <translation>Vuoi salvare la concordanza?</translation>
+    </message>
+    <message id="concWin.kRemoveSpace">
+        <source>Remove space after ‘,’</source>
+        <translation>Togli lo spazio dopo ‘,’</translation>
+    </message>
+    <message id="concWin.kInsertSpace">
+        <source>Insert space after ‘,’</source>
+        <translation>Inserisci lo spazio dopo ‘,’</translation>
+    </message>
+    <message id="concWin.kSaveFailed">
+        <source>The concordance could not be saved to %1.
+%2
+The window stays open with its text.</source>
+        <translation>Non è stato possibile salvare la concordanza in %1.
+%2
+La finestra resta aperta con il suo testo.</translation>
+    </message>
 </context>
 </TS>

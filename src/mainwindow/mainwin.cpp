@@ -231,6 +231,7 @@ void mainWin::initWin()
     // The book lists of the pages, in the interface language and book order.
     reading().fillBooks();
     word().SetMenusLanguage(false);
+    concordance().SetMenusLanguage(false);
     m_topics->fillBookList(false);
     m_compare->fillBookLists(false);
     SetToolBar(startPage());

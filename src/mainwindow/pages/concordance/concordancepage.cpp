@@ -1,5 +1,22 @@
 #include "concordancepage.h"
 
+#include "concwin.h"
+#include "concordance/concordancerun.h"
+#include "concordance/concordancesearch.h"
+#include "concordance/concordancetext.h"
+#include "controls/appearance.h"
+#include "controls/projectpicture.h"
+#include "introductions/bookorder.h"
+#include "localization/language.h"
+#include "scripture/references/references.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+#include "search/bookranges.h"
+#include "search/resultline.h"
+#include "search/wordentry.h"
+#include "search/wordsearch.h"
+#include "shell/settings.h"
+
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
@@ -19,6 +36,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <exception>
 
 using Anchor::locks;
 using namespace Design;
@@ -92,8 +122,41 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     setTextColour(Label51, 0x454545);
     setTextColour(Label68, 0x464646);
     setTabChain({BooksConcMenu, concBox, concRefBtn[0], concOutput, concRefBtn[1], filterConcMenu, concRefBox, concBeforeMenu, concAfterMenu, searchConcBtn, concTxtFld, concBtn, RefConcList, bibleConcFld, concConcFld});
+    RefConcList->setSelectionRequired(true);
+    concSliceTimer.setSingleShot(false);
+    concSliceTimer.setInterval(0);
+    connect(&concSliceTimer, &QTimer::timeout, this, &ConcordancePage::concSliceTimer_Action);
     connectHandlers();
     openControls();
+    concTxtFld->setContextMenuPolicy(Qt::NoContextMenu);
+    // The word inserter window comes later; until then its button does nothing.
+    concInsertBtn->setEnabled(false);
+    SetLanguage();
+    applySettings();
+    connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
+        switch (field) {
+        case PrefsField::filterConcIdx:
+        case PrefsField::concOutput:
+        case PrefsField::pConcRef:
+        case PrefsField::concRefBox:
+        case PrefsField::concBeforeMenuIndex:
+        case PrefsField::concAfterMenuIndex:
+            applySettings();
+            break;
+        case PrefsField::sortByBookOrder:
+            setSortTags();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+ConcordancePage::~ConcordancePage()
+{
+    // A concordance cut short by the window's end leaves no busy cursor behind.
+    if (m_run)
+        QApplication::restoreOverrideCursor();
 }
 
 void ConcordancePage::connectHandlers()
@@ -120,7 +183,15 @@ void ConcordancePage::connectHandlers()
     };
     for (int i = 0; i < 2; ++i)
         connect(concRefBtn[i], &QRadioButton::clicked, this, [this, i] { concRefBtn_Action(i); });
-    connect(concRefBox, &QCheckBox::clicked, this, &ConcordancePage::concRefBox_Action);
+    connect(concRefBox, &QCheckBox::clicked, this, [this](bool ticked) {
+        Settings::set<PrefsField::concRefBox>(ticked);
+        concRefBox_Action();
+    });
+    connect(concOutput, &QCheckBox::clicked, this, [](bool ticked) { Settings::set<PrefsField::concOutput>(ticked); });
+    connect(concBeforeMenu, &QComboBox::activated, this,
+            [](int index) { Settings::set<PrefsField::concBeforeMenuIndex>(index); });
+    connect(concAfterMenu, &QComboBox::activated, this,
+            [](int index) { Settings::set<PrefsField::concAfterMenuIndex>(index); });
     connect(BooksConcMenu, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::BooksConcMenu_Change);
     BooksConcMenu->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return BooksConcMenu_CellBackgroundPaint(g, row, column, cell);
@@ -177,7 +248,12 @@ void ConcordancePage::concBox_Open()
     moveControl(concBox, 0, 1, 0, -2);
 }
 
-void ConcordancePage::concOutput_Open() { moveControl(concOutput, 0, 0, 2, 0); }
+void ConcordancePage::concOutput_Open()
+{
+    // The Italian caption is a little longer.
+    if (Titbits::systemIsItalian)
+        moveControl(concOutput, 0, 0, 2, 0);
+}
 void ConcordancePage::Label48_Open() { orig48 = anchors().entry(Label48)->base().top(); }
 
 void ConcordancePage::Label49_Open()
@@ -217,38 +293,838 @@ void ConcordancePage::cursorBtn1_Open() { moveControl(cursorBtn1, 0, 3); }
 void ConcordancePage::roundCanvas2_Open() { moveControl(roundCanvas2, 0, 3); }
 void ConcordancePage::Canvas5_Open() { Canvas5->w = &mainWindow(); }
 
-// --- Handlers that do nothing yet: each names the behaviour that fills it
+// --- Open handlers that place controls by their captions
+
+void ConcordancePage::Label51_Open()
+{
+    if (Titbits::systemIsItalian)
+        moveControl(Label51, 3, 0);
+    moveControl(Label51, -4, -1, 10, 0);
+    orig51Top = anchors().entry(Label51)->base().top();
+}
+
+void ConcordancePage::BooksConcMenu_Open()
+{
+    moveControl(BooksConcMenu, 0, 1, 0, -2);
+    // A concordance of no book is no concordance: the last chosen row stays chosen.
+    BooksConcMenu->setSelectionRequired(true);
+}
+
+void ConcordancePage::Label76_Open()
+{
+    Label76->clear();
+    QFont font = Label76->font();
+    font.setFamily(Titbits::banglaFamily());
+    font.setPixelSize(16);
+    font.setBold(true);
+    Label76->setFont(font);
+    moveControl(Label76, 0, 2);
+    origTop23 = anchors().entry(Label76)->base().top();
+}
+
+void ConcordancePage::concTxtFld_Open()
+{
+    QFont font = concTxtFld->font();
+    font.setFamily(Titbits::banglaFamily());
+    font.setPixelSize(16);
+    font.setBold(true);
+    concTxtFld->setFont(font);
+    // Left 237 becomes 215, and the field 14 pixels wider.
+    moveControl(concTxtFld, 215 - 237, 0, 14, 0);
+}
+
+// The clear button empties the word field; it grows to 21 x 21.
+void ConcordancePage::Canvas1_Open()
+{
+    Canvas1->mTextField = concTxtFld;
+    moveControl(Canvas1, -4, -2, 21 - 14, 21 - 14);
+}
+
+namespace {
+
+// Where a row keeps what the program reads back: the cell tag of column 0
+// (a book's Bangla tag, a hit's verseIndex) and the row tag (its sort key).
+constexpr int CellTag = Qt::UserRole;
+constexpr int RowTag = Qt::UserRole + 1;
+
+// The running captions of the start button: fixed texts, in no catalogue.
+const QString stopCaption = QStringLiteral("Stop");
+const QString stopCaptionBangla = QStringLiteral("বাতিল");
+
+int firstSelectedRow(const QTreeWidget *list)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->isSelected())
+            return row;
+    }
+    return -1;
+}
+
+// Selects one row alone, raising the selection change even when the row was
+// already the selected one, as a choice made in code does here.
+void selectRow(QTreeWidget *list, int row, const std::function<void()> &changed)
+{
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    if (!item)
+        return;
+    const bool alreadyAlone = item->isSelected() && list->selectedItems().size() == 1;
+    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    if (alreadyAlone)
+        changed();
+}
+
+void setPixelSize(QWidget *control, int size)
+{
+    QFont font = control->font();
+    if (font.pixelSize() == size)
+        return;
+    font.setPixelSize(size);
+    control->setFont(font);
+}
+
+void setSizeAndBold(QTextEdit *area)
+{
+    QFont font = area->font();
+    font.setPixelSize(mainWinState().fontsizeLB);
+    font.setBold(Titbits::textBold);
+    area->setFont(font);
+}
+
+bool isNavigationOrEditingKey(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+        || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo)
+        || key->matches(QKeySequence::Redo);
+}
+
+// The marks that bound a word; the field refuses them, but for the two hyphens.
+bool isRefusedBoundary(QChar c)
+{
+    static const QString marks = QStringLiteral("।,;:?! \u2013\u2014\u2010()[]“”‘’'");
+    return marks.contains(c);
+}
+
+QList<WordSearch::VerseRange> rangesOf(const QList<int> &begins, const QList<int> &ends)
+{
+    QList<WordSearch::VerseRange> ranges;
+    for (qsizetype r = 0; r < std::min(begins.size(), ends.size()); ++r)
+        ranges.append({begins.at(r), ends.at(r)});
+    return ranges;
+}
+
+// The verse keys of verses the tables could not place, for the message.
+QString unplacedKeys(const QList<int> &verses)
+{
+    QStringList keys;
+    const ScriptureStore &store = ScriptureStore::instance();
+    for (int v : verses)
+        keys.append(v >= 0 && v < store.arrayPair.size() ? store.arrayPair.at(v).Left : QString::number(v));
+    return keys.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+// --- Language: captions, filter rows, book list
+
+void ConcordancePage::SetLanguage()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    const int filter = mainWinState().filterConcIdx;
+    {
+        const QSignalBlocker quiet(filterConcMenu);
+        filterConcMenu->clear();
+        filterConcMenu->addItems({mw::kFilterContain(lang), mw::kFilterStart(lang), mw::kFilterFull(lang)});
+        filterConcMenu->setCurrentIndex(-1);
+    }
+    // Setting the row runs the change handler, which writes the sample line.
+    filterConcMenu->setCurrentIndex(std::clamp(filter, 0, 2));
+    concRefBtn[0]->setText(mw::kRefOnly(lang));
+    concRefBtn[1]->setText(mw::kRefTxt(lang));
+    concRefBox->setText(mw::kRefTxtShort(lang));
+    Label48->setText(mw::kWordsBefore(lang));
+    Label49->setText(mw::kAfter(lang));
+    concOutput->setText(mw::kBanglaOutput(lang));
+    Label51->setText(mw::kOutputExpl(lang));
+    Label50->setText(mw::kOutput(lang));
+    Label61->setText(mw::kBook(lang));
+    Label29->setText(mw::kRef(lang));
+    Label30->setText(mw::kText(lang));
+    Label31->setText(txt::Titbits::kConc(lang));
+    Label68->setText(mw::kLooseConc(lang));
+    Label72->setText(setSelectedItems(mw::kSelBooks(lang)));
+    concBtn->setText(mw::kSetConc(lang));
+    concBtn->setToolTip(mw::kSelFromList(lang));
+    if (isRunning())
+        searchConcBtn->setText(Titbits::banglaInterface ? stopCaptionBangla : stopCaption);
+    else
+        searchConcBtn->setText(txt::Titbits::kStart(lang));
+    if (concTxtFld->text().isEmpty())
+        concTxtFld->setPlaceholderText(mw::kAlphaConcHelp(lang));
+}
+
+void ConcordancePage::SetMenusLanguage(bool keepSelections)
+{
+    const int keep = keepSelections ? firstSelectedRow(BooksConcMenu) : 0;
+    const int before = std::max(concBeforeMenu->currentIndex(), 0);
+    const int after = std::max(concAfterMenu->currentIndex(), 0);
+    const bool bangla = Titbits::banglaInUse();
+    const QString lang = Titbits::interfaceLanguage();
+    const QStringList names = mw::booksTitle(lang).split(QLatin1Char('*'));
+    const QStringList &tags = Titbits::banglaBooksTags;
+    dontAllow = true;
+    BooksConcMenu->clear();
+    BooksConcMenu->setDefaultRowHeight(20);
+    const QString groups[] = {mw::kAllBooks(lang), mw::kOT(lang), mw::kNT(lang)};
+    for (int group = 0; group < 3; ++group)
+        BooksConcMenu->AddRow(groups[group])->setData(0, RowTag, group - 3);
+    for (int book = 0; book < tags.size(); ++book)
+        BooksConcMenu->AddRow(names.value(book, tags.at(book)))->setData(0, CellTag, tags.at(book));
+    setSortTags();
+    for (QComboBox *menu : {concBeforeMenu, concAfterMenu}) {
+        const QSignalBlocker quiet(menu);
+        menu->clear();
+        for (int words = 1; words <= 6; ++words) {
+            const QString number = QString::number(words);
+            menu->addItem(bangla ? ScriptureStore::ReturnIndicFromLatin(number) : number);
+        }
+    }
+    concBeforeMenu->setCurrentIndex(before);
+    concAfterMenu->setCurrentIndex(after);
+    dontAllow = false;
+    if (keep >= 0)
+        selectRow(BooksConcMenu, keep, [this] { BooksConcMenu_Change(); });
+    SetConcTot();
+}
+
+void ConcordancePage::setSortTags()
+{
+    const bool hebrew = Titbits::sortByBookOrder;
+    for (int row = WordSearch::FirstBookRow; row < BooksConcMenu->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = BooksConcMenu->topLevelItem(row);
+        item->setData(0, RowTag, BookOrder::keyOf(item->data(0, CellTag).toString(), hebrew).toInt());
+    }
+    BooksConcMenu->sortItems(0, Qt::AscendingOrder);
+}
+
+QString ConcordancePage::setSelectedItems(const QString &caption) const
+{
+    const qsizetype split = caption.indexOf(QStringLiteral(": "));
+    if (split < 0)
+        return caption;
+    const int first = firstSelectedRow(BooksConcMenu);
+    int count = 0;
+    if (first == WordSearch::AllBooksRow)
+        count = 73;
+    else if (first == WordSearch::OldTestamentRow)
+        count = 46;
+    else if (first == WordSearch::NewTestamentRow)
+        count = 27;
+    else
+        count = int(BooksConcMenu->selectedItems().size());
+    QString number = QString::number(count);
+    if (Titbits::banglaInUse())
+        number = ScriptureStore::ReturnIndicFromLatin(number) + QStringLiteral("টা");
+    return caption.left(split) + QStringLiteral(": ") + number;
+}
+
+// The page's choices as the preferences keep them; the handlers follow, as
+// for the user's own changes.
+void ConcordancePage::applySettings()
+{
+    const MainWinState &state = mainWinState();
+    if (filterConcMenu->count() > 0 && filterConcMenu->currentIndex() != state.filterConcIdx)
+        filterConcMenu->setCurrentIndex(std::clamp(int(state.filterConcIdx), 0, 2));
+    concOutput->setChecked(state.concOutput);
+    concRefBox->setChecked(state.concRefBox);
+    concBeforeMenu->setCurrentIndex(std::clamp(int(state.concBeforeMenuIndex), 0, concBeforeMenu->count() - 1));
+    concAfterMenu->setCurrentIndex(std::clamp(int(state.concAfterMenuIndex), 0, concAfterMenu->count() - 1));
+    const int output = std::clamp(int(state.pConcRef), 0, 1);
+    concRefBtn[output]->setChecked(true);
+    concRefBtn_Action(output);
+    concRefBox_Action();
+}
+
+void ConcordancePage::showMessage(const QString &text, bool warning)
+{
+    auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, window()->windowTitle(),
+                                text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// --- Word entry and word list
+
+bool ConcordancePage::concTxtFld_KeyDown(QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    const QString typed = key->text();
+    const QString lang = Titbits::interfaceLanguage();
+    if (typed.size() == 1 && isRefusedBoundary(typed.at(0))) {
+        concTxtFld->setPlaceholderText(mw::kPunctuationForbidden(lang));
+        concTxtFld->clearFocus();
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_PageUp) {
+        if (!concTxtFld->text().isEmpty())
+            AddConcWord();
+        else
+            startConcSearch();
+        return true;
+    }
+    // Moving and editing in the field always work.
+    if (isNavigationOrEditingKey(key))
+        return false;
+    setPixelSize(concTxtFld, 22);
+    const bool accepted = typed.isEmpty() || typed == QStringLiteral("-") || typed == QStringLiteral("\u2011")
+        || typed == QStringLiteral("0") || !WordSearch::filterEntry(typed).refused;
+    if (accepted)
+        return false;
+    setPixelSize(concTxtFld, 18);
+    concTxtFld->setPlaceholderText(mw::kLatinForbidden(lang));
+    concTxtFld->clearFocus();
+    return true;
+}
+
+void ConcordancePage::concTxtFld_TextChange()
+{
+    Canvas1->setVisible(!concTxtFld->text().isEmpty());
+    if (concTxtFld->text().isEmpty()) {
+        concTxtFld->setPlaceholderText(mw::kAlphaConcHelp(Titbits::interfaceLanguage()));
+        setPixelSize(concTxtFld, 18);
+    }
+}
+
+bool ConcordancePage::concTxtFld_MouseDown(int, int)
+{
+    return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+}
+
+void ConcordancePage::AddConcWord()
+{
+    const QString word = concTxtFld->text();
+    if (word.toUcs4().size() < 3) {
+        showMessage(mw::kAtLeastThree(Titbits::interfaceLanguage()));
+        return;
+    }
+    concBox->AddRow(word);
+    concTxtFld->clear();
+    searchConcBtn->setEnabled(true);
+    SetConcTot();
+}
+
+QStringList ConcordancePage::listedWords() const
+{
+    QStringList words;
+    for (int row = 0; row < concBox->topLevelItemCount(); ++row)
+        words.append(concBox->topLevelItem(row)->text(0));
+    return words;
+}
+
+void ConcordancePage::removeSelectedWords()
+{
+    for (int row = concBox->topLevelItemCount() - 1; row >= 0; --row) {
+        if (concBox->topLevelItem(row)->isSelected())
+            delete concBox->takeTopLevelItem(row);
+    }
+    SetConcTot();
+    concBox_Change();
+    concTxtFld->setFocus();
+}
+
+bool ConcordancePage::concBox_KeyDown(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Backspace)
+        return false;
+    removeSelectedWords();
+    return true;
+}
+
+void ConcordancePage::alphaRemoveConc_MouseUp(int x, int y)
+{
+    alphaRemoveConc->update();
+    if (alphaRemoveConc->isInside(x, y))
+        removeSelectedWords();
+}
+
+void ConcordancePage::concBox_Change()
+{
+    searchConcBtn->setEnabled(concBox->topLevelItemCount() > 0);
+    alphaRemoveConc->setEnabled(!concBox->selectedItems().isEmpty());
+}
+
+bool ConcordancePage::concBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
+{
+    if (Appearance::isDark(concBox))
+        g.fillRect(cell, QColor(QRgb(0x24292F)));
+    return false;
+}
+
+void ConcordancePage::SetConcTot()
+{
+    if (concRefBtn[0]->isChecked())
+        concOutput->setEnabled(concBox->topLevelItemCount() > 1);
+}
+
+void ConcordancePage::cursorBtn1_MouseUp(int x, int y)
+{
+    cursorBtn1->update();
+    if (!cursorBtn1->isInside(x, y))
+        return;
+    // The desktop's character map, started without a shell.
+    bool started = false;
+    for (const char *name : {"gucharmap", "kcharselect"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
+            started = true;
+            break;
+        }
+    }
+    if (!started)
+        showMessage(mw::kNoCharMap(Titbits::interfaceLanguage()));
+    concTxtFld->setFocus();
+}
+
+void ConcordancePage::cursorBtn1_MouseEnter()
+{
+    cursorBtn1->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage()));
+}
+
+void ConcordancePage::concInsertBtn_MouseUp(int, int) {} // the word inserter window comes later
+
+void ConcordancePage::concInsertBtn_MouseEnter()
+{
+    concInsertBtn->setToolTip(txt::Titbits::kInserter(Titbits::interfaceLanguage()));
+}
+
+// --- Options
+
+void ConcordancePage::filterConcMenu_Change()
+{
+    const int filter = filterConcMenu->currentIndex();
+    if (filter < 0)
+        return;
+    Settings::set<PrefsField::filterConcIdx>(filter);
+    Label76->setText(Titbits::setSearchOpt(filter));
+}
+
+void ConcordancePage::concRefBtn_Action(int index)
+{
+    Settings::set<PrefsField::pConcRef>(index);
+    concOutput->setEnabled(index == 0 && concBox->topLevelItemCount() > 1);
+    concRefBox->setEnabled(index == 1);
+    const bool counts = index == 1 && concRefBox->isChecked();
+    concBeforeMenu->setEnabled(counts);
+    concAfterMenu->setEnabled(counts);
+}
+
+void ConcordancePage::concRefBox_Action()
+{
+    const bool ticked = concRefBox->isChecked();
+    concBeforeMenu->setEnabled(ticked && concRefBox->isEnabled());
+    concAfterMenu->setEnabled(ticked && concRefBox->isEnabled());
+    Label48->setEnabled(concRefBox->isEnabled());
+    Label49->setEnabled(concRefBox->isEnabled());
+}
+
+void ConcordancePage::searchConcBtn_Action()
+{
+    startConcSearch();
+}
+
+// --- Book choice
+
+void ConcordancePage::emptyResults()
+{
+    RefConcList->clear();
+    Canvas5->setEnabled(false);
+    canvas35->setEnabled(false);
+    loadingTxt = true;
+    bibleConcFld->clear();
+    concConcFld->clear();
+    loadingTxt = false;
+}
+
+void ConcordancePage::BooksConcMenu_Change()
+{
+    if (dontAllow)
+        return;
+    emptyResults();
+    if (BooksConcMenu->topLevelItemCount() == 0)
+        return;
+    loadingTxt = true;
+    beginConcAt.clear();
+    endConcatAt.clear();
+    const int first = firstSelectedRow(BooksConcMenu);
+    QStringList books;
+    if (first >= WordSearch::FirstBookRow) {
+        for (int row = first; row < BooksConcMenu->topLevelItemCount(); ++row) {
+            if (BooksConcMenu->topLevelItem(row)->isSelected())
+                books.append(BooksConcMenu->topLevelItem(row)->data(0, CellTag).toString());
+        }
+    }
+    const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
+    const WordSearch::BookRanges chosen = WordSearch::bookRanges(first, books, spans);
+    for (const WordSearch::VerseRange &range : chosen.ranges) {
+        beginConcAt.append(range.first);
+        endConcatAt.append(range.last);
+    }
+    skippedBooks = chosen.skippedBooks;
+    Label72->setText(setSelectedItems(Label72->text()));
+    concTxtFld->setFocus();
+    loadingTxt = false;
+}
+
+// The selection alone decides: the lowest chosen group row stands for itself.
+bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; }
+
+bool ConcordancePage::BooksConcMenu_CompareRows(int row1, int row2, int, int &result)
+{
+    const int a = BooksConcMenu->topLevelItem(row1)->data(0, RowTag).toInt();
+    const int b = BooksConcMenu->topLevelItem(row2)->data(0, RowTag).toInt();
+    result = (a > b) - (a < b);
+    return true;
+}
+
+bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
+{
+    const bool dark = Appearance::isDark(BooksConcMenu);
+    if (dark)
+        g.fillRect(cell, QColor(QRgb(0x24292F)));
+    if (BooksConcMenu->topLevelItemCount() == 0)
+        return true;
+    QRgb fill = 0;
+    if (row == WordSearch::AllBooksRow)
+        fill = dark ? 0x4C1815 : 0xFFECE0;
+    else if (row == WordSearch::OldTestamentRow || (row >= WordSearch::FirstBookRow
+                                                    && row < WordSearch::FirstBookRow + Titbits::firstNewTestamentBook))
+        fill = dark ? 0x053232 : 0xEDFEDC;
+    else
+        fill = dark ? 0x022241 : 0xD6F0FE;
+    g.fillRect(cell, QColor(fill));
+    return false;
+}
+
+// --- Starting and stopping
+
+void ConcordancePage::startConcSearch()
+{
+    if (isRunning()) {
+        closeConcMulti(false);
+        return;
+    }
+    if (QWidget *output = ConcordanceOutputWindow::lastOpen()) {
+        showMessage(mw::kCloseConcWin(Titbits::banglaInterface ? QStringLiteral("bn") : QString()));
+        if (auto *role = dynamic_cast<ConcordanceOutputWindow *>(output))
+            role->setSpaceButtonEnabled(concRefBtn[0]->isChecked());
+        output->raise();
+        output->activateWindow();
+        return;
+    }
+    searchConcBtn->setDefault(false);
+    setPixelSize(concConcFld, mainWinState().fontsizeLB);
+    prepareConcord();
+    if (!isRunning())
+        searchConcBtn->setDefault(true);
+}
+
+void ConcordancePage::prepareConcord()
+{
+    RefConcList->clear();
+    const QStringList words = Concordance::tidyWordList(listedWords());
+    // The list itself keeps the tidy order the concordance follows.
+    if (words != listedWords()) {
+        concBox->clear();
+        for (const QString &word : words)
+            concBox->AddRow(word);
+        concBox_Change();
+        SetConcTot();
+    }
+    if (words.isEmpty()) {
+        showMessage(mw::kConcNoWords(Titbits::interfaceLanguage()));
+        return;
+    }
+    if (words.size() == 1) {
+        DoSearchConc();
+        return;
+    }
+    searchConcBtn->setText(Titbits::banglaInterface ? stopCaptionBangla : stopCaption);
+    ProgressWheel1->setRange(0, 1000);
+    ProgressWheel1->setValue(0);
+    ProgressWheel1->show();
+    Canvas5->setEnabled(false);
+    canvas35->setEnabled(false);
+    loadingTxt = true;
+    bibleConcFld->clear();
+    concConcFld->clear();
+    loadingTxt = false;
+    setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
+    setPixelSize(concConcFld, mainWinState().fontsizeLB);
+    DoSearchConcMulti(words);
+}
+
+// --- One word: the occurrence list
+
+void ConcordancePage::DoSearchConc()
+{
+    RefConcList->clear();
+    Canvas5->setEnabled(false);
+    canvas35->setEnabled(false);
+    loadingTxt = true;
+    bibleConcFld->clear();
+    concConcFld->clear();
+    loadingTxt = false;
+    setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
+    setPixelSize(concConcFld, mainWinState().fontsizeLB);
+    if (concBox->topLevelItemCount() == 0)
+        return;
+    loadingTxt = true;
+    try {
+        const ScriptureStore &store = ScriptureStore::instance();
+        m_searchedWord = concBox->topLevelItem(0)->text(0);
+        const Concordance::SearchWord word =
+            Concordance::prepareWord(m_searchedWord, std::max(filterConcMenu->currentIndex(), 0));
+        QList<int> hits = Concordance::findOccurrences(store, word, rangesOf(beginConcAt, endConcatAt));
+        const int groupRow = firstSelectedRow(BooksConcMenu);
+        const bool hebrewOrder = groupRow < 2 && Titbits::sortByBookOrder;
+        const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+        if (hebrewOrder)
+            WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
+        const QStringList names = mw::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+        // Filled in one go: a list told of each row would lay itself out thousands of times.
+        QList<QTreeWidgetItem *> rows;
+        rows.reserve(hits.size());
+        for (int v : std::as_const(hits)) {
+            auto *row = new QTreeWidgetItem;
+            row->setText(0, References::beautify(store.arrayPair.at(v).Left, names));
+            row->setData(0, CellTag, v);
+            if (hebrewOrder)
+                row->setData(0, RowTag, Titbits::bookSortDict.value(spans.tagOf(spans.bookOf(v))).toInt());
+            rows.append(row);
+        }
+        RefConcList->addTopLevelItems(rows);
+        RefConcList->show();
+        RefConcList->setFocus();
+        selectRow(RefConcList, 0, [this] { RefConcList_Change(); });
+        if (hits.isEmpty()) {
+            RefConcList_Change();
+            QApplication::beep();
+        }
+    } catch (const std::exception &) {
+        showMessage(QStringLiteral("Error conc."), true);
+    }
+    loadingTxt = false;
+    if (!skippedBooks.isEmpty())
+        showMessage(mw::kBooksSkipped(Titbits::interfaceLanguage()).arg(skippedBooks.join(QStringLiteral(", "))), true);
+}
+
+bool ConcordancePage::RefConcList_CompareRows(int row1, int row2, int, int &result)
+{
+    const int a = RefConcList->topLevelItem(row1)->data(0, RowTag).toInt();
+    const int b = RefConcList->topLevelItem(row2)->data(0, RowTag).toInt();
+    result = (a > b) - (a < b);
+    return true;
+}
+
+bool ConcordancePage::RefConcList_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
+{
+    if (Appearance::isDark(RefConcList))
+        g.fillRect(cell, QColor(QRgb(0x24292F)));
+    return false;
+}
+
+bool ConcordancePage::RefConcList_KeyDown(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Backspace)
+        return false;
+    const int count = RefConcList->topLevelItemCount();
+    concDeleting = true;
+    if (int(RefConcList->selectedItems().size()) == count) {
+        RefConcList->clear();
+        concDeleting = false;
+        RefConcList_Change();
+        return true;
+    }
+    const int first = firstSelectedRow(RefConcList);
+    for (int row = count - 1; row >= 0; --row) {
+        if (RefConcList->topLevelItem(row)->isSelected())
+            delete RefConcList->takeTopLevelItem(row);
+    }
+    concDeleting = false;
+    const int remaining = RefConcList->topLevelItemCount();
+    if (remaining > 0)
+        selectRow(RefConcList, std::clamp(first, 0, remaining - 1), [this] { RefConcList_Change(); });
+    return true;
+}
+
+void ConcordancePage::RefConcList_Change()
+{
+    if (concDeleting || dontAllow)
+        return;
+    concBtn->setEnabled(RefConcList->topLevelItemCount() > 0);
+    Canvas5->setEnabled(false);
+    canvas35->setEnabled(false);
+    const int selected = firstSelectedRow(RefConcList);
+    loadingTxt = true;
+    if (selected < 0) {
+        bibleConcFld->clear();
+        concConcFld->clear();
+        loadingTxt = false;
+        return;
+    }
+    const QTreeWidgetItem *row = RefConcList->topLevelItem(selected);
+    if (!row->text(0).isEmpty()) {
+        bibleConcFld->hide();
+        bibleConcFld->clear();
+        concConcFld->clear();
+        setSizeAndBold(bibleConcFld);
+        setSizeAndBold(concConcFld);
+        const ScriptureStore &store = ScriptureStore::instance();
+        const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+        const QStringList &tags = Titbits::banglaInUse() ? Titbits::banglaBooksTags : Titbits::latinBooksTags;
+        // The book comes from the verse's place in the Bible, not from the row's title.
+        QTextCursor cursor(bibleConcFld->document());
+        cursor.insertText(WordSearch::resultLine(store, row->data(0, CellTag).toInt(), spans, tags));
+        bibleConcFld->moveCursor(QTextCursor::Start);
+        bibleConcFld->verticalScrollBar()->setValue(0);
+    }
+    bibleConcFld->show();
+    const bool shown = !bibleConcFld->document()->isEmpty();
+    Canvas5->setEnabled(shown);
+    canvas35->setEnabled(shown);
+    loadingTxt = false;
+}
+
+void ConcordancePage::concConcFld_TextChange()
+{
+    Label68->setVisible(!concConcFld->document()->isEmpty());
+}
+
+// --- The selected rows compiled into the page
+
+void ConcordancePage::concBtn_Action()
+{
+    concConcFld->clear();
+    const ScriptureStore &store = ScriptureStore::instance();
+    QList<int> verses;
+    for (int row = 0; row < RefConcList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = RefConcList->topLevelItem(row);
+        if (item->isSelected())
+            verses.append(item->data(0, CellTag).toInt());
+    }
+    // The word is read now; with the list emptied since, the searched one serves.
+    const QString word = concBox->topLevelItemCount() > 0 ? concBox->topLevelItem(0)->text(0) : m_searchedWord;
+    const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+    const Concordance::ReferenceWriter writer(store, spans);
+    Concordance::Compiled compiled;
+    if (concRefBtn[0]->isChecked()) {
+        const Concordance::ReferenceStyle style =
+            Titbits::banglaInUse() ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+        compiled = writer.groupedReferences(verses, style);
+    } else {
+        Concordance::LineText line;
+        line.shorten = concRefBox->isChecked();
+        line.word = word;
+        line.variant = Concordance::excerptVariant(word, std::max(filterConcMenu->currentIndex(), 0));
+        line.before = concBeforeMenu->currentIndex() + 1;
+        line.after = concAfterMenu->currentIndex() + 1;
+        compiled = writer.textLines(verses, line, QString());
+    }
+    if (const int first = firstSelectedRow(RefConcList); first >= 0)
+        RefConcList->scrollToItem(RefConcList->topLevelItem(first), QAbstractItemView::PositionAtTop);
+    setSizeAndBold(concConcFld);
+    concConcFld->insertPlainText(compiled.text);
+    concConcFld->moveCursor(QTextCursor::Start);
+    concConcFld->verticalScrollBar()->setValue(0);
+    concConcFld->setFocus();
+    if (!compiled.unbuilt.isEmpty())
+        showMessage(mw::kConcUnplaced(Titbits::interfaceLanguage()).arg(unplacedKeys(compiled.unbuilt)), true);
+}
+
+// --- Several words: the output window
+
+void ConcordancePage::DoSearchConcMulti(const QStringList &words)
+{
+    const ScriptureStore &store = ScriptureStore::instance();
+    Concordance::Options options;
+    options.filter = std::max(filterConcMenu->currentIndex(), 0);
+    options.referencesOnly = concRefBtn[0]->isChecked();
+    options.shorten = concRefBox->isChecked();
+    options.before = concBeforeMenu->currentIndex() + 1;
+    options.after = concAfterMenu->currentIndex() + 1;
+    const bool bangla = Titbits::banglaInUse() || (options.referencesOnly && concOutput->isChecked());
+    options.style = bangla ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+    const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+    m_run = std::make_unique<Concordance::ConcordanceRun>(store, spans, words, rangesOf(beginConcAt, endConcatAt),
+                                                          options);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    concSliceTimer.start();
+}
+
+void ConcordancePage::concSliceTimer_Action()
+{
+    if (!m_run) {
+        concSliceTimer.stop();
+        return;
+    }
+    try {
+        const bool done = m_run->step(versesPerSlice);
+        ProgressWheel1->setValue(m_run->progress());
+        if (done)
+            closeConcMulti(false);
+    } catch (const std::exception &) {
+        closeConcMulti(true);
+    }
+}
+
+void ConcordancePage::closeConcMulti(bool failed)
+{
+    concSliceTimer.stop();
+    if (!m_run)
+        return;
+    const bool complete = m_run->finished();
+    const QString text = m_run->text();
+    const QList<int> unbuilt = m_run->unbuilt();
+    m_run.reset();
+    QApplication::restoreOverrideCursor();
+    ProgressWheel1->hide();
+    ProgressWheel1->setRange(0, 0);
+    searchConcBtn->setText(txt::Titbits::kStart(Titbits::interfaceLanguage()));
+    searchConcBtn->setDefault(true);
+    if (failed)
+        showMessage(QStringLiteral("Error multi conc."), true);
+    // A run stopped before its first word was compiled leaves nothing to show.
+    if (complete || !text.isEmpty()) {
+        concWin &output = concWin::instance();
+        output.TextArea1->setPlainText(text);
+        output.TextArea1->moveCursor(QTextCursor::Start);
+        output.TextArea1->verticalScrollBar()->setValue(0);
+        output.setSpaceButtonEnabled(concRefBtn[0]->isChecked());
+        output.show();
+        output.raise();
+        output.activateWindow();
+    }
+    if (!unbuilt.isEmpty())
+        showMessage(mw::kConcUnplaced(Titbits::interfaceLanguage()).arg(unplacedKeys(unbuilt)), true);
+    if (!skippedBooks.isEmpty())
+        showMessage(mw::kBooksSkipped(Titbits::interfaceLanguage()).arg(skippedBooks.join(QStringLiteral(", "))), true);
+}
+
+// --- Handlers of other behaviours
 
 bool ConcordancePage::bibleConcFld_MouseDown(int, int) { return false; } // reading by reference
-void ConcordancePage::RefConcList_Change() {} // concordance
-bool ConcordancePage::RefConcList_KeyDown(QKeyEvent *) { return false; } // word search
-bool ConcordancePage::RefConcList_CompareRows(int, int, int, int &) { return false; } // word search
-bool ConcordancePage::RefConcList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-void ConcordancePage::concConcFld_TextChange() {} // concordance
 bool ConcordancePage::concConcFld_MouseDown(int, int) { return false; } // reading by reference
-void ConcordancePage::concBtn_Action() {} // concordance
 void ConcordancePage::canvas35_MouseUp(int, int) {} // zoom window
-void ConcordancePage::filterConcMenu_Change() {} // concordance
-void ConcordancePage::searchConcBtn_Action() {} // concordance
-void ConcordancePage::concBox_Change() {} // concordance
-bool ConcordancePage::concBox_KeyDown(QKeyEvent *) { return false; } // concordance
-bool ConcordancePage::concBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
-void ConcordancePage::concRefBtn_Action(int) {} // concordance
-void ConcordancePage::concRefBox_Action() {} // concordance
-void ConcordancePage::Label51_Open() {} // concordance (places the label by its caption)
-void ConcordancePage::BooksConcMenu_Change() {} // concordance
-bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // concordance
-void ConcordancePage::BooksConcMenu_Open() {} // concordance
-bool ConcordancePage::BooksConcMenu_CompareRows(int, int, int, int &) { return false; } // word search
-bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; } // word search
-void ConcordancePage::alphaRemoveConc_MouseUp(int, int) {} // concordance
-void ConcordancePage::Label76_Open() {} // concordance (font and place of the example)
-void ConcordancePage::concInsertBtn_MouseUp(int, int) {} // word search
-void ConcordancePage::concInsertBtn_MouseEnter() {} // word search
-void ConcordancePage::cursorBtn1_MouseUp(int, int) {} // concordance
-void ConcordancePage::cursorBtn1_MouseEnter() {} // word search
-bool ConcordancePage::concTxtFld_KeyDown(QKeyEvent *) { return false; } // concordance
-void ConcordancePage::concTxtFld_Open() {} // concordance (font and place of the field)
-void ConcordancePage::concTxtFld_TextChange() {} // concordance
-bool ConcordancePage::concTxtFld_MouseDown(int, int) { return false; } // word search
-void ConcordancePage::Canvas1_Open() {} // concordance (ties the clear button to its field)

@@ -2,7 +2,12 @@
 
 #include "mainwindow/layout/designpage.h"
 
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +29,9 @@ class keyboardCanvas;
 class pictCanvas;
 class roundCanvas;
 class speechCanvas;
+namespace Concordance {
+class ConcordanceRun;
+}
 
 // Page 5: concordance. The words to look up, the books, how a word matches,
 // the hits with the selected verse, and the concordance compiled from them.
@@ -33,6 +41,7 @@ class ConcordancePage : public DesignPage
 
 public:
     ConcordancePage(mainWin &win, QWidget *parent);
+    ~ConcordancePage() override;
 
     QTextEdit *bibleConcFld = nullptr;
     ListBox *RefConcList = nullptr;
@@ -73,9 +82,47 @@ public:
     closeCanvas *Canvas1 = nullptr;
     speechCanvas *Canvas5 = nullptr;
 
-    // The tops of Label48 and Label49 once they opened.
+    // The tops of Label48, Label49, Label51 and Label76 once they opened.
     int orig48 = 0;
     int orig49 = 0;
+    int orig51Top = 0;
+    int origTop23 = 0;
+
+    // The verse ranges of the chosen books, first and last verseIndex of each,
+    // in the order of the book list's selected rows.
+    QList<int> beginConcAt;
+    QList<int> endConcatAt;
+    // Chosen books that the Bible text has no place for: left out of the search.
+    QStringList skippedBooks;
+
+    // Guards: filling the panes, refilling the lists, removing result rows.
+    bool loadingTxt = false;
+    bool dontAllow = false;
+    bool concDeleting = false;
+
+    // Verse slices a concordance of several words scans between two looks at
+    // the event loop.
+    int versesPerSlice = 3000;
+
+    // This page's part of the window's language routines: the captions and
+    // the filter rows, and the book list with the context-word pop-ups (kept
+    // selections, or row 0 at start-up).
+    void SetLanguage();
+    void SetMenusLanguage(bool keepSelections);
+    // The Hebrew or Bible order of the book rows, from sortByBookOrder.
+    void setSortTags();
+
+    void AddConcWord();
+    void SetConcTot();
+    // The start command: a concordance of the listed words, or the end of the
+    // one that is running.
+    void startConcSearch();
+    void prepareConcord();
+    void DoSearchConc();
+    void DoSearchConcMulti(const QStringList &words);
+    // A concordance of several words is running (its button reads "Stop").
+    bool isRunning() const { return bool(m_run); }
+    QString setSelectedItems(const QString &caption) const;
 
     void bibleConcFld_Open();
     bool bibleConcFld_MouseDown(int x, int y);
@@ -127,6 +174,20 @@ public:
 
 private:
     void connectHandlers();
+    void applySettings();
+    void emptyResults();
+    void removeSelectedWords();
+    void concSliceTimer_Action();
+    // The end of a concordance of several words, finished, stopped or failed:
+    // the page at rest again and the output window with what was compiled.
+    void closeConcMulti(bool failed);
+    void showMessage(const QString &text, bool warning = false);
+    QStringList listedWords() const;
+
+    std::unique_ptr<Concordance::ConcordanceRun> m_run;
+    QTimer concSliceTimer;
+    // The word of the last manual concordance, for excerpts once the list is empty.
+    QString m_searchedWord;
     void openControls();
     // The context pop-ups offer 1 to 6 words, the first chosen.
     static void fillWordCounts(QComboBox *menu);

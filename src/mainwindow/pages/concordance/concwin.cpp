@@ -1,0 +1,273 @@
+#include "concwin.h"
+
+#include "concordance/concordancetext.h"
+#include "fileio/atomicwrite.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "shell/filetypes.h"
+#include "shell/menubar.h"
+#include "shell/settings.h"
+#include "shell/windowhelpers.h"
+#include "typefaces/families.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+namespace cw = txt::concWin;
+
+namespace {
+
+constexpr int designWidth = 600;
+constexpr int designHeight = 400;
+constexpr int leastWidth = 300;
+constexpr int leastHeight = 64;
+
+// The interface's texts of this window: Bangla only when the user chose it.
+QString windowLanguage()
+{
+    return Titbits::banglaInterface ? QStringLiteral("bn") : QString();
+}
+
+QString defaultChooseSaveFile(QWidget *parent, const QString &folder, const QString &suggestedName)
+{
+    const QStringList filters = FileTypes::nameFilters(FileTypes1::txtText().name);
+    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggestedName),
+                                        filters.join(QStringLiteral(";;")));
+}
+
+int defaultAskSave(QWidget *parent)
+{
+    const QString lang = windowLanguage();
+    QMessageBox box(QMessageBox::Question, QString(), cw::kSaveAsk(lang), QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang), QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(txt::Titbits::kDontSave(lang), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(txt::Titbits::kCancel(lang), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return QMessageBox::Yes;
+    if (box.clickedButton() == no)
+        return QMessageBox::No;
+    return QMessageBox::Cancel;
+}
+
+void defaultReportFailure(QWidget *parent, const QString &message)
+{
+    QMessageBox::warning(parent, QString(), message);
+}
+
+} // namespace
+
+concWin::concWin()
+    : chooseSaveFile(defaultChooseSaveFile)
+    , askSave(defaultAskSave)
+    , reportFailure(defaultReportFailure)
+{
+    // The window's design: the title, its size and the two controls.
+    // The title marks a text not yet saved.
+    setWindowTitle(cw::kConc() + QStringLiteral("[*]"));
+    resize(designWidth, designHeight);
+    setMinimumSize(leastWidth, leastHeight);
+    TextArea1 = new QTextEdit(this);
+    TextArea1->setAcceptRichText(false);
+    TextArea1->setTabChangesFocus(true);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A right click opens nothing here: the text has no menu of its own.
+    TextArea1->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette paper = TextArea1->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    TextArea1->setPalette(paper);
+    PushButton1 = new QPushButton(cw::kRemoveSpace(), this);
+    PushButton1->setGeometry(10, 10, 207, 20);
+    PushButton1->setAutoDefault(false);
+    setTabOrder(TextArea1, PushButton1);
+    connect(TextArea1, &QTextEdit::textChanged, this, &concWin::TextArea1_TextChange);
+    connect(PushButton1, &QPushButton::clicked, this, &concWin::PushButton1_Action);
+
+    m_bindings.bind(MenuItem::fileSave, [this] { return _fileSave_Action(); });
+    m_bindings.bind(MenuItem::fontBigger, [this] { return _fontbigger_Action(); });
+    m_bindings.bind(MenuItem::fontSmaller, [this] { return _fontSmaller_Action(); });
+    TextArea1_Open();
+    PushButton1_Open();
+    Event_Open();
+    TextArea1->setGeometry(-1, 40, width() + 2, height() - 39);
+}
+
+void concWin::TextArea1_Open()
+{
+    QFont font = TextArea1->font();
+    font.setFamily(Titbits::banglaFamily());
+    font.setPixelSize(18);
+    font.setBold(Titbits::textBold);
+    TextArea1->setFont(font);
+}
+
+void concWin::PushButton1_Open()
+{
+    if (!Titbits::banglaInterface)
+        return;
+    PushButton1->setText(cw::kRemoveSpace(QStringLiteral("bn")));
+    QFont font = PushButton1->font();
+    font.setFamily(Titbits::banglaFamily());
+    font.setPixelSize(18);
+    font.setBold(true);
+    PushButton1->setFont(font);
+    PushButton1->setGeometry(10, 8, 207, 24);
+}
+
+void concWin::Event_Open()
+{
+    if (Titbits::banglaInterface)
+        setWindowTitle(cw::kConc(QStringLiteral("bn")) + QStringLiteral("[*]"));
+    // Kept bounds too small for the window (a first run keeps 0) give the design size.
+    const int kept[] = {Titbits::concWinHeight, Titbits::concWinWidth};
+    const int h = kept[0] < leastHeight ? height() : kept[0];
+    const int w = kept[1] < leastWidth ? width() : kept[1];
+    setGeometry(Titbits::concWinLeft, Titbits::concWinTop, w, h);
+    Titbits::resetBounds(this);
+}
+
+void concWin::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Locked to all four sides, one pixel past the left, right and bottom edges.
+    TextArea1->setGeometry(-1, 40, width() + 2, height() - 39);
+}
+
+void concWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        isMax = windowState().testFlag(Qt::WindowMaximized);
+    // The menu bar's keys reach the front window only through items its
+    // handlers enabled: File, Save (Ctrl+S) is this window's while it is in front.
+    if (event->type() == QEvent::ActivationChange)
+        MenuBar1::instance().prepareMenus();
+}
+
+void concWin::setSpaceButtonEnabled(bool enabled)
+{
+    PushButton1->setEnabled(enabled);
+}
+
+void concWin::Event_EnableMenuItems()
+{
+    if (QAction *save = MenuBar1::instance().item(MenuItem::fileSave))
+        save->setEnabled(true);
+}
+
+void concWin::TextArea1_TextChange()
+{
+    pSaved = false;
+    setWindowModified(true);
+}
+
+void concWin::PushButton1_Action()
+{
+    const QString caption = PushButton1->text();
+    const bool removing = caption == cw::kRemoveSpace() || caption == cw::kRemoveSpace(QStringLiteral("bn"));
+    const QString text = TextArea1->toPlainText();
+    if (removing) {
+        PushButton1->setText(cw::kInsertSpace(windowLanguage()));
+        TextArea1->setPlainText(Concordance::removeSpaceAfterCommas(text));
+    } else {
+        PushButton1->setText(cw::kRemoveSpace(windowLanguage()));
+        TextArea1->setPlainText(Concordance::insertSpaceAfterCommas(text));
+    }
+}
+
+bool concWin::changeTextSize(int step)
+{
+    QFont font = TextArea1->font();
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : int(font.pointSizeF());
+    if ((step > 0 && size > 47) || (step < 0 && size < 9)) {
+        QApplication::beep();
+        return true;
+    }
+    font.setPixelSize(size + step);
+    TextArea1->setFont(font);
+    return true;
+}
+
+bool concWin::_fontbigger_Action() { return changeTextSize(1); }
+bool concWin::_fontSmaller_Action() { return changeTextSize(-1); }
+
+bool concWin::_fileSave_Action()
+{
+    SaveTheFile();
+    return true;
+}
+
+bool concWin::writeTheFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Without a desktop folder the dialog would open wherever the program was started.
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = chooseSaveFile(this, folder, cw::kConc() + QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return false;
+    QString why;
+    // The file holds the text exactly: UTF-8, no byte-order mark, nothing added.
+    if (!FileIO::writeAtomically(path, TextArea1->toPlainText().toUtf8(), &why)) {
+        reportFailure(this, cw::kSaveFailed(windowLanguage()).arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    pSaved = true;
+    setWindowModified(false);
+    return true;
+}
+
+void concWin::SaveTheFile()
+{
+    if (writeTheFile())
+        close();
+}
+
+// True refuses the close.
+bool concWin::Event_CancelClose()
+{
+    if (!pSaved) {
+        switch (askSave(this)) {
+        case QMessageBox::Yes:
+            // Saved, the close goes on; a cancelled or failed save keeps the window.
+            if (!writeTheFile())
+                return true;
+            break;
+        case QMessageBox::Cancel:
+            return true;
+        default:
+            break;
+        }
+    }
+    keepBounds();
+    return false;
+}
+
+void concWin::keepBounds()
+{
+    const QRect bounds = geometry();
+    Titbits::concWinTop = bounds.top();
+    Titbits::concWinLeft = bounds.left();
+    Titbits::concWinHeight = bounds.height();
+    Titbits::concWinWidth = bounds.width();
+}
+
+void concWin::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose())
+        event->ignore();
+    else
+        event->accept();
+}
