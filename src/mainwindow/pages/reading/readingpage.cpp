@@ -18,6 +18,7 @@
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
 #include "shell/settings.h"
+#include "shell/windowhelpers.h"
 #include "speech/speechmenus.h"
 
 #include <QApplication>
@@ -526,6 +527,7 @@ void ReadingPage::DoNormalSearch()
 void ReadingPage::RefList_Change()
 {
     // Reference pop-ups belong to the verse they were opened from.
+    Titbits::closeRefsWin();
     QTreeWidgetItem *current = RefList->currentItem();
     if (RefList->topLevelItemCount() == 0 || !current || !current->isSelected() || mainWindow().initingStart)
         return;
