@@ -197,6 +197,17 @@ private Q_SLOTS:
             box->setChecked(false);
     }
 
+    // Each passage is filled aside and handed to the pane: it takes the pane's
+    // font, and the passages shown before it do not pile up behind the pane.
+    void passageTakesThePanesPlace()
+    {
+        ReadingPage &p = page();
+        for (int chapter : {0, 1, 2})
+            QVERIFY(choose(Choice{0, chapter, 0, chapter, -1}));
+        QCOMPARE(p.bibleFld->document()->defaultFont(), p.bibleFld->font());
+        QCOMPARE(p.bibleFld->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
     // Later choices in the same list keep the earlier marks and only add theirs.
     void marksAccumulate()
     {
