@@ -1,6 +1,8 @@
 // How long the reading page takes from choosing a chapter to the passage
-// drawn, for a few chapters and for the whole of Psalms, on the sample store.
-// Not a test: it prints the figures. Run bin/bench_reading by hand.
+// drawn, for a few chapters and for the whole of Psalms, on the sample store,
+// and what the pane still does in the event loop afterwards.
+// Not a test: it prints the figures. Run bin/bench_reading by hand, with a
+// case's name ("Psalm 119") to run that one alone; BENCH_RUNS sets the runs.
 
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int runs = 7;
+const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNS") : 7;
 
 // From the chapter choice to the drawn pane: the range, the list, the
 // passage and its first mark, then one paint of the pane.
@@ -40,6 +42,38 @@ double chapterToPassage(ReadingPage &page, int chapterRow, bool wholeBook)
     page.DoNormalSearch();
     page.bibleFld->viewport()->repaint();
     return clock.nsecsElapsed() / 1e6;
+}
+
+// What the pane leaves to the event loop once drawn: the layout of the verses
+// out of sight, a piece per turn of the loop. Runs the loop until no turn has
+// had work for a while; gives the work those turns did and the longest one,
+// the pause a user would feel.
+struct Background
+{
+    double work = 0;
+    double longestTurn = 0;
+};
+
+Background backgroundLayout()
+{
+    constexpr double busyTurn = 1.0;
+    constexpr double quietFor = 150.0;
+    QElapsedTimer clock;
+    clock.start();
+    double lastBusy = 0;
+    Background result;
+    while (clock.nsecsElapsed() / 1e6 - lastBusy < quietFor) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double spent = turn.nsecsElapsed() / 1e6;
+        if (spent >= busyTurn) {
+            result.work += spent;
+            lastBusy = clock.nsecsElapsed() / 1e6;
+        }
+        result.longestTurn = std::max(result.longestTurn, spent);
+    }
+    return result;
 }
 
 double median(QList<double> values)
@@ -81,18 +115,29 @@ int main(int argc, char **argv)
     struct Case { const char *name; int book; int chapterRow; bool wholeBook; };
     const Case cases[] = {{"Genesis 1", 0, 0, false}, {"Psalm 23", 22, 22, false}, {"Psalm 119", 22, 118, false},
                           {"Psalms, whole book", 22, 0, true}};
+    // A case's name as argument runs that case alone, as a profiler wants it.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const Case &c : cases) {
+        if (!only.isEmpty() && only != QLatin1String(c.name))
+            continue;
         page.selectBook(c.book);
         if (!QTest::qWaitFor([&page] { return page.booksReady; }, 2000)) {
             std::fprintf(stderr, "%s: the book's chapters never came\n", c.name);
             return 1;
         }
         QList<double> times;
-        for (int i = 0; i < runs; ++i)
+        QList<double> later;
+        QList<double> pauses;
+        for (int i = 0; i < runs; ++i) {
             times.append(chapterToPassage(page, c.chapterRow, c.wholeBook));
-        std::printf("%-20s %6d verses  median %8.2f ms  (best %.2f, worst %.2f)\n", c.name,
-                    int(page.passage.lines.size()), median(times), *std::min_element(times.cbegin(), times.cend()),
-                    *std::max_element(times.cbegin(), times.cend()));
+            const Background rest = backgroundLayout();
+            later.append(rest.work);
+            pauses.append(rest.longestTurn);
+        }
+        std::printf("%-20s %6d verses  median %8.2f ms  (best %.2f, worst %.2f);"
+                    "  then in the loop: %.2f ms of work, longest turn %.2f ms\n",
+                    c.name, int(page.passage.lines.size()), median(times), *std::min_element(times.cbegin(), times.cend()),
+                    *std::max_element(times.cbegin(), times.cend()), median(later), median(pauses));
     }
     return 0;
 }

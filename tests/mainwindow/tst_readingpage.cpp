@@ -9,6 +9,7 @@
 #include "mainwindow/pages/apparatus/apparatustext.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "scripture/references/referencelinks.h"
+#include "scripture/references/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 
@@ -200,6 +201,17 @@ private Q_SLOTS:
         p.extraLang->setChecked(true);
     }
 
+    // Each passage is filled aside and handed to the pane: it takes the pane's
+    // font, and the passages shown before it do not pile up behind the pane.
+    void passageTakesThePanesPlace()
+    {
+        ReadingPage &p = page();
+        for (int chapter : {0, 1, 2})
+            QVERIFY(choose(Choice{0, chapter, 0, chapter, -1}));
+        QCOMPARE(p.bibleFld->document()->defaultFont(), p.bibleFld->font());
+        QCOMPARE(p.bibleFld->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
     // Later choices in the same list keep the earlier marks and only add theirs.
     void marksAccumulate()
     {
@@ -247,6 +259,41 @@ private Q_SLOTS:
         QVERIFY(p.canvas25->isEnabled());
         QCOMPARE(p.bibleFld->toPlainText(), passage);
         QCOMPARE(p.refListSelected, (QList<int>{0, 23}));
+    }
+
+    // A reference pop-up belongs to the verse it was opened from: every change
+    // of the list's selection closes it, also one that shows nothing new.
+    void referencePopupClosesOnSelection_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another row") << "another row";
+        QTest::newRow("the same row again") << "the same row again";
+        QTest::newRow("while the window is built") << "while the window is built";
+        QTest::newRow("another book") << "another book";
+    }
+    void referencePopupClosesOnSelection()
+    {
+        QFETCH(QString, change);
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        refsWin::instance().SetTxt(QStringLiteral("[[১:১]]"), &window(), p.NotesFld);
+        QVERIFY(refsWin::exists() && refsWin::instance().isVisible());
+        const QList<int> selected = p.refListSelected;
+        if (change == QLatin1String("another row")) {
+            p.RefList->setCurrentItem(p.RefList->topLevelItem(4));
+            QCOMPARE(p.refListSelected, selected + QList<int>{4});
+        } else if (change == QLatin1String("the same row again")) {
+            p.reselectRefList();
+        } else if (change == QLatin1String("while the window is built")) {
+            window().initingStart = true;
+            p.RefList->setCurrentItem(p.RefList->topLevelItem(6));
+            window().initingStart = false;
+            // Nothing else happens meanwhile.
+            QCOMPARE(p.refListSelected, selected);
+        } else {
+            QVERIFY(p.selectBook(37));
+        }
+        QVERIFY(!refsWin::exists());
     }
 
     // Choosing a book empties the page at once; the chapters follow with the timer.

@@ -19,6 +19,7 @@
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
 #include "shell/settings.h"
+#include "shell/windowhelpers.h"
 #include "speech/speechmenus.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
@@ -526,6 +528,7 @@ void ReadingPage::DoNormalSearch()
 void ReadingPage::RefList_Change()
 {
     // Reference pop-ups belong to the verse they were opened from.
+    Titbits::closeRefsWin();
     QTreeWidgetItem *current = RefList->currentItem();
     if (RefList->topLevelItemCount() == 0 || !current || !current->isSelected() || mainWindow().initingStart)
         return;
@@ -558,14 +561,12 @@ void ReadingPage::RefList_Change()
             }
             passage = Passages::buildPassage(ScriptureStore::instance().arrayPair, rows, title);
             selTemp = passage.lines;
-            QTextCharFormat base;
-            base.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
-            base.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
-            QTextCursor cursor(bibleFld->document());
-            cursor.insertText(passage.text, base);
-            bibleFld->moveCursor(QTextCursor::Start);
+            QTextDocument *document = passageDocument();
+            markVerse(document, row);
+            showPassage(document);
+        } else {
+            markVerse(bibleFld->document(), row);
         }
-        markVerse(row);
         coloring = false;
         bibleFld->setVisible(true);
     }
@@ -580,11 +581,42 @@ void ReadingPage::RefList_Change()
     loadingTxt = false;
 }
 
-void ReadingPage::markVerse(int row)
+// Text inserted into the pane's own document is laid out at once, every verse
+// of it, and shaping Bangla is what a long passage costs. A document filled
+// aside has no layout yet: set in one go, the pane lays out what it shows and
+// leaves the rest to the event loop, a piece at a time.
+QTextDocument *ReadingPage::passageDocument()
+{
+    auto *document = new QTextDocument(bibleFld);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(bibleFld->font());
+    document->setDocumentMargin(bibleFld->document()->documentMargin());
+    // Without a page size the layout the pane makes for the document waits
+    // for the width the pane then gives it, instead of laying out unwrapped
+    // lines first.
+    document->setPageSize(QSizeF(0, 0));
+    QTextCharFormat base;
+    base.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
+    base.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    QTextCursor(document).insertText(passage.text, base);
+    return document;
+}
+
+void ReadingPage::showPassage(QTextDocument *document)
+{
+    // The pane deletes the document it made itself; one of ours goes here.
+    QTextDocument *previous = bibleFld->document();
+    const bool ours = previous->parent() == bibleFld;
+    bibleFld->setDocument(document);
+    if (ours)
+        delete previous;
+}
+
+void ReadingPage::markVerse(QTextDocument *document, int row)
 {
     if (row < 0 || row >= passage.verseStart.size())
         return;
-    QTextCursor cursor(bibleFld->document());
+    QTextCursor cursor(document);
     cursor.setPosition(passage.verseStart.at(row));
     cursor.setPosition(passage.verseStart.at(row) + passage.verseLength.at(row), QTextCursor::KeepAnchor);
     QTextCharFormat mark;
@@ -623,7 +655,7 @@ void ReadingPage::resetColors()
     base.setForeground(dark ? QColor(Qt::white) : Appearance::textColor(this));
     all.mergeCharFormat(base);
     for (int row : std::as_const(refListSelected))
-        markVerse(row);
+        markVerse(bibleFld->document(), row);
     coloring = false;
     mainWindow().timerBibleReset.start();
 }

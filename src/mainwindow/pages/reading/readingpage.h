@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPainter;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 class ListBox;
 class OverlayScrollBars;
@@ -177,7 +178,9 @@ private:
     void mirrorSelector();
     void clearPage();
     void enablePaneButtons();
-    void markVerse(int row);
+    QTextDocument *passageDocument();
+    void showPassage(QTextDocument *document);
+    void markVerse(QTextDocument *document, int row);
     bool RefList_MouseDown(QEvent *event);
     void createRefMenu(int row);
 };
