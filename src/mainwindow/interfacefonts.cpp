@@ -91,7 +91,9 @@ void mainWin::setFontLB()
     const bool bangla = Titbits::banglaInUse();
     // "System" and "SmallSystem" share the system's family; only their sizes
     // differ, and no size is changed here.
-    const QString family = bangla ? Titbits::banglaFontName : QApplication::font().family();
+    // Without the program's own Bangla font the system's Bangla family serves:
+    // an empty family would draw no Bangla letter at all.
+    const QString family = bangla ? Titbits::banglaFamily() : QApplication::font().family();
     for (QWidget *control : interfaceFontControls(*this))
         setFamily(control, family);
 

@@ -96,6 +96,26 @@ public:
     // user asked for it; a damaged saved number gives the reading page.
     static int startPage();
 
+    // --- The interface language (languageswitch.cpp)
+    // The View menu's switch between Bangla and the system's language: the
+    // other windows close, the menus change, the window hides behind the
+    // refresh window and the restore timer calls performRestoreLang.
+    bool _subLang_Action();
+    // Remembers the window's selections, applies the language under guards,
+    // puts the selections back and starts the restore chain.
+    void performRestoreLang();
+    // Captions, help tags, toolbar and the pages' own texts in the language.
+    void SetLanguage();
+    // The book lists and pop-ups in the language; with restoring false (at
+    // start-up) each list's first row is chosen, with true none is.
+    void SetMenusLanguage(bool restoring);
+    // The book names of the interface language, in Bible order.
+    QStringList arrayBooks;
+    // Set while a switch empties and refills the lists: their handlers wait.
+    bool dontAllow = false;
+    // A switch is under way, from the menu command to the closing step.
+    bool switchingLanguage = false;
+
     // --- Start-up and restore after a language switch (startupchain.cpp)
     // The language switch fills the snapshot, then starts TimerRestore; each
     // step of the chain starts the next.

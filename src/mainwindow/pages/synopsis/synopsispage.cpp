@@ -170,6 +170,18 @@ void SynopsisPage::speechSyn3_Open() { speechSyn3->w = &mainWindow(); }
 
 // --- The section menu and the row list
 
+void SynopsisPage::SetLanguage()
+{
+    applyDesignCaptions();
+    initSynMenu();
+}
+
+void SynopsisPage::SetMenusLanguage(bool)
+{
+    // The rows stay; Bangla script wants taller ones.
+    synopsisLBox->setDefaultRowHeight(Titbits::banglaInUse() ? 20 : -1);
+}
+
 void SynopsisPage::initSynMenu()
 {
     const QList<Synopsis::Section> system = Synopsis::sections(txt::mainWin::kSynopsisTags());
