@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,26 @@ void putBackPop(QComboBox *pop, int row, Handler handler)
         handler();
     else
         pop->setCurrentIndex(wanted);
+}
+
+// Bangla script is set larger than the design's text; the system-language
+// form gets the design's size back, which the control keeps from the first
+// change on.
+void setTextSize(QWidget *control, int pixels)
+{
+    static const char designSize[] = "versiloDesignFont";
+    if (!control->property(designSize).isValid())
+        control->setProperty(designSize, control->font());
+    const QFont design = control->property(designSize).value<QFont>();
+    QFont font = control->font();
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    else if (design.pixelSize() > 0)
+        font.setPixelSize(design.pixelSize());
+    else
+        font.setPointSizeF(design.pointSizeF());
+    if (font != control->font())
+        control->setFont(font);
 }
 
 } // namespace
@@ -268,6 +289,7 @@ void mainWin::SetMenusLanguage(bool restoring)
     setFontLB();
     setFontsBold();
     arrayBooks = BookListBox::arrayBooks(Titbits::interfaceLanguage());
+    applyTextSizes();
     // The concordance page joins this list when it has its own.
     reading().SetMenusLanguage(restoring);
     word().SetMenusLanguage(restoring);
@@ -275,6 +297,30 @@ void mainWin::SetMenusLanguage(bool restoring)
     compare().SetMenusLanguage(restoring);
     synopsis().SetMenusLanguage(restoring);
     intro().SetMenusLanguage(restoring);
+}
+
+void mainWin::applyTextSizes()
+{
+    const bool bangla = Titbits::banglaInUse();
+    const int listSize = bangla ? 18 : 0;
+    const int popSize = bangla ? 16 : 0;
+    const int labelSize = bangla ? 16 : 0;
+    ReadingPage &r = reading();
+    WordPage &w = word();
+    ComparePage &c = compare();
+    SynopsisPage &s = synopsis();
+    for (ListBox *list : {r.BooksBox, c.BooksBoxMulti, c.BooksBoxMultiBis, w.BooksWordBox, topics().TopicsMenuBox,
+                          s.synopsisLBox, r.RefList, w.RefOtherList})
+        setTextSize(list, listSize);
+    for (int n = 0; n < 2; ++n) {
+        for (QComboBox *pop : {r.ChapterPop[n], r.versePop[n], c.ChapterMulti[n], c.VerseMulti[n], c.ChapterMultiBis[n],
+                             c.VerseMultiBis[n]})
+            setTextSize(pop, popSize);
+    }
+    setTextSize(w.filterWordMenu, popSize);
+    setTextSize(s.synMenu, popSize);
+    for (QLabel *label : {r.Label1, r.Label19, w.Label20, r.Label21, r.Label22, w.Label23, w.Label24, w.Label25})
+        setTextSize(label, labelSize);
 }
 
 void mainWin::performRestoreLang()

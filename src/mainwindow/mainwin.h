@@ -109,6 +109,9 @@ public:
     // The book lists and pop-ups in the language; with restoring false (at
     // start-up) each list's first row is chosen, with true none is.
     void SetMenusLanguage(bool restoring);
+    // The text sizes of the lists, pop-ups and pane headings: larger for
+    // Bangla script, the design's otherwise.
+    void applyTextSizes();
     // The book names of the interface language, in Bible order.
     QStringList arrayBooks;
     // Set while a switch empties and refills the lists: their handlers wait.

@@ -300,6 +300,8 @@ private Q_SLOTS:
         win.SetToolBar(1);
         QTest::qWait(50);
         const PageState before = pageState();
+        const QFont listFont = r.BooksBox->font();
+        const QFont headingFont = r.Label19->font();
 
         QVERIFY(switchLanguage());
         QVERIFY(Titbits::banglaInterface);
@@ -320,6 +322,10 @@ private Q_SLOTS:
         QVERIFY(!r.Label4->isVisibleTo(&r) && r.Label62->isVisibleTo(&r));
         QVERIFY(win.windowTitle().endsWith(txt::Titbits::kSearchByWord(bn)));
         QVERIFY(!looksEnglish(r.RefList->topLevelItem(0)->text(0)));
+        // Bangla script is set larger.
+        QCOMPARE(r.BooksBox->font().pixelSize(), 18);
+        QCOMPARE(r.ChapterPop[0]->font().pixelSize(), 16);
+        QCOMPARE(r.Label19->font().pixelSize(), 16);
 
         QVERIFY(switchLanguage());
         QVERIFY(!Titbits::banglaInterface);
@@ -330,6 +336,8 @@ private Q_SLOTS:
         QCOMPARE(r.BooksBox->topLevelItem(0)->text(0), QStringLiteral("Genesis"));
         QCOMPARE(MenuBar1::instance().item(MenuItem::subLang)->text(), txt::Titbits::kBanglaInterf());
         QVERIFY(r.Label4->isVisibleTo(&r) && !r.Label62->isVisibleTo(&r));
+        QCOMPARE(r.BooksBox->font(), listFont);
+        QCOMPARE(r.Label19->font(), headingFont);
     }
 
     // The entry of the user's terms is found again by what identifies it, not

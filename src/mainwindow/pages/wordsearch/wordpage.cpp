@@ -382,7 +382,8 @@ void WordPage::SetLanguage()
         filterWordMenu->setCurrentIndex(-1);
     }
     // Setting the row runs the change handler, which writes the sample line.
-    filterWordMenu->setCurrentIndex(std::clamp(filter, 0, 2));
+    // An index that names no row (a damaged record) takes the first.
+    filterWordMenu->setCurrentIndex(filter >= 0 && filter <= 2 ? filter : 0);
     AndOrBox->setText(mw::kAndOr(lang));
     searchWordBtn->setText(mw::kSearchW(lang));
     VerseFld->setPlaceholderText(mw::kAlphaHelp(lang));
