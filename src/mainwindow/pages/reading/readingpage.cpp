@@ -829,7 +829,9 @@ void ReadingPage::ReturnMiniPct(const QImage &map)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(0, 0, width, height), map);
     painter.end();
-    ImageWell1->resize(width + 16, ImageWell1->height());
+    // Through the anchors: a width set on the widget alone is undone by the
+    // next layout pass, and the map then shows cut or whole by chance.
+    moveControl(ImageWell1, 0, 0, width + 16 - designRect(ImageWell1).width());
     ImageWell1->setPixmap(QPixmap::fromImage(thumbnail));
 }
 
