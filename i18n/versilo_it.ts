@@ -1954,7 +1954,7 @@ Nessuna voce installata per: </translation>
 Then, start text-reading either through the Edit &gt; ‘Speech’ menu, or right-clicking (or equivalent) anywhere in the selected text.
 With no selection, no voice will be available.</source>
         <translation>Lettura del testo: i testi ebraici, aramaici, greci, latini e bengalesi si possono selezionare, in tutto o in parte, nei modi consueti: doppio clic per selezionare una parola, triplo clic per selezionare un paragrafo.
-Poi avvia la lettura dal menu Modifica &gt; «Voce» oppure facendo clic con il pulsante destro (o equivalente) in un punto qualsiasi del testo selezionato.
+Poi avvia la lettura dal menu Modifica &gt; «Lettura ad alta voce» oppure facendo clic con il pulsante destro (o equivalente) in un punto qualsiasi del testo selezionato.
 Senza una selezione, nessuna voce sarà disponibile.</translation>
     </message>
     <message id="Titbits.kMicrophoneHelpTag">
@@ -1970,7 +1970,7 @@ Senza una selezione, nessuna voce sarà disponibile.</translation>
 Then, start the process either through the Edit &gt; ‘Speech’ menu or right-clicking the text.
 Whenever no text be selected, reading will start either from the beginning, or from the insertion point set with the mouse.</source>
         <translation>Lettura del testo: i testi ebraici, aramaici, greci, latini e bengalesi si possono selezionare, in tutto o in parte, nei modi consueti: doppio clic per selezionare una parola, triplo clic per selezionare un paragrafo, ⌘A per selezionare tutto il testo, selezione manuale per una porzione di testo.
-Poi avvia la lettura dal menu Modifica &gt; «Voce» oppure facendo clic con il pulsante destro sul testo.
+Poi avvia la lettura dal menu Modifica &gt; «Lettura ad alta voce» oppure facendo clic con il pulsante destro sul testo.
 Se non è selezionato alcun testo, la lettura partirà dall’inizio oppure dal punto di inserimento impostato con il mouse.</translation>
     </message>
     <message id="Titbits.kFirstRef">

@@ -472,6 +472,14 @@ private Q_SLOTS:
         Titbits::banglaInterface = !bangla;
         QVERIFY(switchLanguage());
         QCOMPARE(Titbits::banglaInterface, bangla);
+        // Without the Bangla interface the system's language speaks: Italian
+        // on an Italian system.
+        const QString lang = bangla ? QStringLiteral("bn") : QString();
+        QCOMPARE(r.searchBtn->text(), txt::mainWin::kSearch(lang));
+        QCOMPARE(win.word().filterWordMenu->itemText(1), txt::mainWin::kFilterStart(lang));
+        const QString genesis = bangla ? QStringLiteral("আদিপুস্তক")
+                                       : (system == QLatin1String("it") ? QStringLiteral("Genesi") : QStringLiteral("Genesis"));
+        QCOMPARE(win.arrayBooks.at(0), genesis);
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString name = QString::fromLatin1(QTest::currentDataTag()).toLower();
         for (int page : {0, 1}) {
