@@ -438,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(switchLanguage());
     }
 
-    // Pictures of the reading and word pages in each language, for whoever
+    // Pictures of the pages in each language, for whoever
     // looks at them.
     void screenshots_data()
     {
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(win.arrayBooks.at(0), genesis);
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString name = QString::fromLatin1(QTest::currentDataTag()).toLower();
-        for (int page : {0, 1}) {
+        for (int page = 0; page < 7; ++page) {
             win.SetToolBar(page);
             QTest::qWait(100);
             QVERIFY(win.grab().save(QStringLiteral(SCREENSHOT_DIR "/language-%1-page%2.png").arg(name).arg(page)));

@@ -209,7 +209,8 @@ void IntroPage::SetLanguage()
 
 void IntroPage::SetMenusLanguage(bool)
 {
-    introListBox->setDefaultRowHeight(Titbits::banglaInUse() ? 20 : -1);
+    // The rows take the height of the list's font, which its kind chooses:
+    // a fixed 20 pixels would cut the Bangla letters of the larger font.
     // The kind chosen last, listed anew in the language.
     restoreChoice();
 }
