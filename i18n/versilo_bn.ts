@@ -701,7 +701,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 তোমার মধ্যে সমস্ত জাতি আশীর্বাদ পাবে/আদি*১২,৩; আদি*১৮,১৮/গা*৩,৮
 যে বিধানের সমস্ত কথা পালন করে না, সে অভিশপ্ত/দ্বিঃবিঃ*২৭,২৬/গা*৩,১০
 যে গাছে টাঙানো হয়, সে অভিশপ্ত/দ্বিঃবিঃ*২১,২৩/গা*৩,১৩
-তোমার বংশকে, অর্থাৎ খ্রিস্টকে/আদি*১২,৭; আদি*১৩,১৫; আদি*১৭,৮/গা*৩,১৬
+তোমার বংশকে, অর্থাৎ খ্রিষ্টকে/আদি*১২,৭; আদি*১৩,১৫; আদি*১৭,৮/গা*৩,১৬
 বন্ধ্যা, যে সন্তান প্রসব করেনি, আনন্দ করো/ইশা*৫৪,১/গা*৪,২৭
 দাসী ও তার ছেলেকে তাড়িয়ে দাও/আদি*২১,১০/গা*৪,৩০
 তিনি ঊর্ধ্বে উঠে বন্দিদের নিয়ে গেলেন/সাম*৬৮,১৯/এফে*৪,৮
@@ -807,7 +807,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 যিশুর মৃত্যু*২৭:৪৫-৫৬*১৫:৩৩-৪১*২৩:৪৪-৪৯*১৯:২৮-৩৭
 যিশুর সমাধি*২৭:৫৭-৬১*১৫:৪২-৪৭*২৩:৫০-৫৬*১৯:৩৮-৪২
 শূন্য সমাধি*২৮:১-৮*১৬:১-৮*২৪:১-১২*২০:১-১০
-পুনরুত্থিত খ্রিস্টের দর্শনদান*২৮:৯-১৮*১৬:৯-১৪*২৪:১৩-৪৩*২০:১১-৩১; ২১:১-২৩
+পুনরুত্থিত খ্রিষ্টের দর্শনদান*২৮:৯-১৮*১৬:৯-১৪*২৪:১৩-৪৩*২০:১১-৩১; ২১:১-২৩
 যিশুর শেষ বাণী*২৮:১৮-২০*১৬:১৪-১৮*২৪:৪৪-৪৯**
 স্বর্গারোহণ**১৬:১৯-২০*২৪:৫০-৫৩*প্রেরিত ১:৬-১১
 [[সুসমাচার: শিক্ষা]]
@@ -916,8 +916,8 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 দাসের কানের আরোগ্য***২২:৪৯-৫১*১৮:১০-১১
 [[]]
 [[প্রেরিতদের কার্যবিবরণী]]
-আদি খ্রিস্টীয় সমাজের জীবন/২:৪২-৪৭/৪:৩২-৩৫/৫:১১-১৬
-পল খ্রিস্টমণ্ডলীকে নির্যাতন করেন/৯:১-২/২২:১-৫/২৬:২-১১
+আদি খ্রিষ্টীয় সমাজের জীবন/২:৪২-৪৭/৪:৩২-৩৫/৫:১১-১৬
+পল খ্রিষ্টমণ্ডলীকে নির্যাতন করেন/৯:১-২/২২:১-৫/২৬:২-১১
 দামাস্কাসের পথে দর্শন/৯:৩-১৮/২২:৬-২১/২৬:১২-১৮
 ////</translation>
     </message>
@@ -975,11 +975,11 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
     </message>
     <message id="mainWin.kNotes">
         <source>Critical Apparatus</source>
-        <translation>সমালোচনামূলক টীকা</translation>
+        <translation>টীকাভাষ্য</translation>
     </message>
     <message id="mainWin.kCntrClick">
         <source>(right-click, or equivalent, ‘Apparatus’ text for options)</source>
-        <translation>(বিকল্পগুলির জন্য ‘সমালোচনামূলক টীকা’ লেখাটিতে ডান-ক্লিক বা তার সমতুল্য কিছু করুন)</translation>
+        <translation>(বিকল্পগুলির জন্য ‘টীকাভাষ্য’ লেখাটিতে ডান-ক্লিক বা তার সমতুল্য কিছু করুন)</translation>
     </message>
     <message id="mainWin.KRefs">
         <source>Related texts</source>
@@ -1102,7 +1102,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <translation>ইন্টারফেস পরিবর্তন করলে (‘প্রদর্শন’ মেনু) শব্দসূচির তালিকা (নিচে, ডানে) মুছে গিয়ে শূন্য থেকে শুরু হবে।</translation>
     </message>
     <message id="mainWin.kIntro">
-        <source>Intoduction to the books</source>
+        <source>Introduction to the books</source>
         <translation>পুস্তকের ভূমিকা</translation>
     </message>
     <message id="mainWin.kIntroUser">
@@ -1162,16 +1162,16 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <translation>পেশিত্তা </translation>
     </message>
     <message id="mainWin.kLookupBibleHube">
-        <source> in Bible Hube</source>
-        <translation> Bible Hub-এ</translation>
+        <source> in Bible Hub</source>
+        <translation> — Bible Hub-এ দেখুন</translation>
     </message>
     <message id="mainWin.kPerseus">
         <source> in Greek Dict.</source>
-        <translation> গ্রিক অভিধানে</translation>
+        <translation> — গ্রিক অভিধানে দেখুন</translation>
     </message>
     <message id="mainWin.kPerseusLatin">
         <source> in Latin Dict.</source>
-        <translation> লাতিন অভিধানে</translation>
+        <translation> — লাতিন অভিধানে দেখুন</translation>
     </message>
     <message id="mainWin.kTot">
         <source>Tot: </source>
@@ -1226,12 +1226,12 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <translation>অন্য পাতায় যাওয়ার আগে অনুগ্রহ করে শব্দসূচি উইন্ডোটি বন্ধ করুন।</translation>
     </message>
     <message id="mainWin.kNoWindows">
-        <source>This funcion is not available on Windows systems.</source>
+        <source>This function is not available on Windows systems.</source>
         <translation>এই সুবিধাটি উইন্ডোজ সিস্টেমে পাওয়া যায় না।</translation>
     </message>
     <message id="mainWin.kWelcomeWin">
-        <source>Welcome!&#13;If you do not feel confortable with the English language, select ‘Bangla Interface’ in the View menu.</source>
-        <translation>স্বাগতম!&#13;ইংরেজি ভাষায় স্বচ্ছন্দ বোধ না করলে ‘প্রদর্শন’ মেনুতে ‘বাংলা ইন্টারফেস’ বেছে নিন।</translation>
+        <source>Welcome!&#13;If you do not feel comfortable with the English language, select ‘Bangla Interface’ in the View menu.</source>
+        <translation>স্বাগতম!&#13;ভার্সিলো হোক আপনার বাইবেল পাঠ ও অধ্যয়নের সঙ্গী।</translation>
     </message>
     <message id="mainWin.kSelImp">
         <source>Select the file to be imported.</source>
@@ -1270,7 +1270,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <translation>ব্যবহারকারীর ডেটাবেস খোলা যায়নি, তাই আপনার নিজের ভূমিকা, বাইবেল-টীকা ও ঐশতাত্ত্বিক পরিভাষা দেখানো যাচ্ছে না।</translation>
     </message>
     <message id="mainWin.kSynMsg">
-        <source>In biblical studies, ‘Parallels’ refer to passages in a certain book that show considerable similarity to passages in the same book or in other books of the Bible; as such their number is rather considerable.&#13;• The first and second choices in the pane (OT: …) show only parallels that consist of more than a couple of verses. They are useful to study how a certain narration differs from a parallel narration; in fact, differences in parallel narrations usually point to different theological emphasis. For instance, the account of the death of Saul in the book of Samuel and in the book of Chronicles may seem more or less identical, yet you will notice that Chronicles offers a theological explanation for Saul’s death of which the book of Samuel says nothing.&#13;• Viewing ‘Old Testament in the New’, apart from statistical interests, you will be able to notice also how a Hebrew verse of the Old Testament was transmitted in the Greek version of the New Testament (that relied on the Greek Septuaginta). For instance, Isaiah 9:14 speaks of a young woman, while the Gospel speaks of a virgin.&#13;• When one of the ‘Gospels’ menu-items is selected and the ‘All’ button too is selected, you will be able to view not only parallel passages, but also a greater selection of facts, parables etc. that do not have parallels in other Gospels.</source>
+        <source>In biblical studies, ‘Parallels’ refer to passages in a certain book that show considerable similarity to passages in the same book or in other books of the Bible; as such their number is rather considerable.&#13;• The first and second choices in the pane (OT: …) show only parallels that consist of more than a couple of verses. They are useful to study how a certain narration differs from a parallel narration; in fact, differences in parallel narrations usually point to different theological emphasis. For instance, the account of the death of Saul in the book of Samuel and in the book of Chronicles may seem more or less identical, yet you will notice that Chronicles offers a theological explanation for Saul’s death of which the book of Samuel says nothing.&#13;• Viewing ‘Old Testament in the New’, apart from statistical interests, you will be able to notice also how a Hebrew verse of the Old Testament was transmitted in the Greek version of the New Testament (that relied on the Greek Septuagint). For instance, Isaiah 7:14 speaks of a young woman, while the Gospel speaks of a virgin.&#13;• When one of the ‘Gospels’ menu-items is selected and the ‘All’ button too is selected, you will be able to view not only parallel passages, but also a greater selection of facts, parables etc. that do not have parallels in other Gospels.</source>
         <translation>বাইবেল-অধ্যয়নে ‘সমান্তরাল অংশ’ বলতে বোঝায় কোনো পুস্তকের সেই অংশগুলিকে, যেগুলির সঙ্গে একই পুস্তকের বা বাইবেলের অন্যান্য পুস্তকের কোনো অংশের উল্লেখযোগ্য মিল রয়েছে; তাই এদের সংখ্যা বেশ বড়।&#13;• এই পাতার প্রথম ও দ্বিতীয় বিকল্প (পুরাতন নিয়ম: …) কেবল সেই সমান্তরাল অংশগুলি দেখায়, যেগুলি দু-একটির বেশি পদ নিয়ে গঠিত। কোনো বিবরণ তার সমান্তরাল বিবরণ থেকে কীভাবে আলাদা, তা অধ্যয়নের জন্য এগুলি উপযোগী; বস্তুত, সমান্তরাল বিবরণের পার্থক্য সাধারণত ভিন্ন ভিন্ন ঐশতাত্ত্বিক গুরুত্বের দিকে ইঙ্গিত করে। যেমন, শামুয়েল পুস্তকে ও বংশাবলি পুস্তকে সৌলের মৃত্যুর বিবরণ প্রায় একই রকম মনে হতে পারে, কিন্তু আপনি লক্ষ করবেন যে বংশাবলি সৌলের মৃত্যুর একটি ঐশতাত্ত্বিক ব্যাখ্যা দেয়, যে বিষয়ে শামুয়েল পুস্তক কিছুই বলে না।&#13;• ‘নূতন নিয়মে পুরাতন নিয়ম’ দেখলে পরিসংখ্যানগত আগ্রহের বাইরেও আপনি লক্ষ করতে পারবেন, পুরাতন নিয়মের একটি হিব্রু পদ নূতন নিয়মের গ্রিক পাঠে (যা গ্রিক সেপ্টুয়াজিন্টের উপর নির্ভর করেছিল) কীভাবে সঞ্চারিত হয়েছে। যেমন, ইশাইয়া ৭:১৪ এক যুবতীর কথা বলে, অথচ সুসমাচার বলে এক কুমারীর কথা।&#13;• ‘সুসমাচার’ মেনু-আইটেমগুলির একটি বেছে নিয়ে ‘সব’ বোতামটিও বেছে নিলে আপনি কেবল সমান্তরাল অংশই নয়, বরং আরও অনেক ঘটনা, উপমা ইত্যাদিও দেখতে পাবেন, অন্যান্য সুসমাচারে যেগুলির কোনো সমান্তরাল নেই।</translation>
     </message>
     <message id="mainWin.kParalMsg">
@@ -1282,7 +1282,7 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
 • Multi concordance: add more than one word. Clicking ‘Start’, the concordance will appear in a new window for possible editing; it will be possible to save it as a text file.
 • By default, the filter sets to ‘Starts With’, but you may decide to apply a different one.
 • Check the ‘Always Bangla’ box when compiling a multi concordance you wish to have the output file in Bangla irrespective of the interface language.
-• When the ‘References &amp; Text’ options is chosen, the output is always in Bangla.</source>
+• When the ‘References &amp; Text’ option is chosen, the output is always in Bangla.</source>
         <translation>• ম্যানুয়াল শব্দসূচি: লেখার ঘরে কেবল একটি শব্দ যোগ করুন, টাইপ করে অথবা ‘অ-হ’ আইকনে ক্লিক করে। ‘শুরু’ বোতামে ক্লিক করলে মূল উইন্ডোর ‘সূত্র’ বাক্সটি (নিচে বাঁয়ে) বাইবেলের সূত্রে ভরে যাবে: Delete কী চেপে অপ্রয়োজনীয় সূত্রগুলি মুছে ফেলার পর তালিকার সবটা বা কিছু অংশ নির্বাচন করে ‘সংকলন’ বোতামে (সূত্র বাক্সের উপরে) ক্লিক করুন।
 • বহু-শব্দ শব্দসূচি: একাধিক শব্দ যোগ করুন। ‘শুরু’ বোতামে ক্লিক করলে শব্দসূচিটি সম্পাদনার সুযোগসহ একটি নতুন উইন্ডোতে দেখা যাবে; একে টেক্সট ফাইল হিসেবে সংরক্ষণ করা যাবে।
 • স্বাভাবিকভাবে ফিল্টারটি ‘দিয়ে শুরু’-তে থাকে, তবে আপনি অন্য কোনোটি বেছে নিতে পারেন।
@@ -1638,7 +1638,7 @@ No voice is installed for: </source>
         <translation>নির্বাচিত সূত্রটি সঠিক নয়।</translation>
     </message>
     <message id="Titbits.kWrongRefTwoExpl">
-        <source>Correct references are as foolows: Jn 13:2-5, or Jn 14:2, 3, 6, or Jn 15:1-4, 7, 9.</source>
+        <source>Correct references are as follows: Jn 13:2-5, or Jn 14:2, 3, 6, or Jn 15:1-4, 7, 9.</source>
         <translation>সঠিক সূত্র লেখার নিয়ম এরকম: যোহন ১৩:২-৫, অথবা যোহন ১৪:২, ৩, ৬, অথবা যোহন ১৫:১-৪, ৭, ৯।</translation>
     </message>
     <message id="Titbits.kWrongBook">
@@ -1654,7 +1654,7 @@ No voice is installed for: </source>
         <translation>পুস্তকের সংক্ষিপ্ত নাম, অধ্যায় ও পদ সত্যিই আছে কিনা দেখুন।</translation>
     </message>
     <message id="Titbits.kNoRef">
-        <source>There are‘nt references to be built.</source>
+        <source>There are no references to be built.</source>
         <translation>তৈরি করার মতো কোনো সূত্র নেই।</translation>
     </message>
     <message id="Titbits.kNoRefExpl">
@@ -1730,11 +1730,11 @@ Whenever no text be selected, reading will start either from the beginning, or f
 কোনো পাঠ নির্বাচন করা না থাকলে পাঠ শুরু হবে একেবারে গোড়া থেকে, অথবা মাউস দিয়ে বসানো কার্সরের স্থান থেকে।</translation>
     </message>
     <message id="Titbits.kFirstRef">
-        <source>The text-box below may contain references. References are easily detectable since they are blu-colored. To bring them up, click any of them; or, after right-clicking the text-box containing them, in the menu that will pop-up, select the group of references you wish to view.</source>
+        <source>The text-box below may contain references. References are easily detectable since they are blue-colored. To bring them up, click any of them; or, after right-clicking the text-box containing them, in the menu that will pop-up, select the group of references you wish to view.</source>
         <translation>নিচের লেখার ঘরে সূত্র থাকতে পারে। সূত্রগুলি সহজেই চেনা যায়, কারণ সেগুলি নীল রঙের। সেগুলি দেখতে যেকোনো একটিতে ক্লিক করুন; অথবা সূত্রযুক্ত লেখার ঘরে ডান-ক্লিক করার পর যে মেনুটি আসবে, তাতে আপনি যে সূত্রগুচ্ছ দেখতে চান তা বেছে নিন।</translation>
     </message>
     <message id="Titbits.kFirstRefSecond">
-        <source>Besides references, right-clicking anywhere in the field below you can also examine the whole verse in Bible Hube, while right-clicking one selected Greek or Latin word you can view its analysis in a Greek or Latin dictionary.</source>
+        <source>Besides references, right-clicking anywhere in the field below you can also examine the whole verse in Bible Hub, while right-clicking one selected Greek or Latin word you can view its analysis in a Greek or Latin dictionary.</source>
         <translation>সূত্র ছাড়াও, নিচের ঘরের যেকোনো স্থানে ডান-ক্লিক করে আপনি সম্পূর্ণ পদটি Bible Hub-এ পরীক্ষা করতে পারেন; আর নির্বাচিত একটি গ্রিক বা লাতিন শব্দে ডান-ক্লিক করে গ্রিক বা লাতিন অভিধানে তার বিশ্লেষণ দেখতে পারেন।</translation>
     </message>
     <message id="Titbits.kAlphaTag">
@@ -1793,7 +1793,7 @@ Second Adam/40
 Baptism/75
 Angel/41
 Body/42
-Rightousness/43
+Righteousness/43
 Prophet/44
 Name/45
 Healing/46
@@ -2065,7 +2065,7 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
     </message>
     <message id="refsHelpWin.kRefsAbout">
         <source>References</source>
-        <translation>সূত্রনির্দেশ</translation>
+        <translation>সূত্র</translation>
     </message>
     <message id="refsHelpWin.kExplFull">
         <source>• Introductions: create your own introductions to any biblical book. It will show up in the Biblical Aids pane of the main window.
@@ -2082,7 +2082,7 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 • ঐশতাত্ত্বিক পরিভাষা: নিজের ঐশতাত্ত্বিক শব্দাবলি তৈরি করুন। যে পদগুলোতে সেগুলো রয়েছে, সেই পদগুলোর পাশে সেগুলো দেখা যাবে।
 
 • ভূমিকা, টীকা ও ঐশতাত্ত্বিক পরিভাষা যেকোনো ভাষায় লেখা যায়, এমনকি একাধিক ভাষা মিশিয়েও (যেমন, হিব্রু, গ্রিক ইত্যাদি ভাষার শব্দ সেগুলোর নিজস্ব লিপিতে সন্নিবেশ করে)।
-• বাইবেলের সূত্রনির্দেশ সম্পর্কে জানতে উপরের ‘সূত্রনির্দেশ’ বোতামে ক্লিক করুন।
+• বাইবেলের সূত্র সম্পর্কে জানতে উপরের ‘সূত্র’ বোতামে ক্লিক করুন।
 
 • নিজের রচিত ভূমিকা / বাইবেল-টীকা / ঐশতাত্ত্বিক পরিভাষা অন্য কাউকে পাঠাতে ফাইল &gt; রপ্তানি মেনু নির্বাচন করুন।
 • অন্য কারও পাঠানো বাইবেল-ভূমিকা / টীকা / ঐশতাত্ত্বিক পরিভাষা এই প্রোগ্রামে আনতে ফাইল &gt; আমদানি মেনু নির্বাচন করুন।</translation>
@@ -2096,22 +2096,22 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 • Or you can separate verses by a normal hyphen (Gn 5:12-23): the app will show chapter 5 from verse 12 to 23.
 • Different references must be separated by a ‘;’: (Lv 5:6; 1 K 5:7; Mt 12:14).
 • When references refer to the same book, you may enter the book-name once only (Gn 5:12, 17, 23; 7:3-7)
-• References to the same book streatching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between then verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
-• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted thru the ‘Insert…’ menu.
+• References to the same book stretching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between the verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
+• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted through the ‘Insert…’ menu.
 
-Valid references will appear underlined and blu-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
-        <translation>নিজের ভুক্তিগুলো লেখার সময় বাইবেলের নির্দিষ্ট কোনো পুস্তকের সূত্রনির্দেশ যোগ করার প্রয়োজন হতে পারে। নিচের নির্দেশনাগুলো মেনে চললে আপনার সূত্রনির্দেশগুলো সক্রিয় (ইন্টারঅ্যাকটিভ) হবে:
-• বৈধ হতে হলে সূত্রনির্দেশকে বন্ধনীর মধ্যে লিখতে হবে এবং তাতে পুস্তকের সংক্ষিপ্ত নাম, অধ্যায় ও পদ (এক বা একাধিক) থাকতে হবে।
+Valid references will appear underlined and blue-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
+        <translation>নিজের ভুক্তিগুলো লেখার সময় বাইবেলের নির্দিষ্ট কোনো পুস্তকের সূত্র যোগ করার প্রয়োজন হতে পারে। নিচের নির্দেশনাগুলো মেনে চললে আপনার সূত্রগুলো সক্রিয় (ইন্টারঅ্যাকটিভ) হবে:
+• বৈধ হতে হলে সূত্রকে বন্ধনীর মধ্যে লিখতে হবে এবং তাতে পুস্তকের সংক্ষিপ্ত নাম, অধ্যায় ও পদ (এক বা একাধিক) থাকতে হবে।
 • পুস্তকের সঠিক সংক্ষিপ্ত নাম লিখতে সরঞ্জাম &gt; বাইবেলের পুস্তকসমূহ নির্বাচন করুন এবং কাঙ্ক্ষিত সংক্ষিপ্ত নামে ক্লিক করুন (ইংরেজি বা বাংলায়, অথবা উভয় ভাষায়)।
 • পুস্তকের সংক্ষিপ্ত নামের পরে অধ্যায়, তারপর একটি “:” এবং পদ লিখুন: (আদি ৫:১২)। যে পুস্তকে অধ্যায় নেই, সেখানে অধ্যায় হিসেবে শূন্য লিখুন: (যুদা ০:৫)।
-• একটি সূত্রনির্দেশে একাধিক পদ থাকতে পারে: পদগুলোকে “,” দিয়ে আলাদা করুন (আদি ৫:১২, ১৭, ২৩): প্রোগ্রামটি কেবল ৫ অধ্যায়ের ১২, ১৭ ও ২৩ পদ দেখাবে।
+• একটি সূত্রে একাধিক পদ থাকতে পারে: পদগুলোকে “,” দিয়ে আলাদা করুন (আদি ৫:১২, ১৭, ২৩): প্রোগ্রামটি কেবল ৫ অধ্যায়ের ১২, ১৭ ও ২৩ পদ দেখাবে।
 • অথবা পদগুলোকে সাধারণ হাইফেন দিয়ে যুক্ত করতে পারেন (আদি ৫:১২-২৩): প্রোগ্রামটি ৫ অধ্যায়ের ১২ থেকে ২৩ পদ পর্যন্ত দেখাবে।
-• ভিন্ন ভিন্ন সূত্রনির্দেশ ‘;’ দিয়ে আলাদা করতে হবে: (লেবীয় ৫:৬; ১ রাজা ৫:৭; মথি ১২:১৪)।
-• সূত্রনির্দেশগুলো একই পুস্তকের হলে পুস্তকের নাম একবার লিখলেই চলবে (আদি ৫:১২, ১৭, ২৩; ৭:৩-৭)।
-• একই পুস্তকের এক অধ্যায় থেকে অন্য অধ্যায় পর্যন্ত বিস্তৃত সূত্রনির্দেশও লেখা যায় (আদি ৫:২৩–৭:১১), অর্থাৎ ৫ অধ্যায়ের ২৩ পদ থেকে ৭ অধ্যায়ের ১১ পদ পর্যন্ত। পদ ও অধ্যায়ের মাঝে সঠিক সংযোগচিহ্নটি বসাতে “সন্নিবেশ…” মেনুতে “অধ্যায়-বিভাজক” নির্বাচন করুন।
+• ভিন্ন ভিন্ন সূত্র ‘;’ দিয়ে আলাদা করতে হবে: (লেবীয় ৫:৬; ১ রাজা ৫:৭; মথি ১২:১৪)।
+• সূত্রগুলো একই পুস্তকের হলে পুস্তকের নাম একবার লিখলেই চলবে (আদি ৫:১২, ১৭, ২৩; ৭:৩-৭)।
+• একই পুস্তকের এক অধ্যায় থেকে অন্য অধ্যায় পর্যন্ত বিস্তৃত সূত্রও লেখা যায় (আদি ৫:২৩–৭:১১), অর্থাৎ ৫ অধ্যায়ের ২৩ পদ থেকে ৭ অধ্যায়ের ১১ পদ পর্যন্ত। পদ ও অধ্যায়ের মাঝে সঠিক সংযোগচিহ্নটি বসাতে “সন্নিবেশ…” মেনুতে “অধ্যায়-বিভাজক” নির্বাচন করুন।
 • চাইলে ত্রিবিন্দু-চিহ্নও (অর্থাৎ তিনটি বিন্দু) লিখতে পারেন: মথি ১০:১৫… (অর্থাৎ ১৫ পদ এবং তার পর থেকে ১০ অধ্যায়ের শেষ পর্যন্ত সব পদ)। ‘সন্নিবেশ…’ মেনুর মাধ্যমে ত্রিবিন্দু-চিহ্ন সন্নিবেশ করা যায়।
 
-বৈধ সূত্রনির্দেশগুলো নীল রঙে দেখা যাবে: সংশ্লিষ্ট পাঠ খুলতে সেগুলোর যেকোনো একটিতে ডাবল-ক্লিক করুন, অথবা ডান-ক্লিক করার পর যে তালিকা ভেসে উঠবে, সেখান থেকে একটি সূত্রনির্দেশ নির্বাচন করুন।</translation>
+বৈধ সূত্রগুলো নীল রঙে দেখা যাবে: সংশ্লিষ্ট পাঠ খুলতে সেগুলোর যেকোনো একটিতে ডাবল-ক্লিক করুন, অথবা ডান-ক্লিক করার পর যে তালিকা ভেসে উঠবে, সেখান থেকে একটি সূত্র নির্বাচন করুন।</translation>
     </message>
     <message id="mainWin.kImportFailed">
         <source>This file cannot be imported. Nothing of it has been stored.</source>

@@ -25,7 +25,7 @@
     </message>
     <message id="mainWin.booksTitleIntrod">
         <source>OT Introduction*Genesis*Exodus*Leviticus*Numbers*Deuteronomy*Joshua*Judges*Ruth*1 Samuel*2 Samuel*1 Kings*2 Kings*1 Chronicles*2 Chronicles*Ezra*Nehemiah*Tobit*Judith*Esther*1 Maccabees*2 Maccabees*Job*Psalms*Proverbs*Qoheleth*Song of songs*Wisdom*Ben Sira*Isaiah*Jeremiah*Lamentations*Baruch*Ezekiel*Daniel*Hosea*Joel*Amos*Obadiah*Jonah*Micah*Nahum*Habakkuk*Zephaniah*Haggai*Zechariah*Malachi*NT Introduction*Matthew*Mark*Luke*John*Acts*Romans*1 Corinthians*2 Corinthians*Galatians*Ephesians*Philippians*Colossians*1 Thessalonians*2 Thessalonians*1 Timothy*2 Timothy*Titus*Philemon*Hebrews*James*1 Peter*2 Peter*1 John*2 John*3 John*Jude*Revelation</source>
-        <translation>Introduzione all'Antico Testamento*Genesi*Esodo*Levitico*Numeri*Deuteronomio*Giosuè*Giudici*Rut*1 Samuele*2 Samuele*1 Re*2 Re*1 Cronache*2 Cronache*Esdra*Neemia*Tobia*Giuditta*Ester*1 Maccabei*2 Maccabei*Giobbe*Salmi*Proverbi*Qoèlet*Cantico dei cantici*Sapienza*Siracide*Isaia*Geremia*Lamentazioni*Baruc*Ezechiele*Daniele*Osea*Gioele*Amos*Abdia*Giona*Michea*Naum*Abacuc*Sofonia*Aggeo*Zaccaria*Malachia*Introduzione al Nuovo Testamento*Matteo*Marco*Luca*Giovanni*Atti degli Apostoli*Romani*1 Corinzi*2 Corinzi*Galati*Efesini*Filippesi*Colossesi*1 Tessalonicesi*2 Tessalonicesi*1 Timoteo*2 Timoteo*Tito*Filemone*Ebrei*Giacomo*1 Pietro*2 Pietro*1 Giovanni*2 Giovanni*3 Giovanni*Giuda*Apocalisse</translation>
+        <translation>Introduzione all’Antico Testamento*Genesi*Esodo*Levitico*Numeri*Deuteronomio*Giosuè*Giudici*Rut*1 Samuele*2 Samuele*1 Re*2 Re*1 Cronache*2 Cronache*Esdra*Neemia*Tobia*Giuditta*Ester*1 Maccabei*2 Maccabei*Giobbe*Salmi*Proverbi*Qoèlet*Cantico dei cantici*Sapienza*Siracide*Isaia*Geremia*Lamentazioni*Baruc*Ezechiele*Daniele*Osea*Gioele*Amos*Abdia*Giona*Michea*Naum*Abacuc*Sofonia*Aggeo*Zaccaria*Malachia*Introduzione al Nuovo Testamento*Matteo*Marco*Luca*Giovanni*Atti degli Apostoli*Romani*1 Corinzi*2 Corinzi*Galati*Efesini*Filippesi*Colossesi*1 Tessalonicesi*2 Tessalonicesi*1 Timoteo*2 Timoteo*Tito*Filemone*Ebrei*Giacomo*1 Pietro*2 Pietro*1 Giovanni*2 Giovanni*3 Giovanni*Giuda*Apocalisse</translation>
     </message>
     <message id="Titbits.booksTagIntro">
         <source>IntroOT*Gn*Ex*Lv*Nb*Dt*Jos*Jg*Rt*1 S*2 S*1 K*2 K*1 Ch*2 Ch*Ezr*Ne*Tb*Jdt*Est*1 M*2 M*Jb*Ps*Pr*Qo*Sg*Ws*Si*Is*Jr*Lm*Ba*Ezk*Dn*Hos*Jl*Am*Ob*Jon*Mi*Na*Hab*Zp*Hg*Zc*Ml*IntroNT*Mt*Mk*Lk*Jn*Ac*Rm*1 Co*2 Co*Ga*Ep*Ph*Col*1 Th*2 Th*1 Tm*2 Tm*Tt*Phm*Heb*Jm*1 P*2 P*1 Jn*2 Jn*3 Jn*Jude*Rv</source>
@@ -487,23 +487,23 @@ Battaglia sul monte Gelboe e morte di Saul/1 Sam 31:1-13/1 Cr 10:1-14
 Davide unto re/2 Sam 5:1-3/1 Cr 11:1-3
 Conquista di Gerusalemme/2 Sam 5:6-10/1 Cr 11:4-9
 Vittoria sui Filistei/2 Sam 5:17-25/1 Cr 14:8-16
-L'arca a Gerusalemme/2 Sam 6:12-19/1 Cr 15:25-29; 16:1-3
+L’arca a Gerusalemme/2 Sam 6:12-19/1 Cr 15:25-29; 16:1-3
 La profezia di Natan/2 Sam 7:1-17/1 Cr 17:1-15
 Le guerre di Davide/2 Sam 8:1-14/1 Cr 18:1-13
 La prima campagna contro gli Ammoniti/2 Sam 10:1-14/1 Cr 19:1-15
 Il censimento e la peste/2 Sam 24:1-25/1 Cr 21:1-28
 Il sogno di Salomone a Gàbaon/1 Re 3:4-15/2 Cr 1:3-12
 La costruzione del tempio/1 Re 6:1-30/2 Cr 3:1-13
-L'arca è introdotta nel tempio/1 Re 8:1-13/2 Cr 5:2-14; 6:1-2
+L’arca è introdotta nel tempio/1 Re 8:1-13/2 Cr 5:2-14; 6:1-2
 La preghiera di Salomone/1 Re 8:14-64/2 Cr 6:3-40; 7:4-10
 Il Signore appare a Salomone una seconda volta/1 Re 9:1-14/2 Cr 7:11-22; 8:1-6
 La regina di Saba visita Salomone/1 Re 10:1-25/2 Cr 9:1-24
-L'assemblea di Sichem e lo scisma politico/1 Re 12:1-25/2 Cr 10:1-19; 11:1-4
+L’assemblea di Sichem e lo scisma politico/1 Re 12:1-25/2 Cr 10:1-19; 11:1-4
 [[AT: Re-Cronache-Isaia-Geremia]]
-L'invasione di Sennàcherib/2 Re*18:13-16/2 Cr*32:1-8/Is*36:1
-L'ambasceria di Sennàcherib/2 Re*18:17-37; 19:1-19/2 Cr*32:9-20/Is*36:2-22; 37:1-20
-L'intervento di Isaia/2 Re*19:20-34//Is*37:21-35
-La sconfitta dell'Assiria/2 Re*19:35-37/2 Cr*32:21-23/Is*37:36-38
+L’invasione di Sennàcherib/2 Re*18:13-16/2 Cr*32:1-8/Is*36:1
+L’ambasceria di Sennàcherib/2 Re*18:17-37; 19:1-19/2 Cr*32:9-20/Is*36:2-22; 37:1-20
+L’intervento di Isaia/2 Re*19:20-34//Is*37:21-35
+La sconfitta dell’Assiria/2 Re*19:35-37/2 Cr*32:21-23/Is*37:36-38
 Malattia e guarigione di Ezechia/2 Re*20:1-19/2 Cr*32:24-31/Is*38:1-22; 39:1-8
 La caduta di Gerusalemme/2 Re*25:1-30/Ger*52:4-34/Ger*39:1-10
 [[AT: Salmi]]
@@ -514,17 +514,17 @@ Inno del mattino/Sal 57:8-12; 60:7-13/Sal 108:2-13
 I dieci comandamenti/Es 20:2-17/Dt 5:6-21
 Inno di ringraziamento/2 Sam 22:2-51/Sal 18:2-51
 Inno di ringraziamento/1 Cr 16:8-36/Sal 105:1-15; 96:1-10; 106:1, 47-48
-Oracolo sull'età futura/Is 2:2-4/Mic 4:1-3
-[[L'Antico Testamento nel Nuovo]]
+Oracolo sull’età futura/Is 2:2-4/Mic 4:1-3
+[[L’Antico Testamento nel Nuovo]]
 Dio li creò maschio e femmina/Gn*1,27; Gn*5,2/Mt*19,4; Mc*10,6
 I tuoi nemici sgabello dei tuoi piedi/Sal*110,1/Mt*22,44; Mc*12,36; Lc*20,42; At*2,34; 1 Cor*15,25; Eb*1,13
 La vergine concepirà e partorirà un figlio/Is*7,14/Mt*1,23
 Da Betlemme uscirà un capo/Mic*5,1; 2 Sam*5,2/Mt*2,6
-Dall'Egitto ho chiamato mio figlio/Os*11,1/Mt*2,15
+Dall’Egitto ho chiamato mio figlio/Os*11,1/Mt*2,15
 Rachele piange i suoi figli/Ger*31,15/Mt*2,18
 Voce di uno che grida nel deserto/Is*40,3/Mt*3,3; Mc*1,3; Lc*3,4; Gv*1,23
 Ogni burrone sarà riempito/Is*40,4; Is*40,5/Lc*3,5; Lc*3,6
-Non di solo pane vivrà l'uomo/Dt*8,3/Mt*4,4; Lc*4,4
+Non di solo pane vivrà l’uomo/Dt*8,3/Mt*4,4; Lc*4,4
 Ai suoi angeli darà ordini a tuo riguardo/Sal*91,11; Sal*91,12/Mt*4,6; Lc*4,10; Lc*4,11
 Non metterai alla prova il Signore Dio tuo/Dt*6,16/Mt*4,7; Lc*4,12
 Adora il Signore Dio tuo e a lui solo rendi culto/Dt*6,13/Mt*4,10; Lc*4,8
@@ -532,7 +532,7 @@ Il popolo immerso nelle tenebre vide una grande luce/Is*8,23; Is*9,1/Mt*4,15; Mt
 I miti avranno in eredità la terra/Sal*37,11/Mt*5,5
 Non ucciderai/Es*20,13; Dt*5,17/Mt*5,21; Rm*13,9; Gc*2,11
 Non commetterai adulterio/Es*20,14; Dt*5,18/Mt*5,27; Rm*13,9; Gc*2,11
-Le dia l'atto di ripudio/Dt*24,1/Mt*5,31; Mt*19,7; Mc*10,4
+Le dia l’atto di ripudio/Dt*24,1/Mt*5,31; Mt*19,7; Mc*10,4
 Non giurerai il falso/Lv*19,12; Nm*30,3/Mt*5,33
 Occhio per occhio/Es*21,24; Lv*24,20; Dt*19,21/Mt*5,38
 Amerai il prossimo tuo come te stesso/Lv*19,18/Mt*5,43; Mt*19,19; Mt*22,39; Mc*12,31; Rm*13,9; Gal*5,14
@@ -540,12 +540,12 @@ Fate agli altri ciò che volete sia fatto a voi/Tb*4,15/Mt*7,12; Lc*6,31
 Allontanatevi da me, voi tutti operatori di iniquità/Sal*6,9/Mt*7,23; Lc*13,27
 Egli ha preso le nostre infermità/Is*53,4/Mt*8,17; 1 Pt*2,24
 Misericordia io voglio e non sacrificio/Os*6,6/Mt*9,13; Mt*12,7
-I nemici dell'uomo saranno quelli della sua casa/Mic*7,6/Mt*10,35; Mt*10,36; Lc*12,53
+I nemici dell’uomo saranno quelli della sua casa/Mic*7,6/Mt*10,35; Mt*10,36; Lc*12,53
 I ciechi vedono e i sordi odono/Is*35,5; Is*35,6; Is*61,1/Mt*11,5; Lc*7,22
 Ecco, io mando il mio messaggero davanti a te/Ml*3,1/Mt*11,10; Mc*1,2; Lc*7,27
 Fino agli inferi sarai precipitata/Is*14,13; Is*14,15/Mt*11,23; Lc*10,15
 Troverete ristoro per la vostra vita/Ger*6,16/Mt*11,29
-Davide mangiò i pani dell'offerta/1 Sam*21,7/Mt*12,3; Mt*12,4; Mc*2,25; Mc*2,26; Lc*6,3; Lc*6,4
+Davide mangiò i pani dell’offerta/1 Sam*21,7/Mt*12,3; Mt*12,4; Mc*2,25; Mc*2,26; Lc*6,3; Lc*6,4
 Ecco il mio servo, che io ho scelto/Is*42,1; Is*42,2; Is*42,3; Is*42,4/Mt*12,18; Mt*12,19; Mt*12,20; Mt*12,21
 Tre giorni e tre notti nel ventre del pesce/Gio*2,1/Mt*12,40
 Udrete, sì, ma non comprenderete/Is*6,9; Is*6,10/Mt*13,14; Mt*13,15; Mc*4,12; Lc*8,10; At*28,26; At*28,27
@@ -565,17 +565,17 @@ La mia casa sarà chiamata casa di preghiera/Is*56,7; Ger*7,11/Mt*21,13; Mc*11,1
 Dalla bocca di bambini e di lattanti/Sal*8,3/Mt*21,16
 Un uomo piantò una vigna/Is*5,1; Is*5,2/Mt*21,33; Mc*12,1; Lc*20,9
 La pietra che i costruttori hanno scartato/Sal*118,22; Sal*118,23/Mt*21,42; Mc*12,10; Mc*12,11; Lc*20,17
-La pietra scartata è diventata pietra d'angolo/Sal*118,22/At*4,11; 1 Pt*2,7
+La pietra scartata è diventata pietra d’angolo/Sal*118,22/At*4,11; 1 Pt*2,7
 Susciti una discendenza al proprio fratello/Dt*25,5/Mt*22,24; Mc*12,19; Lc*20,28
 Io sono il Dio di Abramo, di Isacco e di Giacobbe/Es*3,6/Mt*22,32; Mc*12,26; Lc*20,37; At*7,32
 Amerai il Signore tuo Dio con tutto il tuo cuore/Dt*6,4; Dt*6,5/Mt*22,37; Mc*12,29; Mc*12,30; Lc*10,27
-L'abominio della devastazione/Dn*9,27; Dn*11,31; Dn*12,11/Mt*24,15; Mc*13,14
+L’abominio della devastazione/Dn*9,27; Dn*11,31; Dn*12,11/Mt*24,15; Mc*13,14
 Il sole si oscurerà/Is*13,10; Is*34,4/Mt*24,29; Mc*13,24; Mc*13,25
-Il Figlio dell'uomo che viene sulle nubi/Dn*7,13/Mt*24,30; Mt*26,64; Mc*13,26; Mc*14,62; Lc*21,27; Ap*1,7
-Il sangue dell'alleanza/Es*24,8/Mt*26,28; Mc*14,24; Eb*9,20
+Il Figlio dell’uomo che viene sulle nubi/Dn*7,13/Mt*24,30; Mt*26,64; Mc*13,26; Mc*14,62; Lc*21,27; Ap*1,7
+Il sangue dell’alleanza/Es*24,8/Mt*26,28; Mc*14,24; Eb*9,20
 Percuoterò il pastore/Zc*13,7/Mt*26,31; Mc*14,27
 È stato annoverato tra gli empi/Is*53,12/Lc*22,37
-Trenta monete d'argento/Zc*11,12; Zc*11,13/Mt*27,9; Mt*27,10
+Trenta monete d’argento/Zc*11,12; Zc*11,13/Mt*27,9; Mt*27,10
 Si sono divise le mie vesti/Sal*22,19/Mt*27,35; Mc*15,24; Lc*23,34; Gv*19,24
 Scuotono il capo/Sal*22,8; Sal*109,25/Mt*27,39; Mc*15,29
 Ha confidato in Dio, lo liberi lui/Sal*22,9; Sap*2,18/Mt*27,43
@@ -617,8 +617,8 @@ La tua discendenza sarà straniera in terra altrui/Gn*15,13; Gn*15,14/At*7,6; At
 Sorse un nuovo re che non conosceva Giuseppe/Es*1,8/At*7,18
 Chi ti ha costituito capo e giudice sopra di noi/Es*2,14/At*7,27; At*7,28; At*7,35
 Togliti i sandali, il luogo è suolo santo/Es*3,5/At*7,33
-Ho visto l'afflizione del mio popolo/Es*3,7; Es*3,8; Es*3,10/At*7,34
-Fa' per noi degli dèi che camminino davanti a noi/Es*32,1; Es*32,23/At*7,40
+Ho visto l’afflizione del mio popolo/Es*3,7; Es*3,8; Es*3,10/At*7,34
+Fa’ per noi degli dèi che camminino davanti a noi/Es*32,1; Es*32,23/At*7,40
 Mi avete forse offerto vittime nel deserto/Am*5,25; Am*5,26; Am*5,27/At*7,42; At*7,43
 Il cielo è il mio trono e la terra sgabello dei miei piedi/Is*66,1; Is*66,2/At*7,49; At*7,50
 Come una pecora fu condotto al macello/Is*53,7; Is*53,8/At*8,32; At*8,33
@@ -631,11 +631,11 @@ Non insulterai il capo del tuo popolo/Es*22,27/At*23,5
 Il giusto per fede vivrà/Ab*2,4/Rm*1,17; Gal*3,11; Eb*10,38
 Il nome di Dio è bestemmiato fra le genti/Is*52,5; Ez*36,20/Rm*2,24
 Perché tu sia riconosciuto giusto nelle tue parole/Sal*51,6/Rm*3,4
-Non c'è nessun giusto, nemmeno uno/Sal*14,1; Sal*14,2; Sal*14,3/Rm*3,10; Rm*3,11; Rm*3,12
+Non c’è nessun giusto, nemmeno uno/Sal*14,1; Sal*14,2; Sal*14,3/Rm*3,10; Rm*3,11; Rm*3,12
 La loro gola è un sepolcro spalancato/Sal*5,10; Sal*140,4/Rm*3,13
 La loro bocca è piena di maledizione/Sal*10,7/Rm*3,14
 I loro piedi corrono a versare sangue/Is*59,7; Is*59,8; Pro*1,16/Rm*3,15; Rm*3,16; Rm*3,17
-Non c'è timore di Dio davanti ai loro occhi/Sal*36,2/Rm*3,18
+Non c’è timore di Dio davanti ai loro occhi/Sal*36,2/Rm*3,18
 Nessun vivente è giusto davanti a Dio/Sal*143,2/Rm*3,20; Gal*2,16
 Abramo credette a Dio/Gn*15,6/Rm*4,3; Rm*4,22; Gal*3,6; Gc*2,23
 Beati quelli le cui iniquità sono state perdonate/Sal*32,1; Sal*32,2/Rm*4,7; Rm*4,8
@@ -653,7 +653,7 @@ Dirà il vaso plasmato a colui che lo plasmò/Is*29,16; Is*45,9/Rm*9,20
 Quelli che non erano mio popolo saranno figli di Dio/Os*2,25; Os*2,1/Rm*9,25; Rm*9,26; 1 Pt*2,10
 Solo il resto sarà salvato/Is*10,22; Is*10,23/Rm*9,27; Rm*9,28
 Se il Signore non ci avesse lasciato una discendenza/Is*1,9/Rm*9,29
-Una pietra d'inciampo posta in Sion/Is*28,16; Is*8,14/Rm*9,33; Rm*10,11; 1 Pt*2,6; 1 Pt*2,8
+Una pietra d’inciampo posta in Sion/Is*28,16; Is*8,14/Rm*9,33; Rm*10,11; 1 Pt*2,6; 1 Pt*2,8
 Chi mette in pratica queste cose vivrà per esse/Lv*18,5/Rm*10,5; Gal*3,12
 Vicino a te è la parola/Dt*30,12; Dt*30,13; Dt*30,14/Rm*10,6; Rm*10,7; Rm*10,8
 Quanto sono belli i piedi di coloro che recano un lieto annuncio/Is*52,7; Na*2,1/Rm*10,15
@@ -689,7 +689,7 @@ Tutto ha posto sotto i suoi piedi/Sal*8,7/1 Cor*15,27; Ef*1,22
 Mangiamo e beviamo, perché domani moriremo/Is*22,13/1 Cor*15,32
 Il primo uomo, Adamo, divenne un essere vivente/Gn*2,7/1 Cor*15,45
 La morte è stata inghiottita nella vittoria/Is*25,8/1 Cor*15,54
-Dov'è, o morte, il tuo pungiglione/Os*13,14/1 Cor*15,55
+Dov’è, o morte, il tuo pungiglione/Os*13,14/1 Cor*15,55
 Rifulga la luce dalle tenebre/Gn*1,3/2 Cor*4,6
 Ho creduto, perciò ho parlato/Sal*116,10/2 Cor*4,13
 Al momento favorevole ti ho esaudito/Is*49,8/2 Cor*6,2
@@ -712,22 +712,22 @@ Lo adorino tutti gli angeli di Dio/Dt*32,43; Sal*97,7/Eb*1,6
 Egli fa i suoi angeli simili al vento/Sal*104,4/Eb*1,7
 Il tuo trono, Dio, è per sempre/Sal*45,7; Sal*45,8/Eb*1,8; Eb*1,9
 In principio tu, Signore, hai fondato la terra/Sal*102,26; Sal*102,27; Sal*102,28/Eb*1,10; Eb*1,11; Eb*1,12
-Che cos'è l'uomo perché di lui ti ricordi/Sal*8,5; Sal*8,6; Sal*8,7/Eb*2,6; Eb*2,7; Eb*2,8
+Che cos’è l’uomo perché di lui ti ricordi/Sal*8,5; Sal*8,6; Sal*8,7/Eb*2,6; Eb*2,7; Eb*2,8
 Annuncerò il tuo nome ai miei fratelli/Sal*22,23/Eb*2,12
 Eccomi, io e i figli che Dio mi ha dato/Is*8,17; Is*8,18/Eb*2,13
 Oggi, se udite la sua voce/Sal*95,7; Sal*95,8; Sal*95,9; Sal*95,10; Sal*95,11/Eb*3,7; Eb*3,8; Eb*3,9; Eb*3,10; Eb*3,11
 Dio nel settimo giorno si riposò/Gn*2,2/Eb*4,4
-Sacerdote per sempre secondo l'ordine di Melchìsedek/Sal*110,4/Eb*5,6; Eb*7,17; Eb*7,21
+Sacerdote per sempre secondo l’ordine di Melchìsedek/Sal*110,4/Eb*5,6; Eb*7,17; Eb*7,21
 Ti benedirò con ogni benedizione e ti renderò molto numeroso/Gn*22,16; Gn*22,17/Eb*6,13; Eb*6,14
 Melchìsedek, re di Salem/Gn*14,18; Gn*14,19; Gn*14,20/Eb*7,1; Eb*7,2
-Fa' ogni cosa secondo il modello/Es*25,40/Eb*8,5
-Io concluderò un'alleanza nuova/Ger*31,31; Ger*31,32; Ger*31,33; Ger*31,34/Eb*8,8; Eb*8,9; Eb*8,10; Eb*8,11; Eb*8,12
+Fa’ ogni cosa secondo il modello/Es*25,40/Eb*8,5
+Io concluderò un’alleanza nuova/Ger*31,31; Ger*31,32; Ger*31,33; Ger*31,34/Eb*8,8; Eb*8,9; Eb*8,10; Eb*8,11; Eb*8,12
 Porrò le mie leggi nei loro cuori/Ger*31,33; Ger*31,34/Eb*10,16; Eb*10,17
 Tu non hai voluto né sacrificio né offerta/Sal*40,7; Sal*40,8; Sal*40,9/Eb*10,5; Eb*10,6; Eb*10,7
 Il Signore giudicherà il suo popolo/Dt*32,36; Sal*135,14/Eb*10,30
 Colui che deve venire verrà e non tarderà/Ab*2,3/Eb*10,37
 Enoc fu portato via/Gn*5,24/Eb*11,5
-Giacobbe si prostrò appoggiandosi all'estremità del bastone/Gn*47,31/Eb*11,21
+Giacobbe si prostrò appoggiandosi all’estremità del bastone/Gn*47,31/Eb*11,21
 Non disprezzare la correzione del Signore/Pro*3,11; Pro*3,12/Eb*12,5; Eb*12,6
 Camminate diritti con i vostri piedi/Is*35,3; Pro*4,26/Eb*12,12; Eb*12,13
 Se anche una bestia tocca il monte/Es*19,12; Es*19,13/Eb*12,20
@@ -739,9 +739,9 @@ Il Signore è il mio aiuto/Sal*118,6/Eb*13,6
 La legge regale/Lv*19,18/Gc*2,8
 Abramo fu chiamato amico di Dio/Is*41,8; 2 Cr*20,7/Gc*2,23
 Dio resiste ai superbi/Pro*3,34/Gc*4,6; 1 Pt*5,5
-L'amore copre una moltitudine di peccati/Pro*10,12/Gc*5,20; 1 Pt*4,8
+L’amore copre una moltitudine di peccati/Pro*10,12/Gc*5,20; 1 Pt*4,8
 Sarete santi, perché io sono santo/Lv*11,44; Lv*11,45; Lv*19,2/1 Pt*1,16
-Ogni carne è come l'erba/Is*40,6; Is*40,7; Is*40,8/1 Pt*1,24; 1 Pt*1,25
+Ogni carne è come l’erba/Is*40,6; Is*40,7; Is*40,8/1 Pt*1,24; 1 Pt*1,25
 Stirpe eletta, sacerdozio regale/Es*19,6; Is*43,20; Is*43,21/1 Pt*2,9
 Egli non commise peccato/Is*53,9/1 Pt*2,22
 Dalle sue piaghe siete stati guariti/Is*53,5; Is*53,6/1 Pt*2,24; 1 Pt*2,25
@@ -752,7 +752,7 @@ Il cane è tornato al suo vomito/Pro*26,11/2 Pt*2,22
 Davanti al Signore un solo giorno è come mille anni/Sal*90,4/2 Pt*3,8
 Nuovi cieli e una terra nuova/Is*65,17; Is*66,22/2 Pt*3,13; Ap*21,1
 Un regno di sacerdoti/Es*19,6/Ap*1,6; Ap*5,10
-Io sono il primo e l'ultimo/Is*44,6; Is*48,12/Ap*1,17; Ap*22,13
+Io sono il primo e l’ultimo/Is*44,6; Is*48,12/Ap*1,17; Ap*22,13
 Le governerà con scettro di ferro/Sal*2,9/Ap*2,27; Ap*12,5; Ap*19,15
 La chiave di Davide/Is*22,22/Ap*3,7
 Santo, santo, santo il Signore/Is*6,3/Ap*4,8
@@ -765,7 +765,7 @@ La tenda di Dio con gli uomini/Ez*37,27; Lv*26,12/Ap*21,3
 [[]]
 [[Vangeli: Fatti principali]]
 Annuncio della nascita di Giovanni Battista***1:5-22*
-L'annunciazione***1:26-38*
+L’annunciazione***1:26-38*
 Maria visita Elisabetta***1:39-56*
 La nascita di Giovanni Battista***1:57-80*
 La genealogia di Gesù*1:1-17**3:23-38*
@@ -779,8 +779,8 @@ Gesù dodicenne nel tempio***2:41-52*
 La predicazione di Giovanni Battista*3:1-12*1:1-8*3:1-18*1:19-28
 Il battesimo di Gesù*3:13-17*1:9-11*3:21-22*1:29-34
 Le tentazioni di Gesù*4:1-11*1:12-13*4:1-13*
-L'arresto di Giovanni Battista*4:12; 14:3-5*6:17-20*3:19-20*
-L'inizio della predicazione in Galilea*4:12-17*1:14-15*4:14-15*4:1-3, 43-45
+L’arresto di Giovanni Battista*4:12; 14:3-5*6:17-20*3:19-20*
+L’inizio della predicazione in Galilea*4:12-17*1:14-15*4:14-15*4:1-3, 43-45
 Gesù rifiutato a Nazaret*13:53-58*6:1-6*4:16-30*
 La chiamata dei primi discepoli*4:18-22*1:16-20*5:1-11*1:35-51
 La chiamata di Levi*9:9-13*2:13-17*5:27-32*
@@ -788,17 +788,17 @@ La scelta dei Dodici*10:1-4*3:13-19*6:12-16*
 La morte di Giovanni Battista*14:1-2, 6-12*6:14-16, 21-29*9:7-9*
 La confessione di Pietro*16:13-20*8:27-30*9:18-21*6:67-71
 La trasfigurazione*17:1-9*9:2-10*9:28-36*
-L'ingresso in Gerusalemme*21:1-11*11:1-11*19:28-40*12:12-19
+L’ingresso in Gerusalemme*21:1-11*11:1-11*19:28-40*12:12-19
 La purificazione del tempio*21:12-17*11:15-19*19:45-48*2:13-22
 Il complotto contro Gesù e il tradimento di Giuda*26:1-5, 14-16*14:1-2, 10-11*22:1-6*11:45-53
-L'unzione di Betania*26:6-13*14:3-9**12:1-8
+L’unzione di Betania*26:6-13*14:3-9**12:1-8
 La preparazione della Pasqua*26:17-19*14:12-16*22:7-13*
 La lavanda dei piedi****13:1-20
-L'annuncio del tradimento*26:20-25*14:17-21*22:21-23*13:21-30
-L'ultima cena*26:26-29*14:22-25*22:15-20*1 Cor 11:23-26
-L'annuncio del rinnegamento di Pietro*26:31-35*14:27-31*22:31-34*13:36-38
+L’annuncio del tradimento*26:20-25*14:17-21*22:21-23*13:21-30
+L’ultima cena*26:26-29*14:22-25*22:15-20*1 Cor 11:23-26
+L’annuncio del rinnegamento di Pietro*26:31-35*14:27-31*22:31-34*13:36-38
 Il Getsemani*26:36-46*14:32-42*22:39-46*
-L'arresto di Gesù*26:47-56*14:43-52*22:47-53*18:1-12
+L’arresto di Gesù*26:47-56*14:43-52*22:47-53*18:1-12
 Gesù davanti al sinedrio*26:57-68*14:53-65*22:54-55, 63-71*18:13-24
 Il rinnegamento di Pietro*26:69-75*14:66-72*22:56-62*18:25-27
 Gesù davanti a Pilato*27:1-2, 11-26*15:1-15*23:1-25*18:28-40; 19:4-16
@@ -809,15 +809,15 @@ La sepoltura di Gesù*27:57-61*15:42-47*23:50-56*19:38-42
 La tomba vuota*28:1-8*16:1-8*24:1-12*20:1-10
 Le apparizioni di Cristo risorto*28:9-18*16:9-14*24:13-43*20:11-31; 21:1-23
 Le ultime parole di Gesù*28:18-20*16:14-18*24:44-49**
-L'ascensione**16:19-20*24:50-53*Atti 1:6-11
+L’ascensione**16:19-20*24:50-53*Atti 1:6-11
 [[Vangeli: Insegnamenti]]
 Le beatitudini*5:1-12**6:20-23*
 Sale e luce*5:13-16*9:50; 4:21*14:34-35; 8:16*
 Gesù e la Legge*5:17-20**16:16-17*
-L'ira e la riconciliazione*5:21-26**12:57-59*
-L'adulterio e il ripudio*5:27-32*9:43-48; 10:11-12*16:18*
+L’ira e la riconciliazione*5:21-26**12:57-59*
+L’adulterio e il ripudio*5:27-32*9:43-48; 10:11-12*16:18*
 I giuramenti*5:33-37***
-L'amore per i nemici*5:38-48**6:27-36*
+L’amore per i nemici*5:38-48**6:27-36*
 Elemosina, preghiera e digiuno*6:1-8, 16-18***
 Il Padre nostro*6:9-15*11:25*11:1-4*
 Il tesoro nel cielo*6:19-24**12:33-34; 11:34-36; 16:13*
@@ -827,14 +827,14 @@ Chiedete, cercate, bussate*7:7-12**11:9-13; 6:31*
 Le esigenze della sequela*8:18-22**9:57-62*
 La questione del digiuno*9:14-17*2:18-22*5:33-39*
 La missione dei Dodici*10:5-15*6:7-13*9:1-6; 10:1-12*
-L'annuncio delle persecuzioni*10:16-25*13:9-13*21:12-19*15:18-21
+L’annuncio delle persecuzioni*10:16-25*13:9-13*21:12-19*15:18-21
 La testimonianza di Gesù su Giovanni Battista*11:7-19**7:24-35*
 Il ringraziamento di Gesù al Padre*11:25-30**10:21-22*
 Signore del sabato*12:1-8*2:23-28*6:1-5*
 Gesù e Beelzebùl*12:22-30*3:22-27*11:14-23*
 Il segno di Giona*12:38-42*8:11-12*11:29-32*
 I veri parenti di Gesù*12:46-50*3:31-35*8:19-21*
-Il puro e l'impuro*15:1-20*7:1-23**
+Il puro e l’impuro*15:1-20*7:1-23**
 Il primo annuncio della Passione*16:21-23*8:31-33*9:22*
 Le condizioni per seguire Gesù*16:24-28*8:34-38; 9:1*9:23-27*12:25-26
 Chi è il più grande*18:1-5*9:33-37*9:46-48*
@@ -871,12 +871,12 @@ Il servo fedele*24:45-51**12:41-48*
 Le dieci vergini*25:1-13***
 I talenti*25:14-30**19:11-27*
 Il buon samaritano***10:29-37*
-L'amico importuno***11:5-8*
+L’amico importuno***11:5-8*
 Il ricco stolto***12:13-21*
 Il fico sterile***13:6-9*
 La moneta perduta***15:8-10*
 Il figlio prodigo***15:11-32*
-L'amministratore disonesto***16:1-8*
+L’amministratore disonesto***16:1-8*
 Il ricco e Lazzaro***16:19-31*
 Il fariseo e il pubblicano***18:9-14*
 Il buon pastore****10:1-18
@@ -884,17 +884,17 @@ La vite e i tralci****15:1-8
 [[Vangeli: Miracoli]]
 Le nozze di Cana****2:1-11
 La guarigione del servo del centurione*8:5-13**7:1-10*4:46-54
-L'indemoniato nella sinagoga**1:21-28*4:31-37*
+L’indemoniato nella sinagoga**1:21-28*4:31-37*
 La guarigione della suocera di Pietro*8:14-15*1:29-31*4:38-39*
 Molte guarigioni alla sera*8:16-17*1:32-34*4:40-41*
 La pesca miracolosa***5:1-11*21:1-14
 La guarigione di un lebbroso*8:1-4*1:40-45*5:12-16*
 La guarigione di un paralitico*9:1-8*2:1-12*5:17-26*
-L'uomo dalla mano inaridita*12:9-14*3:1-6*6:6-11*
+L’uomo dalla mano inaridita*12:9-14*3:1-6*6:6-11*
 Il figlio della vedova di Nain***7:11-17*
 La tempesta sedata*8:23-27*4:35-41*8:22-25*
-L'indemoniato di Gerasa*8:28-34*5:1-20*8:26-39*
-La figlia di Giairo e l'emorroissa*9:18-26*5:21-43*8:40-56*
+L’indemoniato di Gerasa*8:28-34*5:1-20*8:26-39*
+La figlia di Giairo e l’emorroissa*9:18-26*5:21-43*8:40-56*
 La guarigione di due ciechi*9:27-31***
 La guarigione di un muto indemoniato*9:32-34**11:14*
 La guarigione alla piscina di Betzatà****5:1-18
@@ -913,7 +913,7 @@ La risurrezione di Lazzaro****11:1-44
 La guarigione dei dieci lebbrosi***17:11-19*
 I ciechi di Gerico*20:29-34*10:46-52*18:35-43*
 Il fico seccato*21:18-22*11:12-14, 20-25**
-La guarigione dell'orecchio del servo***22:49-51*18:10-11
+La guarigione dell’orecchio del servo***22:49-51*18:10-11
 [[]]
 [[Atti degli Apostoli]]
 La vita della prima comunità cristiana/2:42-47/4:32-35/5:11-16
@@ -965,7 +965,7 @@ Second Adam/40
 Baptism/75
 Angel/41
 Body/42
-Rightousness/43
+Righteousness/43
 Prophet/44
 Name/45
 Healing/46
@@ -1073,7 +1073,7 @@ Korbàn/28
 Passione/26
 Vergine/27
 Croce/29
-Ora (l'ora di Gesù)/30
+Ora (l’ora di Gesù)/30
 Perdono/31
 Cherubini/32
 Cristo - Messia/92
@@ -1129,7 +1129,7 @@ Fede/83
 Adulterio/84
 Amore/85
 Lingue/86
-Pani dell'offerta/87
+Pani dell’offerta/87
 Chiesa/88
 Mediatore/89
 Pentimento/90
@@ -1138,7 +1138,7 @@ Messia/92
 Sommo sacerdote/93
 Carne/94
 Capo/95
-Figlio dell'uomo/96
+Figlio dell’uomo/96
 Redenzione/97
 Redentore/98
 Morte/99
@@ -1156,7 +1156,7 @@ Puro-Impuro/111
 Roccia/112
 Verità/113
 Alleanza/114
-Arca dell'alleanza/115
+Arca dell’alleanza/115
 Sabato/109
 Perfezione/58
 Creazione/118
@@ -1346,7 +1346,7 @@ Cuore/121</translation>
         <translation>Cambiando interfaccia (menu «Visualizza») l’elenco delle concordanze (in basso a destra) verrà azzerato.</translation>
     </message>
     <message id="mainWin.kIntro">
-        <source>Intoduction to the books</source>
+        <source>Introduction to the books</source>
         <translation>Introduzioni ai libri</translation>
     </message>
     <message id="mainWin.kIntroUser">
@@ -1406,7 +1406,7 @@ Cuore/121</translation>
         <translation>Peshitta </translation>
     </message>
     <message id="mainWin.kLookupBibleHube">
-        <source> in Bible Hube</source>
+        <source> in Bible Hub</source>
         <translation> su Bible Hub</translation>
     </message>
     <message id="mainWin.kPerseus">
@@ -1470,11 +1470,11 @@ Cuore/121</translation>
         <translation>Chiudi la finestra della concordanza prima di passare a un altro riquadro.</translation>
     </message>
     <message id="mainWin.kNoWindows">
-        <source>This funcion is not available on Windows systems.</source>
+        <source>This function is not available on Windows systems.</source>
         <translation>Questa funzione non è disponibile sui sistemi Windows.</translation>
     </message>
     <message id="mainWin.kWelcomeWin">
-        <source>Welcome!&#13;If you do not feel confortable with the English language, select ‘Bangla Interface’ in the View menu.</source>
+        <source>Welcome!&#13;If you do not feel comfortable with the English language, select ‘Bangla Interface’ in the View menu.</source>
         <translation>Benvenuto!&#13;Se non ti trovi a tuo agio con la lingua italiana, scegli «Interfaccia bengalese» nel menu Visualizza.</translation>
     </message>
     <message id="mainWin.kSelImp">
@@ -1514,7 +1514,7 @@ Cuore/121</translation>
         <translation>Non è stato possibile aprire il database dell’utente: le tue introduzioni, note bibliche e termini teologici non possono essere mostrati.</translation>
     </message>
     <message id="mainWin.kSynMsg">
-        <source>In biblical studies, ‘Parallels’ refer to passages in a certain book that show considerable similarity to passages in the same book or in other books of the Bible; as such their number is rather considerable.&#13;• The first and second choices in the pane (OT: …) show only parallels that consist of more than a couple of verses. They are useful to study how a certain narration differs from a parallel narration; in fact, differences in parallel narrations usually point to different theological emphasis. For instance, the account of the death of Saul in the book of Samuel and in the book of Chronicles may seem more or less identical, yet you will notice that Chronicles offers a theological explanation for Saul’s death of which the book of Samuel says nothing.&#13;• Viewing ‘Old Testament in the New’, apart from statistical interests, you will be able to notice also how a Hebrew verse of the Old Testament was transmitted in the Greek version of the New Testament (that relied on the Greek Septuaginta). For instance, Isaiah 9:14 speaks of a young woman, while the Gospel speaks of a virgin.&#13;• When one of the ‘Gospels’ menu-items is selected and the ‘All’ button too is selected, you will be able to view not only parallel passages, but also a greater selection of facts, parables etc. that do not have parallels in other Gospels.</source>
+        <source>In biblical studies, ‘Parallels’ refer to passages in a certain book that show considerable similarity to passages in the same book or in other books of the Bible; as such their number is rather considerable.&#13;• The first and second choices in the pane (OT: …) show only parallels that consist of more than a couple of verses. They are useful to study how a certain narration differs from a parallel narration; in fact, differences in parallel narrations usually point to different theological emphasis. For instance, the account of the death of Saul in the book of Samuel and in the book of Chronicles may seem more or less identical, yet you will notice that Chronicles offers a theological explanation for Saul’s death of which the book of Samuel says nothing.&#13;• Viewing ‘Old Testament in the New’, apart from statistical interests, you will be able to notice also how a Hebrew verse of the Old Testament was transmitted in the Greek version of the New Testament (that relied on the Greek Septuagint). For instance, Isaiah 7:14 speaks of a young woman, while the Gospel speaks of a virgin.&#13;• When one of the ‘Gospels’ menu-items is selected and the ‘All’ button too is selected, you will be able to view not only parallel passages, but also a greater selection of facts, parables etc. that do not have parallels in other Gospels.</source>
         <translation>Negli studi biblici, i «paralleli» sono passi di un libro che presentano una notevole somiglianza con passi dello stesso libro o di altri libri della Bibbia; il loro numero è perciò piuttosto considerevole.&#13;• La prima e la seconda scelta del riquadro (AT: …) mostrano solo i paralleli che comprendono più di un paio di versetti. Sono utili per studiare in che cosa un racconto differisce da un racconto parallelo; infatti le differenze tra racconti paralleli indicano di solito accentuazioni teologiche diverse. Per esempio, il racconto della morte di Saul nel libro di Samuele e in quello delle Cronache può sembrare più o meno identico, eppure si noterà che le Cronache offrono una spiegazione teologica della morte di Saul, della quale il libro di Samuele non dice nulla.&#13;• Visualizzando «L’Antico Testamento nel Nuovo», oltre all’interesse statistico, si potrà notare anche come un versetto ebraico dell’Antico Testamento sia stato trasmesso nella versione greca del Nuovo Testamento (che si basava sulla versione greca dei Settanta). Per esempio, Isaia 7,14 parla di una giovane donna, mentre il Vangelo parla di una vergine.&#13;• Quando si sceglie una delle voci di menu «Vangeli» e si seleziona anche il pulsante «Tutti», si possono vedere non solo i passi paralleli, ma anche una scelta più ampia di fatti, parabole ecc. che non hanno paralleli negli altri Vangeli.</translation>
     </message>
     <message id="mainWin.kParalMsg">
@@ -1526,7 +1526,7 @@ Cuore/121</translation>
 • Multi concordance: add more than one word. Clicking ‘Start’, the concordance will appear in a new window for possible editing; it will be possible to save it as a text file.
 • By default, the filter sets to ‘Starts With’, but you may decide to apply a different one.
 • Check the ‘Always Bangla’ box when compiling a multi concordance you wish to have the output file in Bangla irrespective of the interface language.
-• When the ‘References &amp; Text’ options is chosen, the output is always in Bangla.</source>
+• When the ‘References &amp; Text’ option is chosen, the output is always in Bangla.</source>
         <translation>• Concordanza manuale: inserisci una sola parola nel campo di testo, digitandola o facendo clic sull’icona «অ-হ». Facendo clic su «Avvia», il riquadro «Rif.» della finestra principale (in basso a sinistra) si riempirà di riferimenti biblici: dopo aver eliminato con il tasto Canc gli eventuali riferimenti superflui e aver selezionato tutto l’elenco o una sua parte, fai clic sul pulsante «Compila» (in cima al riquadro «Rif.»).
 • Concordanza multipla: inserisci più di una parola. Facendo clic su «Avvia», la concordanza apparirà in una nuova finestra, dove potrà essere modificata; sarà possibile salvarla come file di testo.
 • Per impostazione predefinita il filtro è «Inizia con», ma puoi sceglierne uno diverso.
@@ -1591,7 +1591,7 @@ Cuore/121</translation>
     </message>
     <message id="Titbits.kSelAll">
         <source>Select &amp;All</source>
-        <translation>Seleziona t&amp;utto</translation>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message id="Titbits.kCreateNote">
         <source>Create biblical note</source>
@@ -1735,7 +1735,7 @@ Cuore/121</translation>
     </message>
     <message id="Titbits.kSpeechMenu">
         <source>Speech</source>
-        <translation>Voce</translation>
+        <translation>Lettura ad alta voce</translation>
     </message>
     <message id="Titbits.kStartSpeech">
         <source>Start Reading</source>
@@ -1859,7 +1859,7 @@ Nessuna voce installata per: </translation>
     </message>
     <message id="Titbits.kAlwaysTwo">
         <source>Entry in Bangla</source>
-        <translation>Voce in bengalese</translation>
+        <translation>Lemma in bengalese</translation>
     </message>
     <message id="Titbits.kShortNT">
         <source>New Test.</source>
@@ -1882,7 +1882,7 @@ Nessuna voce installata per: </translation>
         <translation>Il riferimento selezionato non è corretto.</translation>
     </message>
     <message id="Titbits.kWrongRefTwoExpl">
-        <source>Correct references are as foolows: Jn 13:2-5, or Jn 14:2, 3, 6, or Jn 15:1-4, 7, 9.</source>
+        <source>Correct references are as follows: Jn 13:2-5, or Jn 14:2, 3, 6, or Jn 15:1-4, 7, 9.</source>
         <translation>I riferimenti corretti si scrivono così: Gv 13:2-5, oppure Gv 14:2, 3, 6, oppure Gv 15:1-4, 7, 9.</translation>
     </message>
     <message id="Titbits.kWrongBook">
@@ -1891,14 +1891,14 @@ Nessuna voce installata per: </translation>
     </message>
     <message id="Titbits.kRefNotExist">
         <source> could not be found.</source>
-        <translation> non è stato trovato.</translation>
+        <translation>: testo non trovato.</translation>
     </message>
     <message id="Titbits.kRefNotExistExpl">
         <source>Check if the abbreviated name of the book, the chapter, and the verse really exist.</source>
         <translation>Verifica che il nome abbreviato del libro, il capitolo e il versetto esistano davvero.</translation>
     </message>
     <message id="Titbits.kNoRef">
-        <source>There are‘nt references to be built.</source>
+        <source>There are no references to be built.</source>
         <translation>Non ci sono riferimenti da generare.</translation>
     </message>
     <message id="Titbits.kNoRefExpl">
@@ -1954,7 +1954,7 @@ Nessuna voce installata per: </translation>
 Then, start text-reading either through the Edit &gt; ‘Speech’ menu, or right-clicking (or equivalent) anywhere in the selected text.
 With no selection, no voice will be available.</source>
         <translation>Lettura del testo: i testi ebraici, aramaici, greci, latini e bengalesi si possono selezionare, in tutto o in parte, nei modi consueti: doppio clic per selezionare una parola, triplo clic per selezionare un paragrafo.
-Poi avvia la lettura dal menu Modifica &gt; «Voce» oppure facendo clic con il pulsante destro (o equivalente) in un punto qualsiasi del testo selezionato.
+Poi avvia la lettura dal menu Modifica &gt; «Lettura ad alta voce» oppure facendo clic con il pulsante destro (o equivalente) in un punto qualsiasi del testo selezionato.
 Senza una selezione, nessuna voce sarà disponibile.</translation>
     </message>
     <message id="Titbits.kMicrophoneHelpTag">
@@ -1970,15 +1970,15 @@ Senza una selezione, nessuna voce sarà disponibile.</translation>
 Then, start the process either through the Edit &gt; ‘Speech’ menu or right-clicking the text.
 Whenever no text be selected, reading will start either from the beginning, or from the insertion point set with the mouse.</source>
         <translation>Lettura del testo: i testi ebraici, aramaici, greci, latini e bengalesi si possono selezionare, in tutto o in parte, nei modi consueti: doppio clic per selezionare una parola, triplo clic per selezionare un paragrafo, ⌘A per selezionare tutto il testo, selezione manuale per una porzione di testo.
-Poi avvia la lettura dal menu Modifica &gt; «Voce» oppure facendo clic con il pulsante destro sul testo.
+Poi avvia la lettura dal menu Modifica &gt; «Lettura ad alta voce» oppure facendo clic con il pulsante destro sul testo.
 Se non è selezionato alcun testo, la lettura partirà dall’inizio oppure dal punto di inserimento impostato con il mouse.</translation>
     </message>
     <message id="Titbits.kFirstRef">
-        <source>The text-box below may contain references. References are easily detectable since they are blu-colored. To bring them up, click any of them; or, after right-clicking the text-box containing them, in the menu that will pop-up, select the group of references you wish to view.</source>
+        <source>The text-box below may contain references. References are easily detectable since they are blue-colored. To bring them up, click any of them; or, after right-clicking the text-box containing them, in the menu that will pop-up, select the group of references you wish to view.</source>
         <translation>Il riquadro di testo sottostante può contenere riferimenti, facilmente riconoscibili perché colorati in blu. Per visualizzarli, fai clic su uno di essi; oppure, dopo aver fatto clic con il pulsante destro nel riquadro che li contiene, scegli nel menu che compare il gruppo di riferimenti che desideri vedere.</translation>
     </message>
     <message id="Titbits.kFirstRefSecond">
-        <source>Besides references, right-clicking anywhere in the field below you can also examine the whole verse in Bible Hube, while right-clicking one selected Greek or Latin word you can view its analysis in a Greek or Latin dictionary.</source>
+        <source>Besides references, right-clicking anywhere in the field below you can also examine the whole verse in Bible Hub, while right-clicking one selected Greek or Latin word you can view its analysis in a Greek or Latin dictionary.</source>
         <translation>Oltre ai riferimenti, facendo clic con il pulsante destro in un punto qualsiasi del campo sottostante puoi anche esaminare l’intero versetto su Bible Hub; facendo clic con il pulsante destro su una parola greca o latina selezionata puoi vederne l’analisi in un dizionario greco o latino.</translation>
     </message>
     <message id="Titbits.kAlphaTag">
@@ -2096,10 +2096,10 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 • Or you can separate verses by a normal hyphen (Gn 5:12-23): the app will show chapter 5 from verse 12 to 23.
 • Different references must be separated by a ‘;’: (Lv 5:6; 1 K 5:7; Mt 12:14).
 • When references refer to the same book, you may enter the book-name once only (Gn 5:12, 17, 23; 7:3-7)
-• References to the same book streatching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between then verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
-• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted thru the ‘Insert…’ menu.
+• References to the same book stretching from one chapter to another chapter are supported (Gn 5:23–7:11), that is, from verse 23 of chapter 5 to verse 11 of chapter 7. To insert the right hyphen between the verse and the chapter, select “Chapter-separator” in the “Insert…” menu.
+• If you wish, you may also enter an ellipsis (i.e. three dots): Mt 10:15… (i.e., verse 15 and the following verses up to the end of chapter 10). Ellipsis can be inserted through the ‘Insert…’ menu.
 
-Valid references will appear underlined and blu-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
+Valid references will appear underlined and blue-colored: to bring them up, either double-click any of them, or after right-clicking select a reference from the list that will pop-up.</source>
         <translation>Scrivendo le tue voci, potresti aver bisogno di aggiungere riferimenti a determinati libri della Bibbia. Seguendo queste istruzioni, i tuoi riferimenti saranno interattivi:
 • Per essere validi, i riferimenti devono essere racchiusi tra parentesi e comprendere l’abbreviazione del libro, il capitolo e il versetto (o i versetti).
 • Per inserire l’abbreviazione corretta del libro, seleziona Strumenti &gt; Libri della Bibbia e fai clic sull’abbreviazione desiderata (in inglese, in bengalese o in entrambe le lingue).

@@ -4,6 +4,7 @@
 #include "mainwin.h"
 
 #include "localization/language.h"
+#include "localization/localizedtext.h"
 #include "typefaces/families.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/designrows.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/pages/wordsearch/wordpage.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +93,9 @@ void mainWin::setFontLB()
     const bool bangla = Titbits::banglaInUse();
     // "System" and "SmallSystem" share the system's family; only their sizes
     // differ, and no size is changed here.
-    const QString family = bangla ? Titbits::banglaFontName : QApplication::font().family();
+    // Without the program's own Bangla font the system's Bangla family serves:
+    // an empty family would draw no Bangla letter at all.
+    const QString family = bangla ? Titbits::banglaFamily() : QApplication::font().family();
     for (QWidget *control : interfaceFontControls(*this))
         setFamily(control, family);
 
@@ -103,7 +107,10 @@ void mainWin::setFontLB()
     // one's caption, and the list stands right of them.
     IntroPage &p = intro();
     QRadioButton *last = p.OtherBtn[5];
-    const int width = int(ReturnWidth(last->font().family(), int(last->font().pointSizeF()), last->text()));
+    // Measured in the button's own font too: the bold Bangla caption is wider
+    // than its family and size alone say, and the list must not cover it.
+    const int width = std::max(int(ReturnWidth(last->font().family(), int(last->font().pointSizeF()), last->text())),
+                               last->fontMetrics().horizontalAdvance(Localization::plainCaption(last->text())) + 26);
     AnchorLayout &anchors = p.anchors();
     for (QRadioButton *button : p.OtherBtn) {
         const QRect now = anchors.windowRect(*anchors.entry(button), p.size());

@@ -20,6 +20,7 @@
 #include "speech/speechmenus.h"
 #include "controls/toolbars.h"
 #include "mainwindow/frame/menuenabling.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -81,6 +82,9 @@ mainWin::mainWin()
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
+    // The result lists name books before the first application of the
+    // language sets them again.
+    arrayBooks = BookListBox::arrayBooks(Titbits::interfaceLanguage());
     CreateControls();
     bindViewMenu();
     SpeechMenus::editMenuArea = [] {
@@ -203,9 +207,10 @@ bool mainWin::WritePrefs()
 
 void mainWin::splashIniter_Action(bool atStartUp)
 {
-    // The restore after a switch of interface language comes with that switch.
     if (atStartUp)
         Timer1.start();
+    else
+        performRestoreLang();
 }
 
 void mainWin::Timer1_Action()
@@ -228,12 +233,10 @@ void mainWin::initWin()
         return;
     }
     qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
-    // The book lists of the pages, in the interface language and book order.
-    reading().fillBooks();
-    word().SetMenusLanguage(false);
-    concordance().SetMenusLanguage(false);
-    m_topics->fillBookList(false);
-    m_compare->fillBookLists(false);
+    // Every caption and book list in the interface language; the first book
+    // of each list is chosen, which loads the reading page's.
+    SetLanguage();
+    SetMenusLanguage(false);
     SetToolBar(startPage());
     // The end of start-up is one step that always comes, whatever the pages
     // made of their saved choices: the window is never left hidden. Filling
@@ -259,6 +262,7 @@ void mainWin::TimerCloseRefr_Action()
     performLast();
     if (inserterOpen)
         TimerShowInsert.start();
+    switchingLanguage = false;
     Titbits::appReady = true;
 }
 
@@ -284,6 +288,9 @@ void mainWin::performLast()
     reselect(reading().RefList, [this] { reading().RefList_Change(); });
     reselect(word().RefOtherList, [this] { word().RefOtherList_Change(); });
     reselect(intro().introListBox, [this] { intro().introListBox_Change(); });
+    // The topic's text comes back on every page, not only on the topics page:
+    // a switch of language must leave each page as it was.
+    reselect(topics().topicsBox, [this] { topics().topicsBox_Change(); });
     reading().searchBtn->setDefault(true);
     switch (PagePanel1->currentIndex()) {
     case 0:
@@ -294,7 +301,6 @@ void mainWin::performLast()
         word().searchWordBtn->setEnabled(word().wordsBox->topLevelItemCount() > 0);
         break;
     case 2:
-        reselect(topics().topicsBox, [this] { topics().topicsBox_Change(); });
         topics().topicsBox->setFocus();
         break;
     case 5:

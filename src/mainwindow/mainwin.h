@@ -96,6 +96,29 @@ public:
     // user asked for it; a damaged saved number gives the reading page.
     static int startPage();
 
+    // --- The interface language (languageswitch.cpp)
+    // The View menu's switch between Bangla and the system's language: the
+    // other windows close, the menus change, the window hides behind the
+    // refresh window and the restore timer calls performRestoreLang.
+    bool _subLang_Action();
+    // Remembers the window's selections, applies the language under guards,
+    // puts the selections back and starts the restore chain.
+    void performRestoreLang();
+    // Captions, help tags, toolbar and the pages' own texts in the language.
+    void SetLanguage();
+    // The book lists and pop-ups in the language; with restoring false (at
+    // start-up) each list's first row is chosen, with true none is.
+    void SetMenusLanguage(bool restoring);
+    // The text sizes of the lists, pop-ups and pane headings: larger for
+    // Bangla script, the design's otherwise.
+    void applyTextSizes();
+    // The book names of the interface language, in Bible order.
+    QStringList arrayBooks;
+    // Set while a switch empties and refills the lists: their handlers wait.
+    bool dontAllow = false;
+    // A switch is under way, from the menu command to the closing step.
+    bool switchingLanguage = false;
+
     // --- Start-up and restore after a language switch (startupchain.cpp)
     // The language switch fills the snapshot, then starts TimerRestore; each
     // step of the chain starts the next.
@@ -172,6 +195,8 @@ public:
     QTimer TimerLoadAudio;
 
     void Toolbar11_Open();
+    // The page buttons' captions in the language (empty: the system's).
+    void setToolbarCaptions(const QString &lang);
     void Toolbar11_Action(QAction *item);
     void PagePanel1_Change();
     void tipsCanvas_Open();

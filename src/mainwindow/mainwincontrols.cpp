@@ -203,7 +203,11 @@ void mainWin::createTimers()
 void mainWin::Toolbar11_Open()
 {
     returnMyIcon(Appearance::isDark(Toolbar11));
-    const QString lang;
+    setToolbarCaptions(QString());
+}
+
+void mainWin::setToolbarCaptions(const QString &lang)
+{
     Toolbar11->ToolItem1->setText(txt::Titbits::kSearchByRef(lang));
     Toolbar11->ToolItem2->setText(txt::Titbits::kSearchByWord(lang));
     Toolbar11->ToolItem3->setText(txt::Titbits::kSearchByTopics(lang));

@@ -95,6 +95,7 @@ void mainWin::bindViewMenu()
         });
     }
     m_bindings.bind(viewToolbar, [this] { return _viewToolbar_Action(); });
+    m_bindings.bind(subLang, [this] { return _subLang_Action(); });
     // The zoom item of the Window menu has nothing to do here.
     m_bindings.bind(windowzoom, [] { return true; });
 }

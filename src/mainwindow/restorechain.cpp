@@ -115,4 +115,8 @@ void mainWin::TimerRestore3_Action()
     TimerRestore3.stop();
     if (concordance().concBox->topLevelItemCount() > 1)
         pressSearch(concordance().searchConcBtn);
+    // The closing step ends every switch, also one without a chosen book,
+    // whose reading page has nothing to load: the window is never left hidden.
+    if (switchingLanguage)
+        TimerCloseRefr.start();
 }

@@ -24,6 +24,17 @@ QList<BookRow> bookRows(const QStringList &titles, const QStringList &tags, bool
     return rows;
 }
 
+QStringList bookTitles(const QString &joined, const QString &fallback, const QStringList &tags)
+{
+    QStringList names = joined.split(QLatin1Char('*'));
+    if (names.size() != tags.size())
+        names = fallback.split(QLatin1Char('*'));
+    for (qsizetype i = names.size(); i < tags.size(); ++i)
+        names.append(tags.at(i));
+    names.resize(tags.size());
+    return names;
+}
+
 bool isOldTestamentRow(int row)
 {
     return row < Titbits::firstNewTestamentBook;

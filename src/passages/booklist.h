@@ -23,6 +23,13 @@ struct BookRow
 // the book's tag.
 QList<BookRow> bookRows(const QStringList &titles, const QStringList &tags, bool hebrewOrder);
 
+// The book names of one language from their "*"-separated list, one per tag
+// in Bible order. A translation with another number of names cannot be laid
+// beside the tags without naming the wrong books, so the fallback list (the
+// English names) is taken whole; when that too has the wrong length, the
+// names it lacks are the books' tags.
+QStringList bookTitles(const QString &joined, const QString &fallback, const QStringList &tags);
+
 // The list colour of the row at a place of a book list: Old Testament rows
 // above the first New Testament place, New Testament rows from it on.
 bool isOldTestamentRow(int row);

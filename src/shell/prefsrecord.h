@@ -186,7 +186,7 @@ inline constexpr std::array<PrefsColor, 5> colours{0x18DB25, 0xFF0C10, 0x321EEA,
     FIELD(extraNotes,             Flag,     MainWin,  true,                   any())                                  \
     FIELD(extraTheo,              Flag,     MainWin,  false,                  any())                                  \
     /* "Contains", "Starts With", "Full Word" */                                                                      \
-    FIELD(filterWordsIdx,         Int16,    MainWin,  0,                      within(0, 2))                           \
+    FIELD(filterWordsIdx,         Int16,    MainWin,  0,                      within(0, 2).orFirstRun())              \
     FIELD(AndOrBox,               Flag,     MainWin,  false,                  any())                                  \
     FIELD(extraLangWord,          Flag,     MainWin,  true,                   any())                                  \
     FIELD(extraRefsWords,         Flag,     MainWin,  false,                  any())                                  \
@@ -195,7 +195,7 @@ inline constexpr std::array<PrefsColor, 5> colours{0x18DB25, 0xFF0C10, 0x321EEA,
     FIELD(synValue,               Int16,    MainWin,  0,                      within(0, 1))                           \
     FIELD(extraLangSyn,           Flag,     MainWin,  false,                  any())                                  \
     FIELD(extraLangSynAltern,     Flag,     MainWin,  false,                  any())                                  \
-    FIELD(filterConcIdx,          Int16,    MainWin,  0,                      within(0, 2))                           \
+    FIELD(filterConcIdx,          Int16,    MainWin,  0,                      within(0, 2).orFirstRun())              \
     FIELD(concOutput,             Flag,     MainWin,  false,                  any())                                  \
     FIELD(pConcRef,               Int16,    MainWin,  0,                      within(0, 1))                           \
     FIELD(concRefBox,             Flag,     MainWin,  false,                  any())                                  \

@@ -24,6 +24,8 @@
 #include "shell/menubar.h"
 #include "shell/settings.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -299,8 +301,10 @@ private Q_SLOTS:
         const QString system = QApplication::font().family();
         for (const bool bangla : {true, false}) {
             Titbits::banglaInterface = bangla;
-            win.setFontLB();
+            // In the order the language is applied: the weights, then the
+            // families, which measure the captions.
             win.setBolds();
+            win.setFontLB();
             const QString family = bangla ? Titbits::banglaFontName : system;
             for (QWidget *control : {static_cast<QWidget *>(r.Label1), static_cast<QWidget *>(r.Label2),
                                      static_cast<QWidget *>(r.entireBtn), static_cast<QWidget *>(r.RefList),
@@ -313,9 +317,12 @@ private Q_SLOTS:
             QVERIFY(!r.Label2->font().bold());
             QVERIFY(!win.concordance().concBtn->font().bold());
             // The radio buttons share the width measured from the last caption,
-            // and the list stands 5 pixels right of them.
+            // wide enough for it in the button's own font, and the list stands
+            // 5 pixels right of them.
             const QFont last = intro.OtherBtn[5]->font();
-            const int width = int(mainWin::ReturnWidth(last.family(), int(last.pointSizeF()), intro.OtherBtn[5]->text()));
+            const QString caption = intro.OtherBtn[5]->text();
+            const int shown = intro.OtherBtn[5]->fontMetrics().horizontalAdvance(Localization::plainCaption(caption)) + 26;
+            const int width = std::max(int(mainWin::ReturnWidth(last.family(), int(last.pointSizeF()), caption)), shown);
             for (QRadioButton *button : intro.OtherBtn)
                 QCOMPARE(button->width(), width);
             QCOMPARE(intro.introListBox->x(), intro.OtherBtn[5]->x() + width + 5);

@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QComboBox *>(widget(5, "concBeforeMenu"))->count(), 6);
         QVERIFY(widget(5, "ProgressWheel1")->isHidden());
         QVERIFY(widget(5, "Label68")->isHidden());
-        QCOMPARE(qobject_cast<QAbstractButton *>(widget(6, "OtherBtn", 0))->text(), QStringLiteral("Intoduction to the books"));
+        QCOMPARE(qobject_cast<QAbstractButton *>(widget(6, "OtherBtn", 0))->text(), QStringLiteral("Introduction to the books"));
         QCOMPARE(qobject_cast<QLabel *>(widget(6, "Label26"))->text(), QStringLiteral("Show:"));
         QCOMPARE(widget(6, "OtherBtn", 4)->parentWidget(), widget(6, "GroupBox4"));
     }

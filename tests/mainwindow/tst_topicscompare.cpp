@@ -4,7 +4,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/compare/panemenu.h"
-#include "mainwindow/pages/topics/booklistbox.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/pages/topics/topicspage.h"
 #include "passages/outline.h"
 #include "controls/iconbuttons.h"

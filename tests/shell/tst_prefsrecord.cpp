@@ -618,7 +618,10 @@ void TestPrefsRecord::clampsOutOfRange_data()
     QTest::newRow("last page kept") << "tempPane" << 6 << 6;
     QTest::newRow("word filter with nothing chosen") << "filterWordsIdx" << -1 << 0;
     QTest::newRow("concordance filter with nothing chosen") << "filterConcIdx" << -1 << 0;
-    QTest::newRow("concordance filter past its rows") << "filterConcIdx" << 3 << 2;
+    // A filter that names no row of its pop-up takes the first row.
+    QTest::newRow("concordance filter past its rows") << "filterConcIdx" << 3 << 0;
+    QTest::newRow("word filter past its rows") << "filterWordsIdx" << 7 << 0;
+    QTest::newRow("word filter's last row kept") << "filterWordsIdx" << 2 << 2;
     QTest::newRow("words before with nothing chosen") << "concBeforeMenuIndex" << -1 << 0;
     QTest::newRow("words before past row 6") << "concBeforeMenuIndex" << 6 << 5;
     QTest::newRow("words after past row 6") << "concAfterMenuIndex" << 40 << 5;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/eventhook.h"
+#include "localization/language.h"
 #include "shell/settings.h"
 #include "typefaces/families.h"
 
@@ -10,6 +11,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
 #include <QMouseEvent>
 
 namespace {
@@ -39,7 +43,12 @@ DesignPage::DesignPage(mainWin &win, int pageIndex, QWidget *parent)
 
 void DesignPage::build(const std::vector<DesignRow> &rows)
 {
-    applyDesignRows(rows, this, *m_anchors);
+    m_captions = applyDesignRows(rows, this, *m_anchors);
+}
+
+void DesignPage::applyDesignCaptions() const
+{
+    applyCaptions(m_captions, Titbits::interfaceLanguage());
 }
 
 void DesignPage::onMouseDown(QWidget *control, std::function<bool(int, int)> handler)
@@ -86,6 +95,29 @@ void DesignPage::setTabChain(std::initializer_list<QWidget *> chain)
 void DesignPage::moveControl(QWidget *control, int dx, int dy, int dw, int dh)
 {
     m_anchors->adjust(control, dx, dy, dw, dh);
+}
+
+QRect DesignPage::designRect(const QWidget *control) const
+{
+    const AnchorLayout::Entry *entry = m_anchors->entry(control);
+    return entry ? m_anchors->openedRect(*entry) : QRect();
+}
+
+void DesignPage::placeControl(QWidget *control, int left, int top)
+{
+    const QRect now = designRect(control);
+    if (now.isValid() && (now.x() != left || now.y() != top))
+        m_anchors->adjust(control, left - now.x(), top - now.y());
+}
+
+void DesignPage::placeHint(QWidget *hint, const QLabel *heading)
+{
+    const QRect at = designRect(heading);
+    const bool bangla = Titbits::banglaInUse();
+    // The English design leaves the hint 115 pixels after the heading; a bold
+    // Bangla caption can be longer than that, and the hint must not cover it.
+    const int captionEnd = heading->fontMetrics().horizontalAdvance(heading->text()) + 8;
+    placeControl(hint, at.x() + (bangla ? std::max(30, captionEnd) : 115), at.y() + (bangla ? 0 : 1));
 }
 
 void DesignPage::takeBanglaFamily(QWidget *control)

@@ -10,6 +10,7 @@ class AnchorLayout;
 class QImage;
 class QLabel;
 class QKeyEvent;
+class QLabel;
 class mainWin;
 
 // What the seven pages of the main window share: their anchor layout, the way
@@ -24,6 +25,10 @@ public:
     int pageIndex() const { return m_pageIndex; }
     AnchorLayout &anchors() const { return *m_anchors; }
     mainWin &mainWindow() const { return m_win; }
+
+    // The captions and help tags that the page's design takes from localized
+    // constants, again in the interface language.
+    void applyDesignCaptions() const;
 
 protected:
     DesignPage(mainWin &win, int pageIndex, QWidget *parent);
@@ -43,6 +48,15 @@ protected:
 
     // Open handler bodies shared across pages.
     void moveControl(QWidget *control, int dx, int dy, int dw = 0, int dh = 0);
+    // A control's rectangle in window coordinates at the design size, with
+    // the moves made so far; and the control put at a left and top there.
+    // Placing from other controls' rectangles, never from the control's own,
+    // gives the same place however often a language is applied.
+    QRect designRect(const QWidget *control) const;
+    void placeControl(QWidget *control, int left, int top);
+    // The right-click hint beside an apparatus heading: after the heading's
+    // caption, which is short in English and Italian and long in bold Bangla.
+    void placeHint(QWidget *hint, const QLabel *heading);
     // The group box of every page moves up 7 pixels when it opens.
     void openGroupBox(QWidget *box) { moveControl(box, 0, -7); }
     // A map scaled to the height, whole, in a well 16 pixels wider than it;
@@ -56,5 +70,6 @@ protected:
 private:
     mainWin &m_win;
     int m_pageIndex;
+    std::vector<LocalizedCaption> m_captions;
     AnchorLayout *m_anchors;
 };

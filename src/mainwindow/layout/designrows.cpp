@@ -105,8 +105,9 @@ void setUpTextArea(QTextEdit *area)
 
 } // namespace
 
-void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
+std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
 {
+    std::vector<LocalizedCaption> localized;
     std::vector<QWidget *> made;
     made.reserve(rows.size());
     for (const DesignRow &row : rows) {
@@ -129,6 +130,8 @@ void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLa
             setCaption(widget, QString::fromUtf8(row.text));
         if (row.helpTag)
             widget->setToolTip((*row.helpTag)());
+        if (row.caption || row.helpTag)
+            localized.push_back({widget, row.caption, row.helpTag});
         if (row.font.family != DesignFont::Unset)
             widget->setFont(row.font.font());
         if (auto *area = qobject_cast<QTextEdit *>(widget))
@@ -141,4 +144,15 @@ void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLa
         anchors.add(widget, row.name, row.index, parent == host ? nullptr : parent, row.rect, row.locks, !bars);
     }
     anchors.relayout();
+    return localized;
+}
+
+void applyCaptions(const std::vector<LocalizedCaption> &captions, const QString &lang)
+{
+    for (const LocalizedCaption &entry : captions) {
+        if (entry.caption)
+            setCaption(entry.control, (*entry.caption)(lang));
+        if (entry.helpTag)
+            entry.control->setToolTip((*entry.helpTag)(lang));
+    }
 }

@@ -81,4 +81,19 @@ struct DesignRow
 // Creates the controls of the rows in their order on host, gives each its
 // name, caption, font, flags and help tag, and registers it with the anchor
 // layout at its design rectangle.
-void applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
+// A control whose caption or help tag comes from a localized constant, so
+// that a change of interface language can give it its text again.
+struct LocalizedCaption
+{
+    QWidget *control;
+    const LocalizedConstant *caption;
+    const LocalizedConstant *helpTag;
+};
+
+// Makes the rows' controls; the captions and help tags are in the system
+// language. Returns the controls whose texts are localized constants.
+std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
+
+// The texts of the localized controls in a language ("bn", or empty for the
+// system language).
+void applyCaptions(const std::vector<LocalizedCaption> &captions, const QString &lang);

@@ -10,7 +10,7 @@
 #include "mainwindow/layout/eventhook.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
-#include "mainwindow/pages/topics/booklistbox.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "passages/topicpassages.h"
 #include "scripture/references/referencelinks.h"
 #include "scripture/store/scripturestore.h"
@@ -177,6 +177,41 @@ void ComparePage::speechCanvas01_Open() { speechCanvas01->w = &mainWindow(); }
 void ComparePage::Canvas4_Open() { Canvas4->w = &mainWindow(); }
 
 // --- The selectors
+
+void ComparePage::SetLanguage()
+{
+    const bool bangla = Titbits::banglaInUse();
+    applyDesignCaptions();
+    // "From:" and "To:" stand before the chapter pop-ups; in Bangla the words
+    // follow the verse pop-ups instead.
+    for (QLabel *label : {Label35, Label36, Label41, Label42})
+        label->setVisible(!bangla);
+    for (QLabel *label : {Label64, Label65, Label66, Label67})
+        label->setVisible(bangla);
+    for (QLabel *heading : {Label37, Label38, Label39, Label55, Label57, Label58, Label64, Label65, Label66, Label67}) {
+        QFont font = heading->font();
+        font.setBold(bangla);
+        heading->setFont(font);
+    }
+    // The Bangla words are as wide as their bold captions.
+    for (QLabel *word : {Label64, Label65, Label66, Label67}) {
+        const int wanted = word->fontMetrics().horizontalAdvance(word->text()) + 4;
+        const int width = designRect(word).width();
+        if (wanted > width)
+            moveControl(word, 0, 0, wanted - width);
+    }
+}
+
+void ComparePage::SetMenusLanguage(bool restoring)
+{
+    const QString lang = Titbits::interfaceLanguage();
+    for (int which = 0; which < 2; ++which) {
+        ListBox *list = bookList(which);
+        BookListBox::fill(list, mainWindow().arrayBooks, false, lang);
+        if (!restoring)
+            BookListBox::selectFirst(list, [this, which] { bookChosen(which); });
+    }
+}
 
 void ComparePage::fillBookLists(bool keepSelections)
 {

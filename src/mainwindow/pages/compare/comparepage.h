@@ -104,6 +104,12 @@ public:
     // language or book order the chosen passages are kept, and a pane that
     // showed one shows it again.
     void fillBookLists(bool keepSelections);
+    // The page's captions and help tags in the interface language.
+    void SetLanguage();
+    // The page's lists in the interface language; at start-up (restoring
+    // false) their first rows are chosen, after a switch none is.
+    void SetMenusLanguage(bool restoring);
+
 
     // Fills pane index with the passage its selector names now.
     void DoPartialSearch(int index);

@@ -23,6 +23,7 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
@@ -475,24 +476,14 @@ void ConcordancePage::SetLanguage()
         concTxtFld->setPlaceholderText(mw::kAlphaConcHelp(lang));
 }
 
-void ConcordancePage::SetMenusLanguage(bool keepSelections)
+void ConcordancePage::SetMenusLanguage(bool restoring)
 {
-    const int keep = keepSelections ? firstSelectedRow(BooksConcMenu) : 0;
     const int before = std::max(concBeforeMenu->currentIndex(), 0);
     const int after = std::max(concAfterMenu->currentIndex(), 0);
     const bool bangla = Titbits::banglaInUse();
     const QString lang = Titbits::interfaceLanguage();
-    const QStringList names = mw::booksTitle(lang).split(QLatin1Char('*'));
-    const QStringList &tags = Titbits::banglaBooksTags;
     dontAllow = true;
-    BooksConcMenu->clear();
-    BooksConcMenu->setDefaultRowHeight(20);
-    const QString groups[] = {mw::kAllBooks(lang), mw::kOT(lang), mw::kNT(lang)};
-    for (int group = 0; group < 3; ++group)
-        BooksConcMenu->AddRow(groups[group])->setData(0, RowTag, group - 3);
-    for (int book = 0; book < tags.size(); ++book)
-        BooksConcMenu->AddRow(names.value(book, tags.at(book)))->setData(0, CellTag, tags.at(book));
-    setSortTags();
+    BookListBox::fill(BooksConcMenu, mainWindow().arrayBooks, true, lang);
     for (QComboBox *menu : {concBeforeMenu, concAfterMenu}) {
         const QSignalBlocker quiet(menu);
         menu->clear();
@@ -504,8 +495,9 @@ void ConcordancePage::SetMenusLanguage(bool keepSelections)
     concBeforeMenu->setCurrentIndex(before);
     concAfterMenu->setCurrentIndex(after);
     dontAllow = false;
-    if (keep >= 0)
-        selectRow(BooksConcMenu, keep, [this] { BooksConcMenu_Change(); });
+    // A language switch puts the chosen rows back itself, all of them.
+    if (!restoring)
+        BookListBox::selectFirst(BooksConcMenu, [this] { BooksConcMenu_Change(); });
     SetConcTot();
 }
 

@@ -108,7 +108,7 @@ public:
     // the filter rows, and the book list with the context-word pop-ups (kept
     // selections, or row 0 at start-up).
     void SetLanguage();
-    void SetMenusLanguage(bool keepSelections);
+    void SetMenusLanguage(bool restoring);
     // The Hebrew or Bible order of the book rows, from sortByBookOrder.
     void setSortTags();
 

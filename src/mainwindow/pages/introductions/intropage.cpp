@@ -194,6 +194,27 @@ void IntroPage::selectOtherBtn(int index)
         OtherBtn[index]->setChecked(true);
 }
 
+void IntroPage::SetLanguage()
+{
+    applyDesignCaptions();
+    const bool bangla = Titbits::banglaInUse();
+    const QString view = txt::Titbits::kView(Titbits::interfaceLanguage());
+    Label26->setText(bangla ? view + QStringLiteral(" :") : view);
+    for (QLabel *label : {Label26, Label53}) {
+        QFont font = label->font();
+        font.setBold(bangla);
+        label->setFont(font);
+    }
+}
+
+void IntroPage::SetMenusLanguage(bool)
+{
+    // The rows take the height of the list's font, which its kind chooses:
+    // a fixed 20 pixels would cut the Bangla letters of the larger font.
+    // The kind chosen last, listed anew in the language.
+    restoreChoice();
+}
+
 void IntroPage::restoreChoice()
 {
     selectOtherBtn(std::clamp(int(mainWinState().otherVal), 0, 5));

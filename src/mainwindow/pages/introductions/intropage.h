@@ -67,6 +67,12 @@ public:
     // shows its first entry; what the window does at start-up and after a
     // change of interface language.
     void restoreChoice();
+    // The page's captions and help tags in the interface language.
+    void SetLanguage();
+    // The page's lists in the interface language; at start-up (restoring
+    // false) their first rows are chosen, after a switch none is.
+    void SetMenusLanguage(bool restoring);
+
     // Shows the selected entry again: after a change of text size, bold or
     // appearance, or of the user's entries.
     void reshowEntry();

@@ -1,5 +1,7 @@
 #include "readingpage.h"
 
+#include "mainwindow/layout/booklistbox.h"
+
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
 #include "controls/speechcanvas.h"
@@ -224,7 +226,7 @@ void ReadingPage::ImageWell1_Open()
 
 void ReadingPage::extraLang_MouseEnter()
 {
-    extraLang->setToolTip(mw::kOriginalTxtExpl(Titbits::banglaInUse() ? QStringLiteral("bn") : QString()));
+    extraLang->setToolTip(mw::kOriginalTxtExpl(Titbits::interfaceLanguage()));
 }
 
 // --- Book choice
@@ -260,19 +262,55 @@ QString uiLanguage()
 void ReadingPage::fillBooks()
 {
     const int chosen = selectedBookIndex();
-    const QStringList titles = txt::mainWin::booksTitle(uiLanguage()).split(QLatin1Char('*'));
-    {
-        const QSignalBlocker quiet(BooksBox);
-        BooksBox->clear();
-        for (int i = 0; i < Titbits::bookCount && i < Titbits::banglaBooksTags.size() && i < titles.size(); ++i) {
-            QTreeWidgetItem *row = BooksBox->AddRow(titles.at(i));
-            row->setData(0, tagRole, Titbits::banglaBooksTags.at(i));
-            row->setData(1, tagRole, i);
-        }
-    }
-    setSortTags();
+    BookListBox::fill(BooksBox, BookListBox::arrayBooks(uiLanguage()), false, uiLanguage());
     if (chosen >= 0)
         selectBook(chosen);
+}
+
+void ReadingPage::SetMenusLanguage(bool restoring)
+{
+    BookListBox::fill(BooksBox, mainWindow().arrayBooks, false, uiLanguage());
+    if (!restoring)
+        BookListBox::selectFirst(BooksBox, [this] { BooksBox_Change(); });
+}
+
+void ReadingPage::SetLanguage()
+{
+    const QString lang = uiLanguage();
+    const bool bangla = Titbits::banglaInUse();
+    applyDesignCaptions();
+    Label1->clear();
+    // "From:" and "To:" stand before the chapter pop-ups; in Bangla the words
+    // follow the verse pop-ups instead.
+    Label4->setVisible(!bangla);
+    Label5->setVisible(!bangla);
+    Label62->setVisible(bangla);
+    Label63->setVisible(bangla);
+    for (QLabel *heading : {Label2, Label3, Label59, Label62, Label63}) {
+        QFont font = heading->font();
+        font.setBold(bangla);
+        heading->setFont(font);
+    }
+    // The whole-book button follows the Bangla word after the verse pop-ups,
+    // the audio button stands beside it on its row.
+    // The Bangla words are as wide as their bold captions, and the button
+    // keeps clear of the wider one.
+    int wordsEnd = 0;
+    for (QLabel *word : {Label62, Label63}) {
+        const QRect at = designRect(word);
+        const int wanted = word->fontMetrics().horizontalAdvance(word->text()) + 4;
+        if (wanted > at.width())
+            moveControl(word, 0, 0, wanted - at.width());
+        wordsEnd = std::max(wordsEnd, at.x() + std::max(wanted, at.width()));
+    }
+    const int wordLeft = designRect(Label63).x();
+    placeControl(entireBtn, bangla ? std::max(wordLeft + 40, wordsEnd + 6) : wordLeft + 14, designRect(entireBtn).y());
+    const QRect whole = designRect(entireBtn);
+    placeControl(AudioBtn, whole.x() + whole.width() + 9, whole.y());
+    placeHint(Label73, Label69);
+    AudioBtn->setToolTip(mw::kCreateAudioExpl(lang));
+    ImageWell1->setToolTip(mw::kMapsLater(lang));
+    extraLang->setToolTip(mw::kOriginalTxtExpl(lang));
 }
 
 // Sorting moves rows, not the choice: the chosen book stays chosen and no

@@ -92,9 +92,15 @@ public:
     QList<int> refListSelected;    // rows selected since the list was made, in order
     Passages::PassageText passage; // where each row's verse stands in the pane
 
+    // The page's captions, help tags and the labels of one language in the
+    // interface language.
+    void SetLanguage();
+    // The book list in the interface language; at start-up (restoring false)
+    // its first book is chosen and loaded, after a switch none is chosen.
+    void SetMenusLanguage(bool restoring);
     // The book list in the interface language, in the chosen book order: row
     // text the title, column 0's tag the Bangla tag, column 1's the canonical
-    // index. The language switch calls it; a book chosen before stays chosen.
+    // index. A book chosen before stays chosen.
     void fillBooks();
     // Keys and sorts the book list by the order in force.
     void setSortTags();

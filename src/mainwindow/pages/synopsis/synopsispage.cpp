@@ -130,7 +130,6 @@ void SynopsisPage::openControls()
     synopsBtn_Open(0);
     synopsBtn_Open(1);
     helpBibleBtn11_Open();
-    ImageWell2->setToolTip(txt::mainWin::kMapsLater(Titbits::interfaceLanguage()));
     for (int i = 0; i < 4; ++i)
         synopsisFld_Open(i);
     speechSyn_Open();
@@ -171,6 +170,19 @@ void SynopsisPage::speechSyn2_Open() { speechSyn2->w = &mainWindow(); }
 void SynopsisPage::speechSyn3_Open() { speechSyn3->w = &mainWindow(); }
 
 // --- The section menu and the row list
+
+void SynopsisPage::SetLanguage()
+{
+    applyDesignCaptions();
+    ImageWell2->setToolTip(txt::mainWin::kMapsLater(Titbits::interfaceLanguage()));
+    initSynMenu();
+}
+
+void SynopsisPage::SetMenusLanguage(bool)
+{
+    // The rows stay; Bangla script wants taller ones.
+    synopsisLBox->setDefaultRowHeight(Titbits::banglaInUse() ? 20 : -1);
+}
 
 void SynopsisPage::initSynMenu()
 {

@@ -86,6 +86,12 @@ public:
     // The section menu from both copies of the table; selects the first section.
     // Called again on every switch of the interface language.
     void initSynMenu();
+    // The page's captions and help tags in the interface language.
+    void SetLanguage();
+    // The page's lists in the interface language; at start-up (restoring
+    // false) their first rows are chosen, after a switch none is.
+    void SetMenusLanguage(bool restoring);
+
     void populateSynBox();
     // The deferred step that turns the chosen row into columns.
     void TimerSyn_Action();

@@ -1,6 +1,6 @@
 #include "topicspage.h"
 
-#include "booklistbox.h"
+#include "mainwindow/layout/booklistbox.h"
 
 #include "controls/appearance.h"
 #include "controls/iconbuttons.h"
@@ -111,6 +111,21 @@ void TopicsPage::topicsFld_Open()
 void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
 
 // --- The book list and the topic list
+
+void TopicsPage::SetLanguage()
+{
+    applyDesignCaptions();
+    QFont font = Label60->font();
+    font.setBold(Titbits::banglaInUse());
+    Label60->setFont(font);
+}
+
+void TopicsPage::SetMenusLanguage(bool restoring)
+{
+    BookListBox::fill(TopicsMenuBox, mainWindow().arrayBooks, false, Titbits::interfaceLanguage());
+    if (!restoring)
+        BookListBox::selectFirst(TopicsMenuBox, [this] { TopicsMenuBox_Change(); });
+}
 
 void TopicsPage::fillBookList(bool keepSelection)
 {

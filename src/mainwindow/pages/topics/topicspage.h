@@ -49,6 +49,12 @@ public:
     // language: called at start-up (the first book chosen) and on a switch
     // of language or book order (the chosen book and topic kept).
     void fillBookList(bool keepSelection);
+    // The page's captions and help tags in the interface language.
+    void SetLanguage();
+    // The page's lists in the interface language; at start-up (restoring
+    // false) their first rows are chosen, after a switch none is.
+    void SetMenusLanguage(bool restoring);
+
 
 private:
     // The speech and zoom buttons follow whether the text pane holds text.

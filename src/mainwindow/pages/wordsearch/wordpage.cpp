@@ -1,5 +1,7 @@
 #include "wordpage.h"
 
+#include "mainwindow/layout/booklistbox.h"
+
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
@@ -303,7 +305,7 @@ void WordPage::Canvas23_Open() { Canvas23->w = &mainWindow(); }
 
 void WordPage::extraLangWord_MouseEnter()
 {
-    extraLangWord->setToolTip(mw::kOriginalTxtExpl(Titbits::banglaInUse() ? QStringLiteral("bn") : QString()));
+    extraLangWord->setToolTip(mw::kOriginalTxtExpl(Titbits::interfaceLanguage()));
 }
 
 namespace {
@@ -387,7 +389,8 @@ void WordPage::SetLanguage()
         filterWordMenu->setCurrentIndex(-1);
     }
     // Setting the row runs the change handler, which writes the sample line.
-    filterWordMenu->setCurrentIndex(std::clamp(filter, 0, 2));
+    // An index that names no row (a damaged record) takes the first.
+    filterWordMenu->setCurrentIndex(filter >= 0 && filter <= 2 ? filter : 0);
     AndOrBox->setText(mw::kAndOr(lang));
     searchWordBtn->setText(mw::kSearchW(lang));
     VerseFld->setPlaceholderText(mw::kAlphaHelp(lang));
@@ -397,34 +400,27 @@ void WordPage::SetLanguage()
     extraTheoWord->setText(mw::kShowTheoWords(lang));
     Label24->setText(mw::kNotes(lang));
     Label74->setText(mw::kCntrClick(lang));
+    applyDesignCaptions();
     Label71->setText(setSelectedItems(mw::kSelBooks(lang)));
+    Label25->clear();
+    const bool bangla = Titbits::banglaInUse();
+    for (QLabel *heading : {Label56}) {
+        QFont font = heading->font();
+        font.setBold(bangla);
+        heading->setFont(font);
+    }
+    placeHint(Label74, Label70);
+    extraLangWord->setToolTip(mw::kOriginalTxtExpl(lang));
+    cursorBtn->setToolTip(txt::Titbits::kAlphaTag(lang));
+    wordInsertBtn->setToolTip(txt::Titbits::kInserter(lang));
 }
 
-void WordPage::SetMenusLanguage(bool keepSelections)
+void WordPage::SetMenusLanguage(bool restoring)
 {
-    const int keep = keepSelections ? firstSelectedRow(BooksWordBox) : 0;
-    const bool bangla = Titbits::banglaInUse();
-    const QStringList names = mw::booksTitle(bangla ? QStringLiteral("bn") : QString()).split(QLatin1Char('*'));
     const QString lang = Titbits::interfaceLanguage();
-    const QStringList &tags = Titbits::banglaBooksTags;
-    dontAllow = true;
-    BooksWordBox->clear();
-    BooksWordBox->setDefaultRowHeight(20);
-    const QString groups[] = {mw::kAllBooks(lang), mw::kOT(lang), mw::kNT(lang)};
-    for (int group = 0; group < 3; ++group) {
-        QTreeWidgetItem *row = BooksWordBox->AddRow(groups[group]);
-        row->setData(0, RowTag, group - 3);
-    }
-    BooksWordBox->topLevelItem(WordSearch::OldTestamentRow)
-        ->setData(0, CellTag, QStringList(tags.mid(0, Titbits::firstNewTestamentBook)).join(QLatin1Char('*')));
-    BooksWordBox->topLevelItem(WordSearch::NewTestamentRow)
-        ->setData(0, CellTag, QStringList(tags.mid(Titbits::firstNewTestamentBook)).join(QLatin1Char('*')));
-    for (int book = 0; book < tags.size(); ++book)
-        BooksWordBox->AddRow(names.value(book, tags.at(book)))->setData(0, CellTag, tags.at(book));
-    setSortTags();
-    dontAllow = false;
-    if (keep >= 0)
-        selectRow(BooksWordBox, keep, [this] { BooksWordBox_Change(); });
+    BookListBox::fill(BooksWordBox, mainWindow().arrayBooks, true, lang);
+    if (!restoring)
+        BookListBox::selectFirst(BooksWordBox, [this] { BooksWordBox_Change(); });
 }
 
 void WordPage::setSortTags()
@@ -787,7 +783,7 @@ void WordPage::DoSearchByWord()
     if (hebrewOrder)
         WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
 
-    const QStringList names = mw::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+    const QStringList &names = mainWindow().arrayBooks;
     // Filled in one go: a list told of each row would lay itself out 5,000 times.
     QList<QTreeWidgetItem *> rows;
     rows.reserve(hits.size());

@@ -109,7 +109,9 @@ public:
     // This page's part of the window's language routines: the captions and the
     // filter rows, and the book list (kept selections or row 0 at start-up).
     void SetLanguage();
-    void SetMenusLanguage(bool keepSelections);
+    // The book list, its three group rows first, in the interface language;
+    // at start-up (restoring false) "All books" is chosen, after a switch none.
+    void SetMenusLanguage(bool restoring);
     // The Hebrew or Bible order of the book rows, from sortByBookOrder.
     void setSortTags();
     // The search button is usable only while the word list holds words.

@@ -24,18 +24,51 @@ QColor darkBase()
 
 } // namespace
 
-void fill(ListBox *list, bool keepSelection)
+QStringList arrayBooks(const QString &lang)
 {
-    // The book is kept, not the row: the order may have changed.
-    const int previous = keepSelection && selectedRow(list) ? bookIndex(selectedRow(list)) : -1;
-    const QStringList titles = txt::mainWin::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+    return Passages::bookTitles(txt::mainWin::booksTitle(lang), QString::fromUtf8(txt::mainWin::booksTitle.english),
+                                Titbits::banglaBooksTags);
+}
+
+void fill(ListBox *list, const QStringList &names, bool withGroups, const QString &lang)
+{
+    const QSignalBlocker quiet(list);
     list->clear();
-    for (const Passages::BookRow &book : Passages::bookRows(titles, Titbits::banglaBooksTags, Titbits::sortByBookOrder)) {
+    // Bangla script wants taller rows than the font alone gives.
+    list->setDefaultRowHeight(lang == QLatin1String("bn") ? 20 : -1);
+    if (withGroups) {
+        const QString groups[] = {txt::mainWin::kAllBooks(lang), txt::mainWin::kOT(lang), txt::mainWin::kNT(lang)};
+        for (int group = 0; group < 3; ++group)
+            list->AddRow(groups[group])->setData(0, sortKeyRole, group - 3);
+    }
+    for (const Passages::BookRow &book : Passages::bookRows(names, Titbits::banglaBooksTags, Titbits::sortByBookOrder)) {
         QTreeWidgetItem *row = list->AddRow(book.text);
         row->setData(0, tagRole, book.tag);
         row->setData(0, sortKeyRole, book.sortKey);
         row->setData(1, tagRole, book.index);
     }
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+}
+
+void selectFirst(ListBox *list, const std::function<void()> &handler)
+{
+    QTreeWidgetItem *first = list->topLevelItem(0);
+    if (!first)
+        return;
+    if (list->currentItem() == first && first->isSelected() && list->selectedItems().size() == 1)
+        handler();
+    else
+        list->setCurrentItem(first);
+    list->scrollToItem(first, QAbstractItemView::PositionAtTop);
+}
+
+void fill(ListBox *list, bool keepSelection)
+{
+    // The book is kept, not the row: the order may have changed.
+    const int previous = keepSelection && selectedRow(list) ? bookIndex(selectedRow(list)) : -1;
+    const QString lang = Titbits::interfaceLanguage();
+    fill(list, arrayBooks(lang), false, lang);
     QTreeWidgetItem *chosen = list->topLevelItem(0);
     for (int r = 0; previous >= 0 && r < list->topLevelItemCount(); ++r) {
         if (bookIndex(list->topLevelItem(r)) == previous)
