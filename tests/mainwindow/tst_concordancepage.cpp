@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -241,6 +243,24 @@ private Q_SLOTS:
         QVERIFY(p.Label68->isVisibleTo(&p));
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         QVERIFY(mainWin::instance().grab().save(QStringLiteral(SCREENSHOT_DIR "/concordance-page.png")));
+
+        // A context click in either pane offers the text menu: copy of the
+        // selection and the zoom item.
+        for (QTextEdit *pane : {p.bibleConcFld, p.concConcFld}) {
+            pane->selectAll();
+            QStringList items;
+            QTimer::singleShot(0, [&items] {
+                if (QWidget *menu = QApplication::activePopupWidget()) {
+                    for (const QAction *item : menu->actions())
+                        items << item->text();
+                    menu->close();
+                }
+            });
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pane->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(pane->viewport(), &click);
+            QVERIFY2(items.contains(txt::Titbits::kCopy()), qPrintable(items.join(QLatin1Char('|'))));
+            QVERIFY(items.contains(txt::Titbits::kZoomTxt()));
+        }
 
         // The same rows as lines with excerpts around the word.
         p.concRefBtn[1]->click();

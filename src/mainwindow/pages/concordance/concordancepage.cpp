@@ -24,6 +24,8 @@
 #include "localization/catalogue.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/booklistbox.h"
+#include "mainwindow/layout/eventhook.h"
+#include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
@@ -39,6 +41,7 @@
 #include <QTextEdit>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -162,7 +165,11 @@ ConcordancePage::~ConcordancePage()
 
 void ConcordancePage::connectHandlers()
 {
-    onMouseDown(bibleConcFld, [this](int x, int y) { return bibleConcFld_MouseDown(x, y); });
+    // The system's context-menu click, whichever button or key makes it.
+    EventHook::on(bibleConcFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
+        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+        return bibleConcFld_MouseDown(at.x(), at.y());
+    });
     connect(RefConcList, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::RefConcList_Change);
     onKeyDown(RefConcList, [this](QKeyEvent *key) { return RefConcList_KeyDown(key); });
     RefConcList->CompareRows = [this](int row1, int row2, int column, int &result) {
@@ -172,7 +179,10 @@ void ConcordancePage::connectHandlers()
         return RefConcList_CellBackgroundPaint(g, row, column, cell);
     };
     connect(concConcFld, &QTextEdit::textChanged, this, &ConcordancePage::concConcFld_TextChange);
-    onMouseDown(concConcFld, [this](int x, int y) { return concConcFld_MouseDown(x, y); });
+    EventHook::on(concConcFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
+        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+        return concConcFld_MouseDown(at.x(), at.y());
+    });
     connect(concBtn, &QPushButton::clicked, this, &ConcordancePage::concBtn_Action);
     connect(canvas35, &fullTextCanvas::mouseUp, this, &ConcordancePage::canvas35_MouseUp);
     connect(filterConcMenu, &QComboBox::currentIndexChanged, this, &ConcordancePage::filterConcMenu_Change);
@@ -1117,6 +1127,16 @@ void ConcordancePage::closeConcMulti(bool failed)
 
 // --- Handlers of other behaviours
 
-bool ConcordancePage::bibleConcFld_MouseDown(int, int) { return false; } // reading by reference
-bool ConcordancePage::concConcFld_MouseDown(int, int) { return false; } // reading by reference
+// The text panes' menu of the other pages: reading aloud, copy, zoom.
+bool ConcordancePage::bibleConcFld_MouseDown(int x, int y)
+{
+    PaneMenu::exec(bibleConcFld, x, y);
+    return true;
+}
+
+bool ConcordancePage::concConcFld_MouseDown(int x, int y)
+{
+    PaneMenu::exec(concConcFld, x, y);
+    return true;
+}
 void ConcordancePage::canvas35_MouseUp(int, int) {} // zoom window
