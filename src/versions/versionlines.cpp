@@ -5,9 +5,8 @@
 #include "versiontexts.h"
 
 #include "localization/catalogue.h"
+#include "localization/scripttest.h"
 #include "scripture/store/digits.h"
-
-#include <QRegularExpression>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -185,13 +184,11 @@ QStringList singleVerses(const QString &reference)
 
 bool holdsOnly(const QString &text, VersionScript script)
 {
-    static const QRegularExpression hebrew(QStringLiteral("\\A[\\p{Hebrew}\\PL]+\\z"));
-    static const QRegularExpression syriac(QStringLiteral("\\A[\\p{Syriac}\\PL]+\\z"));
     switch (script) {
     case VersionScript::Hebrew:
-        return hebrew.match(text).hasMatch();
+        return Titbits::returnLanguage(text, QStringLiteral("Hebrew"));
     case VersionScript::Syriac:
-        return syriac.match(text).hasMatch();
+        return Titbits::returnLanguage(text, QStringLiteral("Syriac"));
     case VersionScript::Other:
         break;
     }
