@@ -4,6 +4,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "mainwindow/layout/listbox.h"
+#include "introductions/bookorder.h"
 #include "passages/booklist.h"
 #include "scripture/store/booktables.h"
 #include "shell/settings.h"
@@ -76,6 +77,18 @@ void fill(ListBox *list, bool keepSelection)
     }
     if (chosen)
         list->setCurrentItem(chosen);
+}
+
+void resort(ListBox *list)
+{
+    const bool hebrew = Titbits::sortByBookOrder;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        const QString tag = item->data(0, tagRole).toString();
+        if (!tag.isEmpty())
+            item->setData(0, sortKeyRole, BookOrder::keyOf(tag, hebrew).toInt());
+    }
+    list->sortItems(0, Qt::AscendingOrder);
 }
 
 QString bookTag(const QTreeWidgetItem *row)

@@ -37,6 +37,11 @@ void selectFirst(ListBox *list, const std::function<void()> &handler);
 // first row is selected; with it the book chosen before is chosen again.
 void fill(ListBox *list, bool keepSelection);
 
+// Gives the book rows the sort keys of the book order the preferences now
+// choose and sorts the list by them; the group rows stay first and the
+// chosen rows stay chosen.
+void resort(ListBox *list);
+
 QString bookTag(const QTreeWidgetItem *row);
 int bookIndex(const QTreeWidgetItem *row);
 // The selected row, or null.

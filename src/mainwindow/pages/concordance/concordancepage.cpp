@@ -27,6 +27,8 @@
 #include "mainwindow/layout/eventhook.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
+#include "passages/readingpassage.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
 
@@ -57,6 +59,11 @@
 using Anchor::locks;
 using namespace Design;
 namespace mw = txt::mainWin;
+
+using PageControls::firstSelectedRow;
+using PageControls::isNavigationOrEditingKey;
+using PageControls::selectRow;
+using PageControls::setPixelSize;
 
 namespace {
 void setTextColour(QLabel *label, QRgb colour)
@@ -362,63 +369,12 @@ constexpr int RowTag = Qt::UserRole + 1;
 const QString stopCaption = QStringLiteral("Stop");
 const QString stopCaptionBangla = QStringLiteral("বাতিল");
 
-int firstSelectedRow(const QTreeWidget *list)
-{
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        if (list->topLevelItem(row)->isSelected())
-            return row;
-    }
-    return -1;
-}
-
-// Selects one row alone, raising the selection change even when the row was
-// already the selected one, as a choice made in code does here.
-void selectRow(QTreeWidget *list, int row, const std::function<void()> &changed)
-{
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    if (!item)
-        return;
-    const bool alreadyAlone = item->isSelected() && list->selectedItems().size() == 1;
-    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
-    if (alreadyAlone)
-        changed();
-}
-
-void setPixelSize(QWidget *control, int size)
-{
-    QFont font = control->font();
-    if (font.pixelSize() == size)
-        return;
-    font.setPixelSize(size);
-    control->setFont(font);
-}
-
 void setSizeAndBold(QTextEdit *area)
 {
     QFont font = area->font();
     font.setPixelSize(mainWinState().fontsizeLB);
     font.setBold(Titbits::textBold);
     area->setFont(font);
-}
-
-bool isNavigationOrEditingKey(const QKeyEvent *key)
-{
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return true;
-    default:
-        break;
-    }
-    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-        || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo)
-        || key->matches(QKeySequence::Redo);
 }
 
 // The marks that bound a word; the field refuses them, but for the two hyphens.
@@ -513,33 +469,13 @@ void ConcordancePage::SetMenusLanguage(bool restoring)
 
 void ConcordancePage::setSortTags()
 {
-    const bool hebrew = Titbits::sortByBookOrder;
-    for (int row = WordSearch::FirstBookRow; row < BooksConcMenu->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = BooksConcMenu->topLevelItem(row);
-        item->setData(0, RowTag, BookOrder::keyOf(item->data(0, CellTag).toString(), hebrew).toInt());
-    }
-    BooksConcMenu->sortItems(0, Qt::AscendingOrder);
+    BookListBox::resort(BooksConcMenu);
 }
 
 QString ConcordancePage::setSelectedItems(const QString &caption) const
 {
-    const qsizetype split = caption.indexOf(QStringLiteral(": "));
-    if (split < 0)
-        return caption;
-    const int first = firstSelectedRow(BooksConcMenu);
-    int count = 0;
-    if (first == WordSearch::AllBooksRow)
-        count = 73;
-    else if (first == WordSearch::OldTestamentRow)
-        count = 46;
-    else if (first == WordSearch::NewTestamentRow)
-        count = 27;
-    else
-        count = int(BooksConcMenu->selectedItems().size());
-    QString number = QString::number(count);
-    if (Titbits::banglaInUse())
-        number = ScriptureStore::ReturnIndicFromLatin(number) + QStringLiteral("টা");
-    return caption.left(split) + QStringLiteral(": ") + number;
+    return Passages::selectedBooksCaption(caption, firstSelectedRow(BooksConcMenu), int(BooksConcMenu->selectedItems().size()),
+                                          Titbits::banglaInUse());
 }
 
 // The page's choices as the preferences keep them; the handlers follow, as

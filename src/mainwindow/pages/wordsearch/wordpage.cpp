@@ -10,6 +10,8 @@
 #include "localization/language.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
+#include "passages/readingpassage.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 #include "mainwindow/mainwin.h"
@@ -308,6 +310,11 @@ void WordPage::extraLangWord_MouseEnter()
     extraLangWord->setToolTip(mw::kOriginalTxtExpl(Titbits::interfaceLanguage()));
 }
 
+using PageControls::firstSelectedRow;
+using PageControls::isNavigationOrEditingKey;
+using PageControls::selectRow;
+using PageControls::setPixelSize;
+
 namespace {
 
 // Where a row keeps what the program reads back: the cell tag of column 0
@@ -321,57 +328,6 @@ QColor wordColour(int row)
 {
     const auto &colours = mainWinState().mColors;
     return QColor(QRgb(colours[std::size_t(std::clamp(row, 0, int(colours.size()) - 1))]));
-}
-
-int firstSelectedRow(const QTreeWidget *list)
-{
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        if (list->topLevelItem(row)->isSelected())
-            return row;
-    }
-    return -1;
-}
-
-// Selects one row alone, raising the selection change even when the row was
-// already the selected one, as a choice made in code does here.
-void selectRow(QTreeWidget *list, int row, const std::function<void()> &changed)
-{
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    if (!item)
-        return;
-    const bool alreadyAlone = item->isSelected() && list->selectedItems().size() == 1;
-    list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
-    if (alreadyAlone)
-        changed();
-}
-
-bool isNavigationOrEditingKey(const QKeyEvent *key)
-{
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return true;
-    default:
-        break;
-    }
-    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-        || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo)
-        || key->matches(QKeySequence::Redo);
-}
-
-void setPixelSize(QWidget *control, int size)
-{
-    QFont font = control->font();
-    if (font.pixelSize() == size)
-        return;
-    font.setPixelSize(size);
-    control->setFont(font);
 }
 
 } // namespace
@@ -425,12 +381,7 @@ void WordPage::SetMenusLanguage(bool restoring)
 
 void WordPage::setSortTags()
 {
-    const bool hebrew = Titbits::sortByBookOrder;
-    for (int row = WordSearch::FirstBookRow; row < BooksWordBox->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = BooksWordBox->topLevelItem(row);
-        item->setData(0, RowTag, BookOrder::keyOf(item->data(0, CellTag).toString(), hebrew).toInt());
-    }
-    BooksWordBox->sortItems(0, Qt::AscendingOrder);
+    BookListBox::resort(BooksWordBox);
 }
 
 void WordPage::enableSearchButton()
@@ -440,23 +391,8 @@ void WordPage::enableSearchButton()
 
 QString WordPage::setSelectedItems(const QString &caption) const
 {
-    const qsizetype split = caption.indexOf(QStringLiteral(": "));
-    if (split < 0)
-        return caption;
-    const int first = firstSelectedRow(BooksWordBox);
-    int count = 0;
-    if (first == WordSearch::AllBooksRow)
-        count = 73;
-    else if (first == WordSearch::OldTestamentRow)
-        count = 46;
-    else if (first == WordSearch::NewTestamentRow)
-        count = 27;
-    else
-        count = int(BooksWordBox->selectedItems().size());
-    QString number = QString::number(count);
-    if (Titbits::banglaInUse())
-        number = ScriptureStore::ReturnIndicFromLatin(number) + QStringLiteral("টা");
-    return caption.left(split) + QStringLiteral(": ") + number;
+    return Passages::selectedBooksCaption(caption, firstSelectedRow(BooksWordBox), int(BooksWordBox->selectedItems().size()),
+                                          Titbits::banglaInUse());
 }
 
 // --- Word entry and word list
