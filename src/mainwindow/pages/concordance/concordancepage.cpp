@@ -803,12 +803,7 @@ void ConcordancePage::prepareConcord()
     ProgressWheel1->setRange(0, 1000);
     ProgressWheel1->setValue(0);
     ProgressWheel1->show();
-    Canvas5->setEnabled(false);
-    canvas35->setEnabled(false);
-    loadingTxt = true;
-    bibleConcFld->clear();
-    concConcFld->clear();
-    loadingTxt = false;
+    emptyResults();
     setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
     setPixelSize(concConcFld, mainWinState().fontsizeLB);
     DoSearchConcMulti(words);
@@ -818,13 +813,7 @@ void ConcordancePage::prepareConcord()
 
 void ConcordancePage::DoSearchConc()
 {
-    RefConcList->clear();
-    Canvas5->setEnabled(false);
-    canvas35->setEnabled(false);
-    loadingTxt = true;
-    bibleConcFld->clear();
-    concConcFld->clear();
-    loadingTxt = false;
+    emptyResults();
     setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
     setPixelSize(concConcFld, mainWinState().fontsizeLB);
     if (concBox->topLevelItemCount() == 0)
