@@ -360,8 +360,9 @@ void ConcordancePage::Canvas1_Open()
 
 namespace {
 
-// Where a row keeps what the program reads back: the cell tag of column 0
-// (a book's Bangla tag, a hit's verseIndex) and the row tag (its sort key).
+// Where a hit row keeps what the program reads back: its verseIndex as the
+// cell tag of column 0 and its sort key as the row tag. The book list keeps
+// its rows as BookListBox fills them.
 constexpr int CellTag = Qt::UserRole;
 constexpr int RowTag = Qt::UserRole + 1;
 
@@ -711,7 +712,7 @@ void ConcordancePage::BooksConcMenu_Change()
     if (first >= WordSearch::FirstBookRow) {
         for (int row = first; row < BooksConcMenu->topLevelItemCount(); ++row) {
             if (BooksConcMenu->topLevelItem(row)->isSelected())
-                books.append(BooksConcMenu->topLevelItem(row)->data(0, CellTag).toString());
+                books.append(BookListBox::bookTag(BooksConcMenu->topLevelItem(row)));
         }
     }
     const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
@@ -731,10 +732,7 @@ bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; }
 
 bool ConcordancePage::BooksConcMenu_CompareRows(int row1, int row2, int, int &result)
 {
-    const int a = BooksConcMenu->topLevelItem(row1)->data(0, RowTag).toInt();
-    const int b = BooksConcMenu->topLevelItem(row2)->data(0, RowTag).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return BookListBox::compareRows(BooksConcMenu, row1, row2, result);
 }
 
 bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
@@ -830,7 +828,7 @@ void ConcordancePage::DoSearchConc()
         const WordSearch::BookSpans spans(int(store.arrayPair.size()));
         if (hebrewOrder)
             WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
-        const QStringList names = mw::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+        const QStringList &names = mainWindow().arrayBooks;
         // Filled in one go: a list told of each row would lay itself out thousands of times.
         QList<QTreeWidgetItem *> rows;
         rows.reserve(hits.size());
