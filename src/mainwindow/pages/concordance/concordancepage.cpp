@@ -954,20 +954,8 @@ void ConcordancePage::concBtn_Action()
     const QString word = concBox->topLevelItemCount() > 0 ? concBox->topLevelItem(0)->text(0) : m_searchedWord;
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
     const Concordance::ReferenceWriter writer(store, spans);
-    Concordance::Compiled compiled;
-    if (concRefBtn[0]->isChecked()) {
-        const Concordance::ReferenceStyle style =
-            Titbits::banglaInUse() ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
-        compiled = writer.groupedReferences(verses, style);
-    } else {
-        Concordance::LineText line;
-        line.shorten = concRefBox->isChecked();
-        line.word = word;
-        line.variant = Concordance::excerptVariant(word, std::max(filterConcMenu->currentIndex(), 0));
-        line.before = concBeforeMenu->currentIndex() + 1;
-        line.after = concAfterMenu->currentIndex() + 1;
-        compiled = writer.textLines(verses, line, QString());
-    }
+    const Concordance::Compiled compiled =
+        Concordance::compileOccurrences(writer, word, verses, chosenOptions(Titbits::banglaInUse()), QString());
     if (const int first = firstSelectedRow(RefConcList); first >= 0)
         RefConcList->scrollToItem(RefConcList->topLevelItem(first), QAbstractItemView::PositionAtTop);
     setSizeAndBold(concConcFld);
@@ -981,20 +969,26 @@ void ConcordancePage::concBtn_Action()
 
 // --- Several words: the output window
 
-void ConcordancePage::DoSearchConcMulti(const QStringList &words)
+Concordance::Options ConcordancePage::chosenOptions(bool banglaReferences) const
 {
-    const ScriptureStore &store = ScriptureStore::instance();
     Concordance::Options options;
     options.filter = std::max(filterConcMenu->currentIndex(), 0);
     options.referencesOnly = concRefBtn[0]->isChecked();
     options.shorten = concRefBox->isChecked();
     options.before = concBeforeMenu->currentIndex() + 1;
     options.after = concAfterMenu->currentIndex() + 1;
-    const bool bangla = Titbits::banglaInUse() || (options.referencesOnly && concOutput->isChecked());
-    options.style = bangla ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+    options.style = banglaReferences ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+    return options;
+}
+
+void ConcordancePage::DoSearchConcMulti(const QStringList &words)
+{
+    const ScriptureStore &store = ScriptureStore::instance();
+    // The output window may have its references in Bangla whatever the interface.
+    const bool bangla = Titbits::banglaInUse() || (concRefBtn[0]->isChecked() && concOutput->isChecked());
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
     m_run = std::make_unique<Concordance::ConcordanceRun>(store, spans, words, rangesOf(beginConcAt, endConcatAt),
-                                                          options);
+                                                          chosenOptions(bangla));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     concSliceTimer.start();
 }
