@@ -6,21 +6,24 @@
 
 namespace Concordance {
 
+Compiled compileOccurrences(const ReferenceWriter &writer, const QString &word, const QList<int> &occurrences,
+                            const Options &options, const QString &indent)
+{
+    if (options.referencesOnly)
+        return writer.groupedReferences(occurrences, options.style);
+    LineText line;
+    line.shorten = options.shorten;
+    line.word = word;
+    line.variant = excerptVariant(word, options.filter);
+    line.before = options.before;
+    line.after = options.after;
+    return writer.textLines(occurrences, line, indent);
+}
+
 QString compileBlock(const ReferenceWriter &writer, const QString &header, int row, const QString &word,
                      const QList<int> &occurrences, const Options &options, QList<int> *unbuilt)
 {
-    Compiled body;
-    if (options.referencesOnly) {
-        body = writer.groupedReferences(occurrences, options.style);
-    } else {
-        LineText line;
-        line.shorten = options.shorten;
-        line.word = word;
-        line.variant = excerptVariant(word, options.filter);
-        line.before = options.before;
-        line.after = options.after;
-        body = writer.textLines(occurrences, line, QStringLiteral("     "));
-    }
+    const Compiled body = compileOccurrences(writer, word, occurrences, options, QStringLiteral("     "));
     if (unbuilt)
         unbuilt->append(body.unbuilt);
     const QString blankLine = row >= 1 && !options.shorten ? QStringLiteral("\n") : QString();

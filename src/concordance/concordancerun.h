@@ -24,6 +24,11 @@ struct Options
     ReferenceStyle style;        // of the grouped references
 };
 
+// One word's occurrences compiled as the options ask: its grouped references,
+// or a line per occurrence, the later lines of a verse begun with indent.
+Compiled compileOccurrences(const ReferenceWriter &writer, const QString &word, const QList<int> &occurrences,
+                            const Options &options, const QString &indent);
+
 // The block of one word of a multi-word concordance: a blank line before every
 // block but the first (none while excerpts are chosen), the header ("word: "),
 // the grouped references or the lines (later lines indented by five blanks),

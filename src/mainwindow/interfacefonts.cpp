@@ -9,6 +9,7 @@
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/designrows.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -33,13 +34,6 @@ void setFamily(QWidget *control, const QString &family)
 {
     QFont font = control->font();
     font.setFamily(family);
-    control->setFont(font);
-}
-
-void setBold(QWidget *control, bool bold)
-{
-    QFont font = control->font();
-    font.setBold(bold);
     control->setFont(font);
 }
 
@@ -144,7 +138,7 @@ void mainWin::setBolds()
         controls << button;
     controls << k.Label48 << k.Label49 << k.Label50 << r.Label69 << w.Label70;
     for (QWidget *control : std::as_const(controls))
-        setBold(control, bold);
+        PageControls::setBold(control, bold);
 }
 
 double mainWin::ReturnWidth(const QString &fontName, int size, const QString &text)

@@ -11,6 +11,7 @@
 #include "localization/language.h"
 #include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -57,17 +58,14 @@ QList<int> selectedRows(const QTreeWidget *list)
 
 // Puts one row back as a user's choice would: the handler runs, also for the
 // row that is already chosen. A row the refill does not hold gives row 0.
-template<typename Handler>
-void putBackRow(QTreeWidget *list, int row, Handler handler)
+void putBackRow(QTreeWidget *list, int row, const std::function<void()> &handler)
 {
-    if (row < 0 || list->topLevelItemCount() == 0)
+    const int count = list->topLevelItemCount();
+    if (row < 0 || count == 0)
         return;
-    QTreeWidgetItem *item = list->topLevelItem(row < list->topLevelItemCount() ? row : 0);
-    if (list->currentItem() == item && item->isSelected() && list->selectedItems().size() == 1)
-        handler();
-    else
-        list->setCurrentItem(item);
-    list->scrollToItem(item);
+    const int wanted = row < count ? row : 0;
+    PageControls::selectRow(list, wanted, handler);
+    list->scrollToItem(list->topLevelItem(wanted));
 }
 
 // Puts several rows back at once; the list's handler runs once, for the

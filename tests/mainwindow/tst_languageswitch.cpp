@@ -223,6 +223,33 @@ private Q_SLOTS:
         QCOMPARE(words->topLevelItem(3)->text(0), QStringLiteral("Genesis"));
     }
 
+    // Choosing the first row as a user would is heard once, also when that
+    // row is already the only one selected without being the current row.
+    void selectFirstHeardOnce_data()
+    {
+        QTest::addColumn<bool>("preselected");
+        QTest::newRow("nothing selected") << false;
+        QTest::newRow("first selected, not current") << true;
+    }
+
+    void selectFirstHeardOnce()
+    {
+        QFETCH(bool, preselected);
+        ListBox list;
+        BookListBox::fill(&list, window().arrayBooks, false, QString());
+        QVERIFY(list.topLevelItemCount() > 1);
+        if (preselected)
+            list.topLevelItem(0)->setSelected(true);
+        QCOMPARE(list.currentItem(), nullptr);
+        int heard = 0;
+        const auto hear = [&heard] { ++heard; };
+        QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &list, hear);
+        BookListBox::selectFirst(&list, hear);
+        QCOMPARE(heard, 1);
+        QCOMPARE(list.currentItem(), list.topLevelItem(0));
+        QCOMPARE(selectedRows(&list), QList<int>{0});
+    }
+
     // Every page with a choice of its own, a switch to Bangla and one back:
     // the choices survive both, the captions follow the language, and the
     // panes show in English again what they showed before.

@@ -4,6 +4,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "introductions/bookorder.h"
 #include "passages/booklist.h"
 #include "scripture/store/booktables.h"
@@ -57,10 +58,7 @@ void selectFirst(ListBox *list, const std::function<void()> &handler)
     QTreeWidgetItem *first = list->topLevelItem(0);
     if (!first)
         return;
-    if (list->currentItem() == first && first->isSelected() && list->selectedItems().size() == 1)
-        handler();
-    else
-        list->setCurrentItem(first);
+    PageControls::selectRow(list, 0, handler);
     list->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }
 

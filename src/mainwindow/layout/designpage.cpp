@@ -8,13 +8,12 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <QLabel>
-#include <QPainter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
-#include <QMouseEvent>
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 class AnchorLayout;
 class QImage;
-class QLabel;
 class QKeyEvent;
 class QLabel;
 class mainWin;

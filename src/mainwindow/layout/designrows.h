@@ -78,9 +78,6 @@ struct DesignRow
     const LocalizedConstant *helpTag = nullptr;
 };
 
-// Creates the controls of the rows in their order on host, gives each its
-// name, caption, font, flags and help tag, and registers it with the anchor
-// layout at its design rectangle.
 // A control whose caption or help tag comes from a localized constant, so
 // that a change of interface language can give it its text again.
 struct LocalizedCaption
@@ -90,8 +87,10 @@ struct LocalizedCaption
     const LocalizedConstant *helpTag;
 };
 
-// Makes the rows' controls; the captions and help tags are in the system
-// language. Returns the controls whose texts are localized constants.
+// Creates the controls of the rows in their order on host, gives each its
+// name, caption, font, flags and help tag (in the system language), and
+// registers it with the anchor layout at its design rectangle. Returns the
+// controls whose texts are localized constants.
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
 
 // The texts of the localized controls in a language ("bn", or empty for the

@@ -55,4 +55,11 @@ void setPixelSize(QWidget *control, int size)
     control->setFont(font);
 }
 
+void setBold(QWidget *control, bool bold)
+{
+    QFont font = control->font();
+    font.setBold(bold);
+    control->setFont(font);
+}
+
 } // namespace PageControls

@@ -23,4 +23,7 @@ bool isNavigationOrEditingKey(const QKeyEvent *key);
 // Sets the control's font size in pixels; no font change when it has it.
 void setPixelSize(QWidget *control, int size);
 
+// Makes the control's font bold or regular, the rest of it kept.
+void setBold(QWidget *control, bool bold);
+
 } // namespace PageControls

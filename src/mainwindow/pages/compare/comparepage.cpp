@@ -9,6 +9,7 @@
 #include "localization/language.h"
 #include "mainwindow/layout/eventhook.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/layout/booklistbox.h"
 #include "passages/topicpassages.h"
@@ -188,11 +189,8 @@ void ComparePage::SetLanguage()
         label->setVisible(!bangla);
     for (QLabel *label : {Label64, Label65, Label66, Label67})
         label->setVisible(bangla);
-    for (QLabel *heading : {Label37, Label38, Label39, Label55, Label57, Label58, Label64, Label65, Label66, Label67}) {
-        QFont font = heading->font();
-        font.setBold(bangla);
-        heading->setFont(font);
-    }
+    for (QLabel *heading : {Label37, Label38, Label39, Label55, Label57, Label58, Label64, Label65, Label66, Label67})
+        PageControls::setBold(heading, bangla);
     // The Bangla words are as wide as their bold captions.
     for (QLabel *word : {Label64, Label65, Label66, Label67}) {
         const int wanted = word->fontMetrics().horizontalAdvance(word->text()) + 4;

@@ -360,8 +360,9 @@ void ConcordancePage::Canvas1_Open()
 
 namespace {
 
-// Where a row keeps what the program reads back: the cell tag of column 0
-// (a book's Bangla tag, a hit's verseIndex) and the row tag (its sort key).
+// Where a hit row keeps what the program reads back: its verseIndex as the
+// cell tag of column 0 and its sort key as the row tag. The book list keeps
+// its rows as BookListBox fills them.
 constexpr int CellTag = Qt::UserRole;
 constexpr int RowTag = Qt::UserRole + 1;
 
@@ -711,7 +712,7 @@ void ConcordancePage::BooksConcMenu_Change()
     if (first >= WordSearch::FirstBookRow) {
         for (int row = first; row < BooksConcMenu->topLevelItemCount(); ++row) {
             if (BooksConcMenu->topLevelItem(row)->isSelected())
-                books.append(BooksConcMenu->topLevelItem(row)->data(0, CellTag).toString());
+                books.append(BookListBox::bookTag(BooksConcMenu->topLevelItem(row)));
         }
     }
     const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
@@ -731,10 +732,7 @@ bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; }
 
 bool ConcordancePage::BooksConcMenu_CompareRows(int row1, int row2, int, int &result)
 {
-    const int a = BooksConcMenu->topLevelItem(row1)->data(0, RowTag).toInt();
-    const int b = BooksConcMenu->topLevelItem(row2)->data(0, RowTag).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return BookListBox::compareRows(BooksConcMenu, row1, row2, result);
 }
 
 bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
@@ -803,12 +801,7 @@ void ConcordancePage::prepareConcord()
     ProgressWheel1->setRange(0, 1000);
     ProgressWheel1->setValue(0);
     ProgressWheel1->show();
-    Canvas5->setEnabled(false);
-    canvas35->setEnabled(false);
-    loadingTxt = true;
-    bibleConcFld->clear();
-    concConcFld->clear();
-    loadingTxt = false;
+    emptyResults();
     setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
     setPixelSize(concConcFld, mainWinState().fontsizeLB);
     DoSearchConcMulti(words);
@@ -818,13 +811,7 @@ void ConcordancePage::prepareConcord()
 
 void ConcordancePage::DoSearchConc()
 {
-    RefConcList->clear();
-    Canvas5->setEnabled(false);
-    canvas35->setEnabled(false);
-    loadingTxt = true;
-    bibleConcFld->clear();
-    concConcFld->clear();
-    loadingTxt = false;
+    emptyResults();
     setPixelSize(bibleConcFld, mainWinState().fontsizeLB);
     setPixelSize(concConcFld, mainWinState().fontsizeLB);
     if (concBox->topLevelItemCount() == 0)
@@ -841,7 +828,7 @@ void ConcordancePage::DoSearchConc()
         const WordSearch::BookSpans spans(int(store.arrayPair.size()));
         if (hebrewOrder)
             WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
-        const QStringList names = mw::booksTitle(Titbits::interfaceLanguage()).split(QLatin1Char('*'));
+        const QStringList &names = mainWindow().arrayBooks;
         // Filled in one go: a list told of each row would lay itself out thousands of times.
         QList<QTreeWidgetItem *> rows;
         rows.reserve(hits.size());
@@ -967,20 +954,8 @@ void ConcordancePage::concBtn_Action()
     const QString word = concBox->topLevelItemCount() > 0 ? concBox->topLevelItem(0)->text(0) : m_searchedWord;
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
     const Concordance::ReferenceWriter writer(store, spans);
-    Concordance::Compiled compiled;
-    if (concRefBtn[0]->isChecked()) {
-        const Concordance::ReferenceStyle style =
-            Titbits::banglaInUse() ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
-        compiled = writer.groupedReferences(verses, style);
-    } else {
-        Concordance::LineText line;
-        line.shorten = concRefBox->isChecked();
-        line.word = word;
-        line.variant = Concordance::excerptVariant(word, std::max(filterConcMenu->currentIndex(), 0));
-        line.before = concBeforeMenu->currentIndex() + 1;
-        line.after = concAfterMenu->currentIndex() + 1;
-        compiled = writer.textLines(verses, line, QString());
-    }
+    const Concordance::Compiled compiled =
+        Concordance::compileOccurrences(writer, word, verses, chosenOptions(Titbits::banglaInUse()), QString());
     if (const int first = firstSelectedRow(RefConcList); first >= 0)
         RefConcList->scrollToItem(RefConcList->topLevelItem(first), QAbstractItemView::PositionAtTop);
     setSizeAndBold(concConcFld);
@@ -994,20 +969,26 @@ void ConcordancePage::concBtn_Action()
 
 // --- Several words: the output window
 
-void ConcordancePage::DoSearchConcMulti(const QStringList &words)
+Concordance::Options ConcordancePage::chosenOptions(bool banglaReferences) const
 {
-    const ScriptureStore &store = ScriptureStore::instance();
     Concordance::Options options;
     options.filter = std::max(filterConcMenu->currentIndex(), 0);
     options.referencesOnly = concRefBtn[0]->isChecked();
     options.shorten = concRefBox->isChecked();
     options.before = concBeforeMenu->currentIndex() + 1;
     options.after = concAfterMenu->currentIndex() + 1;
-    const bool bangla = Titbits::banglaInUse() || (options.referencesOnly && concOutput->isChecked());
-    options.style = bangla ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+    options.style = banglaReferences ? Concordance::ReferenceStyle::bangla() : Concordance::ReferenceStyle::latin();
+    return options;
+}
+
+void ConcordancePage::DoSearchConcMulti(const QStringList &words)
+{
+    const ScriptureStore &store = ScriptureStore::instance();
+    // The output window may have its references in Bangla whatever the interface.
+    const bool bangla = Titbits::banglaInUse() || (concRefBtn[0]->isChecked() && concOutput->isChecked());
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
     m_run = std::make_unique<Concordance::ConcordanceRun>(store, spans, words, rangesOf(beginConcAt, endConcatAt),
-                                                          options);
+                                                          chosenOptions(bangla));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     concSliceTimer.start();
 }

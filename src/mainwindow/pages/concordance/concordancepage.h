@@ -31,6 +31,7 @@ class roundCanvas;
 class speechCanvas;
 namespace Concordance {
 class ConcordanceRun;
+struct Options;
 }
 
 // Page 5: concordance. The words to look up, the books, how a word matches,
@@ -182,6 +183,9 @@ private:
     // the page at rest again and the output window with what was compiled.
     void closeConcMulti(bool failed);
     void showMessage(const QString &text, bool warning = false);
+    // The page's choices of how occurrences are compiled; references in
+    // Bangla or in the system language's form.
+    Concordance::Options chosenOptions(bool banglaReferences) const;
     QStringList listedWords() const;
 
     std::unique_ptr<Concordance::ConcordanceRun> m_run;

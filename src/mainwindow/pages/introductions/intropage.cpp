@@ -9,6 +9,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/textmenus.h"
 #include "scripture/references/referencelinks.h"
@@ -200,11 +201,8 @@ void IntroPage::SetLanguage()
     const bool bangla = Titbits::banglaInUse();
     const QString view = txt::Titbits::kView(Titbits::interfaceLanguage());
     Label26->setText(bangla ? view + QStringLiteral(" :") : view);
-    for (QLabel *label : {Label26, Label53}) {
-        QFont font = label->font();
-        font.setBold(bangla);
-        label->setFont(font);
-    }
+    for (QLabel *label : {Label26, Label53})
+        PageControls::setBold(label, bangla);
 }
 
 void IntroPage::SetMenusLanguage(bool)

@@ -10,6 +10,7 @@
 #include "localization/language.h"
 #include "mainwindow/layout/eventhook.h"
 #include "mainwindow/layout/listbox.h"
+#include "mainwindow/layout/pagecontrols.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "passages/outline.h"
@@ -115,9 +116,7 @@ void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
 void TopicsPage::SetLanguage()
 {
     applyDesignCaptions();
-    QFont font = Label60->font();
-    font.setBold(Titbits::banglaInUse());
-    Label60->setFont(font);
+    PageControls::setBold(Label60, Titbits::banglaInUse());
 }
 
 void TopicsPage::SetMenusLanguage(bool restoring)
