@@ -20,6 +20,12 @@ QColor disabledTextColor(const QWidget *widget);
 QColor darkTingeColor(const QWidget *widget);
 QColor lightTingeColor(const QWidget *widget);
 
+// The field of the pages' lists in the dark appearance.
+inline QColor darkListBase()
+{
+    return QColor(0x24292F);
+}
+
 // The highlight of a hovered or pressed zoom, help or speech button.
 QColor buttonHighlight(const QWidget *widget);
 

@@ -19,11 +19,6 @@ namespace {
 constexpr int tagRole = Qt::UserRole;
 constexpr int sortKeyRole = Qt::UserRole + 1;
 
-QColor darkBase()
-{
-    return QColor(0x24292F);
-}
-
 } // namespace
 
 QStringList arrayBooks(const QString &lang)
@@ -120,7 +115,7 @@ bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell)
 {
     const bool dark = Appearance::isDark(list);
     if (dark)
-        g.fillRect(cell, darkBase());
+        g.fillRect(cell, Appearance::darkListBase());
     if (list->topLevelItemCount() == 0)
         return true;
     const QColor colour = Passages::isOldTestamentRow(row) ? (dark ? QColor(0x053232) : QColor(0xEDFEDC))

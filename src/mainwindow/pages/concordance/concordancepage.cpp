@@ -608,7 +608,7 @@ void ConcordancePage::concBox_Change()
 bool ConcordancePage::concBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
     if (Appearance::isDark(concBox))
-        g.fillRect(cell, QColor(QRgb(0x24292F)));
+        g.fillRect(cell, Appearance::darkListBase());
     return false;
 }
 
@@ -739,7 +739,7 @@ bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, in
 {
     const bool dark = Appearance::isDark(BooksConcMenu);
     if (dark)
-        g.fillRect(cell, QColor(QRgb(0x24292F)));
+        g.fillRect(cell, Appearance::darkListBase());
     if (BooksConcMenu->topLevelItemCount() == 0)
         return true;
     QRgb fill = 0;
@@ -867,7 +867,7 @@ bool ConcordancePage::RefConcList_CompareRows(int row1, int row2, int, int &resu
 bool ConcordancePage::RefConcList_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
     if (Appearance::isDark(RefConcList))
-        g.fillRect(cell, QColor(QRgb(0x24292F)));
+        g.fillRect(cell, Appearance::darkListBase());
     return false;
 }
 

@@ -181,7 +181,7 @@ bool TopicsPage::topicsBox_CellBackgroundPaint(QPainter &g, int row, int, const 
 {
     const bool dark = Appearance::isDark(topicsBox);
     if (dark)
-        g.fillRect(cell, QColor(0x24292F));
+        g.fillRect(cell, Appearance::darkListBase());
     if (topicsBox->topLevelItemCount() == 0)
         return true;
     const QTreeWidgetItem *item = topicsBox->topLevelItem(row);

@@ -536,7 +536,7 @@ bool WordPage::wordsBox_CellTextPaint(QPainter &g, int row, int column, const QR
 bool WordPage::wordsBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
     if (Appearance::isDark(wordsBox))
-        g.fillRect(cell, QColor(QRgb(0x24292F)));
+        g.fillRect(cell, Appearance::darkListBase());
     return false;
 }
 
@@ -668,7 +668,7 @@ bool WordPage::BooksWordBox_CellBackgroundPaint(QPainter &g, int row, int, const
 {
     const bool dark = Appearance::isDark(BooksWordBox);
     if (dark)
-        g.fillRect(cell, QColor(QRgb(0x24292F)));
+        g.fillRect(cell, Appearance::darkListBase());
     if (BooksWordBox->topLevelItemCount() == 0)
         return true;
     const QRgb oldTestament = dark ? 0x053232 : 0xEDFEDC;
