@@ -1,8 +1,10 @@
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
+#include "introductions/bookorder.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
@@ -12,6 +14,7 @@
 #include "scripture/references/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +28,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <numeric>
 
 namespace {
 
@@ -319,6 +324,37 @@ private Q_SLOTS:
         // Kept by the page's next layout pass, not cropped to the design width.
         p.anchors().relayout();
         QCOMPARE(p.ImageWell1->width(), map.width() + 16);
+    }
+
+    // A change of book order re-sorts the book list at once; the chosen book
+    // stays chosen and its passage stays, as no new choice was made.
+    void bookListFollowsTheBookOrder()
+    {
+        QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
+        ReadingPage &p = page();
+        const int shown = p.RefList->topLevelItemCount();
+        const auto order = [&p] {
+            QList<int> books;
+            for (int r = 0; r < p.BooksBox->topLevelItemCount(); ++r)
+                books.append(BookListBox::bookIndex(p.BooksBox->topLevelItem(r)));
+            return books;
+        };
+        QList<int> bible(Titbits::bookCount);
+        std::iota(bible.begin(), bible.end(), 0);
+        QCOMPARE(order(), bible);
+        for (const bool hebrew : {true, false}) {
+            Settings::set<PrefsField::sortByBookOrder>(hebrew);
+            const QList<int> listed = order();
+            QCOMPARE(listed.size(), Titbits::bookCount);
+            for (int r = 1; r < listed.size(); ++r) {
+                QVERIFY(BookOrder::keyOf(Titbits::banglaBooksTags.at(listed.at(r - 1)), hebrew).toInt()
+                        < BookOrder::keyOf(Titbits::banglaBooksTags.at(listed.at(r)), hebrew).toInt());
+            }
+            QCOMPARE(listed != bible, hebrew);
+            QCOMPARE(p.selectedBookIndex(), 22);
+            QVERIFY(p.booksReady);
+            QCOMPARE(p.RefList->topLevelItemCount(), shown);
+        }
     }
 
     // A search pressed before the book's chapters are in waits for them.
