@@ -532,6 +532,20 @@ void ReadingPage::DoNormalSearch()
 
 // --- Passage display
 
+namespace {
+
+// The panes' own text: the system text colour, white in the dark appearance,
+// bold when the preferences ask for it.
+QTextCharFormat paneFormat(const QWidget *page)
+{
+    QTextCharFormat format;
+    format.setForeground(Appearance::isDark(page) ? QColor(Qt::white) : Appearance::textColor(page));
+    format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+} // namespace
+
 void ReadingPage::RefList_Change()
 {
     // Reference pop-ups belong to the verse they were opened from.
@@ -602,10 +616,7 @@ QTextDocument *ReadingPage::passageDocument()
     // for the width the pane then gives it, instead of laying out unwrapped
     // lines first.
     document->setPageSize(QSizeF(0, 0));
-    QTextCharFormat base;
-    base.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
-    base.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
-    QTextCursor(document).insertText(passage.text, base);
+    QTextCursor(document).insertText(passage.text, paneFormat(this));
     return document;
 }
 
@@ -692,9 +703,7 @@ void ReadingPage::showApparatus(int row)
     const QString key = store.arrayPair.at(index).Left.trimmed();
     NotesFld->setVisible(false);
     NotesFld->clear();
-    QTextCharFormat text;
-    text.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
-    text.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    const QTextCharFormat text = paneFormat(this);
     NotesFld->setCurrentCharFormat(text);
     if (extraLang->isChecked())
         AncientVersions(AncientVersions::contextFromSettings()).addGreekHebrew(item->text(0), NotesFld);
