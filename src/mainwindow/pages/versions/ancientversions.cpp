@@ -11,16 +11,11 @@
 
 namespace {
 
-bool isDark(const QTextEdit *area)
-{
-    return Appearance::isDark(area);
-}
-
 // The area's own colour: the system text colour, white in the dark appearance.
 QTextCharFormat plainFormat(const QTextEdit *area)
 {
     QTextCharFormat format;
-    format.setForeground(isDark(area) ? QColor(VersionColors::darkText) : Appearance::textColor(area));
+    format.setForeground(Appearance::isDark(area) ? QColor(VersionColors::darkText) : Appearance::textColor(area));
     format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
     return format;
 }
@@ -99,7 +94,7 @@ void AncientVersions::addGreekHebrew(const QString &reference, QTextEdit *area) 
 
 void AncientVersions::addLast(const VersionLine &line, QTextEdit *area, bool areaWasEmpty) const
 {
-    const bool dark = isDark(area);
+    const bool dark = Appearance::isDark(area);
     const QTextCharFormat plain = plainFormat(area);
     QTextCursor cursor(area->document());
     cursor.movePosition(QTextCursor::End);
