@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTextCharFormat>
 #include <QUrl>
 
 #include <functional>
@@ -12,10 +13,15 @@
 class QAction;
 class QMenu;
 class QTextEdit;
+class QWidget;
 class ScriptureStore;
 class UserDatabase;
 
 namespace Apparatus {
+
+// The plain text of the passage and apparatus panes: the system text colour,
+// white in the dark appearance, bold when the preferences ask for it.
+QTextCharFormat plainFormat(const QWidget *pane);
 
 // Writes the apparatus of the verse at verseIndex at the end of notesArea:
 // cross-references, built-in notes, the user's note, the theological terms,

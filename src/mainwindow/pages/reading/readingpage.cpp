@@ -532,20 +532,6 @@ void ReadingPage::DoNormalSearch()
 
 // --- Passage display
 
-namespace {
-
-// The panes' own text: the system text colour, white in the dark appearance,
-// bold when the preferences ask for it.
-QTextCharFormat paneFormat(const QWidget *page)
-{
-    QTextCharFormat format;
-    format.setForeground(Appearance::isDark(page) ? QColor(Qt::white) : Appearance::textColor(page));
-    format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
-    return format;
-}
-
-} // namespace
-
 void ReadingPage::RefList_Change()
 {
     // Reference pop-ups belong to the verse they were opened from.
@@ -616,7 +602,7 @@ QTextDocument *ReadingPage::passageDocument()
     // for the width the pane then gives it, instead of laying out unwrapped
     // lines first.
     document->setPageSize(QSizeF(0, 0));
-    QTextCursor(document).insertText(passage.text, paneFormat(this));
+    QTextCursor(document).insertText(passage.text, Apparatus::plainFormat(this));
     return document;
 }
 
@@ -703,7 +689,7 @@ void ReadingPage::showApparatus(int row)
     const QString key = store.arrayPair.at(index).Left.trimmed();
     NotesFld->setVisible(false);
     NotesFld->clear();
-    const QTextCharFormat text = paneFormat(this);
+    const QTextCharFormat text = Apparatus::plainFormat(this);
     NotesFld->setCurrentCharFormat(text);
     if (extraLang->isChecked())
         AncientVersions(AncientVersions::contextFromSettings()).addGreekHebrew(item->text(0), NotesFld);
