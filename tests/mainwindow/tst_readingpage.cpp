@@ -2,6 +2,7 @@
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
 #include "introductions/bookorder.h"
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/anchorlayout.h"
 #include "mainwindow/layout/booklistbox.h"
@@ -21,13 +22,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <numeric>
 
@@ -355,6 +359,53 @@ private Q_SLOTS:
             QVERIFY(p.booksReady);
             QCOMPARE(p.RefList->topLevelItemCount(), shown);
         }
+    }
+
+    // A right press in the passage offers the passage panes' menu: copy of the
+    // selection, and zoom, enabled while a zoom window can be opened and
+    // opening it on this pane.
+    void passageMenu_data()
+    {
+        QTest::addColumn<bool>("zoomer");
+        QTest::newRow("zoom window") << true;
+        QTest::newRow("no zoom window") << false;
+    }
+    void passageMenu()
+    {
+        QFETCH(bool, zoomer);
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        p.bibleFld->selectAll();
+        QList<QTextEdit *> zoomed;
+        const auto unset = qScopeGuard([] { Apparatus::zoomArea = nullptr; });
+        if (zoomer)
+            Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
+        QStringList items;
+        bool zoomEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *zoom = nullptr;
+            for (QAction *item : menu->actions()) {
+                items << item->text();
+                if (item->text() == txt::Titbits::kZoomTxt())
+                    zoom = item;
+            }
+            zoomEnabled = zoom && zoom->isEnabled();
+            if (zoomEnabled) {
+                menu->setActiveAction(zoom);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QTest::mousePress(p.bibleFld->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QTest::mouseRelease(p.bibleFld->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QVERIFY2(items.contains(txt::Titbits::kCopy()), qPrintable(items.join(QLatin1Char('|'))));
+        QVERIFY(items.contains(txt::Titbits::kZoomTxt()));
+        QCOMPARE(zoomEnabled, zoomer);
+        QCOMPARE(zoomed, zoomer ? QList<QTextEdit *>{p.bibleFld} : QList<QTextEdit *>{});
     }
 
     // A search pressed before the book's chapters are in waits for them.

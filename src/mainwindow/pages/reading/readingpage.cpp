@@ -12,6 +12,7 @@
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 
 #include "controls/appearance.h"
@@ -27,7 +28,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -739,30 +739,13 @@ void ReadingPage::extraTheo_Action() { switchChanged(*this); }
 
 // --- Context menus
 
-bool ReadingPage::bibleFld_MouseDown(int, int)
+bool ReadingPage::bibleFld_MouseDown(int x, int y)
 {
     if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
         return false;
-    QMenu menu;
-    if (SpeechMenus::loadContextual(bibleFld, &menu))
-        menu.addSeparator();
-    if (!bibleFld->document()->isEmpty()) {
-        const QString selected = bibleFld->textCursor().selection().toPlainText();
-        if (selected.size() > 1) {
-            QAction *copy = menu.addAction(txt::Titbits::kCopy(uiLanguage()));
-            copy->setData(selected);
-            menu.addSeparator();
-        }
-        // The zoom window comes with a later version.
-        menu.addAction(txt::Titbits::kZoomTxt(uiLanguage()))->setEnabled(false);
-    }
-    const QAction *chosen = menu.exec(QCursor::pos());
-    if (!chosen)
-        return true;
-    if (SpeechMenus::isSpeechItem(chosen))
-        SpeechMenus::doSpeech(chosen);
-    else if (chosen->data().isValid())
-        QGuiApplication::clipboard()->setText(chosen->data().toString());
+    // The passage pane offers what the other pages' passage panes offer:
+    // reading aloud, copy of the selection and zoom.
+    PaneMenu::exec(bibleFld, x, y);
     return true;
 }
 
