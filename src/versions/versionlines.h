@@ -27,9 +27,6 @@ enum class VersionScript { Other, Hebrew, Syriac };
 namespace VersionColors {
 constexpr quint32 label(bool dark) { return dark ? 0xEC0006 : 0x600000; }
 constexpr quint32 verse(bool dark) { return dark ? 0x00FF00 : 0x005400; }
-// Before each line and after the block: the system text colour in the light
-// appearance, white in the dark one.
-constexpr quint32 darkText = 0xFFFFFF;
 } // namespace VersionColors
 
 // One verse of an ancient text, ready to be appended. A right-to-left line is

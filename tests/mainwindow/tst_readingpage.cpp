@@ -1,8 +1,11 @@
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
+#include "introductions/bookorder.h"
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/anchorlayout.h"
+#include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
@@ -12,19 +15,25 @@
 #include "scripture/references/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <numeric>
 
 namespace {
 
@@ -319,6 +328,84 @@ private Q_SLOTS:
         // Kept by the page's next layout pass, not cropped to the design width.
         p.anchors().relayout();
         QCOMPARE(p.ImageWell1->width(), map.width() + 16);
+    }
+
+    // A change of book order re-sorts the book list at once; the chosen book
+    // stays chosen and its passage stays, as no new choice was made.
+    void bookListFollowsTheBookOrder()
+    {
+        QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
+        ReadingPage &p = page();
+        const int shown = p.RefList->topLevelItemCount();
+        const auto order = [&p] {
+            QList<int> books;
+            for (int r = 0; r < p.BooksBox->topLevelItemCount(); ++r)
+                books.append(BookListBox::bookIndex(p.BooksBox->topLevelItem(r)));
+            return books;
+        };
+        QList<int> bible(Titbits::bookCount);
+        std::iota(bible.begin(), bible.end(), 0);
+        QCOMPARE(order(), bible);
+        for (const bool hebrew : {true, false}) {
+            Settings::set<PrefsField::sortByBookOrder>(hebrew);
+            const QList<int> listed = order();
+            QCOMPARE(listed.size(), Titbits::bookCount);
+            for (int r = 1; r < listed.size(); ++r) {
+                QVERIFY(BookOrder::keyOf(Titbits::banglaBooksTags.at(listed.at(r - 1)), hebrew).toInt()
+                        < BookOrder::keyOf(Titbits::banglaBooksTags.at(listed.at(r)), hebrew).toInt());
+            }
+            QCOMPARE(listed != bible, hebrew);
+            QCOMPARE(p.selectedBookIndex(), 22);
+            QVERIFY(p.booksReady);
+            QCOMPARE(p.RefList->topLevelItemCount(), shown);
+        }
+    }
+
+    // A right press in the passage offers the passage panes' menu: copy of the
+    // selection, and zoom, enabled while a zoom window can be opened and
+    // opening it on this pane.
+    void passageMenu_data()
+    {
+        QTest::addColumn<bool>("zoomer");
+        QTest::newRow("zoom window") << true;
+        QTest::newRow("no zoom window") << false;
+    }
+    void passageMenu()
+    {
+        QFETCH(bool, zoomer);
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        p.bibleFld->selectAll();
+        QList<QTextEdit *> zoomed;
+        const auto unset = qScopeGuard([] { Apparatus::zoomArea = nullptr; });
+        if (zoomer)
+            Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
+        QStringList items;
+        bool zoomEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *zoom = nullptr;
+            for (QAction *item : menu->actions()) {
+                items << item->text();
+                if (item->text() == txt::Titbits::kZoomTxt())
+                    zoom = item;
+            }
+            zoomEnabled = zoom && zoom->isEnabled();
+            if (zoomEnabled) {
+                menu->setActiveAction(zoom);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QTest::mousePress(p.bibleFld->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QTest::mouseRelease(p.bibleFld->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QVERIFY2(items.contains(txt::Titbits::kCopy()), qPrintable(items.join(QLatin1Char('|'))));
+        QVERIFY(items.contains(txt::Titbits::kZoomTxt()));
+        QCOMPARE(zoomEnabled, zoomer);
+        QCOMPARE(zoomed, zoomer ? QList<QTextEdit *>{p.bibleFld} : QList<QTextEdit *>{});
     }
 
     // A search pressed before the book's chapters are in waits for them.

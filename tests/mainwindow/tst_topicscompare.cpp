@@ -3,6 +3,7 @@
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/layout/booklistbox.h"
 #include "mainwindow/pages/topics/topicspage.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -395,11 +397,12 @@ private Q_SLOTS:
         cursor.setPosition(0);
         cursor.setPosition(selected, QTextCursor::KeepAnchor);
         pane.setTextCursor(cursor);
+        QList<QTextEdit *> zoomed;
+        const auto unset = qScopeGuard([] { Apparatus::zoomArea = nullptr; });
         if (zoomer)
-            PaneMenu::showZoomer = [](QTextEdit *) {};
+            Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
         QMenu menu;
         PaneMenu::build(&pane, &menu);
-        PaneMenu::showZoomer = nullptr;
         const QString copyCaption = txt::Titbits::kCopy();
         const QString zoomCaption = txt::Titbits::kZoomTxt();
         const QAction *copyItem = nullptr;
@@ -412,8 +415,12 @@ private Q_SLOTS:
         }
         QCOMPARE(copyItem != nullptr, copy);
         QCOMPARE(zoomItem != nullptr, filled);
-        if (zoomItem)
+        if (zoomItem) {
             QCOMPARE(zoomItem->isEnabled(), zoomer);
+            // The zoom window opens on this pane through the texts' one hook.
+            QVERIFY(PaneMenu::act(zoomItem, &pane));
+            QCOMPARE(zoomed, zoomer ? QList<QTextEdit *>{&pane} : QList<QTextEdit *>{});
+        }
         if (copyItem)
             QCOMPARE(copyItem->data().toString(), pane.toPlainText().left(selected));
     }

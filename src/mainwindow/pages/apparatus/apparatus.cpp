@@ -2,6 +2,7 @@
 
 #include "menuentries.h"
 
+#include "controls/appearance.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "scripture/references/referencelinks.h"
@@ -71,6 +72,14 @@ bool open(const QUrl &address)
 } // namespace
 
 namespace Apparatus {
+
+QTextCharFormat plainFormat(const QWidget *pane)
+{
+    QTextCharFormat format;
+    format.setForeground(Appearance::isDark(pane) ? QColor(Qt::white) : Appearance::textColor(pane));
+    format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    return format;
+}
 
 void AddNotes(QTextEdit *notesArea, const ApparatusSource &source, qsizetype verseIndex, const QString &termText,
               const ApparatusFlags &flags)

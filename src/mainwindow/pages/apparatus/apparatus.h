@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTextCharFormat>
 #include <QUrl>
 
 #include <functional>
@@ -12,10 +13,15 @@
 class QAction;
 class QMenu;
 class QTextEdit;
+class QWidget;
 class ScriptureStore;
 class UserDatabase;
 
 namespace Apparatus {
+
+// The plain text of the passage and apparatus panes: the system text colour,
+// white in the dark appearance, bold when the preferences ask for it.
+QTextCharFormat plainFormat(const QWidget *pane);
 
 // Writes the apparatus of the verse at verseIndex at the end of notesArea:
 // cross-references, built-in notes, the user's note, the theological terms,
@@ -86,8 +92,9 @@ void installPaneMenu(QTextEdit *area, const ScriptureStore &store, std::function
 
 // How an address is opened; tests put a recorder here.
 inline std::function<bool(const QUrl &)> openUrl;
-// The zoom window for a pane's text, set by whoever owns that window; while
-// it is unset no menu offers "Zoom text".
+// The zoom window for a pane's text, set by whoever owns that window; every
+// text menu opens it through this, and while it is unset their "Zoom text"
+// items are disabled.
 inline std::function<void(QTextEdit *)> zoomArea;
 
 } // namespace Apparatus

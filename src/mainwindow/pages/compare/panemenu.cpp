@@ -1,5 +1,7 @@
 #include "panemenu.h"
 
+#include "mainwindow/pages/apparatus/apparatus.h"
+
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "scripture/references/referencelinks.h"
@@ -47,7 +49,7 @@ void build(QTextEdit *area, QMenu *menu)
         menu->addSeparator();
     }
     // Shown, but disabled until the program has a zoom window to open.
-    addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom)->setEnabled(bool(showZoomer));
+    addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom)->setEnabled(bool(Apparatus::zoomArea));
     // The reference groups of a pane whose references are links; each item
     // shows its group itself.
     ReferenceLinks::addGroupItems(menu, area);
@@ -67,8 +69,8 @@ bool act(const QAction *item, QTextEdit *area)
         QTextCursor cursor = area->textCursor();
         cursor.clearSelection();
         area->setTextCursor(cursor);
-        if (showZoomer)
-            showZoomer(area);
+        if (Apparatus::zoomArea)
+            Apparatus::zoomArea(area);
         return true;
     }
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -9,12 +7,9 @@ class QTextEdit;
 // The context menu of a passage pane (the comparison panes and the topic
 // text): the speech item, then the copy item when more than one character is
 // selected, then the zoom item. Copy and zoom appear only while the pane holds
-// text. The reference groups of the pane's links follow.
+// text; the zoom item is enabled while Apparatus::zoomArea, the one way to the
+// zoom window, is set. The reference groups of the pane's links follow.
 namespace PaneMenu {
-
-// The zoom window opens on a pane through this; while nobody sets it, the
-// menu offers no zoom item.
-inline std::function<void(QTextEdit *)> showZoomer;
 
 void build(QTextEdit *area, QMenu *menu);
 // Carries out the chosen item; false when it was none of the pane's items.

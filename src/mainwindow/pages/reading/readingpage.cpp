@@ -12,10 +12,10 @@
 #include "mainwindow/layout/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 
 #include "controls/appearance.h"
-#include "introductions/bookorder.h"
 #include "mainwindow/layout/eventhook.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
@@ -28,7 +28,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +41,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <limits>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,6 +153,10 @@ void ReadingPage::connectHandlers()
     connect(AudioBtn, &QPushButton::clicked, this, &ReadingPage::AudioBtn_Action);
     connect(Canvas24, &fullTextCanvas::mouseUp, this, &ReadingPage::Canvas24_MouseUp);
     connect(canvas25, &fullTextCanvas::mouseUp, this, &ReadingPage::canvas25_MouseUp);
+    connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
+        if (field == PrefsField::sortByBookOrder)
+            setSortTags();
+    });
 }
 
 // The controls open once, in the order they were made.
@@ -235,16 +237,6 @@ namespace {
 
 constexpr int tagRole = Qt::UserRole;
 
-QString bookTagOf(const QTreeWidgetItem *row)
-{
-    return row ? row->data(0, tagRole).toString() : QString();
-}
-
-int bookIndexOf(const QTreeWidgetItem *row)
-{
-    return row ? row->data(1, tagRole).toInt() : -1;
-}
-
 // A right button, or Control with the left one, asks for a context menu.
 bool isContextClick(const QMouseEvent *event)
 {
@@ -317,48 +309,25 @@ void ReadingPage::SetLanguage()
 // change reaches the page.
 void ReadingPage::setSortTags()
 {
-    const bool hebrew = Titbits::sortByBookOrder;
     const QSignalBlocker quiet(BooksBox);
-    QTreeWidgetItem *chosen = BooksBox->currentItem() && BooksBox->currentItem()->isSelected() ? BooksBox->currentItem() : nullptr;
-    QList<QTreeWidgetItem *> rows;
-    while (BooksBox->topLevelItemCount() > 0)
-        rows.append(BooksBox->takeTopLevelItem(0));
-    // Every book has its own key, so the order never depends on the sort's
-    // handling of ties; a row without a key goes last.
-    auto key = [hebrew](const QTreeWidgetItem *row) {
-        bool ok = false;
-        const int value = BookOrder::keyOf(bookTagOf(row), hebrew).toInt(&ok);
-        return ok ? value : std::numeric_limits<int>::max();
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
-        return key(a) < key(b);
-    });
-    BooksBox->addTopLevelItems(rows);
-    if (chosen) {
-        BooksBox->setCurrentItem(chosen);
-        chosen->setSelected(true);
-    }
+    BookListBox::resort(BooksBox);
 }
 
 bool ReadingPage::BooksBox_CompareRows(int row1, int row2, int, int &result)
 {
-    const bool hebrew = Titbits::sortByBookOrder;
-    const int a = BookOrder::keyOf(bookTagOf(BooksBox->topLevelItem(row1)), hebrew).toInt();
-    const int b = BookOrder::keyOf(bookTagOf(BooksBox->topLevelItem(row2)), hebrew).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return BookListBox::compareRows(BooksBox, row1, row2, result);
 }
 
 int ReadingPage::selectedBookIndex() const
 {
-    return bookIndexOf(BooksBox->currentItem() && BooksBox->currentItem()->isSelected() ? BooksBox->currentItem() : nullptr);
+    return BookListBox::bookIndex(BooksBox->currentItem() && BooksBox->currentItem()->isSelected() ? BooksBox->currentItem() : nullptr);
 }
 
 bool ReadingPage::selectBook(int bookIndex)
 {
     for (int r = 0; r < BooksBox->topLevelItemCount(); ++r) {
         QTreeWidgetItem *row = BooksBox->topLevelItem(r);
-        if (bookIndexOf(row) != bookIndex)
+        if (BookListBox::bookIndex(row) != bookIndex)
             continue;
         if (row->isSelected() && BooksBox->currentItem() == row)
             BooksBox_Change();
@@ -390,7 +359,7 @@ void ReadingPage::BooksBox_Change()
     if (!row || !row->isSelected())
         return;
     booksReady = false;
-    const QString map = Titbits::bookMaps.value(bookTagOf(row));
+    const QString map = Titbits::bookMaps.value(BookListBox::bookTag(row));
     if (!map.isEmpty()) {
         const QImage picture = mapPicture(map);
         if (!picture.isNull())
@@ -406,7 +375,7 @@ void ReadingPage::TimerLoad_Action()
     const QTreeWidgetItem *row = BooksBox->currentItem();
     if (!row || !row->isSelected())
         return;
-    SetChapterPop(-1, bookTagOf(row));
+    SetChapterPop(-1, BookListBox::bookTag(row));
     booksReady = true;
 }
 
@@ -414,7 +383,7 @@ void ReadingPage::TimerLoad_Action()
 
 void ReadingPage::SetChapterPop(int, const QString &bookTag)
 {
-    selector.chooseBook(bookTag, bookIndexOf(BooksBox->currentItem()), Titbits::banglaInUse());
+    selector.chooseBook(bookTag, BookListBox::bookIndex(BooksBox->currentItem()), Titbits::banglaInUse());
     mirrorSelector();
     getChapterVerseRowTag();
 }
@@ -633,10 +602,7 @@ QTextDocument *ReadingPage::passageDocument()
     // for the width the pane then gives it, instead of laying out unwrapped
     // lines first.
     document->setPageSize(QSizeF(0, 0));
-    QTextCharFormat base;
-    base.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
-    base.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
-    QTextCursor(document).insertText(passage.text, base);
+    QTextCursor(document).insertText(passage.text, Apparatus::plainFormat(this));
     return document;
 }
 
@@ -723,9 +689,7 @@ void ReadingPage::showApparatus(int row)
     const QString key = store.arrayPair.at(index).Left.trimmed();
     NotesFld->setVisible(false);
     NotesFld->clear();
-    QTextCharFormat text;
-    text.setForeground(Appearance::isDark(this) ? QColor(Qt::white) : Appearance::textColor(this));
-    text.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    const QTextCharFormat text = Apparatus::plainFormat(this);
     NotesFld->setCurrentCharFormat(text);
     if (extraLang->isChecked())
         AncientVersions(AncientVersions::contextFromSettings()).addGreekHebrew(item->text(0), NotesFld);
@@ -775,30 +739,13 @@ void ReadingPage::extraTheo_Action() { switchChanged(*this); }
 
 // --- Context menus
 
-bool ReadingPage::bibleFld_MouseDown(int, int)
+bool ReadingPage::bibleFld_MouseDown(int x, int y)
 {
     if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
         return false;
-    QMenu menu;
-    if (SpeechMenus::loadContextual(bibleFld, &menu))
-        menu.addSeparator();
-    if (!bibleFld->document()->isEmpty()) {
-        const QString selected = bibleFld->textCursor().selection().toPlainText();
-        if (selected.size() > 1) {
-            QAction *copy = menu.addAction(txt::Titbits::kCopy(uiLanguage()));
-            copy->setData(selected);
-            menu.addSeparator();
-        }
-        // The zoom window comes with a later version.
-        menu.addAction(txt::Titbits::kZoomTxt(uiLanguage()))->setEnabled(false);
-    }
-    const QAction *chosen = menu.exec(QCursor::pos());
-    if (!chosen)
-        return true;
-    if (SpeechMenus::isSpeechItem(chosen))
-        SpeechMenus::doSpeech(chosen);
-    else if (chosen->data().isValid())
-        QGuiApplication::clipboard()->setText(chosen->data().toString());
+    // The passage pane offers what the other pages' passage panes offer:
+    // reading aloud, copy of the selection and zoom.
+    PaneMenu::exec(bibleFld, x, y);
     return true;
 }
 

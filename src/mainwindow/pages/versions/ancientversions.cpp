@@ -1,6 +1,7 @@
 #include "ancientversions.h"
 
 #include "controls/appearance.h"
+#include "mainwindow/pages/apparatus/apparatus.h"
 #include "localization/language.h"
 #include "shell/settings.h"
 #include "typefaces/families.h"
@@ -10,20 +11,6 @@
 #include <QTextEdit>
 
 namespace {
-
-bool isDark(const QTextEdit *area)
-{
-    return Appearance::isDark(area);
-}
-
-// The area's own colour: the system text colour, white in the dark appearance.
-QTextCharFormat plainFormat(const QTextEdit *area)
-{
-    QTextCharFormat format;
-    format.setForeground(isDark(area) ? QColor(VersionColors::darkText) : Appearance::textColor(area));
-    format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
-    return format;
-}
 
 void setAlignment(QTextCursor &cursor, Qt::Alignment alignment)
 {
@@ -92,15 +79,15 @@ void AncientVersions::addGreekHebrew(const QString &reference, QTextEdit *area) 
             addLast(line, area, wasEmpty);
         QTextCursor cursor(area->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringLiteral("\n"), plainFormat(area));
+        cursor.insertText(QStringLiteral("\n"), Apparatus::plainFormat(area));
         setAlignment(cursor, Qt::AlignLeft);
     }
 }
 
 void AncientVersions::addLast(const VersionLine &line, QTextEdit *area, bool areaWasEmpty) const
 {
-    const bool dark = isDark(area);
-    const QTextCharFormat plain = plainFormat(area);
+    const bool dark = Appearance::isDark(area);
+    const QTextCharFormat plain = Apparatus::plainFormat(area);
     QTextCursor cursor(area->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
