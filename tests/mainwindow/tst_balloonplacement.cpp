@@ -72,6 +72,18 @@ private Q_SLOTS:
         QCOMPARE(placed.pointer, QPoint(39, 9));
     }
 
+    // Near the bottom it would end below the window: it ends at its bottom.
+    void besideNearTheBottomEndsAtTheBottom()
+    {
+        // The button's middle row is 550; centred, the balloon would end at 655.
+        const Placement placed = beside(QRect(13, 540, 20, 20), 398, 210, QSize(20, 43), 6, 600);
+        QCOMPARE(placed.container, QRect(33, 390, 398, 210));
+        QCOMPARE(placed.pointer, QPoint(39, 529));
+        // A pointer that would leave the balloon stays at its lower end.
+        const Placement low = beside(QRect(13, 590, 20, 20), 398, 210, QSize(20, 43), 6, 600);
+        QCOMPARE(low.pointer.y(), 600 - 43);
+    }
+
     void belowIsFlushRight_data()
     {
         QTest::addColumn<int>("shift");

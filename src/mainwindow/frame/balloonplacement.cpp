@@ -20,11 +20,15 @@ Placement beside(const QRect &button, int containerWidth, int containerHeight, c
     const int left = button.left() + button.width();
     const int top = int(button.top() + button.height() / 2.0 - containerHeight / 2.0);
     const int pointerTop = int(top + containerHeight / 2.0 - leftPointer.height() / 2.0 + 1);
-    if (top >= 0)
+    if (top >= 0 && top + containerHeight <= contentHeight)
         return {QRect(left, top, containerWidth, containerHeight), QPoint(left + leftPointerOffset, pointerTop)};
+    // Moved inside the content area (shortened to it when taller); the
+    // pointer stays at the button's middle row as far as the balloon reaches.
     const int height = qMax(leftPointer.height(), qMin(containerHeight, contentHeight));
-    const int highest = height - leftPointer.height();
-    return {QRect(left, 0, containerWidth, height), QPoint(left + leftPointerOffset, qBound(0, pointerTop, highest))};
+    const int placedTop = qBound(0, top, qMax(0, contentHeight - height));
+    const int middlePointer = int(button.top() + button.height() / 2.0 - leftPointer.height() / 2.0 + 1);
+    const int pointer = qBound(placedTop, middlePointer, placedTop + height - leftPointer.height());
+    return {QRect(left, placedTop, containerWidth, height), QPoint(left + leftPointerOffset, pointer)};
 }
 
 Placement below(const QRect &button, int contentWidth, const QSize &containerSize, const QSize &topPointer,

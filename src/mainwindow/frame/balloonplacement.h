@@ -25,9 +25,9 @@ struct Placement
 
 // Centred on the button's middle, the left pointer at the middle of the
 // balloon's height; the pointer keeps its left offset inside the balloon. A
-// balloon that would start above the content area starts at its top instead
-// and ends at its bottom at the latest (its text scrolls), the pointer still
-// at the button's middle: the first lines must stay readable.
+// balloon that would start above the content area or end below it is moved
+// inside it, and shortened to its height when taller (its text scrolls), the
+// pointer still at the button's middle: every line must stay readable.
 Placement beside(const QRect &button, int containerWidth, int containerHeight, const QSize &leftPointer,
                  int leftPointerOffset, int contentHeight);
 
