@@ -47,9 +47,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTreeWidgetItem>
 
@@ -623,16 +621,7 @@ void ConcordancePage::cursorBtn1_MouseUp(int x, int y)
     cursorBtn1->update();
     if (!cursorBtn1->isInside(x, y))
         return;
-    // The desktop's character map, started without a shell.
-    bool started = false;
-    for (const char *name : {"gucharmap", "kcharselect"}) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
-            started = true;
-            break;
-        }
-    }
-    if (!started)
+    if (!PageControls::startCharacterMap())
         showMessage(mw::kNoCharMap(Titbits::interfaceLanguage()));
     concTxtFld->setFocus();
 }

@@ -42,9 +42,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -570,16 +568,7 @@ void WordPage::cursorBtn_MouseUp(int x, int y)
 // there are pasted into the field.
 void WordPage::openCharacterMap()
 {
-    static const char *const programs[] = {"gucharmap", "kcharselect"};
-    bool started = false;
-    for (const char *name : programs) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!program.isEmpty() && QProcess::startDetached(program, {})) {
-            started = true;
-            break;
-        }
-    }
-    if (!started) {
+    if (!PageControls::startCharacterMap()) {
         auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
                                     mw::kNoCharMap(Titbits::interfaceLanguage()), QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
