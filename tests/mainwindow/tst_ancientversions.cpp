@@ -1,3 +1,4 @@
+#include "typing.h"
 #include "controls/appearance.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
@@ -30,17 +31,6 @@ namespace {
 mainWin &window()
 {
     return mainWin::instance();
-}
-
-// Keys carry their text: QTest::keyClicks refuses characters outside Latin-1.
-void typeText(QWidget *target, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(target, &enter);
 }
 
 std::array<bool, 8> flags(const QList<int> &on)
@@ -92,6 +82,7 @@ bool chooseOnWordPage()
             word = w;
     }
     typeText(p.VerseFld, word);
+    pressReturn(p.VerseFld);
     QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
     for (int row = 0; row < p.RefOtherList->topLevelItemCount(); ++row) {
         if (p.RefOtherList->topLevelItem(row)->data(0, Qt::UserRole).toInt() == 0) {

@@ -1,3 +1,4 @@
+#include "typing.h"
 #include "concordance/concordancerun.h"
 #include "controls/fieldbuttons.h"
 #include "controls/speechcanvas.h"
@@ -48,15 +49,6 @@ ConcordancePage &page()
 const ScriptureStore &store()
 {
     return ScriptureStore::instance();
-}
-
-// Keys carry their text: QTest::keyClicks refuses characters outside Latin-1.
-void typeText(QWidget *target, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-    }
 }
 
 void pressKey(QWidget *target, int key, const QString &text = QString())

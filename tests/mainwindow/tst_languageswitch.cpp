@@ -1,3 +1,4 @@
+#include "typing.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
@@ -41,17 +42,6 @@ constexpr int jonah = 38;
 mainWin &window()
 {
     return mainWin::instance();
-}
-
-// Keys carry their text: QTest::keyClicks refuses characters outside Latin-1.
-void typeText(QWidget *target, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(target, &enter);
 }
 
 int rowOfBook(const QTreeWidget *list, int book)
@@ -287,6 +277,7 @@ private Q_SLOTS:
         }
         QVERIFY(!word.isEmpty());
         typeText(w.VerseFld, word);
+        pressReturn(w.VerseFld);
         QCOMPARE(w.wordsBox->topLevelItemCount(), 1);
         w.BooksWordBox->clearSelection();
         w.BooksWordBox->setCurrentItem(w.BooksWordBox->topLevelItem(rowOfBook(w.BooksWordBox, ruth)));

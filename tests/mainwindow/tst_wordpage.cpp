@@ -1,3 +1,4 @@
+#include "typing.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/layout/listbox.h"
@@ -46,17 +47,6 @@ const ScriptureStore &store()
     return ScriptureStore::instance();
 }
 
-// Keys carry their text: QTest::keyClicks refuses characters outside Latin-1.
-void typeText(QWidget *target, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &release);
-    }
-}
-
 void pressKey(QWidget *target, int key, const QString &text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -74,7 +64,7 @@ void clearWords()
 void addWord(const QString &word)
 {
     WordPage &p = page();
-    typeText(p.VerseFld, word);
+    typeText(p.VerseFld, word, true);
     pressKey(p.VerseFld, Qt::Key_Return, QStringLiteral("\r"));
 }
 
@@ -439,11 +429,11 @@ private Q_SLOTS:
     void entryField()
     {
         WordPage &p = page();
-        typeText(p.VerseFld, QStringLiteral("কথা"));
+        typeText(p.VerseFld, QStringLiteral("কথা"), true);
         QCOMPARE(p.VerseFld->text(), QStringLiteral("কথা"));
         QCOMPARE(p.VerseFld->font().pixelSize(), 22);
         QVERIFY(p.Canvas2->isVisibleTo(&p));
-        typeText(p.VerseFld, QStringLiteral("x"));
+        typeText(p.VerseFld, QStringLiteral("x"), true);
         QCOMPARE(p.VerseFld->text(), QStringLiteral("কথা"));
         QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kLatinForbidden());
         QCOMPARE(p.VerseFld->font().pixelSize(), 18);
@@ -455,7 +445,7 @@ private Q_SLOTS:
         pressKey(p.VerseFld, Qt::Key_Home);
         pressKey(p.VerseFld, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(p.VerseFld->text(), QString());
-        typeText(p.VerseFld, QStringLiteral("ক"));
+        typeText(p.VerseFld, QStringLiteral("ক"), true);
 
         QApplication::clipboard()->setText(QStringLiteral("abc জল 12"));
         p.VerseFld->setCursorPosition(1);
