@@ -1,7 +1,7 @@
 #include "concordancesearch.h"
 
 #include "scripture/store/scripturestore.h"
-#include "search/searchform.h"
+#include "scripture/store/searchform.h"
 #include "search/substringscan.h"
 #include "search/wordentry.h"
 

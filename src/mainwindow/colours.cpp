@@ -3,14 +3,14 @@
 #include "mainwin.h"
 
 #include "colours.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "shell/app.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "windowkit/windowroles.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "shell/startupreport.h"
+#include "settings/folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,7 +114,7 @@ PrivateFontReport createWinFontsFrom(const QString &folder)
 void createWinFonts(bool activate)
 {
     if (activate) {
-        createWinFontsFrom(Shell::resourceFolder());
+        createWinFontsFrom(Folders::resourceFolder());
         return;
     }
     for (const QString &path : addedFonts().keys())

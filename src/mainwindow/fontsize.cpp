@@ -3,7 +3,7 @@
 
 #include "mainwin.h"
 
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -11,7 +11,7 @@
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/topics/topicspage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "windowkit/windowroles.h"
 
 #include <QApplication>

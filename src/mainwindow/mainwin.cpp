@@ -12,16 +12,17 @@
 #include "shell/filetypes.h"
 #include "shell/menubar.h"
 #include "shell/placement.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/splashwindow.h"
+#include "settings/folders.h"
 #include "shell/startupreport.h"
 #include "shell/windowhelpers.h"
 #include "speech/speaker.h"
-#include "speech/speechmenus.h"
+#include "pagekit/speechmenus.h"
 #include "controls/toolbars.h"
 #include "mainwindow/frame/menuenabling.h"
-#include "mainwindow/layout/booklistbox.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/booklistbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "mainwindow/pages/topics/topicspage.h"
@@ -123,7 +124,7 @@ mainWin::~mainWin()
 
 void mainWin::Event_Open()
 {
-    QDir().mkpath(Shell::dataFolder());
+    QDir().mkpath(Folders::dataFolder());
     openUserDatabase();
     TimerTops.start();
     resetColors();
@@ -222,7 +223,7 @@ void mainWin::initWin()
 {
     initingStart = true;
     QString error;
-    if (!ScriptureStore::buildInstance(Shell::resourceFolder(), &error)) {
+    if (!ScriptureStore::buildInstance(Folders::resourceFolder(), &error)) {
         if (refreshWin::exists())
             refreshWin::instance().close();
         QMessageBox box(QMessageBox::Critical, windowTitle(), txt::mainWin::kLoadFailed(Titbits::interfaceLanguage()),
@@ -475,7 +476,7 @@ void mainWin::openUserDatabase()
     // What goes wrong while opening is shown once, with what it means for the run.
     QStringList reports;
     userDatabase.reportError = [&reports](const QString &report) { reports << report; };
-    const bool opened = userDatabase.open(QDir(Shell::dataFolder()).filePath(QStringLiteral("LB database")));
+    const bool opened = userDatabase.open(QDir(Folders::dataFolder()).filePath(QStringLiteral("LB database")));
     userDatabase.reportError = [this](const QString &report) { displayDBerror(report); };
     // An opened file reports only when it is read-only: then its entries show
     // but nothing can be saved, which the user must know before editing.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/menucommands.h"
-#include "shell/prefsrecord.h"
+#include "settings/prefsrecord.h"
 #include "userdata/userdatabase.h"
 #include "windowkit/sharedwindow.h"
 

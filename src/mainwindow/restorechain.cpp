@@ -6,7 +6,7 @@
 
 #include "mainwin.h"
 
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "mainwindow/pages/compare/comparepage.h"

@@ -1,6 +1,6 @@
 #include "wordcolouring.h"
 
-#include "searchform.h"
+#include "scripture/store/searchform.h"
 #include "substringscan.h"
 #include "wordsearch.h"
 

@@ -1,6 +1,6 @@
 #include "wordsearch.h"
 
-#include "searchform.h"
+#include "scripture/store/searchform.h"
 #include "substringscan.h"
 #include "wordentry.h"
 

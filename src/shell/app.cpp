@@ -2,16 +2,16 @@
 
 #include "documentqueue.h"
 #include "menubar.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "singleinstance.h"
 #include "splashwindow.h"
-#include "startupreport.h"
+#include "settings/folders.h"
 #include "windowhelpers.h"
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "speech/speaker.h"
-#include "speech/speechmenus.h"
+#include "pagekit/speechmenus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -180,7 +180,7 @@ void App::Event_CancelClose()
 
 void App::emptyHelpFolder()
 {
-    QDir help(QDir(Shell::dataFolder()).filePath(QStringLiteral("HelpContainerLB")));
+    QDir help(QDir(Folders::dataFolder()).filePath(QStringLiteral("HelpContainerLB")));
     if (!help.exists())
         return;
     // Only what lies directly inside; a folder that is not empty stays, and

@@ -3,7 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "typefaces/families.h"
-#include "shell/startupreport.h"
+#include "settings/folders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +18,7 @@ const QPixmap &splashPicture()
 {
     // Loaded once for the run; a missing picture leaves a dark square on which
     // the lines of text still show.
-    static const QPixmap picture(QDir(Shell::resourceFolder()).filePath(QStringLiteral("splashPctMacWin.png")));
+    static const QPixmap picture(QDir(Folders::resourceFolder()).filePath(QStringLiteral("splashPctMacWin.png")));
     return picture;
 }
 

@@ -3,22 +3,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-
 namespace Shell {
-
-QString resourceFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Resources"));
-}
-
-QString dataFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("Versilo LB"));
-}
 
 QString loadSummary(const ScriptureStore &store)
 {

@@ -1,9 +1,9 @@
 #include "windowhelpers.h"
 
 #include "placement.h"
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "scripture/references/refswindows.h"
+#include "refwindows/refswindows.h"
 #include "windowkit/windowroles.h"
 
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "speech/voices.h"
 
 #include "localization/catalogue.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QPointer>

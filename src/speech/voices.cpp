@@ -3,7 +3,7 @@
 #include "speech/speaker.h"
 #include "speech/speechengine.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QRegularExpression>
 

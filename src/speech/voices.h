@@ -2,7 +2,7 @@
 
 #include "speech/speechtext.h"
 
-#include "shell/prefsrecord.h"
+#include "settings/prefsrecord.h"
 
 #include <QList>
 #include <QString>

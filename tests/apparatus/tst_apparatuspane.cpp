@@ -4,8 +4,8 @@
 
 #include "localization/language.h"
 #include "localization/catalogue.h"
-#include "scripture/references/referencelinks.h"
-#include "scripture/references/refswindows.h"
+#include "refwindows/referencelinks.h"
+#include "refwindows/refswindows.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/userdatabase.h"
 

@@ -4,7 +4,7 @@
 #include "mainwindow/pages/reading/readingpage.h"
 
 #include "localization/localizedtext.h"
-#include "scripture/references/referencelinks.h"
+#include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
 
 #include <QCheckBox>

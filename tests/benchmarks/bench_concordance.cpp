@@ -9,7 +9,7 @@
 #include "concordance/concordancerun.h"
 #include "concordance/concordancesearch.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/concordance/concwin.h"

@@ -5,7 +5,7 @@
 // asserts nothing about the times, it reports them.
 // Run bin/bench_wordpage [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "scripture/store/scripturestore.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/layout/anchorgeometry.h"
+#include "pagekit/anchorgeometry.h"
 
 #include <QTest>
 

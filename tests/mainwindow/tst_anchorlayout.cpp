@@ -1,6 +1,6 @@
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/designrows.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/designrows.h"
+#include "pagekit/listbox.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/frame/balloonplacement.h"
+#include "pagekit/balloonplacement.h"
 
 #include <QTest>
 

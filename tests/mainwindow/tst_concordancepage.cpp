@@ -8,7 +8,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/concordance/concwin.h"
@@ -17,7 +17,7 @@
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
 #include "search/resultline.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

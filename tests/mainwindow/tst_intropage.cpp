@@ -4,16 +4,16 @@
 #include "introductions/introentry.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/introductions/intropage.h"
-#include "scripture/references/referencelinks.h"
-#include "scripture/references/refswindows.h"
+#include "refwindows/referencelinks.h"
+#include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/menubar.h"
-#include "shell/settings.h"
-#include "shell/startupreport.h"
+#include "settings/settings.h"
+#include "settings/folders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
         // Every run starts from an empty database of the user's entries.
-        const QString database = QDir(Shell::dataFolder()).filePath(QStringLiteral("LB database"));
+        const QString database = QDir(Folders::dataFolder()).filePath(QStringLiteral("LB database"));
         QVERIFY(!QFile::exists(database) || QFile::remove(database));
         mainWin &win = window();
         win.TimerPrefs.stop();

@@ -2,7 +2,7 @@
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pageicons.h"
 #include "mainwindow/pages/compare/comparepage.h"
@@ -11,10 +11,10 @@
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
-#include "mainwindow/layout/designcanvas.h"
+#include "pagekit/designcanvas.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/menubar.h"
-#include "shell/prefsrecord.h"
+#include "settings/prefsrecord.h"
 #include "windowkit/windowroles.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/toolbars.h"
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/listbox.h"
-#include "mainwindow/layout/designpage.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/listbox.h"
+#include "pagekit/designpage.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
@@ -22,7 +22,7 @@
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "offscreenscreen.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/designpage.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/designpage.h"
 #include "mainwindow/mainwin.h"
 #include "scripture/store/scripturestore.h"
 

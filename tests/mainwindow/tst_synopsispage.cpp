@@ -4,12 +4,12 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

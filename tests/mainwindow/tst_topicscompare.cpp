@@ -1,18 +1,18 @@
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/compare/panemenu.h"
-#include "mainwindow/layout/booklistbox.h"
+#include "pagekit/booklistbox.h"
 #include "mainwindow/pages/topics/topicspage.h"
 #include "passages/outline.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QComboBox>

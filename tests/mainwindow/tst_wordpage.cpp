@@ -1,7 +1,7 @@
 #include "typing.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "scripture/references/references.h"
@@ -11,7 +11,7 @@
 #include "search/resultline.h"
 #include "search/wordentry.h"
 #include "search/wordsearch.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"

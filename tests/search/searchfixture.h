@@ -2,7 +2,7 @@
 
 #include "../scripture/references/fixturebible.h"
 
-#include "search/searchform.h"
+#include "scripture/store/searchform.h"
 
 #include <memory>
 

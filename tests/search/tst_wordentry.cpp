@@ -1,4 +1,4 @@
-#include "search/searchform.h"
+#include "scripture/store/searchform.h"
 #include "search/wordentry.h"
 
 #include "localization/language.h"

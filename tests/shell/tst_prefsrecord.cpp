@@ -1,6 +1,6 @@
 #include "localization/language.h"
-#include "shell/prefsrecord.h"
-#include "shell/settings.h"
+#include "settings/prefsrecord.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QSignalSpy>

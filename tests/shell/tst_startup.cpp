@@ -4,8 +4,8 @@
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
-#include "shell/prefsrecord.h"
-#include "shell/settings.h"
+#include "settings/prefsrecord.h"
+#include "settings/settings.h"
 #include "shell/splashwindow.h"
 #include "userdata/exchangefile.h"
 

@@ -1,9 +1,9 @@
 #include "speech/qtspeechengine.h"
 #include "speech/speaker.h"
-#include "speech/speechmenus.h"
+#include "pagekit/speechmenus.h"
 #include "speech/voices.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "fakespeechengine.h"
 
 #include "speech/speaker.h"
-#include "speech/speechmenus.h"
+#include "pagekit/speechmenus.h"
 #include "speech/speechtext.h"
 #include "speech/voices.h"
 
@@ -9,7 +9,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "shell/menubar.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QEnterEvent>

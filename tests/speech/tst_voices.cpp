@@ -4,7 +4,7 @@
 #include "speech/voices.h"
 
 #include "localization/catalogue.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QSignalSpy>
 #include <QTest>

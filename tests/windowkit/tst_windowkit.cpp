@@ -1,4 +1,4 @@
-#include "scripture/references/refswindows.h"
+#include "refwindows/refswindows.h"
 #include "shell/windowhelpers.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"

@@ -2,7 +2,7 @@
 
 #include "hugepages.h"
 
-#include "search/searchform.h"
+#include "scripture/store/searchform.h"
 
 #include <QFile>
 #include <QStringDecoder>

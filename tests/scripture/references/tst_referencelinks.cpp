@@ -2,10 +2,10 @@
 
 #include "localization/language.h"
 #include "localization/localizedtext.h"
-#include "scripture/references/referencelinks.h"
+#include "refwindows/referencelinks.h"
 #include "scripture/references/references.h"
-#include "scripture/references/refswindows.h"
-#include "shell/settings.h"
+#include "refwindows/refswindows.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QDialog>

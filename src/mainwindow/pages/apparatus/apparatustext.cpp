@@ -2,7 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "scripture/store/scripturestore.h"
-#include "search/searchform.h"
+#include "scripture/store/searchform.h"
 
 #include <QHash>
 

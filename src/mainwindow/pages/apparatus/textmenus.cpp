@@ -5,7 +5,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "scripture/references/referencelinks.h"
+#include "refwindows/referencelinks.h"
 
 #include <QAction>
 #include <QClipboard>

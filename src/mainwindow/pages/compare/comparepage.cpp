@@ -7,15 +7,15 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/layout/eventhook.h"
-#include "mainwindow/layout/listbox.h"
-#include "mainwindow/layout/pagecontrols.h"
+#include "pagekit/eventhook.h"
+#include "pagekit/listbox.h"
+#include "pagekit/pagecontrols.h"
 #include "mainwindow/mainwin.h"
-#include "mainwindow/layout/booklistbox.h"
+#include "pagekit/booklistbox.h"
 #include "passages/topicpassages.h"
-#include "scripture/references/referencelinks.h"
+#include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -4,8 +4,8 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "scripture/references/referencelinks.h"
-#include "speech/speechmenus.h"
+#include "refwindows/referencelinks.h"
+#include "pagekit/speechmenus.h"
 
 #include <QAction>
 #include <QClipboard>

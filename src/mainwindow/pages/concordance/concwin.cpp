@@ -6,7 +6,7 @@
 #include "localization/language.h"
 #include "shell/filetypes.h"
 #include "shell/menubar.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 

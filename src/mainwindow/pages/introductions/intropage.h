@@ -1,7 +1,7 @@
 #pragma once
 
 #include "introductions/introlists.h"
-#include "mainwindow/layout/designpage.h"
+#include "pagekit/designpage.h"
 
 #include <array>
 

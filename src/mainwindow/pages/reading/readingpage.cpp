@@ -1,6 +1,6 @@
 #include "readingpage.h"
 
-#include "mainwindow/layout/booklistbox.h"
+#include "pagekit/booklistbox.h"
 
 #include "controls/iconbuttons.h"
 #include "controls/overlayscrollbars.h"
@@ -8,21 +8,21 @@
 #include "controls/swatches.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 
 #include "controls/appearance.h"
-#include "mainwindow/layout/eventhook.h"
+#include "pagekit/eventhook.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/windowhelpers.h"
-#include "speech/speechmenus.h"
+#include "pagekit/speechmenus.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/designpage.h"
+#include "pagekit/designpage.h"
 #include "passages/passageselector.h"
 #include "passages/readingpassage.h"
 

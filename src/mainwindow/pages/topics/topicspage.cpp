@@ -1,6 +1,6 @@
 #include "topicspage.h"
 
-#include "mainwindow/layout/booklistbox.h"
+#include "pagekit/booklistbox.h"
 
 #include "controls/appearance.h"
 #include "controls/iconbuttons.h"
@@ -8,16 +8,16 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/layout/eventhook.h"
-#include "mainwindow/layout/listbox.h"
-#include "mainwindow/layout/pagecontrols.h"
+#include "pagekit/eventhook.h"
+#include "pagekit/listbox.h"
+#include "pagekit/pagecontrols.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "passages/outline.h"
 #include "passages/topicpassages.h"
-#include "scripture/references/referencelinks.h"
+#include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "typefaces/families.h"
 
 #include <QContextMenuEvent>

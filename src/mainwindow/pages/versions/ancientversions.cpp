@@ -3,7 +3,7 @@
 #include "controls/appearance.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "localization/language.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "typefaces/families.h"
 
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 #include "wordpage.h"
 
-#include "mainwindow/layout/booklistbox.h"
+#include "pagekit/booklistbox.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
@@ -8,9 +8,9 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/listbox.h"
-#include "mainwindow/layout/pagecontrols.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/listbox.h"
+#include "pagekit/pagecontrols.h"
 #include "passages/readingpassage.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/versions/ancientversions.h"
@@ -27,7 +27,7 @@
 #include "search/wordcolouring.h"
 #include "search/wordentry.h"
 #include "search/wordsearch.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/anchorgeometry.h"
+#include "pagekit/anchorgeometry.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/designrows.h"
+#include "pagekit/designrows.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "typefaces/families.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "localization/localizedtext.h"
-#include "mainwindow/layout/anchorgeometry.h"
+#include "pagekit/anchorgeometry.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,8 +1,8 @@
 #include "designrows.h"
 
 #include "controls/overlayscrollbars.h"
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/listbox.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/listbox.h"
 #include "typefaces/families.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "references.h"
+#include "scripture/references/references.h"
 
 #include <QString>
 #include <QStringList>

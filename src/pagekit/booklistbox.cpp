@@ -3,12 +3,12 @@
 #include "controls/appearance.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "mainwindow/layout/listbox.h"
-#include "mainwindow/layout/pagecontrols.h"
+#include "pagekit/listbox.h"
+#include "pagekit/pagecontrols.h"
 #include "introductions/bookorder.h"
 #include "passages/booklist.h"
 #include "scripture/store/booktables.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "referencelinks.h"
 
-#include "references.h"
+#include "scripture/references/references.h"
 #include "refswindows.h"
 
 #include "localization/catalogue.h"

@@ -1,9 +1,9 @@
 #include "designpage.h"
 
-#include "mainwindow/layout/anchorlayout.h"
-#include "mainwindow/layout/eventhook.h"
+#include "pagekit/anchorlayout.h"
+#include "pagekit/eventhook.h"
 #include "localization/language.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "typefaces/families.h"
 
 #include <QAbstractScrollArea>

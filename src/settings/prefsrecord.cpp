@@ -1,7 +1,7 @@
 #include "prefsrecord.h"
 
 #include "fileio/atomicwrite.h"
-#include "shell/startupreport.h"
+#include "settings/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,7 +317,7 @@ PrefsRecord firstRunPrefs(const QRect &availableGeometry, PrefsColor systemHighl
 
 QString prefsFilePath()
 {
-    const QString folder = Shell::dataFolder();
+    const QString folder = Folders::dataFolder();
     // A folder that cannot be made shows up as a failed write, with its reason.
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("Versilo Prefs"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "localization/language.h"
-#include "shell/prefsrecord.h"
+#include "settings/prefsrecord.h"
 
 #include <QObject>
 
