@@ -27,11 +27,16 @@ install_missing() {
 }
 
 install_missing
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+
+configure() {
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
 
 case "$mode" in
     run)
+        # Only the program and its data: the tests are not built for a start.
+        configure -DBUILD_TESTING=OFF
+        cmake --build "$build" --target versilo
         if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
             echo "No display: the program runs offscreen; stop it with Ctrl+C."
             export QT_QPA_PLATFORM=offscreen
@@ -39,6 +44,8 @@ case "$mode" in
         exec "$build/bin/versilo"
         ;;
     test)
+        configure -DBUILD_TESTING=ON
+        cmake --build "$build"
         exec ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
         ;;
     *)
