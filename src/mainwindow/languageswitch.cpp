@@ -12,6 +12,7 @@
 #include "pagekit/booklistbox.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "settings/settings.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -238,7 +239,7 @@ bool mainWin::_subLang_Action()
         if (*it != this && (*it)->isVisible() && !qobject_cast<QMenu *>(*it))
             (*it)->close();
     }
-    Titbits::banglaInterface = !Titbits::banglaInterface;
+    Settings::set<PrefsField::banglaInterface>(!Titbits::banglaInterface);
     MenuBar1::instance().loadMenuNames(Titbits::prefsCaption);
     switchingLanguage = true;
     hide();

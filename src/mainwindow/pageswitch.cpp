@@ -129,12 +129,6 @@ void mainWin::PagePanel1_Change()
     case 4:
         synopsis().synopsisLBox->setFocus();
         break;
-    case 5:
-        // Back to the filter last chosen, which a look at the pop-up may
-        // have changed without a search.
-        if (QComboBox *filter = concordance().filterConcMenu; mainWinState().filterConcIdx < filter->count())
-            filter->setCurrentIndex(mainWinState().filterConcIdx);
-        break;
     case 6:
         intro().introListBox->setFocus();
         break;

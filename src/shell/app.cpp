@@ -40,9 +40,10 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App() = default;
 
+// A plain application object (a test's) is no App: callers get none.
 App *App::instance()
 {
-    return static_cast<App *>(QCoreApplication::instance());
+    return qobject_cast<App *>(QCoreApplication::instance());
 }
 
 bool App::folderNameRefused(const QString &programFolder)

@@ -302,6 +302,9 @@ private Q_SLOTS:
     {
         mainWin &win = window();
         win.SetToolBar(6);
+        // As at start-up: the kind chosen is listed and its first entry shown,
+        // which opens the help button.
+        win.intro().SetMenusLanguage(false);
         clickMiddle(win.intro().helpTikaIntro);
         QVERIFY(win.tipsShown());
         QCOMPARE(win.TipsTextArea->toPlainText(), txt::Titbits::kFirstRef());

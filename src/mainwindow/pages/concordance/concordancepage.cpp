@@ -28,6 +28,7 @@
 #include "mainwindow/pages/compare/panemenu.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "pagekit/settingsbinder.h"
 #include "passages/readingpassage.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
@@ -135,23 +136,23 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     concSliceTimer.setSingleShot(false);
     concSliceTimer.setInterval(0);
     connect(&concSliceTimer, &QTimer::timeout, this, &ConcordancePage::concSliceTimer_Action);
+    SettingsBinder::bind<PrefsField::filterConcIdx>(filterConcMenu);
+    SettingsBinder::bind<PrefsField::concOutput>(concOutput);
+    SettingsBinder::bindRadios<PrefsField::pConcRef>(concRefBtn);
+    SettingsBinder::bind<PrefsField::concRefBox>(concRefBox);
+    SettingsBinder::bind<PrefsField::concBeforeMenuIndex>(concBeforeMenu);
+    SettingsBinder::bind<PrefsField::concAfterMenuIndex>(concAfterMenu);
     connectHandlers();
     openControls();
     concTxtFld->setContextMenuPolicy(Qt::NoContextMenu);
     // The word inserter window comes later; until then its button does nothing.
     concInsertBtn->setEnabled(false);
     SetLanguage();
-    applySettings();
+    // The options kept from the last run enable the controls that go with them.
+    concRefBtn_Action(concRefBtn[1]->isChecked() ? 1 : 0);
+    concRefBox_Action();
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
         switch (field) {
-        case PrefsField::filterConcIdx:
-        case PrefsField::concOutput:
-        case PrefsField::pConcRef:
-        case PrefsField::concRefBox:
-        case PrefsField::concBeforeMenuIndex:
-        case PrefsField::concAfterMenuIndex:
-            applySettings();
-            break;
         case PrefsField::sortByBookOrder:
             setSortTags();
             break;
@@ -198,16 +199,11 @@ void ConcordancePage::connectHandlers()
         return concBox_CellBackgroundPaint(g, row, column, cell);
     };
     for (int i = 0; i < 2; ++i)
-        connect(concRefBtn[i], &QRadioButton::clicked, this, [this, i] { concRefBtn_Action(i); });
-    connect(concRefBox, &QCheckBox::clicked, this, [this](bool ticked) {
-        Settings::set<PrefsField::concRefBox>(ticked);
-        concRefBox_Action();
-    });
-    connect(concOutput, &QCheckBox::clicked, this, [](bool ticked) { Settings::set<PrefsField::concOutput>(ticked); });
-    connect(concBeforeMenu, &QComboBox::activated, this,
-            [](int index) { Settings::set<PrefsField::concBeforeMenuIndex>(index); });
-    connect(concAfterMenu, &QComboBox::activated, this,
-            [](int index) { Settings::set<PrefsField::concAfterMenuIndex>(index); });
+        connect(concRefBtn[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                concRefBtn_Action(i);
+        });
+    connect(concRefBox, &QCheckBox::toggled, this, &ConcordancePage::concRefBox_Action);
     connect(BooksConcMenu, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::BooksConcMenu_Change);
     BooksConcMenu->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return BooksConcMenu_CellBackgroundPaint(g, row, column, cell);
@@ -443,12 +439,11 @@ void ConcordancePage::SetLanguage()
 
 void ConcordancePage::SetMenusLanguage(bool restoring)
 {
-    const int before = std::max(concBeforeMenu->currentIndex(), 0);
-    const int after = std::max(concAfterMenu->currentIndex(), 0);
     const bool bangla = Titbits::banglaInUse();
     const QString lang = Titbits::interfaceLanguage();
     dontAllow = true;
     BookListBox::fill(BooksConcMenu, mainWindow().arrayBooks, true, lang);
+    // Filled again, the pop-ups show the rows their settings keep.
     for (QComboBox *menu : {concBeforeMenu, concAfterMenu}) {
         const QSignalBlocker quiet(menu);
         menu->clear();
@@ -457,8 +452,6 @@ void ConcordancePage::SetMenusLanguage(bool restoring)
             menu->addItem(bangla ? ScriptureStore::ReturnIndicFromLatin(number) : number);
         }
     }
-    concBeforeMenu->setCurrentIndex(before);
-    concAfterMenu->setCurrentIndex(after);
     dontAllow = false;
     // A language switch puts the chosen rows back itself, all of them.
     if (!restoring)
@@ -475,23 +468,6 @@ QString ConcordancePage::setSelectedItems(const QString &caption) const
 {
     return Passages::selectedBooksCaption(caption, firstSelectedRow(BooksConcMenu), int(BooksConcMenu->selectedItems().size()),
                                           Titbits::banglaInUse());
-}
-
-// The page's choices as the preferences keep them; the handlers follow, as
-// for the user's own changes.
-void ConcordancePage::applySettings()
-{
-    const MainWinState &state = mainWinState();
-    if (filterConcMenu->count() > 0 && filterConcMenu->currentIndex() != state.filterConcIdx)
-        filterConcMenu->setCurrentIndex(std::clamp(int(state.filterConcIdx), 0, 2));
-    concOutput->setChecked(state.concOutput);
-    concRefBox->setChecked(state.concRefBox);
-    concBeforeMenu->setCurrentIndex(std::clamp(int(state.concBeforeMenuIndex), 0, concBeforeMenu->count() - 1));
-    concAfterMenu->setCurrentIndex(std::clamp(int(state.concAfterMenuIndex), 0, concAfterMenu->count() - 1));
-    const int output = std::clamp(int(state.pConcRef), 0, 1);
-    concRefBtn[output]->setChecked(true);
-    concRefBtn_Action(output);
-    concRefBox_Action();
 }
 
 void ConcordancePage::showMessage(const QString &text, bool warning)
@@ -645,13 +621,11 @@ void ConcordancePage::filterConcMenu_Change()
     const int filter = filterConcMenu->currentIndex();
     if (filter < 0)
         return;
-    Settings::set<PrefsField::filterConcIdx>(filter);
     Label76->setText(Titbits::setSearchOpt(filter));
 }
 
 void ConcordancePage::concRefBtn_Action(int index)
 {
-    Settings::set<PrefsField::pConcRef>(index);
     concOutput->setEnabled(index == 0 && concBox->topLevelItemCount() > 1);
     concRefBox->setEnabled(index == 1);
     const bool counts = index == 1 && concRefBox->isChecked();

@@ -175,7 +175,6 @@ public:
 
 private:
     void connectHandlers();
-    void applySettings();
     void emptyResults();
     void removeSelectedWords();
     void concSliceTimer_Action();

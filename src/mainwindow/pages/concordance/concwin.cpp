@@ -258,10 +258,10 @@ bool concWin::Event_CancelClose()
 void concWin::keepBounds()
 {
     const QRect bounds = geometry();
-    Titbits::concWinTop = bounds.top();
-    Titbits::concWinLeft = bounds.left();
-    Titbits::concWinHeight = bounds.height();
-    Titbits::concWinWidth = bounds.width();
+    Settings::set<PrefsField::concWinTop>(bounds.top());
+    Settings::set<PrefsField::concWinLeft>(bounds.left());
+    Settings::set<PrefsField::concWinHeight>(bounds.height());
+    Settings::set<PrefsField::concWinWidth>(bounds.width());
 }
 
 void concWin::closeEvent(QCloseEvent *event)

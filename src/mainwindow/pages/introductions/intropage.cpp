@@ -10,6 +10,7 @@
 #include "localization/language.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "pagekit/settingsbinder.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/textmenus.h"
 #include "refwindows/referencelinks.h"
@@ -79,6 +80,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
     canvas36->setEnabled(false);
     helpTikaIntro->setEnabled(false);
     m_dark = Appearance::isDark(introFld);
+    SettingsBinder::bindRadios<PrefsField::otherVal>(OtherBtn);
     connectHandlers();
     openControls();
 }
@@ -88,10 +90,12 @@ void IntroPage::connectHandlers()
     connect(introFld, &QTextEdit::selectionChanged, this, &IntroPage::introFld_SelChange);
     onMouseDown(introFld, [this](int x, int y) { return introFld_MouseDown(x, y); });
     connect(canvas36, &fullTextCanvas::mouseUp, this, &IntroPage::canvas36_MouseUp);
-    // A button that becomes selected, by a click or by code, runs the action.
+    // A button that becomes selected, by a click or by code, runs the action;
+    // before the Bible is loaded there is nothing to list, and the start-up
+    // lists the kind chosen once it is.
     for (int i = 0; i < 6; ++i) {
         connect(OtherBtn[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
+            if (on && !ScriptureStore::instance().arrayPair.isEmpty())
                 OtherBtn_Action(i);
         });
     }
@@ -153,7 +157,6 @@ void IntroPage::listKind(int index, const QVariant &keep)
     Titbits::closeRefsWin();
     if (index < 0 || index > 5)
         return;
-    Settings::set<PrefsField::otherVal>(index);
     const IntroListOptions options{Titbits::banglaInUse(), bool(Titbits::sortByBookOrder)};
     const IntroList list = IntroLists::build(IntroKind(index), ScriptureStore::instance(),
                                              &mainWindow().userDatabase, options);

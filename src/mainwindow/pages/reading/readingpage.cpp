@@ -10,6 +10,7 @@
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
+#include "pagekit/settingsbinder.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/compare/panemenu.h"
@@ -50,6 +51,10 @@
 using Anchor::locks;
 using namespace Design;
 namespace mw = txt::mainWin;
+
+namespace {
+void switchChanged(ReadingPage &page);
+} // namespace
 
 ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     : DesignPage(win, 0, parent)
@@ -104,7 +109,13 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label1->setPalette(countColour);
     setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
+    SettingsBinder::bind<PrefsField::extraLang>(extraLang);
+    SettingsBinder::bind<PrefsField::extraRefs>(extraRefs);
+    SettingsBinder::bind<PrefsField::extraNotes>(extraNotes);
+    SettingsBinder::bind<PrefsField::extraTheo>(extraTheo);
     connectHandlers();
+    // The apparatus pane shows as the boxes kept from the last run say.
+    switchChanged(*this);
     // The apparatus pane's references are links, and its menu knows the row
     // chosen at the moment of the click.
     Apparatus::installPaneMenu(NotesFld, ScriptureStore::instance(), [this] {
@@ -135,8 +146,8 @@ void ReadingPage::connectHandlers()
         connect(ChapterPop[i], &QComboBox::currentIndexChanged, this, [this, i] { ChapterPop_Change(i); });
     }
     connect(entireBtn, &QPushButton::clicked, this, &ReadingPage::entireBtn_Action);
-    connect(extraTheo, &QCheckBox::clicked, this, &ReadingPage::extraTheo_Action);
-    connect(extraNotes, &QCheckBox::clicked, this, &ReadingPage::extraNotes_Action);
+    connect(extraTheo, &QCheckBox::toggled, this, &ReadingPage::extraTheo_Action);
+    connect(extraNotes, &QCheckBox::toggled, this, &ReadingPage::extraNotes_Action);
     connect(BooksBox, &QTreeWidget::itemSelectionChanged, this, &ReadingPage::BooksBox_Change);
     BooksBox->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return BooksBox_CellBackgroundPaint(g, row, column, cell);
@@ -145,11 +156,11 @@ void ReadingPage::connectHandlers()
         return BooksBox_CompareRows(row1, row2, column, result);
     };
     connect(searchBtn, &QPushButton::clicked, this, &ReadingPage::searchBtn_Action);
-    connect(extraLang, &QCheckBox::clicked, this, &ReadingPage::extraLang_Action);
+    connect(extraLang, &QCheckBox::toggled, this, &ReadingPage::extraLang_Action);
     onMouseEnter(extraLang, [this] { extraLang_MouseEnter(); });
     connect(ImageWell1, &mImageWell::mouseDown, this, &ReadingPage::ImageWell1_MouseDown);
     connect(ImageWell1, &mImageWell::mouseUp, this, &ReadingPage::ImageWell1_MouseUp);
-    connect(extraRefs, &QCheckBox::clicked, this, &ReadingPage::extraRefs_Action);
+    connect(extraRefs, &QCheckBox::toggled, this, &ReadingPage::extraRefs_Action);
     connect(AudioBtn, &QPushButton::clicked, this, &ReadingPage::AudioBtn_Action);
     connect(Canvas24, &fullTextCanvas::mouseUp, this, &ReadingPage::Canvas24_MouseUp);
     connect(canvas25, &fullTextCanvas::mouseUp, this, &ReadingPage::canvas25_MouseUp);

@@ -9,6 +9,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designcanvas.h"
 #include "pagekit/listbox.h"
+#include "pagekit/settingsbinder.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/textmenus.h"
 #include "mainwindow/pages/reading/readingpage.h"
@@ -90,7 +91,13 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
         synopsisFld[i]->setPalette(palette);
     }
     setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], synopsisFld[1], synopsisFld[2], synopsisFld[3]});
+    SettingsBinder::bindRadios<PrefsField::synValue>(synopsBtn);
+    SettingsBinder::bind<PrefsField::extraLangSyn>(extraLangSyn);
+    SettingsBinder::bind<PrefsField::extraLangSynAltern>(extraLangSynAltern);
     connectHandlers();
+    // The boxes kept from the last run set the options from the start.
+    Titbits::synOriginalLangs = extraLangSyn->isChecked();
+    pExtraSynVersions = extraLangSynAltern->isChecked();
     openControls();
     initSynMenu();
 }
@@ -103,12 +110,15 @@ void SynopsisPage::connectHandlers()
     connect(synopsisLBox, &QTreeWidget::itemSelectionChanged, this, &SynopsisPage::synopsisLBox_Change);
     connect(synMenu, &QComboBox::currentIndexChanged, this, &SynopsisPage::synMenu_Change);
     for (int i = 0; i < 2; ++i)
-        connect(synopsBtn[i], &QRadioButton::clicked, this, [this, i] { synopsBtn_Action(i); });
+        connect(synopsBtn[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                synopsBtn_Action(i);
+        });
     connect(ImageWell2, &mImageWell::mouseDown, this, &SynopsisPage::ImageWell2_MouseDown);
     connect(ImageWell2, &mImageWell::mouseUp, this, &SynopsisPage::ImageWell2_MouseUp);
-    connect(extraLangSyn, &QCheckBox::clicked, this, &SynopsisPage::extraLangSyn_Action);
+    connect(extraLangSyn, &QCheckBox::toggled, this, &SynopsisPage::extraLangSyn_Action);
     connect(Canvas37, &DesignCanvas::Paint, this, &SynopsisPage::Canvas37_Paint);
-    connect(extraLangSynAltern, &QCheckBox::clicked, this, &SynopsisPage::extraLangSynAltern_Action);
+    connect(extraLangSynAltern, &QCheckBox::toggled, this, &SynopsisPage::extraLangSynAltern_Action);
     onMouseEnter(extraLangSynAltern, [this] { extraLangSynAltern_MouseEnter(); });
     onMouseExit(extraLangSynAltern, [this] { extraLangSynAltern_MouseExit(); });
     // A press notes the column, whose text the Edit menu reads aloud; a
@@ -223,8 +233,6 @@ int SynopsisPage::columnsShown() const
 
 void SynopsisPage::populateSynBox()
 {
-    const int chosenButton = std::clamp(int(mainWinState().synValue), 0, 1);
-    synopsBtn[chosenButton]->setChecked(true);
     {
         // Emptying the list is no choice of a row.
         const QSignalBlocker quiet(synopsisLBox);
@@ -292,9 +300,8 @@ void SynopsisPage::synMenu_Change()
     setButtonsByContent();
 }
 
-void SynopsisPage::synopsBtn_Action(int index)
+void SynopsisPage::synopsBtn_Action(int)
 {
-    Settings::set<PrefsField::synValue>(index);
     if (fireSynBtn)
         populateSynBox();
 }
@@ -545,7 +552,6 @@ void SynopsisPage::extraLangSyn_Action()
 {
     const bool ticked = extraLangSyn->isChecked();
     Titbits::synOriginalLangs = ticked;
-    Settings::set<PrefsField::extraLangSyn>(ticked);
     rebuildSelectedRow();
     extraLangSynAltern->setEnabled(ticked);
 }
@@ -553,7 +559,6 @@ void SynopsisPage::extraLangSyn_Action()
 void SynopsisPage::extraLangSynAltern_Action()
 {
     pExtraSynVersions = extraLangSynAltern->isChecked();
-    Settings::set<PrefsField::extraLangSynAltern>(pExtraSynVersions);
     const auto &versions = Titbits::pVersions;
     const bool noneOn = std::none_of(versions.cbegin(), versions.cend(), [](bool on) { return on; });
     if (synopsisEntered && noneOn) {

@@ -11,6 +11,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "pagekit/settingsbinder.h"
 #include "passages/readingpassage.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/versions/ancientversions.h"
@@ -106,6 +107,12 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label25->setPalette(countColour);
     setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
+    SettingsBinder::bind<PrefsField::extraLangWord>(extraLangWord);
+    SettingsBinder::bind<PrefsField::extraRefsWords>(extraRefsWords);
+    SettingsBinder::bind<PrefsField::extraNotesWord>(extraNotesWord);
+    SettingsBinder::bind<PrefsField::extraTheoWord>(extraTheoWord);
+    SettingsBinder::bind<PrefsField::AndOrBox>(AndOrBox);
+    SettingsBinder::bind<PrefsField::filterWordsIdx>(filterWordMenu);
     connectHandlers();
     Apparatus::installPaneMenu(notesOtherFld, ScriptureStore::instance(), [this] {
         Apparatus::PaneContext context;
@@ -130,18 +137,9 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     // The word inserter window comes later; until then its button does nothing.
     wordInsertBtn->setEnabled(false);
     VerseFld->setContextMenuPolicy(Qt::NoContextMenu);
-    applySettingsToBoxes();
     checkBoxChanged();
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
         switch (field) {
-        case PrefsField::extraLangWord:
-        case PrefsField::extraRefsWords:
-        case PrefsField::extraNotesWord:
-        case PrefsField::extraTheoWord:
-        case PrefsField::AndOrBox:
-        case PrefsField::filterWordsIdx:
-            applySettingsToBoxes();
-            break;
         case PrefsField::sortByBookOrder:
             setSortTags();
             break;
@@ -159,7 +157,6 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
 void WordPage::connectHandlers()
 {
     connect(filterWordMenu, &QComboBox::currentIndexChanged, this, &WordPage::filterWordMenu_Change);
-    connect(AndOrBox, &QCheckBox::toggled, this, [](bool ticked) { Settings::set<PrefsField::AndOrBox>(ticked); });
     connect(searchWordBtn, &QPushButton::clicked, this, &WordPage::searchWordBtn_Action);
     connect(extraNotesWord, &QCheckBox::toggled, this, &WordPage::extraNotesWord_Action);
     connect(wordsBox, &QTreeWidget::itemSelectionChanged, this, &WordPage::wordsBox_Change);
@@ -543,7 +540,6 @@ void WordPage::filterWordMenu_Change()
     const int filter = filterWordMenu->currentIndex();
     if (filter < 0)
         return;
-    Settings::set<PrefsField::filterWordsIdx>(filter);
     Label75->setText(Titbits::setSearchOpt(filter));
 }
 
@@ -901,18 +897,6 @@ bool WordPage::RefOtherList_KeyDown(QKeyEvent *key)
 
 // --- Apparatus check boxes
 
-void WordPage::applySettingsToBoxes()
-{
-    const MainWinState &state = mainWinState();
-    extraLangWord->setChecked(state.extraLangWord);
-    extraRefsWords->setChecked(state.extraRefsWords);
-    extraNotesWord->setChecked(state.extraNotesWord);
-    extraTheoWord->setChecked(state.extraTheoWord);
-    AndOrBox->setChecked(state.AndOrBox);
-    if (filterWordMenu->count() > 0)
-        filterWordMenu->setCurrentIndex(std::clamp(int(state.filterWordsIdx), 0, 2));
-}
-
 void WordPage::checkBoxChanged()
 {
     const bool any = extraLangWord->isChecked() || extraRefsWords->isChecked() || extraNotesWord->isChecked()
@@ -926,31 +910,10 @@ void WordPage::checkBoxChanged()
         selectRow(RefOtherList, selected, [this] { RefOtherList_Change(); });
 }
 
-// Each box writes only its own setting: the others may be on their way from
-// the preferences just now.
-void WordPage::extraNotesWord_Action()
-{
-    Settings::set<PrefsField::extraNotesWord>(extraNotesWord->isChecked());
-    checkBoxChanged();
-}
-
-void WordPage::extraLangWord_Action()
-{
-    Settings::set<PrefsField::extraLangWord>(extraLangWord->isChecked());
-    checkBoxChanged();
-}
-
-void WordPage::extraRefsWords_Action()
-{
-    Settings::set<PrefsField::extraRefsWords>(extraRefsWords->isChecked());
-    checkBoxChanged();
-}
-
-void WordPage::extraTheoWord_Action()
-{
-    Settings::set<PrefsField::extraTheoWord>(extraTheoWord->isChecked());
-    checkBoxChanged();
-}
+void WordPage::extraNotesWord_Action() { checkBoxChanged(); }
+void WordPage::extraLangWord_Action() { checkBoxChanged(); }
+void WordPage::extraRefsWords_Action() { checkBoxChanged(); }
+void WordPage::extraTheoWord_Action() { checkBoxChanged(); }
 
 // --- Handlers of other behaviours
 

@@ -184,7 +184,6 @@ private:
     void emptyResults();
     void removeSelectedWords();
     void checkBoxChanged();
-    void applySettingsToBoxes();
     void keepFieldBangla();
     void openCharacterMap();
 };
