@@ -31,6 +31,8 @@
 #include "passages/readingpassage.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
+#include "pagekit/fieldtools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,8 +140,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     connectHandlers();
     openControls();
     concTxtFld->setContextMenuPolicy(Qt::NoContextMenu);
-    // The word inserter window comes later; until then its button does nothing.
-    concInsertBtn->setEnabled(false);
+    WindowRequests::gate(concInsertBtn, WindowRequest::Inserter);
     SetLanguage();
     applySettings();
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
@@ -190,6 +191,7 @@ void ConcordancePage::connectHandlers()
     });
     connect(concBtn, &QPushButton::clicked, this, &ConcordancePage::concBtn_Action);
     connect(canvas35, &fullTextCanvas::mouseUp, this, &ConcordancePage::canvas35_MouseUp);
+    WindowRequests::gate(canvas35, WindowRequest::Zoom);
     connect(filterConcMenu, &QComboBox::currentIndexChanged, this, &ConcordancePage::filterConcMenu_Change);
     connect(searchConcBtn, &QPushButton::clicked, this, &ConcordancePage::searchConcBtn_Action);
     connect(concBox, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::concBox_Change);
@@ -621,9 +623,7 @@ void ConcordancePage::cursorBtn1_MouseUp(int x, int y)
     cursorBtn1->update();
     if (!cursorBtn1->isInside(x, y))
         return;
-    if (!PageControls::startCharacterMap())
-        showMessage(mw::kNoCharMap(Titbits::interfaceLanguage()));
-    concTxtFld->setFocus();
+    Titbits::showCharPalette(concTxtFld);
 }
 
 void ConcordancePage::cursorBtn1_MouseEnter()
@@ -631,7 +631,11 @@ void ConcordancePage::cursorBtn1_MouseEnter()
     cursorBtn1->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage()));
 }
 
-void ConcordancePage::concInsertBtn_MouseUp(int, int) {} // the word inserter window comes later
+void ConcordancePage::concInsertBtn_MouseUp(int x, int y)
+{
+    concInsertBtn->update();
+    Titbits::toggleInserter(concTxtFld, concInsertBtn->isInside(x, y));
+}
 
 void ConcordancePage::concInsertBtn_MouseEnter()
 {
@@ -1045,4 +1049,4 @@ bool ConcordancePage::concConcFld_MouseDown(int x, int y)
     PaneMenu::exec(concConcFld, x, y);
     return true;
 }
-void ConcordancePage::canvas35_MouseUp(int, int) {} // zoom window
+void ConcordancePage::canvas35_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(bibleConcFld); }

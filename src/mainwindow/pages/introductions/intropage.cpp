@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -88,6 +89,7 @@ void IntroPage::connectHandlers()
     connect(introFld, &QTextEdit::selectionChanged, this, &IntroPage::introFld_SelChange);
     onMouseDown(introFld, [this](int x, int y) { return introFld_MouseDown(x, y); });
     connect(canvas36, &fullTextCanvas::mouseUp, this, &IntroPage::canvas36_MouseUp);
+    WindowRequests::gate(canvas36, WindowRequest::Zoom);
     // A button that becomes selected, by a click or by code, runs the action.
     for (int i = 0; i < 6; ++i) {
         connect(OtherBtn[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -134,7 +136,7 @@ void IntroPage::Canvas7_Open() { moveControl(Canvas7, 0, 5); }
 
 void IntroPage::introFld_SelChange() {} // apparatus pane
 bool IntroPage::introFld_MouseDown(int, int) { return false; } // apparatus pane
-void IntroPage::canvas36_MouseUp(int, int) {} // zoom window
+void IntroPage::canvas36_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(introFld); }
 bool IntroPage::introListBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
 
 // --- The entry list

@@ -186,5 +186,4 @@ private:
     void checkBoxChanged();
     void applySettingsToBoxes();
     void keepFieldBangla();
-    void openCharacterMap();
 };
