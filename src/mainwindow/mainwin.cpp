@@ -33,6 +33,7 @@
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "windowkit/windowroles.h"
+#include "windowkit/windowrequests.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -88,10 +89,7 @@ mainWin::mainWin()
     arrayBooks = BookListBox::arrayBooks(Titbits::interfaceLanguage());
     CreateControls();
     bindViewMenu();
-    SpeechMenus::editMenuArea = [] {
-        mainWin *window = existing();
-        return window && QApplication::activeWindow() == window ? window->speechArea() : nullptr;
-    };
+    bindWindowItems();
     installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
@@ -112,7 +110,6 @@ mainWin::mainWin()
 
 mainWin::~mainWin()
 {
-    SpeechMenus::editMenuArea = nullptr;
     if (speechCanvas::host == speechHost.get())
         speechCanvas::host = nullptr;
     // The menu bar belongs to the whole run, not to this window.
@@ -576,10 +573,9 @@ void mainWin::exportCommand(EntryKind kind)
 
 void mainWin::showExchangeList(EntryKind kind, bool isExport, const QList<ListedEntry> &rows)
 {
-    // The rows go to the export and import window, which comes with its own
-    // part of the program; until then they can only be noted.
-    qWarning("%lld %s rows of kind %d are ready, but the export and import window is not part of this build.",
-             qlonglong(rows.size()), isExport ? "export" : "import", int(kind));
+    if (!WindowRequests::ask<WindowRequest::ExportImport>(ExchangeRows{kind, isExport, rows}))
+        qWarning("%lld %s rows of kind %d are ready, but no export and import window is there to take them.",
+                 qlonglong(rows.size()), isExport ? "export" : "import", int(kind));
 }
 
 bool mainWin::_subImportIntro_Action()

@@ -14,6 +14,7 @@ class App;
 class QAbstractButton;
 class QAction;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QUrl;
 class QFrame;
 class QPainter;
@@ -22,6 +23,7 @@ class SpeechButtonHost;
 class QTextEdit;
 class AnchorLayout;
 class DesignCanvas;
+class TipsBalloon;
 class Toolbar1;
 class ReadingPage;
 class WordPage;
@@ -74,13 +76,21 @@ public:
     void importNotes(const QString &path);
     void importTheo(const QString &path);
     // The File menu's import and export commands. They hand their rows to the
-    // export and import window, so they stay unbound until it exists.
+    // export and import window, so they are bound only while one serves them.
     bool _subImportIntro_Action();
     bool _subImportNotes_Action();
     bool _subImportTheo_Action();
     bool _subExpIntro_Action();
     bool _subExpNotes_Action();
     bool _subExpTheo_Action();
+
+    // --- Commands that open other windows through the registry (windowitems.cpp)
+    // The editor adds a note at the verse of a result row; false when the row
+    // has no verse or no editor serves.
+    bool createNoteAt(const QTreeWidgetItem *row);
+    bool _editCreateNote_Action();
+    bool _menuPreferences_Action();
+    bool _utilInserter_Action();
 
     QStackedWidget *PagePanel1 = nullptr;
 
@@ -136,9 +146,9 @@ public:
     int prevChOneMultiBis = -1, prevChTwoMultiBis = -1, prevVsOneMultiBis = -1, prevVsTwoMultiBis = -1;
     bool parallOneDirty = false, parallTwoDirty = false;
 
-    QTextEdit *speechArea() const;
+    QTextEdit *speechArea() const override;
 
-    // --- Help pop-ups and the tips balloon (tipsballoon.cpp)
+    // --- Help buttons and the tips balloon they open (helpbuttons.cpp)
     void hideTips();
     bool tipsShown() const;
 
@@ -169,12 +179,7 @@ public:
     std::unique_ptr<SpeechButtonHost> speechHost;
     AnchorLayout *windowAnchors = nullptr;
     Toolbar1 *Toolbar11 = nullptr;
-    DesignCanvas *tipsCanvas = nullptr;
-    DesignCanvas *TipsCanvasMain = nullptr;
-    QTextEdit *TipsTextArea = nullptr;
-    DesignCanvas *TipsCanvasLeft = nullptr;
-    DesignCanvas *TipsCanvasBottom = nullptr;
-    DesignCanvas *TipsCanvasTop = nullptr;
+    TipsBalloon *tipsCanvas = nullptr;
     QFrame *Separator1 = nullptr;
 
     QTimer TimerLoad;
@@ -200,14 +205,6 @@ public:
     void Toolbar11_Action(QAction *item);
     void PagePanel1_Change();
     void tipsCanvas_Open();
-    void TipsCanvasMain_Paint(QPainter &g);
-    void TipsTextArea_Open();
-    bool TipsTextArea_MouseDown(int x, int y);
-    void TipsTextArea_TextChange();
-    void TipsTextArea_SelChange();
-    void TipsCanvasLeft_Paint(QPainter &g);
-    void TipsCanvasBottom_Paint(QPainter &g);
-    void TipsCanvasTop_Paint(QPainter &g);
     void Separator1_Open();
     void TimerLoad_Action();
     void TimerSearchNormal_Action();
@@ -267,14 +264,13 @@ private:
     void setTitle();
     void connectFrame();
     void bindViewMenu();
+    void bindWindowItems();
     void pressSearch(QAbstractButton *button);
     // The six help buttons, the pages' own order of the page numbers.
     enum class Help { Synopsis, Concordance, Compare, Reading, Word, Intro };
     void connectHelpButtons();
     void showHelp(QWidget *button, int x, int y, Help kind);
     QString helpText(Help kind) const;
-    void setTipsFont();
-    void placeTips();
     void openLink(const QUrl &address);
     void returnMyIcon(bool dark);
 
@@ -300,16 +296,6 @@ private:
     void createPages();
     void createWindowControls();
     void createTimers();
-    // Where the balloon stands: its window rectangle for a content area
-    // m_tipsAtWidth wide, whether it follows the right edge, and its pointer's
-    // place inside it.
-    QRect m_tipsRect;
-    int m_tipsAtWidth = 0;
-    bool m_tipsRightAnchor = true;
-    QPoint m_tipsPointer;
-    QString m_tipsFontName = QStringLiteral("SmallSystem");
-    int m_tipsFontSize = 0;
-    bool m_settingTipsFont = false;
     ReadingPage *m_reading = nullptr;
     WordPage *m_word = nullptr;
     TopicsPage *m_topics = nullptr;

@@ -12,9 +12,7 @@
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
 #include "pagekit/anchorlayout.h"
-#include "pagekit/designcanvas.h"
 #include "pagekit/designrows.h"
-#include "pagekit/eventhook.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "mainwindow/pages/topics/topicspage.h"
@@ -22,10 +20,10 @@
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
+#include "pagekit/tipsballoon.h"
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QUrl>
@@ -89,7 +87,6 @@ void mainWin::CreateControls()
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     Toolbar11_Open();
     tipsCanvas_Open();
-    TipsTextArea_Open();
     Separator1_Open();
     connectFrame();
 }
@@ -134,35 +131,10 @@ void mainWin::createWindowControls()
     // it; the separator runs past both sides of the window along its top.
     applyDesignRows({
         {slot(tipsCanvas), "tipsCanvas", -1, nullptr, {163, 512, 398, 210}, locks("T R"), noFont()},
-        {slot(TipsCanvasMain), "TipsCanvasMain", -1, "tipsCanvas", {188, 536, 371, 170}, locks("L T R B"), noFont()},
-        {slot(TipsTextArea), "TipsTextArea", -1, "TipsCanvasMain", {192, 541, 363, 162}, locks("L T R B"), smallFont(),
-         nullptr, Disabled},
-        {slot(TipsCanvasLeft), "TipsCanvasLeft", -1, "tipsCanvas", {169, 603, 20, 43}, locks("L T"), noFont(), nullptr,
-         Hidden},
-        {slot(TipsCanvasBottom), "TipsCanvasBottom", -1, "tipsCanvas", {512, 702, 43, 20}, locks("R B"), noFont(),
-         nullptr, Hidden},
-        {slot(TipsCanvasTop), "TipsCanvasTop", -1, "tipsCanvas", {344, 517, 43, 20}, locks("L T"), noFont(), nullptr,
-         Hidden},
         {slot(Separator1), "Separator1", -1, nullptr, {-29, -6, 908, 4}, locks("L T R"), noFont()},
     }, contentArea, *windowAnchors);
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    // The text fills its own background in the body's colour (the body's
-    // paint keeps the two equal): a see-through text area showed whatever the
-    // window had drawn there before, other pages' controls among it.
-    TipsTextArea->setFrameShape(QFrame::NoFrame);
-    TipsTextArea->viewport()->setAutoFillBackground(true);
-
-    connect(TipsCanvasMain, &DesignCanvas::Paint, this, &mainWin::TipsCanvasMain_Paint);
-    connect(TipsCanvasLeft, &DesignCanvas::Paint, this, &mainWin::TipsCanvasLeft_Paint);
-    connect(TipsCanvasBottom, &DesignCanvas::Paint, this, &mainWin::TipsCanvasBottom_Paint);
-    connect(TipsCanvasTop, &DesignCanvas::Paint, this, &mainWin::TipsCanvasTop_Paint);
-    connect(TipsTextArea, &QTextEdit::textChanged, this, &mainWin::TipsTextArea_TextChange);
-    connect(TipsTextArea, &QTextEdit::selectionChanged, this, &mainWin::TipsTextArea_SelChange);
-    EventHook::on(TipsTextArea->viewport(), QEvent::MouseButtonPress, [this](QEvent *event) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        return TipsTextArea_MouseDown(at.x(), at.y());
-    });
 }
 
 void mainWin::createTimers()

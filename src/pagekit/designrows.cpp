@@ -87,7 +87,8 @@ void applyFlags(QWidget *widget, unsigned flags)
         field->setFrame(!(flags & NoBorder));
 }
 
-// The text areas of the main window all show read-only, styled text on white.
+} // namespace
+
 void setUpTextArea(QTextEdit *area)
 {
     area->setReadOnly(true);
@@ -102,8 +103,6 @@ void setUpTextArea(QTextEdit *area)
     palette.setColor(QPalette::Text, QColor(QRgb(0x000000)));
     area->setPalette(palette);
 }
-
-} // namespace
 
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
 {

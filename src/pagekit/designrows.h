@@ -10,6 +10,7 @@
 #include <vector>
 
 class AnchorLayout;
+class QTextEdit;
 class QWidget;
 
 // The font a design row names: the system font, its small variant or the
@@ -92,6 +93,10 @@ struct LocalizedCaption
 // registers it with the anchor layout at its design rectangle. Returns the
 // controls whose texts are localized constants.
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
+
+// The look of the windows' text areas: read-only, styled text on white, a
+// tab stop all the same. The design rows give it to every text area.
+void setUpTextArea(QTextEdit *area);
 
 // The texts of the localized controls in a language ("bn", or empty for the
 // system language).

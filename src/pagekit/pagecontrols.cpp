@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace PageControls {
@@ -46,16 +44,6 @@ bool isNavigationOrEditingKey(const QKeyEvent *key)
     return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
         || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Undo)
         || key->matches(QKeySequence::Redo);
-}
-
-bool startCharacterMap()
-{
-    for (const char *name : {"gucharmap", "kcharselect"}) {
-        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!program.isEmpty() && QProcess::startDetached(program, {}))
-            return true;
-    }
-    return false;
 }
 
 void setPixelSize(QWidget *control, int size)

@@ -20,10 +20,6 @@ void selectRow(QTreeWidget *list, int row, const std::function<void()> &changed)
 // deleting, and the clipboard and undo shortcuts.
 bool isNavigationOrEditingKey(const QKeyEvent *key);
 
-// Starts the desktop's character map (without a shell); false when none
-// could be started.
-bool startCharacterMap();
-
 // Sets the control's font size in pixels; no font change when it has it.
 void setPixelSize(QWidget *control, int size);
 

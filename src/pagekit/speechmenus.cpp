@@ -4,7 +4,7 @@
 #include "speech/speechtext.h"
 #include "speech/voices.h"
 
-#include "controls/appearance.h"
+#include "pagekit/textmarks.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
@@ -25,20 +25,12 @@ QString selectedText(const QTextCursor &cursor)
     return text;
 }
 
-// The ancient versions are written in this colour under the verses.
-QColor versionTextColor(const QWidget *widget)
+bool selectionInAncientVersion(const QTextEdit *area, const QTextCursor &selection)
 {
-    return Appearance::lightDark(widget, QColor(0x005400), QColor(0x00FF00));
-}
-
-bool selectionInVersionColour(const QTextEdit *area, const QTextCursor &selection)
-{
-    // The colour of the first selected character stands for the selection.
+    // The first selected character stands for the selection.
     QTextCursor first(area->document());
     first.setPosition(selection.selectionStart() + 1);
-    const QTextCharFormat format = first.charFormat();
-    return format.hasProperty(QTextFormat::ForegroundBrush)
-        && format.foreground().color().rgb() == versionTextColor(area).rgb();
+    return TextMarks::isAncientVersion(first.charFormat());
 }
 
 // The selection to prepare. A lone space selected is widened to the six
@@ -56,7 +48,7 @@ Speech::Selection takeSelection(QTextEdit *area, SpeechPane pane)
         area->setTextCursor(cursor);
         text = selectedText(cursor);
     }
-    return {text, pane == SpeechPane::Apparatus, selectionInVersionColour(area, cursor)};
+    return {text, pane == SpeechPane::Apparatus, selectionInAncientVersion(area, cursor)};
 }
 
 // The tag for a selection, or nothing when no installed voice reads it.
@@ -149,13 +141,12 @@ bool SpeechMenus::_stopSpeechMenu_Action()
     return true;
 }
 
-void SpeechMenus::prepareEditMenu(QAction *startItem, QAction *stopItem)
+void SpeechMenus::prepareEditMenu(QAction *startItem, QAction *stopItem, QTextEdit *area)
 {
     const bool speaking = Speaker::instance().isSpeaking();
     if (stopItem)
         stopItem->setEnabled(speaking);
     if (!startItem)
         return;
-    QTextEdit *area = !speaking && editMenuArea ? editMenuArea() : nullptr;
-    startItem->setEnabled(area && loadSpeechMenus(area, startItem));
+    startItem->setEnabled(!speaking && area && loadSpeechMenus(area, startItem));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -38,10 +36,7 @@ public:
     static bool _startSpeechMenu_Action(QAction *startItem, QWidget *parent = nullptr);
     static bool _stopSpeechMenu_Action();
 
-    // The menu-bar update of the two Edit menu items.
-    static void prepareEditMenu(QAction *startItem, QAction *stopItem);
-
-    // The text area whose selection the Edit menu reads on the page shown;
-    // null on the pages where it reads nothing. Set by the main window.
-    static inline std::function<QTextEdit *()> editMenuArea;
+    // The menu-bar update of the two Edit menu items; area is the front
+    // window's text area whose selection the start item reads, or null.
+    static void prepareEditMenu(QAction *startItem, QAction *stopItem, QTextEdit *area);
 };

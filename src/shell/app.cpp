@@ -12,6 +12,7 @@
 #include "localization/language.h"
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
+#include "windowkit/windowrequests.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("1.2.5"));
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_CancelClose);
+    bindWindowItems();
 }
 
 App::~App() = default;
@@ -112,10 +114,47 @@ void App::trimMenus()
     bar.removeItem(MenuItem::appleSep);
 }
 
+namespace {
+
+// An item that opens a window through the registry: bound while a window
+// serves the request, so that it is shown disabled until one does. Most of
+// them first close the reference pop-up and the word inserter.
+template <WindowRequest R, typename... Args>
+void bindRequest(MenuBindings &bindings, MenuItem item, bool closeOthers, Args... args)
+{
+    bindings.bind(
+        item,
+        [closeOthers, args...] {
+            if (closeOthers)
+                Titbits::CloseTheWindows();
+            return WindowRequests::ask<R>(args...);
+        },
+        WindowRequests::availability(R));
+}
+
+} // namespace
+
+void App::bindWindowItems()
+{
+    using enum MenuItem;
+    using enum WindowRequest;
+    // The books window closes itself when it is asked for while open.
+    bindRequest<Books>(m_bindings, utilAbbrev, false);
+    bindRequest<Editor>(m_bindings, utilIntro, true, EntryKind::Intros, QString());
+    bindRequest<Editor>(m_bindings, utilNotes, true, EntryKind::Notes, QString());
+    bindRequest<Editor>(m_bindings, utilEditor, true, EntryKind::Theo, QString());
+    // No map named: the maps window opens as from its menu.
+    bindRequest<Maps>(m_bindings, utilPict, true, QString());
+    bindRequest<Versions>(m_bindings, utilVersion, true);
+    bindRequest<Statistics>(m_bindings, utilStatistics, true);
+    bindRequest<KeyWords>(m_bindings, utilHebrew, true);
+    bindRequest<Months>(m_bindings, utilMonths, true);
+    bindRequest<About>(m_bindings, appleAbout, false);
+    bindRequest<CheckUpdates>(m_bindings, appleUpdate, false);
+}
+
 void App::bindMenus()
 {
-    // The utility, editor, versions, about and update windows bind their items
-    // here as they are built; until then those items are shown disabled.
     m_bindings.bind(MenuItem::FileClose, [this] { return _fileclose_Action(); });
     m_bindings.bind(MenuItem::StartSpeechMenu, [] {
         return SpeechMenus::_startSpeechMenu_Action(MenuBar1::instance().item(MenuItem::StartSpeechMenu),
@@ -127,7 +166,9 @@ void App::bindMenus()
 void App::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    SpeechMenus::prepareEditMenu(bar.item(MenuItem::StartSpeechMenu), bar.item(MenuItem::stopSpeechMenu));
+    const MenuCommandTarget *front = bar.frontTarget();
+    SpeechMenus::prepareEditMenu(bar.item(MenuItem::StartSpeechMenu), bar.item(MenuItem::stopSpeechMenu),
+                                 front ? front->speechArea() : nullptr);
     QAction *subLang = bar.item(MenuItem::subLang);
     if (Titbits::banglaInUse()) {
         if (!Titbits::systemIsBangla)

@@ -83,6 +83,8 @@ private:
     void Event_AppearanceChanged();
     void trimMenus();
     void bindMenus();
+    // The items of the windows reached through the registry.
+    void bindWindowItems();
     static void emptyHelpFolder();
     bool _fileclose_Action() { return false; }
 

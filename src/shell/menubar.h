@@ -46,6 +46,9 @@ public:
     // Runs a command as if the user had chosen the entry.
     void route(MenuItem item);
 
+    // The active window when it takes menu commands of its own, else null.
+    MenuCommandTarget *frontTarget() const;
+
 private:
     struct Entry
     {
@@ -61,7 +64,6 @@ private:
     QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
     void addSeparator(QMenu *menu, MenuItem item);
     void keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable);
-    MenuCommandTarget *frontTarget() const;
     void prepareEditCommands();
     bool runEditCommand(MenuItem item);
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QTextEdit;
+
 // Every item of the menu bar: menus, entries and separators. The bar, the
 // handlers and the enable-menus events name items by these constants, so a
 // misspelt item is a compile error; the names are those of the items' text
@@ -69,17 +71,24 @@ class MenuBindings
 public:
     using Handler = std::function<bool()>;
 
-    void bind(MenuItem item, Handler handler) { m_handlers[int(item)] = std::move(handler); }
-    bool binds(MenuItem item) const { return bool(m_handlers[int(item)]); }
-    // Runs the handler bound to the item; false when there is none.
-    bool run(MenuItem item) const
+    // With a test of availability, the item is bound only while it answers
+    // true: a command whose window is missing stays disabled, as if unbound.
+    void bind(MenuItem item, Handler handler, std::function<bool()> available = {})
     {
-        const Handler &handler = m_handlers[int(item)];
-        return handler && handler();
+        m_handlers[int(item)] = std::move(handler);
+        m_available[int(item)] = std::move(available);
     }
+    bool binds(MenuItem item) const
+    {
+        const std::function<bool()> &available = m_available[int(item)];
+        return m_handlers[int(item)] && (!available || available());
+    }
+    // Runs the handler bound to the item; false when there is none.
+    bool run(MenuItem item) const { return binds(item) && m_handlers[int(item)](); }
 
 private:
     std::array<Handler, MenuItems::count> m_handlers;
+    std::array<std::function<bool()>, MenuItems::count> m_available;
 };
 
 // What the menu bar asks of the application and of the front window.
@@ -90,4 +99,6 @@ public:
     virtual const MenuBindings &menuBindings() const = 0;
     // Enables, disables, checks and re-captions items before the menus are used.
     virtual void Event_EnableMenuItems() {}
+    // The text area whose selection the Edit menu reads aloud; none by default.
+    virtual QTextEdit *speechArea() const { return nullptr; }
 };

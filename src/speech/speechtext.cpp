@@ -84,7 +84,7 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
     prepared.script = scriptOfFirstLetter(text);
     if (prepared.script == Script::Bangla && variant == Variant::ContextMenu && selection.inApparatusPane)
         prepared.script = Script::None;
-    else if (prepared.script == Script::None && (namesTheVulgateTranslator(label) || selection.inVersionColour))
+    else if (prepared.script == Script::None && (namesTheVulgateTranslator(label) || selection.inAncientVersion))
         prepared.script = Script::Latin;
 
     switch (prepared.script) {

@@ -16,7 +16,7 @@ enum class Script { None, Hebrew, Greek, Bangla, Latin, Syriac };
 // symbols, marks and format characters before it do not decide: a verse that
 // opens with a quotation mark or a number is read by the voice of its words.
 // Letters of any other script (Latin included) give None; Latin is told by
-// the label or the colour of the selection.
+// the label or the ancient-version mark of the selection.
 Script scriptOfFirstLetter(const QString &text);
 
 // The context menus drop the label of every line and turn the Bangla colon
@@ -27,7 +27,7 @@ struct Selection
 {
     QString text;                 // the selected text, lines ended by "\n"
     bool inApparatusPane = false; // the notes pane under the Bible text
-    bool inVersionColour = false; // drawn in the colour of the ancient versions
+    bool inAncientVersion = false; // marked as the text of an ancient version
 };
 
 struct PreparedSpeech

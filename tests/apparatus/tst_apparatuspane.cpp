@@ -8,6 +8,7 @@
 #include "refwindows/refswindows.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/userdatabase.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -272,7 +274,8 @@ private Q_SLOTS:
         QCOMPARE(recorded, 2);
 
         QList<QTextEdit *> zoomed;
-        Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
+        WindowRequests::serve<WindowRequest::Zoom>([&zoomed](QTextEdit *area) { zoomed << area; });
+        const auto unset = qScopeGuard([] { WindowRequests::withdraw(WindowRequest::Zoom); });
         select(&column, 1, 1);
         {
             TextMenus::CopyZoomMenu menu(&column, false);
@@ -294,7 +297,6 @@ private Q_SLOTS:
         }
         column.clear();
         QVERIFY(TextMenus::CopyZoomMenu(&column, false).menu()->isEmpty());
-        Apparatus::zoomArea = nullptr;
     }
 
     void introFieldGroups()

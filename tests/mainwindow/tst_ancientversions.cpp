@@ -4,6 +4,7 @@
 #include "localization/localizedtext.h"
 #include "mainwindow/fonts.h"
 #include "pagekit/listbox.h"
+#include "pagekit/textmarks.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/versions/ancientversions.h"
@@ -229,6 +230,9 @@ private Q_SLOTS:
         QCOMPARE(family(formatAt(hebrew, 0)), Titbits::hebrewFontName);
         QCOMPARE(formatAt(hebrew, 0).foreground().color(), QColor(VersionColors::verse(dark)));
         QCOMPARE(formatAt(hebrewLabel, 2).foreground().color(), QColor(VersionColors::label(dark)));
+        // The verse carries the mark the speech menus tell it by; its label does not.
+        QVERIFY(TextMarks::isAncientVersion(formatAt(hebrew, 0)));
+        QVERIFY(!TextMarks::isAncientVersion(formatAt(hebrewLabel, 2)));
 
         // A Latin line: label and verse on one left-aligned line, no Hebrew face.
         if (on.contains(5)) {
@@ -239,6 +243,7 @@ private Q_SLOTS:
             QCOMPARE(formatAt(latin, 1).foreground().color(), QColor(VersionColors::label(dark)));
             const QTextCharFormat verse = formatAt(latin, int(labels.last().size()) + 2);
             QCOMPARE(verse.foreground().color(), QColor(VersionColors::verse(dark)));
+            QVERIFY(TextMarks::isAncientVersion(verse));
             QVERIFY(family(verse) != Titbits::hebrewFontName);
         } else {
             QVERIFY(!text.contains(QStringLiteral("Jerome")));
@@ -252,6 +257,7 @@ private Q_SLOTS:
         end.movePosition(QTextCursor::End);
         const QColor plain = dark ? QColor(Qt::white) : Appearance::textColor(area);
         QCOMPARE(end.charFormat().foreground().color(), plain);
+        QVERIFY(!TextMarks::isAncientVersion(end.charFormat()));
     }
 
     // Unticking the languages box takes the block away; the versions' flags alone do not.

@@ -1,4 +1,5 @@
 #include "offscreenscreen.h"
+#include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "introductions/generalintro.h"
 #include "introductions/introentry.h"
@@ -143,6 +144,8 @@ class TestIntroPage : public QObject
 {
     Q_OBJECT
 
+    // The zoom buttons show the page's own state while a zoom window serves them.
+    FakeZoomWindow zoomWindow;
     QString genesisTag;
 
 private Q_SLOTS:

@@ -12,6 +12,7 @@
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "pagekit/designcanvas.h"
+#include "pagekit/tipsballoon.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/menubar.h"
 #include "settings/prefsrecord.h"
@@ -247,27 +248,27 @@ private Q_SLOTS:
         help->setEnabled(true);
         clickMiddle(help);
         QVERIFY(win.tipsShown());
-        QCOMPARE(win.TipsTextArea->toPlainText(),
+        QCOMPARE(win.tipsCanvas->TipsTextArea->toPlainText(),
                  txt::Titbits::kFirstRef() + QLatin1Char('\n') + txt::Titbits::kFirstRefSecond());
-        QVERIFY(win.TipsCanvasTop->isVisible());
-        QVERIFY(!win.TipsCanvasLeft->isVisible());
+        QVERIFY(win.tipsCanvas->TipsCanvasTop->isVisible());
+        QVERIFY(!win.tipsCanvas->TipsCanvasLeft->isVisible());
         const QRect balloon = inWindow(win.tipsCanvas);
         const QRect button = inWindow(help);
         QCOMPARE(balloon.right() + 1, win.contentArea->width());
         QCOMPARE(balloon.top(), button.bottom() + 1);
         // The text gets the balloon's height less the body's margins.
-        QCOMPARE(win.TipsTextArea->height(), balloon.height() - 48);
+        QCOMPARE(win.tipsCanvas->TipsTextArea->height(), balloon.height() - 48);
         // The text lies on the body's colour, not on what the window drew
         // there before: the first line's top margin is blank.
-        QTRY_COMPARE(win.contentArea->grab().toImage().pixelColor(inWindow(win.TipsTextArea).topLeft() + QPoint(60, 1)),
+        QTRY_COMPARE(win.contentArea->grab().toImage().pixelColor(inWindow(win.tipsCanvas->TipsTextArea).topLeft() + QPoint(60, 1)),
                      win.palette().color(QPalette::Window));
-        const QRect pointer = inWindow(win.TipsCanvasTop);
+        const QRect pointer = inWindow(win.tipsCanvas->TipsCanvasTop);
         QVERIFY(qAbs(pointer.center().x() - button.center().x()) <= 1);
         // The window grows: the balloon keeps to the right edge, as its button does.
         win.resize(win.width() + 60, win.height());
         QTRY_COMPARE(inWindow(win.tipsCanvas).right() + 1, win.contentArea->width());
         // Its middle less half the pointer, the half dropped.
-        QCOMPARE(inWindow(win.TipsCanvasTop).left(), int(inWindow(help).left() + help->width() / 2.0 - 21.5));
+        QCOMPARE(inWindow(win.tipsCanvas->TipsCanvasTop).left(), int(inWindow(help).left() + help->width() / 2.0 - 21.5));
         // A release outside the button leaves it; one inside closes it.
         clickAt(help, QPoint(0, 5));
         QVERIFY(win.tipsShown());
@@ -287,12 +288,12 @@ private Q_SLOTS:
         QVERIFY(!win.tipsShown());
         clickMiddle(help);
         QVERIFY(win.tipsShown());
-        QVERIFY(win.TipsCanvasLeft->isVisible());
+        QVERIFY(win.tipsCanvas->TipsCanvasLeft->isVisible());
         const QRect balloon = inWindow(win.tipsCanvas);
         const QRect button = inWindow(help);
         QCOMPARE(balloon.height(), 210);
         QCOMPARE(balloon.left(), button.right() + 1);
-        QVERIFY(win.TipsTextArea->toPlainText().startsWith(QLatin1String("In biblical studies")));
+        QVERIFY(win.tipsCanvas->TipsTextArea->toPlainText().startsWith(QLatin1String("In biblical studies")));
         // Any release closes this one, even outside.
         clickAt(help, QPoint(help->width() + 5, 3));
         QVERIFY(!win.tipsShown());
@@ -307,8 +308,8 @@ private Q_SLOTS:
         win.intro().SetMenusLanguage(false);
         clickMiddle(win.intro().helpTikaIntro);
         QVERIFY(win.tipsShown());
-        QCOMPARE(win.TipsTextArea->toPlainText(), txt::Titbits::kFirstRef());
-        QTest::mouseClick(win.TipsTextArea->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(win.tipsCanvas->TipsTextArea->toPlainText(), txt::Titbits::kFirstRef());
+        QTest::mouseClick(win.tipsCanvas->TipsTextArea->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         QVERIFY(!win.tipsShown());
         clickMiddle(win.intro().helpTikaIntro);
         QVERIFY(win.tipsShown());

@@ -125,7 +125,7 @@ private Q_SLOTS:
         const int counts[] = {40, 36, 9, 41, 23, 39, 16};
         for (int i = 0; i < 7; ++i)
             QTest::addRow("page %d", i) << i << counts[i];
-        QTest::newRow("window") << -1 << 8; // the page panel, the tips balloon's six parts, the separator
+        QTest::newRow("window") << -1 << 3; // the page panel, the tips balloon, the separator
     }
     void everyControlIsMade()
     {

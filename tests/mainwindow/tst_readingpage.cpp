@@ -1,3 +1,4 @@
+#include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
@@ -16,6 +17,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "windowkit/windowrequests.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +104,9 @@ QString paneLine(int row)
 class TestReadingPage : public QObject
 {
     Q_OBJECT
+
+    // The zoom buttons show the page's own state while a zoom window serves them.
+    FakeZoomWindow zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()
@@ -376,10 +381,11 @@ private Q_SLOTS:
         QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
         ReadingPage &p = page();
         p.bibleFld->selectAll();
-        QList<QTextEdit *> zoomed;
-        const auto unset = qScopeGuard([] { Apparatus::zoomArea = nullptr; });
-        if (zoomer)
-            Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
+        const QList<QTextEdit *> &zoomed = zoomWindow.zoomed;
+        zoomWindow.zoomed.clear();
+        const auto serveAgain = qScopeGuard([this] { zoomWindow.serve(); });
+        if (!zoomer)
+            zoomWindow.withdraw();
         QStringList items;
         bool zoomEnabled = false;
         QTimer::singleShot(0, [&] {
@@ -406,6 +412,79 @@ private Q_SLOTS:
         QVERIFY(items.contains(txt::Titbits::kZoomTxt()));
         QCOMPARE(zoomEnabled, zoomer);
         QCOMPARE(zoomed, zoomer ? QList<QTextEdit *>{p.bibleFld} : QList<QTextEdit *>{});
+    }
+
+    // The zoom buttons are offered while a zoom window serves them, and open
+    // it on their own pane; without one they stay disabled, the page's own
+    // choice kept for when one comes.
+    void zoomButtonsFollowTheRegistry()
+    {
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        QVERIFY(p.Canvas24->isEnabled());
+        zoomWindow.zoomed.clear();
+        Q_EMIT p.Canvas24->mouseUp(5, 5);
+        QCOMPARE(zoomWindow.zoomed, QList<QTextEdit *>{p.bibleFld});
+        const auto serveAgain = qScopeGuard([this] { zoomWindow.serve(); });
+        zoomWindow.withdraw();
+        QVERIFY(!p.Canvas24->isEnabled());
+        zoomWindow.serve();
+        QVERIFY(p.Canvas24->isEnabled());
+    }
+
+    // A result row's "Create biblical note", from its context menu and from
+    // the Edit menu, asks the editor for a note at the row's verse; with no
+    // editor the context item is disabled and the Edit menu item unbound.
+    void createNoteAtARow_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("editor window") << true;
+        QTest::newRow("no editor window") << false;
+    }
+    void createNoteAtARow()
+    {
+        QFETCH(bool, editor);
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        ReadingPage &p = page();
+        const int row = 2;
+        QTreeWidgetItem *item = p.RefList->topLevelItem(row);
+        QVERIFY(item);
+        const QString key =
+            ScriptureStore::instance().arrayPair.at(item->data(0, Qt::UserRole).toLongLong()).Left.trimmed();
+        QList<std::pair<EntryKind, QString>> asked;
+        const auto withdraw = qScopeGuard([] { WindowRequests::withdraw(WindowRequest::Editor); });
+        if (editor) {
+            WindowRequests::serve<WindowRequest::Editor>(
+                [&asked](EntryKind kind, const QString &verseKey) { asked.append({kind, verseKey}); });
+        }
+        bool itemEnabled = !editor;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu->actions().isEmpty())
+                return;
+            QAction *create = menu->actions().first();
+            itemEnabled = create->text() == txt::Titbits::kCreateNote() && create->isEnabled();
+            if (itemEnabled) {
+                menu->setActiveAction(create);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QTest::mousePress(p.RefList->viewport(), Qt::RightButton, {}, p.RefList->visualItemRect(item).center());
+        QCOMPARE(itemEnabled, editor);
+        QCOMPARE(asked.size(), editor ? 1 : 0);
+
+        window().SetToolBar(0);
+        p.RefList->setCurrentItem(item);
+        const MenuBindings &menus = window().menuBindings();
+        QCOMPARE(menus.binds(MenuItem::editCreateNote), editor);
+        QCOMPARE(menus.run(MenuItem::editCreateNote), editor);
+        QCOMPARE(asked.size(), editor ? 2 : 0);
+        for (const auto &[kind, verseKey] : asked) {
+            QCOMPARE(kind, EntryKind::Notes);
+            QCOMPARE(verseKey, key);
+        }
     }
 
     // A search pressed before the book's chapters are in waits for them.

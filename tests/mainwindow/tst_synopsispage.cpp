@@ -1,3 +1,4 @@
+#include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
@@ -5,6 +6,7 @@
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "pagekit/listbox.h"
+#include "pagekit/textmarks.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "scripture/store/digits.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -141,6 +144,9 @@ QString screenshotPath(const QString &name)
 class tst_SynopsisPage : public QObject
 {
     Q_OBJECT
+
+    // The zoom buttons show the page's own state while a zoom window serves them.
+    FakeZoomWindow zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()
@@ -355,6 +361,14 @@ private Q_SLOTS:
         QVERIFY(original.contains(QStringLiteral("[[Mt 3:13]]")));
         const QString banglaText = expectedLines({{0, 3, 13, 13}}).constFirst().section(QStringLiteral("]] "), 1);
         QVERIFY(original.contains(banglaText));
+        // The source-language line is marked as an ancient version's text, the
+        // Bangla text is not.
+        QTextDocument *column = page().synopsisFld[0]->document();
+        QTextCursor at(column);
+        at.setPosition(int(original.indexOf(QStringLiteral("[[Mt 3:13]]"))) + 3);
+        QVERIFY(TextMarks::isAncientVersion(at.charFormat()));
+        at.setPosition(int(original.indexOf(banglaText)) + 2);
+        QVERIFY(!TextMarks::isAncientVersion(at.charFormat()));
         page().extraLangSyn->click();
         QVERIFY(QTest::qWaitFor([] { return !window().TimerSyn.isActive(); }));
         QCOMPARE(columnLines(0), plain);

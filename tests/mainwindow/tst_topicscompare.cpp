@@ -1,3 +1,4 @@
+#include "zoomwindow.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "pagekit/listbox.h"
@@ -13,6 +14,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "windowkit/windowrequests.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +116,9 @@ struct Selector
 class TestTopicsCompare : public QObject
 {
     Q_OBJECT
+
+    // The zoom buttons show the page's own state while a zoom window serves them.
+    FakeZoomWindow zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()
@@ -397,10 +402,11 @@ private Q_SLOTS:
         cursor.setPosition(0);
         cursor.setPosition(selected, QTextCursor::KeepAnchor);
         pane.setTextCursor(cursor);
-        QList<QTextEdit *> zoomed;
-        const auto unset = qScopeGuard([] { Apparatus::zoomArea = nullptr; });
-        if (zoomer)
-            Apparatus::zoomArea = [&zoomed](QTextEdit *area) { zoomed << area; };
+        const QList<QTextEdit *> &zoomed = zoomWindow.zoomed;
+        zoomWindow.zoomed.clear();
+        const auto serveAgain = qScopeGuard([this] { zoomWindow.serve(); });
+        if (!zoomer)
+            zoomWindow.withdraw();
         QMenu menu;
         PaneMenu::build(&pane, &menu);
         const QString copyCaption = txt::Titbits::kCopy();
@@ -417,7 +423,7 @@ private Q_SLOTS:
         QCOMPARE(zoomItem != nullptr, filled);
         if (zoomItem) {
             QCOMPARE(zoomItem->isEnabled(), zoomer);
-            // The zoom window opens on this pane through the texts' one hook.
+            // The zoom window opens on this pane through the registry.
             QVERIFY(PaneMenu::act(zoomItem, &pane));
             QCOMPARE(zoomed, zoomer ? QList<QTextEdit *>{&pane} : QList<QTextEdit *>{});
         }

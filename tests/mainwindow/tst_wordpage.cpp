@@ -1,4 +1,5 @@
 #include "typing.h"
+#include "zoomwindow.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "pagekit/listbox.h"
@@ -12,6 +13,7 @@
 #include "search/wordentry.h"
 #include "search/wordsearch.h"
 #include "settings/settings.h"
+#include "windowkit/windowrequests.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -157,6 +160,9 @@ QColor colourAt(const QTextEdit *area, int position)
 class TestWordPage : public QObject
 {
     Q_OBJECT
+
+    // The zoom buttons show the page's own state while a zoom window serves them.
+    FakeZoomWindow zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()
@@ -562,6 +568,24 @@ private Q_SLOTS:
             return written.open(QIODevice::ReadOnly) ? written.readAll().trimmed() : QByteArray();
         };
         QTRY_COMPARE(writtenCount(), QByteArray("0"));
+        QVERIFY(!p.wordInsertBtn->isEnabled());
+    }
+
+    // The word-list button is offered while an inserter window serves it, and
+    // a release inside it asks for the inserter typing into the search field.
+    void inserterButtonFollowsTheRegistry()
+    {
+        WordPage &p = page();
+        QVERIFY(!p.wordInsertBtn->isEnabled());
+        QList<QLineEdit *> fields;
+        WindowRequests::serve<WindowRequest::Inserter>([&fields](QLineEdit *field) { fields << field; });
+        const auto withdraw = qScopeGuard([] { WindowRequests::withdraw(WindowRequest::Inserter); });
+        QVERIFY(p.wordInsertBtn->isEnabled());
+        Q_EMIT p.wordInsertBtn->mouseUp(0, 5); // on the edge: nothing
+        QVERIFY(fields.isEmpty());
+        Q_EMIT p.wordInsertBtn->mouseUp(p.wordInsertBtn->width() / 2, p.wordInsertBtn->height() / 2);
+        QCOMPARE(fields, QList<QLineEdit *>{p.VerseFld});
+        WindowRequests::withdraw(WindowRequest::Inserter);
         QVERIFY(!p.wordInsertBtn->isEnabled());
     }
 

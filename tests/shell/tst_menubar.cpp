@@ -3,8 +3,10 @@
 #include "localization/localizedtext.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
+#include "windowkit/windowrequests.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -144,6 +146,55 @@ private Q_SLOTS:
         QVERIFY(bar().item(MenuItem::EditCopy)->isEnabled());
         bar().route(MenuItem::EditCut);
         QCOMPARE(field->text(), QString());
+    }
+
+    // The items of the windows reached through the registry are offered only
+    // while a window serves them, and then reach it with their arguments.
+    void windowItemsFollowTheRegistry()
+    {
+        FrontWindow front;
+        front.show();
+        QApplication::setActiveWindow(&front);
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        using enum MenuItem;
+        const MenuItem items[] = {utilAbbrev, utilIntro, utilNotes, utilEditor, utilPict, utilVersion,
+                                  utilStatistics, utilHebrew, utilMonths, appleAbout, appleUpdate};
+        bar().prepareMenus();
+        for (MenuItem item : items)
+            QVERIFY2(!bar().item(item)->isEnabled(), MenuItems::name(item));
+
+        int statistics = 0;
+        QList<std::pair<EntryKind, QString>> edited;
+        QStringList maps;
+        WindowRequests::serve<WindowRequest::Statistics>([&] { ++statistics; });
+        WindowRequests::serve<WindowRequest::Editor>(
+            [&](EntryKind kind, const QString &key) { edited.append({kind, key}); });
+        WindowRequests::serve<WindowRequest::Maps>([&](const QString &map) { maps << map; });
+        const auto withdraw = qScopeGuard([] {
+            for (WindowRequest request : {WindowRequest::Statistics, WindowRequest::Editor, WindowRequest::Maps})
+                WindowRequests::withdraw(request);
+        });
+        bar().prepareMenus();
+        for (MenuItem item : {utilStatistics, utilIntro, utilNotes, utilEditor, utilPict})
+            QVERIFY2(bar().item(item)->isEnabled(), MenuItems::name(item));
+        QVERIFY(!bar().item(appleAbout)->isEnabled());
+        bar().route(utilStatistics);
+        bar().route(utilNotes);
+        bar().route(utilEditor);
+        bar().route(utilPict);
+        bar().route(appleAbout);
+        QCOMPARE(statistics, 1);
+        QCOMPARE(edited.size(), 2);
+        QCOMPARE(edited.at(0), std::make_pair(EntryKind::Notes, QString()));
+        QCOMPARE(edited.at(1), std::make_pair(EntryKind::Theo, QString()));
+        // From the menu no map is named: the maps window chooses.
+        QCOMPARE(maps, QStringList{QString()});
+
+        WindowRequests::withdraw(WindowRequest::Statistics);
+        bar().prepareMenus();
+        QVERIFY(!bar().item(utilStatistics)->isEnabled());
+        bar().route(utilStatistics);
+        QCOMPARE(statistics, 1);
     }
 
     void removingEntries()

@@ -2,6 +2,7 @@
 
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
+#include "pagekit/textmarks.h"
 #include "speech/speechtext.h"
 #include "speech/voices.h"
 
@@ -27,19 +28,27 @@ const QString latin = QStringLiteral("Latin - la_VA");
 const QString hebrew = QStringLiteral("Hebrew - he_IL");
 const QColor versionGreen(0x005400);
 
-// A text area like the panes of the main window: lines in the text colour,
-// and lines of an ancient version in the versions' colour.
+// How a text is written into an area: in the text colour, as the lines of an
+// ancient version are (marked, in their green), marked but coloured otherwise
+// since, or unmarked in the same green.
+enum class Written { Plain, Ancient, AncientRecoloured, GreenUnmarked };
+
+// A text area like the panes of the main window.
 struct TextArea
 {
     QTextEdit edit;
 
-    explicit TextArea(const QString &text, const QColor &colour = QColor())
+    explicit TextArea(const QString &text, Written written = Written::Plain)
     {
         edit.setReadOnly(true);
         QTextCursor cursor(edit.document());
         QTextCharFormat format;
-        if (colour.isValid())
-            format.setForeground(colour);
+        if (written == Written::Ancient || written == Written::AncientRecoloured)
+            TextMarks::markAncientVersion(format);
+        if (written == Written::Ancient || written == Written::GreenUnmarked)
+            format.setForeground(versionGreen);
+        if (written == Written::AncientRecoloured)
+            format.setForeground(QColor(0x3050C0));
         cursor.insertText(text, format);
     }
 
@@ -72,6 +81,8 @@ QString spokenTextOf(const QAction *item)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Written)
+
 class TestSpeechMenus : public QObject
 {
     Q_OBJECT
@@ -83,8 +94,7 @@ private:
 
     void prepareEditMenu(QTextEdit *area)
     {
-        SpeechMenus::editMenuArea = [area] { return area; };
-        SpeechMenus::prepareEditMenu(startItem, stopItem);
+        SpeechMenus::prepareEditMenu(startItem, stopItem, area);
     }
 
 private Q_SLOTS:
@@ -113,7 +123,6 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        SpeechMenus::editMenuArea = nullptr;
         Speech::setEngine(nullptr);
         delete engine;
     }
@@ -171,23 +180,32 @@ private Q_SLOTS:
     void contextMenuItem_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<Written>("written");
         QTest::addColumn<bool>("apparatus");
         QTest::addColumn<bool>("separator");
         QTest::addColumn<QString>("spoken"); // empty: no item
 
-        const QColor plain;
+        const Written plain = Written::Plain;
         QTest::newRow("nothing selected: no item, but a separator") << QString() << plain << false << true << QString();
         QTest::newRow("Greek whose voice is gone") << QStringLiteral("[Jn 1:1] Ἐν ἀρχῇ") << plain << true << false
                                                   << QString();
-        QTest::newRow("Syriac, whatever the voices") << QStringLiteral("[Peshitta] ܒܪܫܝܬ") << versionGreen << true
-                                                    << false << QString();
+        QTest::newRow("Syriac, whatever the voices") << QStringLiteral("[Peshitta] ܒܪܫܝܬ") << Written::Ancient
+                                                    << true << false << QString();
         QTest::newRow("Bangla in the apparatus pane") << QStringLiteral("[১:১] আদিতে") << plain << true << false
                                                      << QString();
-        QTest::newRow("Latin in the versions' colour") << QStringLiteral("creavit Deus") << versionGreen << true
-                                                      << true << QStringLiteral("creavit Deus");
+        QTest::newRow("Latin of an ancient version") << QStringLiteral("creavit Deus") << Written::Ancient << true
+                                                    << true << QStringLiteral("creavit Deus");
+        // The mark tells, not the colour: the appearance may have changed it.
+        QTest::newRow("Latin of an ancient version, coloured otherwise")
+            << QStringLiteral("creavit Deus") << Written::AncientRecoloured << true << true
+            << QStringLiteral("creavit Deus");
         QTest::newRow("the same words in the text colour") << QStringLiteral("creavit Deus") << plain << false
                                                           << false << QString();
+        QTest::newRow("the same words in the versions' green, unmarked")
+            << QStringLiteral("creavit Deus") << Written::GreenUnmarked << false << false << QString();
+        QTest::newRow("Bangla in the versions' green is Bangla")
+            << QStringLiteral("আদিতে ঈশ্বর") << Written::GreenUnmarked << false << true
+            << QStringLiteral("আদিতে ঈশ্বর");
         QTest::newRow("Hebrew after a verse number")
             << QStringLiteral("1 \u05D9\u05D5\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD") << plain << false << true
             << QStringLiteral("1 \u05D0\u05B2\u05D3\u05B9\u05E0\u05B8\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD");
@@ -198,11 +216,11 @@ private Q_SLOTS:
     void contextMenuItem()
     {
         QFETCH(QString, text);
-        QFETCH(QColor, colour);
+        QFETCH(Written, written);
         QFETCH(bool, apparatus);
         QFETCH(bool, separator);
         QFETCH(QString, spoken);
-        TextArea area(text, colour);
+        TextArea area(text, written);
         if (!text.isEmpty())
             area.select();
         QMenu menu;
@@ -239,8 +257,7 @@ private Q_SLOTS:
         TextArea empty(QStringLiteral("আদিতে"));
         prepareEditMenu(&empty.edit);
         QVERIFY(!startItem->isEnabled());
-        SpeechMenus::editMenuArea = nullptr;
-        SpeechMenus::prepareEditMenu(startItem, stopItem);
+        SpeechMenus::prepareEditMenu(startItem, stopItem, nullptr);
         QVERIFY(!startItem->isEnabled());
         QVERIFY(!stopItem->isEnabled());
     }

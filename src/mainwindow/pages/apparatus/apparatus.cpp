@@ -12,6 +12,7 @@
 #include "pagekit/speechmenus.h"
 #include "userdata/userdatabase.h"
 #include "versions/versionlines.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -168,11 +169,11 @@ PaneMenu::PaneMenu(QTextEdit *area, const ScriptureStore &store, const PaneConte
             versePageItems.append(item);
         }
     }
-    // Shown, but disabled until the program has a zoom window to open.
+    // Shown, but disabled while no zoom window is there to open.
     if (!text.isEmpty()) {
         m_menu->addSeparator();
         zoomItem = m_menu->addAction(txt::Titbits::kZoomTxt(lang));
-        zoomItem->setEnabled(bool(zoomArea));
+        zoomItem->setEnabled(WindowRequests::available(WindowRequest::Zoom));
     }
 }
 
@@ -223,8 +224,7 @@ bool PaneMenu::act(QAction *chosen)
     }
     if (chosen == zoomItem) {
         dropSelection(m_area);
-        if (zoomArea)
-            zoomArea(m_area);
+        WindowRequests::ask<WindowRequest::Zoom>(m_area.data());
         return true;
     }
     const qsizetype group = groupItems.indexOf(chosen);

@@ -92,9 +92,5 @@ void installPaneMenu(QTextEdit *area, const ScriptureStore &store, std::function
 
 // How an address is opened; tests put a recorder here.
 inline std::function<bool(const QUrl &)> openUrl;
-// The zoom window for a pane's text, set by whoever owns that window; every
-// text menu opens it through this, and while it is unset their "Zoom text"
-// items are disabled.
-inline std::function<void(QTextEdit *)> zoomArea;
 
 } // namespace Apparatus

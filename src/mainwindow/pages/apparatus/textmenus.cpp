@@ -6,6 +6,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -72,11 +73,11 @@ CopyZoomMenu::CopyZoomMenu(QTextEdit *area, bool withGroups) : m_area(area), m_m
             groupItems.append(item);
         }
     }
-    // Shown, but disabled until the program has a zoom window to open.
+    // Shown, but disabled while no zoom window is there to open.
     if (hasText) {
         m_menu->addSeparator();
         zoomItem = m_menu->addAction(txt::Titbits::kZoomTxt(lang));
-        zoomItem->setEnabled(bool(Apparatus::zoomArea));
+        zoomItem->setEnabled(WindowRequests::available(WindowRequest::Zoom));
     }
 }
 
@@ -98,8 +99,7 @@ void CopyZoomMenu::act(QAction *chosen)
     cursor.setPosition(cursor.selectionStart());
     m_area->setTextCursor(cursor);
     if (chosen == zoomItem) {
-        if (Apparatus::zoomArea)
-            Apparatus::zoomArea(m_area);
+        WindowRequests::ask<WindowRequest::Zoom>(m_area.data());
         return;
     }
     const qsizetype group = groupItems.indexOf(chosen);

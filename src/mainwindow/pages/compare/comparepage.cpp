@@ -16,6 +16,7 @@
 #include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "windowkit/windowrequests.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -118,6 +119,8 @@ void ComparePage::connectHandlers()
     };
     connect(canvas29, &fullTextCanvas::mouseUp, this, &ComparePage::canvas29_MouseUp);
     connect(canvas30, &fullTextCanvas::mouseUp, this, &ComparePage::canvas30_MouseUp);
+    WindowRequests::gate(canvas29, WindowRequest::Zoom);
+    WindowRequests::gate(canvas30, WindowRequest::Zoom);
 }
 
 // The controls open once, in the order they were made.
@@ -412,5 +415,5 @@ void ComparePage::parallelFld_SelChange(int) {}
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-void ComparePage::canvas29_MouseUp(int, int) {} // zoom window
-void ComparePage::canvas30_MouseUp(int, int) {} // zoom window
+void ComparePage::canvas29_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(parallelFld[0]); }
+void ComparePage::canvas30_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(parallelFld[1]); }

@@ -1,11 +1,10 @@
 #include "panemenu.h"
 
-#include "mainwindow/pages/apparatus/apparatus.h"
-
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
 #include "pagekit/speechmenus.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -48,8 +47,8 @@ void build(QTextEdit *area, QMenu *menu)
         addItem(menu, txt::Titbits::kCopy(lang), Item::Copy, selection);
         menu->addSeparator();
     }
-    // Shown, but disabled until the program has a zoom window to open.
-    addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom)->setEnabled(bool(Apparatus::zoomArea));
+    // Shown, but disabled while no zoom window is there to open.
+    addItem(menu, txt::Titbits::kZoomTxt(lang), Item::Zoom)->setEnabled(WindowRequests::available(WindowRequest::Zoom));
     // The reference groups of a pane whose references are links; each item
     // shows its group itself.
     ReferenceLinks::addGroupItems(menu, area);
@@ -69,8 +68,7 @@ bool act(const QAction *item, QTextEdit *area)
         QTextCursor cursor = area->textCursor();
         cursor.clearSelection();
         area->setTextCursor(cursor);
-        if (Apparatus::zoomArea)
-            Apparatus::zoomArea(area);
+        WindowRequests::ask<WindowRequest::Zoom>(area);
         return true;
     }
     }

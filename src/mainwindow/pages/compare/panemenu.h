@@ -7,8 +7,8 @@ class QTextEdit;
 // The context menu of a passage pane (the comparison panes and the topic
 // text): the speech item, then the copy item when more than one character is
 // selected, then the zoom item. Copy and zoom appear only while the pane holds
-// text; the zoom item is enabled while Apparatus::zoomArea, the one way to the
-// zoom window, is set. The reference groups of the pane's links follow.
+// text; the zoom item is enabled while a window serves the zoom request. The
+// reference groups of the pane's links follow.
 namespace PaneMenu {
 
 void build(QTextEdit *area, QMenu *menu);

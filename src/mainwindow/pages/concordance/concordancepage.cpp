@@ -32,6 +32,8 @@
 #include "passages/readingpassage.h"
 #include "mainwindow/mainwin.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
+#include "pagekit/fieldtools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,8 +147,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     connectHandlers();
     openControls();
     concTxtFld->setContextMenuPolicy(Qt::NoContextMenu);
-    // The word inserter window comes later; until then its button does nothing.
-    concInsertBtn->setEnabled(false);
+    WindowRequests::gate(concInsertBtn, WindowRequest::Inserter);
     SetLanguage();
     // The options kept from the last run enable the controls that go with them.
     concRefBtn_Action(concRefBtn[1]->isChecked() ? 1 : 0);
@@ -191,6 +192,7 @@ void ConcordancePage::connectHandlers()
     });
     connect(concBtn, &QPushButton::clicked, this, &ConcordancePage::concBtn_Action);
     connect(canvas35, &fullTextCanvas::mouseUp, this, &ConcordancePage::canvas35_MouseUp);
+    WindowRequests::gate(canvas35, WindowRequest::Zoom);
     connect(filterConcMenu, &QComboBox::currentIndexChanged, this, &ConcordancePage::filterConcMenu_Change);
     connect(searchConcBtn, &QPushButton::clicked, this, &ConcordancePage::searchConcBtn_Action);
     connect(concBox, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::concBox_Change);
@@ -597,9 +599,7 @@ void ConcordancePage::cursorBtn1_MouseUp(int x, int y)
     cursorBtn1->update();
     if (!cursorBtn1->isInside(x, y))
         return;
-    if (!PageControls::startCharacterMap())
-        showMessage(mw::kNoCharMap(Titbits::interfaceLanguage()));
-    concTxtFld->setFocus();
+    Titbits::showCharPalette(concTxtFld);
 }
 
 void ConcordancePage::cursorBtn1_MouseEnter()
@@ -607,7 +607,11 @@ void ConcordancePage::cursorBtn1_MouseEnter()
     cursorBtn1->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage()));
 }
 
-void ConcordancePage::concInsertBtn_MouseUp(int, int) {} // the word inserter window comes later
+void ConcordancePage::concInsertBtn_MouseUp(int x, int y)
+{
+    concInsertBtn->update();
+    Titbits::toggleInserter(concTxtFld, concInsertBtn->isInside(x, y));
+}
 
 void ConcordancePage::concInsertBtn_MouseEnter()
 {
@@ -1019,4 +1023,4 @@ bool ConcordancePage::concConcFld_MouseDown(int x, int y)
     PaneMenu::exec(concConcFld, x, y);
     return true;
 }
-void ConcordancePage::canvas35_MouseUp(int, int) {} // zoom window
+void ConcordancePage::canvas35_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(bibleConcFld); }

@@ -18,6 +18,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,6 +91,7 @@ void IntroPage::connectHandlers()
     connect(introFld, &QTextEdit::selectionChanged, this, &IntroPage::introFld_SelChange);
     onMouseDown(introFld, [this](int x, int y) { return introFld_MouseDown(x, y); });
     connect(canvas36, &fullTextCanvas::mouseUp, this, &IntroPage::canvas36_MouseUp);
+    WindowRequests::gate(canvas36, WindowRequest::Zoom);
     // A button that becomes selected, by a click or by code, runs the action;
     // before the Bible is loaded there is nothing to list, and the start-up
     // lists the kind chosen once it is.
@@ -138,7 +140,7 @@ void IntroPage::Canvas7_Open() { moveControl(Canvas7, 0, 5); }
 
 void IntroPage::introFld_SelChange() {} // apparatus pane
 bool IntroPage::introFld_MouseDown(int, int) { return false; } // apparatus pane
-void IntroPage::canvas36_MouseUp(int, int) {} // zoom window
+void IntroPage::canvas36_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(introFld); }
 bool IntroPage::introListBox_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
 
 // --- The entry list

@@ -24,6 +24,8 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "pagekit/speechmenus.h"
+#include "windowkit/windowrequests.h"
+#include "pagekit/mappictures.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -164,6 +165,8 @@ void ReadingPage::connectHandlers()
     connect(AudioBtn, &QPushButton::clicked, this, &ReadingPage::AudioBtn_Action);
     connect(Canvas24, &fullTextCanvas::mouseUp, this, &ReadingPage::Canvas24_MouseUp);
     connect(canvas25, &fullTextCanvas::mouseUp, this, &ReadingPage::canvas25_MouseUp);
+    WindowRequests::gate(Canvas24, WindowRequest::Zoom);
+    WindowRequests::gate(canvas25, WindowRequest::Zoom);
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
         if (field == PrefsField::sortByBookOrder)
             setSortTags();
@@ -371,8 +374,9 @@ void ReadingPage::BooksBox_Change()
         return;
     booksReady = false;
     const QString map = Titbits::bookMaps.value(BookListBox::bookTag(row));
+    ImageWell1->mName = map;
     if (!map.isEmpty()) {
-        const QImage picture = mapPicture(map);
+        const QImage picture = MapPictures::picture(map);
         if (!picture.isNull())
             ReturnMiniPct(picture);
     }
@@ -775,12 +779,14 @@ bool ReadingPage::RefList_MouseDown(QEvent *event)
 
 bool ReadingPage::RefList_CellClick(int, int) { return false; } // context clicks are taken at the press
 
-// The editor window that would receive the note comes with a later version.
-void ReadingPage::createRefMenu(int)
+// Offered while an editor window can take the note.
+void ReadingPage::createRefMenu(int row)
 {
     QMenu menu;
-    menu.addAction(txt::Titbits::kCreateNote(uiLanguage()))->setEnabled(false);
-    menu.exec(QCursor::pos());
+    QAction *create = menu.addAction(txt::Titbits::kCreateNote(uiLanguage()));
+    create->setEnabled(WindowRequests::available(WindowRequest::Editor));
+    if (menu.exec(QCursor::pos()) == create)
+        mainWindow().createNoteAt(RefList->topLevelItem(row));
 }
 
 bool ReadingPage::RefList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // word search
@@ -790,35 +796,14 @@ bool ReadingPage::BooksBox_CellBackgroundPaint(QPainter &, int, int, const QRect
 
 // --- Book map
 
-QImage ReadingPage::mapPicture(const QString &name)
-{
-    static QHash<QString, QImage> drawn;
-    const auto found = drawn.constFind(name);
-    if (found != drawn.constEnd())
-        return *found;
-    // The tribes' map keeps the file name the maps window lists it by.
-    const QString file = name == QLatin1String("Tribes") ? QStringLiteral("12Tribes") : name;
-    QSvgRenderer renderer(QStringLiteral(":/maps/") + file + QStringLiteral(".svg"));
-    QImage picture;
-    if (renderer.isValid()) {
-        picture = QImage(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        renderer.render(&painter);
-    }
-    drawn.insert(name, picture);
-    return picture;
-}
-
 void ReadingPage::ReturnMiniPct(const QImage &map)
 {
     showThumbnail(ImageWell1, map, 114);
 }
 
 void ReadingPage::ImageWell1_MouseDown(int, int) {} // every press is let through so that its release arrives
-// The maps window comes with a later version; the well's tip says so.
-void ReadingPage::ImageWell1_MouseUp(int, int) {}
+void ReadingPage::ImageWell1_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Maps>(ImageWell1->mName); }
 
 void ReadingPage::AudioBtn_Action() {} // speech
-void ReadingPage::Canvas24_MouseUp(int, int) {} // zoom window
-void ReadingPage::canvas25_MouseUp(int, int) {} // zoom window
+void ReadingPage::Canvas24_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(bibleFld); }
+void ReadingPage::canvas25_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(NotesFld); }

@@ -122,8 +122,6 @@ public:
     // The apparatus of the verse of a row: cross-references, notes and terms.
     void showApparatus(int row);
     void ReturnMiniPct(const QImage &map);
-    // The picture of a map by its name ("Israel_OT"), drawn once per run.
-    static QImage mapPicture(const QString &name);
 
     // What the start-up restore needs: the book by its canonical index, then
     // the chapter and verse rows of "from" (0) and "to" (1).

@@ -12,7 +12,6 @@
 #include "pagekit/settingsbinder.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/textmenus.h"
-#include "mainwindow/pages/reading/readingpage.h"
 #include "passages/synopsiscolumns.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
@@ -20,6 +19,9 @@
 #include "typefaces/families.h"
 #include "versions/versionlines.h"
 #include "versions/versiontexts.h"
+#include "windowkit/windowrequests.h"
+#include "pagekit/textmarks.h"
+#include "pagekit/mappictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +131,8 @@ void SynopsisPage::connectHandlers()
     connect(canvas32, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas32_MouseUp);
     connect(canvas33, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas33_MouseUp);
     connect(canvas34, &fullTextCanvas::mouseUp, this, &SynopsisPage::canvas34_MouseUp);
+    for (fullTextCanvas *zoom : {canvas31, canvas32, canvas33, canvas34})
+        WindowRequests::gate(zoom, WindowRequest::Zoom);
 }
 
 // The controls open once, in the order they were made.
@@ -295,7 +299,7 @@ void SynopsisPage::synMenu_Change()
     }
     const QString map = Synopsis::sectionMap(synMenu->currentIndex(), synMenu->count());
     ImageWell2->mName = map;
-    showThumbnail(ImageWell2, ReadingPage::mapPicture(map), 63);
+    showThumbnail(ImageWell2, MapPictures::picture(map), 63);
     placeSynopsisColumns();
     setButtonsByContent();
 }
@@ -483,6 +487,7 @@ void SynopsisPage::writeOriginal(int column, const QList<SynopsisEntry> &entries
             continue;
         }
         QTextCharFormat verse;
+        TextMarks::markAncientVersion(verse);
         verse.setFontWeight(QFont::Normal);
         verse.setFontPointSize(entry.rightToLeft ? 20 : 18);
         const QString face = entry.script == VersionScript::Hebrew   ? Titbits::hebrewFontName
@@ -561,9 +566,9 @@ void SynopsisPage::extraLangSynAltern_Action()
     pExtraSynVersions = extraLangSynAltern->isChecked();
     const auto &versions = Titbits::pVersions;
     const bool noneOn = std::none_of(versions.cbegin(), versions.cend(), [](bool on) { return on; });
-    if (synopsisEntered && noneOn) {
-        // The preferences window opens here on its page of version switches.
-    }
+    // With no version chosen, the preferences open on their version switches.
+    if (synopsisEntered && noneOn)
+        WindowRequests::ask<WindowRequest::Preferences>(1);
     if (loadSynVersions())
         rebuildSelectedRow();
 }
@@ -582,9 +587,8 @@ void SynopsisPage::Canvas37_Paint(QPainter &g)
 // --- Handlers that belong to other windows: each names the one that fills it
 
 void SynopsisPage::ImageWell2_MouseDown(int, int) {} // every press is let through so that its release arrives
-// The maps window comes with a later version; the well's tip says so.
-void SynopsisPage::ImageWell2_MouseUp(int, int) {}
-void SynopsisPage::canvas31_MouseUp(int, int) {} // zoom window
-void SynopsisPage::canvas32_MouseUp(int, int) {} // zoom window
-void SynopsisPage::canvas33_MouseUp(int, int) {} // zoom window
-void SynopsisPage::canvas34_MouseUp(int, int) {} // zoom window
+void SynopsisPage::ImageWell2_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Maps>(ImageWell2->mName); }
+void SynopsisPage::canvas31_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(synopsisFld[0]); }
+void SynopsisPage::canvas32_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(synopsisFld[1]); }
+void SynopsisPage::canvas33_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(synopsisFld[2]); }
+void SynopsisPage::canvas34_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(synopsisFld[3]); }

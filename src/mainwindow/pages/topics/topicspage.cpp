@@ -19,6 +19,7 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -78,6 +79,7 @@ void TopicsPage::connectHandlers()
         return topicsFld_MouseDown(at.x(), at.y());
     });
     connect(canvas28, &fullTextCanvas::mouseUp, this, &TopicsPage::canvas28_MouseUp);
+    WindowRequests::gate(canvas28, WindowRequest::Zoom);
 }
 
 // The controls open once, in the order they were made.
@@ -238,4 +240,8 @@ bool TopicsPage::topicsFld_MouseDown(int x, int y)
 
 // --- Handlers that do nothing yet: each names the behaviour that fills it
 
-void TopicsPage::canvas28_MouseUp(int, int) {} // zoom window
+void TopicsPage::canvas28_MouseUp(int x, int y)
+{
+    if (canvas28->isInside(x, y))
+        WindowRequests::ask<WindowRequest::Zoom>(topicsFld);
+}

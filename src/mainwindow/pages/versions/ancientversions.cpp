@@ -5,6 +5,7 @@
 #include "localization/language.h"
 #include "settings/settings.h"
 #include "typefaces/families.h"
+#include "pagekit/textmarks.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -105,6 +106,7 @@ void AncientVersions::addLast(const VersionLine &line, QTextEdit *area, bool are
 
     QTextCharFormat verse = plain;
     verse.setForeground(QColor(VersionColors::verse(dark)));
+    TextMarks::markAncientVersion(verse);
     if (const QString face = scriptFace(line.script); !face.isEmpty())
         verse.setFontFamilies({face});
     cursor.insertText(paragraphs(line.verse), verse);

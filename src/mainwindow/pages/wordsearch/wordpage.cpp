@@ -31,6 +31,8 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
+#include "pagekit/fieldtools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,8 +136,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
                             bibleOtherFld->toPlainText(), {request.notes, request.terms, request.crossReferences});
     };
     openControls();
-    // The word inserter window comes later; until then its button does nothing.
-    wordInsertBtn->setEnabled(false);
+    WindowRequests::gate(wordInsertBtn, WindowRequest::Inserter);
     VerseFld->setContextMenuPolicy(Qt::NoContextMenu);
     checkBoxChanged();
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
@@ -211,6 +212,8 @@ void WordPage::connectHandlers()
     onMouseDown(notesOtherFld, [this](int x, int y) { return notesOtherFld_MouseDown(x, y); });
     connect(canvas26, &fullTextCanvas::mouseUp, this, &WordPage::canvas26_MouseUp);
     connect(canvas27, &fullTextCanvas::mouseUp, this, &WordPage::canvas27_MouseUp);
+    WindowRequests::gate(canvas26, WindowRequest::Zoom);
+    WindowRequests::gate(canvas27, WindowRequest::Zoom);
 }
 
 // The controls open once, in the order they were made.
@@ -557,20 +560,7 @@ void WordPage::cursorBtn_MouseUp(int x, int y)
 {
     cursorBtn->update();
     if (cursorBtn->isInside(x, y))
-        openCharacterMap();
-}
-
-// The desktop's character map, started without a shell; the characters chosen
-// there are pasted into the field.
-void WordPage::openCharacterMap()
-{
-    if (!PageControls::startCharacterMap()) {
-        auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
-                                    mw::kNoCharMap(Titbits::interfaceLanguage()), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
-    VerseFld->setFocus();
+        Titbits::showCharPalette(VerseFld);
 }
 
 void WordPage::cursorBtn_MouseEnter()
@@ -578,7 +568,11 @@ void WordPage::cursorBtn_MouseEnter()
     cursorBtn->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage()));
 }
 
-void WordPage::wordInsertBtn_MouseUp(int, int) {} // the word inserter window comes later
+void WordPage::wordInsertBtn_MouseUp(int x, int y)
+{
+    wordInsertBtn->update();
+    Titbits::toggleInserter(VerseFld, wordInsertBtn->isInside(x, y));
+}
 
 void WordPage::wordInsertBtn_MouseEnter()
 {
@@ -921,5 +915,14 @@ bool WordPage::bibleOtherFld_MouseDown(int, int) { return false; } // reading by
 bool WordPage::RefOtherList_CellClick(int, int) { return false; } // reading by reference
 void WordPage::notesOtherFld_SelChange() {} // apparatus pane
 bool WordPage::notesOtherFld_MouseDown(int, int) { return false; } // apparatus pane
-void WordPage::canvas26_MouseUp(int, int) {} // zoom window
-void WordPage::canvas27_MouseUp(int, int) {} // zoom window
+void WordPage::canvas26_MouseUp(int x, int y)
+{
+    if (canvas26->isInside(x, y))
+        WindowRequests::ask<WindowRequest::Zoom>(bibleOtherFld);
+}
+
+void WordPage::canvas27_MouseUp(int x, int y)
+{
+    if (canvas27->isInside(x, y))
+        WindowRequests::ask<WindowRequest::Zoom>(notesOtherFld);
+}

@@ -185,5 +185,4 @@ private:
     void removeSelectedWords();
     void checkBoxChanged();
     void keepFieldBangla();
-    void openCharacterMap();
 };

@@ -1,0 +1,71 @@
+// The main window's commands that open other windows through the registry.
+// Each is bound only while a window serves its request, so that its menu
+// item stays disabled until then.
+
+#include "mainwin.h"
+
+#include "pagekit/fieldtools.h"
+#include "pagekit/listbox.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/windowhelpers.h"
+#include "windowkit/windowrequests.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+void mainWin::bindWindowItems()
+{
+    using enum MenuItem;
+    const auto bindWhile = [this](MenuItem item, WindowRequest request, MenuBindings::Handler handler) {
+        m_bindings.bind(item, std::move(handler), WindowRequests::availability(request));
+    };
+    constexpr WindowRequest exchange = WindowRequest::ExportImport;
+    bindWhile(subImportIntro, exchange, [this] { return _subImportIntro_Action(); });
+    bindWhile(subImportNotes, exchange, [this] { return _subImportNotes_Action(); });
+    bindWhile(subImportTheo, exchange, [this] { return _subImportTheo_Action(); });
+    bindWhile(subExpIntro, exchange, [this] { return _subExpIntro_Action(); });
+    bindWhile(subExpNotes, exchange, [this] { return _subExpNotes_Action(); });
+    bindWhile(subExpTheo, exchange, [this] { return _subExpTheo_Action(); });
+    bindWhile(editCreateNote, WindowRequest::Editor, [this] { return _editCreateNote_Action(); });
+    bindWhile(menuPreferences, WindowRequest::Preferences, [this] { return _menuPreferences_Action(); });
+    bindWhile(utilInserter, WindowRequest::Inserter, [this] { return _utilInserter_Action(); });
+}
+
+bool mainWin::createNoteAt(const QTreeWidgetItem *row)
+{
+    if (!row)
+        return false;
+    // A result row's tag is the index of its verse.
+    const qsizetype index = row->data(0, Qt::UserRole).toLongLong();
+    const ScriptureStore &store = ScriptureStore::instance();
+    if (index < 0 || index >= store.arrayPair.size())
+        return false;
+    Titbits::CloseTheWindows();
+    return WindowRequests::ask<WindowRequest::Editor>(EntryKind::Notes, store.arrayPair.at(index).Left.trimmed());
+}
+
+bool mainWin::_editCreateNote_Action()
+{
+    const int page = PagePanel1->currentIndex();
+    const QTreeWidget *list = page == 0 ? reading().RefList : page == 1 ? word().RefOtherList : nullptr;
+    const QTreeWidgetItem *row = list ? list->currentItem() : nullptr;
+    createNoteAt(row && row->isSelected() ? row : nullptr);
+    return true;
+}
+
+bool mainWin::_menuPreferences_Action()
+{
+    WindowRequests::ask<WindowRequest::Preferences>(WindowRequests::lastPane);
+    return true;
+}
+
+// The item is offered on the word and concordance pages: the inserter types
+// into the page's word field.
+bool mainWin::_utilInserter_Action()
+{
+    Titbits::toggleInserter(PagePanel1->currentIndex() == 1 ? word().VerseFld : concordance().concTxtFld, true);
+    return true;
+}

@@ -1,0 +1,53 @@
+#include "fieldtools.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "windowkit/windowrequests.h"
+#include "windowkit/windowroles.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+bool startCharacterMap()
+{
+    for (const char *name : {"gucharmap", "kcharselect"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, {}))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace Titbits {
+
+void showCharPalette(QWidget *field)
+{
+    if (!startCharacterMap()) {
+        auto *box = new QMessageBox(QMessageBox::Information, field->window()->windowTitle(),
+                                    txt::mainWin::kNoCharMap(interfaceLanguage()), QMessageBox::Ok, field);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    field->setFocus();
+}
+
+bool closeInserterWin()
+{
+    QWidget *inserter = WordInserterWindow::lastOpen();
+    return inserter && inserter->close();
+}
+
+void toggleInserter(QLineEdit *field, bool releasedInside)
+{
+    if (closeInserterWin() || !releasedInside)
+        return;
+    WindowRequests::ask<WindowRequest::Inserter>(field);
+}
+
+} // namespace Titbits

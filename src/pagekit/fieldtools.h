@@ -1,0 +1,24 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// What the keyboard and word-list buttons beside a Bangla entry field open,
+// for the search pages and the windows that have such a field.
+namespace Titbits {
+
+// Starts the desktop's character map (without a shell) for the field; when
+// none can be started, says so in a message over the field's window. The
+// field takes the keyboard focus, so that the characters picked there are
+// pasted into it.
+void showCharPalette(QWidget *field);
+
+// Closes the open Bangla word inserter; false when none was open.
+bool closeInserterWin();
+
+// The word-list button: a click closes the open inserter, wherever it is
+// released; otherwise a release inside the button asks for the inserter
+// typing into the field. Nothing happens while no window serves it.
+void toggleInserter(QLineEdit *field, bool releasedInside);
+
+} // namespace Titbits
