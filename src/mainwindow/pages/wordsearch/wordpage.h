@@ -185,6 +185,5 @@ private:
     void removeSelectedWords();
     void checkBoxChanged();
     void applySettingsToBoxes();
-    void keepFieldBangla();
     void openCharacterMap();
 };
