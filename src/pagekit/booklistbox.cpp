@@ -3,14 +3,20 @@
 #include "controls/appearance.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/eventhook.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "introductions/bookorder.h"
 #include "passages/booklist.h"
 #include "scripture/store/booktables.h"
+#include "search/bookranges.h"
 #include "settings/settings.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace BookListBox {
 
@@ -18,6 +24,15 @@ namespace {
 
 constexpr int tagRole = Qt::UserRole;
 constexpr int sortKeyRole = Qt::UserRole + 1;
+
+bool isOldTestamentPlace(int row, bool withGroups)
+{
+    if (!withGroups)
+        return Passages::isOldTestamentRow(row);
+    if (row < WordSearch::FirstBookRow)
+        return row == WordSearch::OldTestamentRow;
+    return Passages::isOldTestamentRow(row - WordSearch::FirstBookRow);
+}
 
 } // namespace
 
@@ -111,17 +126,55 @@ bool compareRows(const ListBox *list, int row1, int row2, int &result)
     return true;
 }
 
-bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell)
+bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell, bool withGroups)
 {
     const bool dark = Appearance::isDark(list);
     if (dark)
         g.fillRect(cell, Appearance::darkListBase());
     if (list->topLevelItemCount() == 0)
         return true;
-    const QColor colour = Passages::isOldTestamentRow(row) ? (dark ? QColor(0x053232) : QColor(0xEDFEDC))
-                                                           : (dark ? QColor(0x022241) : QColor(0xD6F0FE));
-    g.fillRect(cell, colour);
+    QRgb colour = 0;
+    if (withGroups && row == WordSearch::AllBooksRow)
+        colour = dark ? 0x4C1815 : 0xFFECE0;
+    else if (isOldTestamentPlace(row, withGroups))
+        colour = dark ? 0x053232 : 0xEDFEDC;
+    else
+        colour = dark ? 0x022241 : 0xD6F0FE;
+    g.fillRect(cell, QColor(colour));
     return false;
+}
+
+WordSearch::BookRanges chosenRanges(const ListBox *list, const WordSearch::BookSpans &spans)
+{
+    const int first = PageControls::firstSelectedRow(list);
+    QStringList books;
+    for (int row = std::max(first, int(WordSearch::FirstBookRow)); row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->isSelected())
+            books.append(bookTag(list->topLevelItem(row)));
+    }
+    return WordSearch::bookRanges(first, books, spans);
+}
+
+void keepGroupsApart(ListBox *list, int row)
+{
+    if (!(QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+        return;
+    const QTreeWidgetItem *clicked = list->topLevelItem(row);
+    if (!clicked || clicked->isSelected())
+        return;
+    const int lastCleared = row < WordSearch::FirstBookRow ? list->topLevelItemCount() - 1 : WordSearch::FirstBookRow - 1;
+    for (int other = 0; other <= lastCleared; ++other) {
+        if (other != row)
+            list->topLevelItem(other)->setSelected(false);
+    }
+}
+
+void onRowPress(ListBox *list, const std::function<bool(int row)> &handler)
+{
+    EventHook::on(list->viewport(), QEvent::MouseButtonPress, [list, handler](QEvent *event) {
+        const QTreeWidgetItem *item = list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        return item && handler(list->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)));
+    });
 }
 
 } // namespace BookListBox

@@ -8,6 +8,10 @@
 class ListBox;
 class QPainter;
 class QTreeWidgetItem;
+namespace WordSearch {
+class BookSpans;
+struct BookRanges;
+}
 
 // The six book lists of the main window (reading, word search, topics, the
 // two comparison selectors, concordance) share their rows, their order and
@@ -52,7 +56,25 @@ bool compareRows(const ListBox *list, int row1, int row2, int &result);
 
 // Fills a cell with the colour of its Testament; in the dark appearance the
 // cell is first given the dark base. True when the list has no rows, so that
-// nothing more is drawn.
-bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell);
+// nothing more is drawn. A list with the group rows gives "All books" a colour
+// of its own and each Testament's row the colour of its books. A chosen row
+// is filled like the others: the list draws its selection over the fill.
+bool paintRow(const ListBox *list, QPainter &g, int row, const QRect &cell, bool withGroups = false);
+
+// The lists with group rows, in which several books can be chosen:
+
+// The verses the chosen rows stand for, as the search reads them: the first
+// chosen row decides alone when it is a group row; otherwise every chosen
+// book gives its own range, from the top of the list down.
+WordSearch::BookRanges chosenRanges(const ListBox *list, const WordSearch::BookSpans &spans);
+
+// A Control or Shift click on a row not yet chosen keeps the groups apart
+// from the books: on a group row it clears every other row, on a book the
+// group rows. Run before the list applies the click, which then adds the row.
+void keepGroupsApart(ListBox *list, int row);
+
+// Hands a mouse press on a row to handler (the row's index) before the list
+// applies it; a handler that answers true keeps the press from the list.
+void onRowPress(ListBox *list, const std::function<bool(int row)> &handler);
 
 } // namespace BookListBox

@@ -1,6 +1,9 @@
 #include "pagecontrols.h"
 
+#include "controls/appearance.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 #include <QKeySequence>
 #include <QTreeWidget>
 
@@ -60,6 +63,13 @@ void setBold(QWidget *control, bool bold)
     QFont font = control->font();
     font.setBold(bold);
     control->setFont(font);
+}
+
+bool paintListBase(const QWidget *list, QPainter &g, const QRect &cell)
+{
+    if (Appearance::isDark(list))
+        g.fillRect(cell, Appearance::darkListBase());
+    return false;
 }
 
 } // namespace PageControls

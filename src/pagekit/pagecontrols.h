@@ -3,6 +3,8 @@
 #include <functional>
 
 class QKeyEvent;
+class QPainter;
+class QRect;
 class QTreeWidget;
 class QWidget;
 
@@ -25,5 +27,10 @@ void setPixelSize(QWidget *control, int size);
 
 // Makes the control's font bold or regular, the rest of it kept.
 void setBold(QWidget *control, bool bold);
+
+// The background of a cell of the word and result lists: the dark list base
+// in the dark appearance, the list's own otherwise. Always false: the list
+// still draws its selection.
+bool paintListBase(const QWidget *list, QPainter &g, const QRect &cell);
 
 } // namespace PageControls

@@ -91,4 +91,22 @@ BookRanges bookRanges(int firstSelectedRow, const QStringList &selectedBookTags,
     return result;
 }
 
+void splitRanges(const QList<VerseRange> &ranges, QList<int> &firsts, QList<int> &lasts)
+{
+    firsts.clear();
+    lasts.clear();
+    for (const VerseRange &range : ranges) {
+        firsts.append(range.first);
+        lasts.append(range.last);
+    }
+}
+
+QList<VerseRange> joinRanges(const QList<int> &firsts, const QList<int> &lasts)
+{
+    QList<VerseRange> ranges;
+    for (qsizetype r = 0; r < std::min(firsts.size(), lasts.size()); ++r)
+        ranges.append({firsts.at(r), lasts.at(r)});
+    return ranges;
+}
+
 } // namespace WordSearch

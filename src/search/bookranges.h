@@ -67,4 +67,10 @@ struct BookRanges
 // offsets is left out and named in skippedBooks.
 BookRanges bookRanges(int firstSelectedRow, const QStringList &selectedBookTags, const BookSpans &spans);
 
+// The ranges as the pages keep them, the first and the last verse of each in
+// two arrays, and back; entries that lack a partner in the other array are
+// no range.
+void splitRanges(const QList<VerseRange> &ranges, QList<int> &firsts, QList<int> &lasts);
+QList<VerseRange> joinRanges(const QList<int> &firsts, const QList<int> &lasts);
+
 } // namespace WordSearch

@@ -5,7 +5,9 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
+#include "scripture/store/searchform.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace WordSearch {
@@ -27,19 +29,42 @@ bool isBanglaKey(char16_t c)
     return punctuation.find(c) != std::u16string_view::npos;
 }
 
+// The hyphens split a word in two rather than end it: the one-word field
+// takes them.
+bool isRefusedMark(QChar c)
+{
+    return endsWord(c) && c != QLatin1Char('-') && c != QChar(0x2011);
+}
+
 } // namespace
 
-bool acceptsEntryChar(QChar c)
+bool acceptsEntryChar(QChar c, EntryRule rule)
 {
+    if (rule == EntryRule::OneWord)
+        return c == QChar(0x2011) || (isBanglaKey(c.unicode()) && !isRefusedMark(c));
     return c == QLatin1Char('\'') || isBanglaKey(c.unicode());
 }
 
-EntryText filterEntry(QStringView text)
+KeyVerdict entryKey(EntryRule rule, int key, QStringView text, bool movingOrEditing)
+{
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return KeyVerdict::Pass;
+    // A mark is named as such even when the key would confirm.
+    if (rule == EntryRule::OneWord && std::any_of(text.begin(), text.end(), isRefusedMark))
+        return KeyVerdict::RefusePunctuation;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_PageUp)
+        return KeyVerdict::Confirm;
+    if (movingOrEditing)
+        return KeyVerdict::Pass;
+    return filterEntry(text, rule).refused ? KeyVerdict::RefuseScript : KeyVerdict::Type;
+}
+
+EntryText filterEntry(QStringView text, EntryRule rule)
 {
     EntryText result;
     result.text.reserve(text.size());
     for (QChar c : text) {
-        if (acceptsEntryChar(c))
+        if (acceptsEntryChar(c, rule))
             result.text.append(c);
         else
             result.refused = true;

@@ -5,18 +5,36 @@
 
 namespace WordSearch {
 
-// Whether the word field takes this character: the Bangla letters, signs and
-// digits, the punctuation a Bangla text uses, and the apostrophe.
-bool acceptsEntryChar(QChar c);
+// The rules of the two Bangla search fields: the word page's takes words and
+// phrases; the concordance's takes one word, which a hyphen may split.
+enum class EntryRule { Phrases, OneWord };
+
+// Whether the field takes this character. Phrases: the Bangla letters, signs
+// and digits, the punctuation a Bangla text uses, and the apostrophe. One
+// word: the same letters, signs and digits, the ellipsis and the two hyphens,
+// but no blank and no other mark that ends a word.
+bool acceptsEntryChar(QChar c, EntryRule rule = EntryRule::Phrases);
 
 struct EntryText
 {
     QString text;         // what the field takes of it
     bool refused = false; // something was left out
 };
-// A text typed or pasted into the word field, through the same filter as
-// single keys: characters the field does not take are left out.
-EntryText filterEntry(QStringView text);
+// A text typed or pasted into a field, through the same filter as single
+// keys: characters the field does not take are left out.
+EntryText filterEntry(QStringView text, EntryRule rule = EntryRule::Phrases);
+
+// What a field does with a key.
+enum class KeyVerdict {
+    Pass,              // the field's own handling: Tab, moving and editing
+    Type,              // an accepted character, or a key without one
+    Confirm,           // Return, Enter or Page Up: add the entry, or search
+    RefusePunctuation, // a mark the one-word field does not take
+    RefuseScript,      // a character of another script, or one no field takes
+};
+// The verdict on a key (a Qt::Key) carrying text; movingOrEditing marks the
+// keys that move the cursor, delete, or reach the clipboard and undo.
+KeyVerdict entryKey(EntryRule rule, int key, QStringView text, bool movingOrEditing);
 
 // The form an entry has in the word list: apostrophes as "’", so that either
 // spelling names the same entry.

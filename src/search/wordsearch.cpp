@@ -1,13 +1,13 @@
 #include "wordsearch.h"
 
 #include "scripture/store/searchform.h"
+#include "hitrows.h"
 #include "substringscan.h"
 #include "wordentry.h"
 
 #include "scripture/store/scripturestore.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -15,18 +15,11 @@ namespace WordSearch {
 
 namespace {
 
-// An entry that holds one of these is a phrase and is compared with the verse
-// as written: the blank and every character the search form turns into one.
-bool isPhraseChar(QChar c)
-{
-    static constexpr std::u16string_view phraseChars =
-        u" ,;:\u0964!?()[]\u2018\u201C\u2019\u201D'\"-\u2013\u2014\u2011";
-    return phraseChars.find(c.unicode()) != std::u16string_view::npos;
-}
-
+// An entry that holds a blank or a mark the search form makes one is a
+// phrase, compared with the verse as written.
 bool isPhrase(QStringView entry)
 {
-    return std::any_of(entry.begin(), entry.end(), isPhraseChar);
+    return std::any_of(entry.begin(), entry.end(), endsWord);
 }
 
 bool occursBetweenBlanks(QStringView text, QStringView needle, bool blankBefore, bool blankAfter)
@@ -96,19 +89,10 @@ QList<int> findVerses(const ScriptureStore &store, const Query &query, const QLi
 
 void sortByBookOrder(QList<int> &hits, const BookSpans &spans, const QHash<QString, QString> &bookSortDict)
 {
-    QHash<int, int> positionOfBook;
     std::vector<std::pair<int, int>> keyed; // (position of the book, verseIndex)
     keyed.reserve(hits.size());
-    for (int v : std::as_const(hits)) {
-        const int book = spans.bookOf(v);
-        auto cached = positionOfBook.constFind(book);
-        if (cached == positionOfBook.cend()) {
-            bool ok = false;
-            const int value = bookSortDict.value(spans.tagOf(book)).toInt(&ok);
-            cached = positionOfBook.insert(book, ok ? value : std::numeric_limits<int>::max());
-        }
-        keyed.emplace_back(*cached, v);
-    }
+    for (int v : std::as_const(hits))
+        keyed.emplace_back(bookOrderKey(v, spans, bookSortDict), v);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (qsizetype i = 0; i < hits.size(); ++i)
         hits[i] = keyed[std::size_t(i)].second;

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -167,8 +168,16 @@ private Q_SLOTS:
         typeText(p.concTxtFld, QStringLiteral("x"));
         QVERIFY(p.concTxtFld->text().isEmpty());
         QCOMPARE(p.concTxtFld->placeholderText(), txt::mainWin::kLatinForbidden());
+        // The Latin digit zero is no Bangla key.
+        typeText(p.concTxtFld, QStringLiteral("0"));
+        QVERIFY(p.concTxtFld->text().isEmpty());
+        QCOMPARE(p.concTxtFld->placeholderText(), txt::mainWin::kLatinForbidden());
         typeText(p.concTxtFld, QStringLiteral("ক-\u2011খ"));
         QCOMPARE(p.concTxtFld->text(), QStringLiteral("ক-\u2011খ"));
+        // A paste is taken as it is; the key filter only guides typing.
+        QApplication::clipboard()->setText(QStringLiteral("গ, God"));
+        p.concTxtFld->paste();
+        QCOMPARE(p.concTxtFld->text(), QStringLiteral("ক-\u2011খগ, God"));
         // "Always Bangla" needs a second word while references only are chosen.
         QVERIFY(!p.concOutput->isEnabled());
         pressKey(p.concTxtFld, Qt::Key_Return, QStringLiteral("\r"));
@@ -200,6 +209,22 @@ private Q_SLOTS:
             QCOMPARE(chosenRanges(), (QList<WordSearch::VerseRange>{*spans.rangeOf(Titbits::banglaBooksTags.at(0)),
                                                                      *spans.rangeOf(Titbits::banglaBooksTags.at(1))}));
         }
+    }
+
+    // A Control click keeps the groups apart from the books, as on the word page.
+    void bookClicksKeepGroupsApart()
+    {
+        ListBox *books = page().BooksConcMenu;
+        auto click = [books](int row) {
+            const QRect cell = books->visualItemRect(books->topLevelItem(row));
+            QTest::mouseClick(books->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+        };
+        books->scrollToTop();
+        click(WordSearch::FirstBookRow);
+        QCOMPARE(books->selectedItems(), QList<QTreeWidgetItem *>{books->topLevelItem(WordSearch::FirstBookRow)});
+        QCOMPARE(page().Label72->text().section(QStringLiteral(": "), 1), QStringLiteral("1"));
+        click(WordSearch::NewTestamentRow);
+        QCOMPARE(books->selectedItems(), QList<QTreeWidgetItem *>{books->topLevelItem(WordSearch::NewTestamentRow)});
     }
 
     // One word: a row per verse, the verse shown, the chosen rows compiled.

@@ -484,6 +484,16 @@ private Q_SLOTS:
         QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
         QCOMPARE(p.VerseFld->text(), QStringLiteral("জ"));
         p.VerseFld->clear();
+        // Page Up adds the field's word as Return does, here to a full list.
+        typeText(p.VerseFld, QStringLiteral("ঝ"), true);
+        pressKey(p.VerseFld, Qt::Key_PageUp);
+        QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("ঝ"));
+        p.wordsBox->topLevelItem(4)->setSelected(true);
+        pressKey(p.wordsBox, Qt::Key_Backspace, QStringLiteral("\b"));
+        pressKey(p.VerseFld, Qt::Key_PageUp);
+        QCOMPARE(p.searchedWords().constLast(), QStringLiteral("ঝ"));
+        QVERIFY(p.VerseFld->text().isEmpty());
 
         p.wordsBox->clearSelection();
         p.wordsBox->topLevelItem(0)->setSelected(true);
@@ -493,7 +503,7 @@ private Q_SLOTS:
         QCOMPARE(p.wordsBox->topLevelItemCount(), 5);
         Q_EMIT p.alphaRemoveWord->mouseUp(5, 5);
         QCOMPARE(p.searchedWords(), (QStringList{QStringLiteral("গ"), QStringLiteral("ঘ"), QStringLiteral("চ"),
-                                                 QStringLiteral("ছ")}));
+                                                 QStringLiteral("ঝ")}));
         p.wordsBox->selectAll();
         pressKey(p.wordsBox, Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(p.wordsBox->topLevelItemCount(), 0);

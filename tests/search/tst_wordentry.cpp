@@ -1,5 +1,6 @@
 #include "scripture/store/searchform.h"
 #include "search/wordentry.h"
+#include "search/wordsearch.h"
 
 #include "localization/language.h"
 #include "localization/catalogue.h"
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void entryChars_data();
     void entryChars();
     void pastedText();
+    void entryKeys_data();
+    void entryKeys();
+    void boundaryMarks_data();
+    void boundaryMarks();
     void listEntries();
 
     void countText_data();
@@ -102,6 +107,95 @@ void TestWordEntry::pastedText()
     const EntryText clean = filterEntry(QStringLiteral("আর জগৎ’"));
     QCOMPARE(clean.text, QStringLiteral("আর জগৎ’"));
     QVERIFY(!clean.refused);
+    // The one-word field keeps letters, hyphens and the ellipsis of a paste.
+    const EntryText oneWord = filterEntry(QStringLiteral("জগৎ, ‘ক-খ\u2011গ’ God…"), EntryRule::OneWord);
+    QCOMPARE(oneWord.text, QStringLiteral("জগৎক-খ\u2011গ…"));
+    QVERIFY(oneWord.refused);
+}
+
+void TestWordEntry::entryKeys_data()
+{
+    QTest::addColumn<bool>("oneWord");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<KeyVerdict>("verdict");
+
+    const QString none;
+    for (const bool oneWord : {false, true}) {
+        const char *field = oneWord ? "one word: " : "phrases: ";
+        auto row = [field](const char *name) -> QTestData & { return QTest::newRow((QByteArray(field) + name).constData()); };
+        row("letter") << oneWord << 0 << QStringLiteral("ক") << false << KeyVerdict::Type;
+        row("Bangla digit") << oneWord << 0 << QStringLiteral("৭") << false << KeyVerdict::Type;
+        row("ellipsis") << oneWord << 0 << QStringLiteral("…") << false << KeyVerdict::Type;
+        row("hyphen-minus") << oneWord << 0 << QStringLiteral("-") << false << KeyVerdict::Type;
+        row("key without text") << oneWord << int(Qt::Key_Shift) << none << false << KeyVerdict::Type;
+        row("Latin letter") << oneWord << int(Qt::Key_X) << QStringLiteral("x") << false << KeyVerdict::RefuseScript;
+        // Character 0 is a key without text, not the digit.
+        row("Latin zero") << oneWord << int(Qt::Key_0) << QStringLiteral("0") << false << KeyVerdict::RefuseScript;
+        row("nukta") << oneWord << 0 << QStringLiteral("\u09BC") << false << KeyVerdict::RefuseScript;
+        row("hyphen U+2010") << oneWord << 0 << QStringLiteral("\u2010") << false << KeyVerdict::RefuseScript;
+        row("Return") << oneWord << int(Qt::Key_Return) << QStringLiteral("\r") << false << KeyVerdict::Confirm;
+        row("Enter") << oneWord << int(Qt::Key_Enter) << QStringLiteral("\r") << false << KeyVerdict::Confirm;
+        row("Page Up") << oneWord << int(Qt::Key_PageUp) << none << false << KeyVerdict::Confirm;
+        row("Tab") << oneWord << int(Qt::Key_Tab) << QStringLiteral("\t") << false << KeyVerdict::Pass;
+        row("Backspace") << oneWord << int(Qt::Key_Backspace) << QStringLiteral("\b") << true << KeyVerdict::Pass;
+        row("arrow") << oneWord << int(Qt::Key_Left) << none << true << KeyVerdict::Pass;
+    }
+    QTest::newRow("phrases: blank") << false << int(Qt::Key_Space) << QStringLiteral(" ") << false << KeyVerdict::Type;
+    QTest::newRow("phrases: danda") << false << 0 << QStringLiteral("।") << false << KeyVerdict::Type;
+    QTest::newRow("phrases: apostrophe") << false << 0 << QStringLiteral("'") << false << KeyVerdict::Type;
+    QTest::newRow("phrases: non-breaking hyphen") << false << 0 << QStringLiteral("\u2011") << false
+                                                  << KeyVerdict::RefuseScript;
+    QTest::newRow("phrases: straight quote") << false << 0 << QStringLiteral("\"") << false << KeyVerdict::RefuseScript;
+    QTest::newRow("one word: blank") << true << int(Qt::Key_Space) << QStringLiteral(" ") << false
+                                     << KeyVerdict::RefusePunctuation;
+    QTest::newRow("one word: danda") << true << 0 << QStringLiteral("।") << false << KeyVerdict::RefusePunctuation;
+    QTest::newRow("one word: apostrophe") << true << 0 << QStringLiteral("'") << false << KeyVerdict::RefusePunctuation;
+    QTest::newRow("one word: straight quote") << true << 0 << QStringLiteral("\"") << false
+                                              << KeyVerdict::RefusePunctuation;
+    QTest::newRow("one word: non-breaking hyphen") << true << 0 << QStringLiteral("\u2011") << false << KeyVerdict::Type;
+    QTest::newRow("one word: a mark among letters") << true << 0 << QStringLiteral("ক,খ") << false
+                                                    << KeyVerdict::RefusePunctuation;
+}
+
+void TestWordEntry::entryKeys()
+{
+    QFETCH(bool, oneWord);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, editing);
+    QTEST(entryKey(oneWord ? EntryRule::OneWord : EntryRule::Phrases, key, text, editing), "verdict");
+}
+
+// Every mark that ends a word does so everywhere: the search form makes it a
+// blank, an entry that holds it is a phrase, and the one-word field refuses
+// it as punctuation, but for the hyphens that split a word. Marks that end no
+// word do none of this.
+void TestWordEntry::boundaryMarks_data()
+{
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<bool>("endsWord");
+    for (const char16_t mark : wordBoundaryMarks)
+        QTest::addRow("U+%04X", unsigned(mark)) << QChar(mark) << true;
+    QTest::newRow("blank") << QChar(u' ') << true;
+    QTest::newRow("full stop") << QChar(u'.') << false;
+    QTest::newRow("ellipsis") << QChar(0x2026) << false;
+    QTest::newRow("slash") << QChar(u'/') << false;
+    QTest::newRow("hyphen U+2010") << QChar(0x2010) << false;
+    QTest::newRow("letter") << QChar(0x0995) << false;
+}
+
+void TestWordEntry::boundaryMarks()
+{
+    QFETCH(QChar, c);
+    QFETCH(bool, endsWord);
+    QCOMPARE(WordSearch::endsWord(c), endsWord);
+    const QString word = QStringLiteral("ক") + c + QStringLiteral("খ");
+    QCOMPARE(SetSearchSubArray(word) == QStringLiteral(" ক খ "), endsWord);
+    QCOMPARE(prepareItems({word}, WholeWord).constFirst().phrase, endsWord);
+    const bool hyphen = c == QLatin1Char('-') || c == QChar(0x2011);
+    QCOMPARE(entryKey(EntryRule::OneWord, 0, QString(c), false) == KeyVerdict::RefusePunctuation, endsWord && !hyphen);
 }
 
 void TestWordEntry::listEntries()

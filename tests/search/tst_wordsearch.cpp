@@ -2,12 +2,18 @@
 
 #include "localization/language.h"
 
+#include "introductions/bookorder.h"
+#include "scripture/references/references.h"
 #include "search/bookranges.h"
+#include "search/hitrows.h"
 #include "search/resultline.h"
 #include "search/substringscan.h"
+#include "search/wordentry.h"
 #include "search/wordsearch.h"
 
 #include <QRandomGenerator>
+
+#include <limits>
 
 #include <QTest>
 
@@ -35,6 +41,11 @@ private Q_SLOTS:
     void missingMatthew();
     void bookOfVerse();
     void hebrewOrder();
+    void rangeArrays();
+    void listsInBookOrder_data();
+    void listsInBookOrder();
+    void hitRowsInHebrewOrder();
+    void hitRowsInScanOrder();
     void resultLines();
 };
 
@@ -273,6 +284,93 @@ void TestWordSearch::hebrewOrder()
     // Numbers, not texts, are compared ("12" after "3"); a book keeps its
     // verses in order; a book without a position comes last.
     QCOMPARE(hits, (QList<int>{ex0, ex9, gen0, gen5, mat0, last}));
+}
+
+void TestWordSearch::rangeArrays()
+{
+    const QList<VerseRange> ranges{{5, 9}, {0, 2}};
+    QList<int> firsts{7}, lasts{8, 9};
+    splitRanges(ranges, firsts, lasts);
+    QCOMPARE(firsts, (QList<int>{5, 0}));
+    QCOMPARE(lasts, (QList<int>{9, 2}));
+    QCOMPARE(joinRanges(firsts, lasts), ranges);
+    // A first verse without its last is no range.
+    QCOMPARE(joinRanges({5, 0, 4}, {9, 2}), ranges);
+}
+
+void TestWordSearch::listsInBookOrder_data()
+{
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<bool>("hebrewOrder");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("all books") << int(AllBooksRow) << true << true;
+    QTest::newRow("Old Testament") << int(OldTestamentRow) << true << true;
+    QTest::newRow("New Testament") << int(NewTestamentRow) << true << false;
+    QTest::newRow("a book") << int(FirstBookRow) << true << false;
+    // The word page once asked for a chosen row here, the concordance did not.
+    QTest::newRow("no row chosen") << -1 << true << true;
+    QTest::newRow("Bible order") << int(AllBooksRow) << false << false;
+}
+
+void TestWordSearch::listsInBookOrder()
+{
+    QFETCH(int, firstRow);
+    QFETCH(bool, hebrewOrder);
+    QTEST(WordSearch::listsInBookOrder(firstRow, hebrewOrder), "expected");
+}
+
+void TestWordSearch::hitRowsInHebrewOrder()
+{
+    Titbits::createSortDict();
+    const BookSpans spans(int(f->pairs.size()));
+    // Hits in Bible order: Genesis (two), Deuteronomy, 1 Kings, Esther (a
+    // verse of the Greek Bible alone), Sirach, Daniel, Hosea, Matthew.
+    QList<int> hits{f->at(0, 3), f->at(0, 9), f->at(4, 0), f->at(10, 0)};
+    int greek = -1;
+    for (int v = f->at(18, 0); v < f->at(27, 0) && greek < 0; ++v) {
+        if (isGreekOnlyKey(f->pairs.at(v).Left))
+            greek = v;
+    }
+    QVERIFY(greek >= 0);
+    hits << greek << f->at(27, 0) << f->at(33, 0) << f->at(34, 0) << f->at(46, 0);
+    const QList<HitRow> rows = hitRows(*f->store, hits, spans, Titbits::englishBookTags, &Titbits::bookSortDict);
+    QList<int> order;
+    for (const HitRow &row : rows)
+        order.append(row.verseIndex);
+    // The Law, the Prophets, the Writings, the books outside the Hebrew canon,
+    // the New Testament; a book's verses in their order.
+    QCOMPARE(order, (QList<int>{f->at(0, 3), f->at(0, 9), f->at(4, 0), f->at(10, 0), f->at(34, 0), greek,
+                                f->at(33, 0), f->at(27, 0), f->at(46, 0)}));
+    for (const HitRow &row : rows) {
+        QCOMPARE(row.sortKey, std::optional<int>(bookOrderKey(row.verseIndex, spans, Titbits::bookSortDict)));
+        QCOMPARE(row.text, References::beautify(f->pairs.at(row.verseIndex).Left, Titbits::englishBookTags));
+        QCOMPARE(row.italic, row.verseIndex == greek);
+    }
+    // Keys are numbers: Deuteronomy (4) before Hosea (more than 9).
+    QVERIFY(*rows.at(2).sortKey < *rows.at(4).sortKey);
+    QVERIFY(QString::number(*rows.at(2).sortKey) > QString::number(*rows.at(4).sortKey));
+    QCOMPARE(bookOrderKey(f->lastVerse() + 1, spans, Titbits::bookSortDict), std::numeric_limits<int>::max());
+}
+
+void TestWordSearch::hitRowsInScanOrder()
+{
+    const BookSpans spans(int(f->pairs.size()));
+    // Daniel's additions are set in italics like the Greek Bible's own verses;
+    // a hit outside the Bible gives no row.
+    int addition = -1;
+    for (int v = f->at(33, 0); v < f->at(34, 0) && addition < 0; ++v) {
+        if (isDanielAddition(f->pairs.at(v).Left))
+            addition = v;
+    }
+    QVERIFY(addition >= 0);
+    const QList<int> hits{f->at(46, 0), addition, f->at(0, 0), f->lastVerse() + 1};
+    const QList<HitRow> rows = hitRows(*f->store, hits, spans, Titbits::englishBookTags, nullptr);
+    QCOMPARE(rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(rows.at(i).verseIndex, hits.at(i));
+        QVERIFY(!rows.at(i).sortKey);
+        QCOMPARE(rows.at(i).italic, hits.at(i) == addition);
+    }
 }
 
 void TestWordSearch::resultLines()

@@ -17,7 +17,7 @@ const std::array<char16_t, 65536> &searchForms()
         auto table = std::make_unique<std::array<char16_t, 65536>>();
         for (std::size_t c = 0; c < table->size(); ++c)
             (*table)[c] = char16_t(c);
-        for (char16_t c : std::u16string_view(u"\u2018\u201C\u2019\u201D'\"()[]\u0964,:;?!-\u2013\u2014\u2011"))
+        for (char16_t c : wordBoundaryMarks)
             (*table)[c] = u' ';
         (*table)[0x09CE] = u'\u09A4';
         return table;
@@ -26,6 +26,11 @@ const std::array<char16_t, 65536> &searchForms()
 }
 
 } // namespace
+
+bool endsWord(QChar c)
+{
+    return searchForms()[c.unicode()] == u' ';
+}
 
 QChar *writeSearchForm(QStringView text, QChar *out)
 {

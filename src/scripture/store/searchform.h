@@ -2,7 +2,18 @@
 
 #include <QString>
 
+#include <string_view>
+
 namespace WordSearch {
+// The marks that end a word besides the blank: quotes, brackets, the danda,
+// the other separators and the dashes. The search form makes each a blank, a
+// query that holds one is a phrase, and the field that takes single words
+// refuses them (but for the two hyphens, which split a word in two).
+inline constexpr std::u16string_view wordBoundaryMarks =
+    u"\u2018\u201C\u2019\u201D'\"()[]\u0964,:;?!-\u2013\u2014\u2011";
+// A blank or one of the marks above.
+bool endsWord(QChar c);
+
 // The form in which verse texts and query words are compared: quotes, brackets,
 // the danda, commas and the other separators and dashes become blanks, khanda ta
 // becomes ta, and one blank pads each end so that whole words can be matched

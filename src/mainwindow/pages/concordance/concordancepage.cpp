@@ -12,6 +12,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
+#include "search/hitrows.h"
 #include "search/resultline.h"
 #include "search/wordentry.h"
 #include "search/wordsearch.h"
@@ -25,6 +26,8 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/booklistbox.h"
 #include "pagekit/eventhook.h"
+#include "pagekit/hitlist.h"
+#include "pagekit/searchfield.h"
 #include "mainwindow/pages/compare/panemenu.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
@@ -62,7 +65,6 @@ using namespace Design;
 namespace mw = txt::mainWin;
 
 using PageControls::firstSelectedRow;
-using PageControls::isNavigationOrEditingKey;
 using PageControls::selectRow;
 using PageControls::setPixelSize;
 
@@ -213,7 +215,8 @@ void ConcordancePage::connectHandlers()
     BooksConcMenu->CompareRows = [this](int row1, int row2, int column, int &result) {
         return BooksConcMenu_CompareRows(row1, row2, column, result);
     };
-    connect(BooksConcMenu, &ListBox::CellClick, this, &ConcordancePage::BooksConcMenu_CellClick);
+    // The click handler must see the selection as it was before the press.
+    BookListBox::onRowPress(BooksConcMenu, [this](int row) { return BooksConcMenu_CellClick(row, 0); });
     connect(alphaRemoveConc, &addCanvas::mouseUp, this, &ConcordancePage::alphaRemoveConc_MouseUp);
     connect(concInsertBtn, &pictCanvas::mouseUp, this, &ConcordancePage::concInsertBtn_MouseUp);
     connect(concInsertBtn, &pictCanvas::mouseEnter, this, &ConcordancePage::concInsertBtn_MouseEnter);
@@ -356,12 +359,6 @@ void ConcordancePage::Canvas1_Open()
 
 namespace {
 
-// Where a hit row keeps what the program reads back: its verseIndex as the
-// cell tag of column 0 and its sort key as the row tag. The book list keeps
-// its rows as BookListBox fills them.
-constexpr int CellTag = Qt::UserRole;
-constexpr int RowTag = Qt::UserRole + 1;
-
 // The running captions of the start button: fixed texts, in no catalogue.
 const QString stopCaption = QStringLiteral("Stop");
 const QString stopCaptionBangla = QStringLiteral("বাতিল");
@@ -372,21 +369,6 @@ void setSizeAndBold(QTextEdit *area)
     font.setPixelSize(mainWinState().fontsizeLB);
     font.setBold(Titbits::textBold);
     area->setFont(font);
-}
-
-// The marks that bound a word; the field refuses them, but for the two hyphens.
-bool isRefusedBoundary(QChar c)
-{
-    static const QString marks = QStringLiteral("।,;:?! \u2013\u2014\u2010()[]“”‘’'");
-    return marks.contains(c);
-}
-
-QList<WordSearch::VerseRange> rangesOf(const QList<int> &begins, const QList<int> &ends)
-{
-    QList<WordSearch::VerseRange> ranges;
-    for (qsizetype r = 0; r < std::min(begins.size(), ends.size()); ++r)
-        ranges.append({begins.at(r), ends.at(r)});
-    return ranges;
 }
 
 // The verse keys of verses the tables could not place, for the message.
@@ -484,43 +466,20 @@ void ConcordancePage::showMessage(const QString &text, bool warning)
 
 bool ConcordancePage::concTxtFld_KeyDown(QKeyEvent *key)
 {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-    const QString typed = key->text();
-    const QString lang = Titbits::interfaceLanguage();
-    if (typed.size() == 1 && isRefusedBoundary(typed.at(0))) {
-        concTxtFld->setPlaceholderText(mw::kPunctuationForbidden(lang));
-        concTxtFld->clearFocus();
-        return true;
-    }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_PageUp) {
-        if (!concTxtFld->text().isEmpty())
-            AddConcWord();
-        else
-            startConcSearch();
-        return true;
-    }
-    // Moving and editing in the field always work.
-    if (isNavigationOrEditingKey(key))
-        return false;
-    setPixelSize(concTxtFld, 22);
-    const bool accepted = typed.isEmpty() || typed == QStringLiteral("-") || typed == QStringLiteral("\u2011")
-        || typed == QStringLiteral("0") || !WordSearch::filterEntry(typed).refused;
-    if (accepted)
-        return false;
-    setPixelSize(concTxtFld, 18);
-    concTxtFld->setPlaceholderText(mw::kLatinForbidden(lang));
-    concTxtFld->clearFocus();
+    const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::OneWord, key);
+    if (verdict != WordSearch::KeyVerdict::Confirm)
+        return SearchField::answer(concTxtFld, verdict);
+    if (!concTxtFld->text().isEmpty())
+        AddConcWord();
+    else
+        startConcSearch();
     return true;
 }
 
 void ConcordancePage::concTxtFld_TextChange()
 {
-    Canvas1->setVisible(!concTxtFld->text().isEmpty());
-    if (concTxtFld->text().isEmpty()) {
-        concTxtFld->setPlaceholderText(mw::kAlphaConcHelp(Titbits::interfaceLanguage()));
-        setPixelSize(concTxtFld, 18);
-    }
+    // A pasted text is kept as it is: the key filter only guides typing.
+    SearchField::showEmpty(concTxtFld, Canvas1, mw::kAlphaConcHelp(Titbits::interfaceLanguage()));
 }
 
 bool ConcordancePage::concTxtFld_MouseDown(int, int)
@@ -583,9 +542,7 @@ void ConcordancePage::concBox_Change()
 
 bool ConcordancePage::concBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
-    if (Appearance::isDark(concBox))
-        g.fillRect(cell, Appearance::darkListBase());
-    return false;
+    return PageControls::paintListBase(concBox, g, cell);
 }
 
 void ConcordancePage::SetConcTot()
@@ -672,30 +629,21 @@ void ConcordancePage::BooksConcMenu_Change()
     if (BooksConcMenu->topLevelItemCount() == 0)
         return;
     loadingTxt = true;
-    beginConcAt.clear();
-    endConcatAt.clear();
-    const int first = firstSelectedRow(BooksConcMenu);
-    QStringList books;
-    if (first >= WordSearch::FirstBookRow) {
-        for (int row = first; row < BooksConcMenu->topLevelItemCount(); ++row) {
-            if (BooksConcMenu->topLevelItem(row)->isSelected())
-                books.append(BookListBox::bookTag(BooksConcMenu->topLevelItem(row)));
-        }
-    }
     const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
-    const WordSearch::BookRanges chosen = WordSearch::bookRanges(first, books, spans);
-    for (const WordSearch::VerseRange &range : chosen.ranges) {
-        beginConcAt.append(range.first);
-        endConcatAt.append(range.last);
-    }
+    const WordSearch::BookRanges chosen = BookListBox::chosenRanges(BooksConcMenu, spans);
+    WordSearch::splitRanges(chosen.ranges, beginConcAt, endConcatAt);
     skippedBooks = chosen.skippedBooks;
     Label72->setText(setSelectedItems(Label72->text()));
     concTxtFld->setFocus();
     loadingTxt = false;
 }
 
-// The selection alone decides: the lowest chosen group row stands for itself.
-bool ConcordancePage::BooksConcMenu_CellClick(int, int) { return false; }
+// A group row is chosen alone: a Control or Shift click never joins it to books.
+bool ConcordancePage::BooksConcMenu_CellClick(int row, int)
+{
+    BookListBox::keepGroupsApart(BooksConcMenu, row);
+    return false;
+}
 
 bool ConcordancePage::BooksConcMenu_CompareRows(int row1, int row2, int, int &result)
 {
@@ -704,21 +652,7 @@ bool ConcordancePage::BooksConcMenu_CompareRows(int row1, int row2, int, int &re
 
 bool ConcordancePage::BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
 {
-    const bool dark = Appearance::isDark(BooksConcMenu);
-    if (dark)
-        g.fillRect(cell, Appearance::darkListBase());
-    if (BooksConcMenu->topLevelItemCount() == 0)
-        return true;
-    QRgb fill = 0;
-    if (row == WordSearch::AllBooksRow)
-        fill = dark ? 0x4C1815 : 0xFFECE0;
-    else if (row == WordSearch::OldTestamentRow || (row >= WordSearch::FirstBookRow
-                                                    && row < WordSearch::FirstBookRow + Titbits::firstNewTestamentBook))
-        fill = dark ? 0x053232 : 0xEDFEDC;
-    else
-        fill = dark ? 0x022241 : 0xD6F0FE;
-    g.fillRect(cell, QColor(fill));
-    return false;
+    return BookListBox::paintRow(BooksConcMenu, g, row, cell, true);
 }
 
 // --- Starting and stopping
@@ -789,25 +723,11 @@ void ConcordancePage::DoSearchConc()
         m_searchedWord = concBox->topLevelItem(0)->text(0);
         const Concordance::SearchWord word =
             Concordance::prepareWord(m_searchedWord, std::max(filterConcMenu->currentIndex(), 0));
-        QList<int> hits = Concordance::findOccurrences(store, word, rangesOf(beginConcAt, endConcatAt));
-        const int groupRow = firstSelectedRow(BooksConcMenu);
-        const bool hebrewOrder = groupRow < 2 && Titbits::sortByBookOrder;
-        const WordSearch::BookSpans spans(int(store.arrayPair.size()));
-        if (hebrewOrder)
-            WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
-        const QStringList &names = mainWindow().arrayBooks;
-        // Filled in one go: a list told of each row would lay itself out thousands of times.
-        QList<QTreeWidgetItem *> rows;
-        rows.reserve(hits.size());
-        for (int v : std::as_const(hits)) {
-            auto *row = new QTreeWidgetItem;
-            row->setText(0, References::beautify(store.arrayPair.at(v).Left, names));
-            row->setData(0, CellTag, v);
-            if (hebrewOrder)
-                row->setData(0, RowTag, Titbits::bookSortDict.value(spans.tagOf(spans.bookOf(v))).toInt());
-            rows.append(row);
-        }
-        RefConcList->addTopLevelItems(rows);
+        const QList<int> hits =
+            Concordance::findOccurrences(store, word, WordSearch::joinRanges(beginConcAt, endConcatAt));
+        const bool bookOrder = WordSearch::listsInBookOrder(firstSelectedRow(BooksConcMenu), Titbits::sortByBookOrder);
+        HitList::fill(RefConcList, WordSearch::hitRows(store, hits, WordSearch::BookSpans(int(store.arrayPair.size())),
+                                                       mainWindow().arrayBooks, bookOrder ? &Titbits::bookSortDict : nullptr));
         RefConcList->show();
         RefConcList->setFocus();
         selectRow(RefConcList, 0, [this] { RefConcList_Change(); });
@@ -825,40 +745,19 @@ void ConcordancePage::DoSearchConc()
 
 bool ConcordancePage::RefConcList_CompareRows(int row1, int row2, int, int &result)
 {
-    const int a = RefConcList->topLevelItem(row1)->data(0, RowTag).toInt();
-    const int b = RefConcList->topLevelItem(row2)->data(0, RowTag).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return HitList::compareRows(RefConcList, row1, row2, result);
 }
 
 bool ConcordancePage::RefConcList_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
-    if (Appearance::isDark(RefConcList))
-        g.fillRect(cell, Appearance::darkListBase());
-    return false;
+    return PageControls::paintListBase(RefConcList, g, cell);
 }
 
 bool ConcordancePage::RefConcList_KeyDown(QKeyEvent *key)
 {
     if (key->key() != Qt::Key_Backspace)
         return false;
-    const int count = RefConcList->topLevelItemCount();
-    concDeleting = true;
-    if (int(RefConcList->selectedItems().size()) == count) {
-        RefConcList->clear();
-        concDeleting = false;
-        RefConcList_Change();
-        return true;
-    }
-    const int first = firstSelectedRow(RefConcList);
-    for (int row = count - 1; row >= 0; --row) {
-        if (RefConcList->topLevelItem(row)->isSelected())
-            delete RefConcList->takeTopLevelItem(row);
-    }
-    concDeleting = false;
-    const int remaining = RefConcList->topLevelItemCount();
-    if (remaining > 0)
-        selectRow(RefConcList, std::clamp(first, 0, remaining - 1), [this] { RefConcList_Change(); });
+    HitList::DoDeleting(RefConcList, [this] { RefConcList_Change(); }, &concDeleting);
     return true;
 }
 
@@ -889,7 +788,7 @@ void ConcordancePage::RefConcList_Change()
         const QStringList &tags = Titbits::banglaInUse() ? Titbits::banglaBooksTags : Titbits::latinBooksTags;
         // The book comes from the verse's place in the Bible, not from the row's title.
         QTextCursor cursor(bibleConcFld->document());
-        cursor.insertText(WordSearch::resultLine(store, row->data(0, CellTag).toInt(), spans, tags));
+        cursor.insertText(WordSearch::resultLine(store, HitList::verseIndex(row), spans, tags));
         bibleConcFld->moveCursor(QTextCursor::Start);
         bibleConcFld->verticalScrollBar()->setValue(0);
     }
@@ -911,12 +810,7 @@ void ConcordancePage::concBtn_Action()
 {
     concConcFld->clear();
     const ScriptureStore &store = ScriptureStore::instance();
-    QList<int> verses;
-    for (int row = 0; row < RefConcList->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem *item = RefConcList->topLevelItem(row);
-        if (item->isSelected())
-            verses.append(item->data(0, CellTag).toInt());
-    }
+    const QList<int> verses = HitList::chosenVerses(RefConcList);
     // The word is read now; with the list emptied since, the searched one serves.
     const QString word = concBox->topLevelItemCount() > 0 ? concBox->topLevelItem(0)->text(0) : m_searchedWord;
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
@@ -954,7 +848,8 @@ void ConcordancePage::DoSearchConcMulti(const QStringList &words)
     // The output window may have its references in Bangla whatever the interface.
     const bool bangla = Titbits::banglaInUse() || (concRefBtn[0]->isChecked() && concOutput->isChecked());
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
-    m_run = std::make_unique<Concordance::ConcordanceRun>(store, spans, words, rangesOf(beginConcAt, endConcatAt),
+    m_run = std::make_unique<Concordance::ConcordanceRun>(store, spans, words,
+                                                          WordSearch::joinRanges(beginConcAt, endConcatAt),
                                                           chosenOptions(bangla));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     concSliceTimer.start();

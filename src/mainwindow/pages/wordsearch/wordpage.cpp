@@ -1,6 +1,8 @@
 #include "wordpage.h"
 
 #include "pagekit/booklistbox.h"
+#include "pagekit/hitlist.h"
+#include "pagekit/searchfield.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
@@ -24,6 +26,7 @@
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
+#include "search/hitrows.h"
 #include "search/resultline.h"
 #include "search/wordcolouring.h"
 #include "search/wordentry.h"
@@ -119,7 +122,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     Apparatus::installPaneMenu(notesOtherFld, ScriptureStore::instance(), [this] {
         Apparatus::PaneContext context;
         if (const QTreeWidgetItem *row = RefOtherList->currentItem(); row && row->isSelected())
-            context.verse = {row->data(0, Qt::UserRole).toLongLong(), row->text(0), row->font(0).italic()};
+            context.verse = {HitList::verseIndex(row), row->text(0), row->font(0).italic()};
         context.linksShown = extraRefsWords->isChecked() || extraNotesWord->isChecked() || extraTheoWord->isChecked();
         return context;
     });
@@ -176,16 +179,7 @@ void WordPage::connectHandlers()
         return BooksWordBox_CompareRows(row1, row2, column, result);
     };
     // The click handler must see the selection as it was before the press.
-    onMouseDown(BooksWordBox, [this](int x, int y) {
-        const QTreeWidgetItem *item = BooksWordBox->itemAt(x, y);
-        if (!item)
-            return false;
-        // The only chosen row stays chosen: a search without books is no search.
-        if (item->isSelected() && BooksWordBox->selectedItems().size() == 1
-            && (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
-            return true;
-        return BooksWordBox_CellClick(BooksWordBox->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)), 0);
-    });
+    BookListBox::onRowPress(BooksWordBox, [this](int row) { return BooksWordBox_CellClick(row, 0); });
     connect(extraLangWord, &QCheckBox::toggled, this, &WordPage::extraLangWord_Action);
     onMouseEnter(extraLangWord, [this] { extraLangWord_MouseEnter(); });
     connect(alphaRemoveWord, &addCanvas::mouseUp, this, &WordPage::alphaRemoveWord_MouseUp);
@@ -250,7 +244,12 @@ void WordPage::wordsBox_Open()
     moveControl(wordsBox, 0, 1);
 }
 
-void WordPage::BooksWordBox_Open() { moveControl(BooksWordBox, 0, 1, 0, -2); }
+void WordPage::BooksWordBox_Open()
+{
+    moveControl(BooksWordBox, 0, 1, 0, -2);
+    // The only chosen row stays chosen: a search without books is no search.
+    BooksWordBox->setSelectionRequired(true);
+}
 void WordPage::alphaRemoveWord_Open() { moveControl(alphaRemoveWord, 0, 1); }
 
 void WordPage::Label75_Open()
@@ -309,16 +308,10 @@ void WordPage::extraLangWord_MouseEnter()
 }
 
 using PageControls::firstSelectedRow;
-using PageControls::isNavigationOrEditingKey;
 using PageControls::selectRow;
 using PageControls::setPixelSize;
 
 namespace {
-
-// Where a row keeps what the program reads back: the cell tag of column 0
-// (a book's Bangla tag, a hit's verseIndex) and the row tag (its sort key).
-constexpr int CellTag = Qt::UserRole;
-constexpr int RowTag = Qt::UserRole + 1;
 
 constexpr int maxWords = 5;
 
@@ -397,52 +390,23 @@ QString WordPage::setSelectedItems(const QString &caption) const
 
 bool WordPage::VerseFld_KeyDown(QKeyEvent *key)
 {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (!VerseFld->text().isEmpty()) {
-            AddWords();
-        } else {
-            setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
-            DoSearchByWord();
-        }
-        return true;
+    const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::Phrases, key);
+    if (verdict != WordSearch::KeyVerdict::Confirm)
+        return SearchField::answer(VerseFld, verdict);
+    if (!VerseFld->text().isEmpty()) {
+        AddWords();
+    } else {
+        setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
+        DoSearchByWord();
     }
-    // Moving and editing in the field always work; a paste is filtered when
-    // the text changes.
-    if (isNavigationOrEditingKey(key))
-        return false;
-    setPixelSize(VerseFld, 22);
-    const QString typed = key->text();
-    const bool accepted = typed.isEmpty() || !WordSearch::filterEntry(typed).refused;
-    if (accepted)
-        return false;
-    VerseFld->setPlaceholderText(mw::kLatinForbidden(Titbits::interfaceLanguage()));
-    setPixelSize(VerseFld, 18);
-    VerseFld->clearFocus();
     return true;
 }
 
 void WordPage::VerseFld_TextChange()
 {
-    keepFieldBangla();
-    Canvas2->setVisible(!VerseFld->text().isEmpty());
-    if (VerseFld->text().isEmpty()) {
-        VerseFld->setPlaceholderText(mw::kAlphaHelp(Titbits::interfaceLanguage()));
-        setPixelSize(VerseFld, 18);
-    }
-}
-
-// A text pasted or dropped into the field passes the same filter as keys.
-void WordPage::keepFieldBangla()
-{
-    const WordSearch::EntryText kept = WordSearch::filterEntry(VerseFld->text());
-    if (!kept.refused)
-        return;
-    const int cursor = int(WordSearch::filterEntry(QStringView(VerseFld->text()).left(VerseFld->cursorPosition())).text.size());
-    const QSignalBlocker quiet(VerseFld);
-    VerseFld->setText(kept.text);
-    VerseFld->setCursorPosition(cursor);
+    // A text pasted or dropped into the field passes the same filter as keys.
+    SearchField::keepAccepted(VerseFld, WordSearch::EntryRule::Phrases);
+    SearchField::showEmpty(VerseFld, Canvas2, mw::kAlphaHelp(Titbits::interfaceLanguage()));
 }
 
 bool WordPage::VerseFld_MouseDown(int, int)
@@ -533,9 +497,7 @@ bool WordPage::wordsBox_CellTextPaint(QPainter &g, int row, int column, const QR
 
 bool WordPage::wordsBox_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
 {
-    if (Appearance::isDark(wordsBox))
-        g.fillRect(cell, Appearance::darkListBase());
-    return false;
+    return PageControls::paintListBase(wordsBox, g, cell);
 }
 
 void WordPage::filterWordMenu_Change()
@@ -598,22 +560,9 @@ void WordPage::BooksWordBox_Change()
     emptyResults();
     if (dontAllow || BooksWordBox->topLevelItemCount() == 0)
         return;
-    beginWordAt.clear();
-    endWordAt.clear();
-    const int first = firstSelectedRow(BooksWordBox);
-    QStringList books;
-    if (first >= WordSearch::FirstBookRow) {
-        for (int row = first; row < BooksWordBox->topLevelItemCount(); ++row) {
-            if (BooksWordBox->topLevelItem(row)->isSelected())
-                books.append(BooksWordBox->topLevelItem(row)->data(0, CellTag).toString());
-        }
-    }
     const WordSearch::BookSpans spans(int(ScriptureStore::instance().arrayPair.size()));
-    const WordSearch::BookRanges chosen = WordSearch::bookRanges(first, books, spans);
-    for (const WordSearch::VerseRange &range : chosen.ranges) {
-        beginWordAt.append(range.first);
-        endWordAt.append(range.last);
-    }
+    const WordSearch::BookRanges chosen = BookListBox::chosenRanges(BooksWordBox, spans);
+    WordSearch::splitRanges(chosen.ranges, beginWordAt, endWordAt);
     skippedBooks = chosen.skippedBooks;
     Label71->setText(setSelectedItems(Label71->text()));
     VerseFld->setFocus();
@@ -622,53 +571,18 @@ void WordPage::BooksWordBox_Change()
 // A group row is chosen alone: a Control or Shift click never joins it to books.
 bool WordPage::BooksWordBox_CellClick(int row, int)
 {
-    if (!(QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
-        return false;
-    QTreeWidgetItem *clicked = BooksWordBox->topLevelItem(row);
-    if (!clicked || clicked->isSelected())
-        return false;
-    const int lastCleared = row < WordSearch::FirstBookRow ? BooksWordBox->topLevelItemCount() - 1 : 2;
-    for (int other = 0; other <= lastCleared; ++other) {
-        if (other != row)
-            BooksWordBox->topLevelItem(other)->setSelected(false);
-    }
+    BookListBox::keepGroupsApart(BooksWordBox, row);
     return false;
 }
 
 bool WordPage::BooksWordBox_CompareRows(int row1, int row2, int, int &result)
 {
-    const int a = BooksWordBox->topLevelItem(row1)->data(0, RowTag).toInt();
-    const int b = BooksWordBox->topLevelItem(row2)->data(0, RowTag).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return BookListBox::compareRows(BooksWordBox, row1, row2, result);
 }
 
 bool WordPage::BooksWordBox_CellBackgroundPaint(QPainter &g, int row, int, const QRect &cell)
 {
-    const bool dark = Appearance::isDark(BooksWordBox);
-    if (dark)
-        g.fillRect(cell, Appearance::darkListBase());
-    if (BooksWordBox->topLevelItemCount() == 0)
-        return true;
-    const QRgb oldTestament = dark ? 0x053232 : 0xEDFEDC;
-    const QRgb newTestament = dark ? 0x022241 : 0xD6F0FE;
-    QRgb fill = 0;
-    if (row == WordSearch::AllBooksRow)
-        fill = dark ? 0x4C1815 : 0xFFECE0;
-    else if (row == WordSearch::OldTestamentRow)
-        fill = oldTestament;
-    else if (row == WordSearch::NewTestamentRow)
-        fill = newTestament;
-    else if (row < WordSearch::FirstBookRow + Titbits::firstNewTestamentBook) {
-        // A chosen Old Testament book shows only the list's selection.
-        const QTreeWidgetItem *item = BooksWordBox->topLevelItem(row);
-        if (item && item->isSelected())
-            return false;
-        fill = oldTestament;
-    } else
-        fill = newTestament;
-    g.fillRect(cell, QColor(fill));
-    return false;
+    return BookListBox::paintRow(BooksWordBox, g, row, cell, true);
 }
 
 // --- The search
@@ -688,34 +602,10 @@ void WordPage::DoSearchByWord()
     query.words = searchedWords();
     query.filter = std::max(filterWordMenu->currentIndex(), 0);
     query.allWords = AndOrBox->isChecked();
-    QList<WordSearch::VerseRange> ranges;
-    for (qsizetype r = 0; r < std::min(beginWordAt.size(), endWordAt.size()); ++r)
-        ranges.append({beginWordAt.at(r), endWordAt.at(r)});
-    QList<int> hits = WordSearch::findVerses(store, query, ranges);
-    const int groupRow = firstSelectedRow(BooksWordBox);
-    const bool hebrewOrder = groupRow >= 0 && groupRow < 2 && Titbits::sortByBookOrder;
-    const WordSearch::BookSpans spans(int(store.arrayPair.size()));
-    if (hebrewOrder)
-        WordSearch::sortByBookOrder(hits, spans, Titbits::bookSortDict);
-
-    const QStringList &names = mainWindow().arrayBooks;
-    // Filled in one go: a list told of each row would lay itself out 5,000 times.
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(hits.size());
-    QFont italic = RefOtherList->font();
-    italic.setItalic(true);
-    for (int v : std::as_const(hits)) {
-        const QString &key = store.arrayPair.at(v).Left;
-        auto *row = new QTreeWidgetItem;
-        row->setText(0, References::beautify(key, names));
-        row->setData(0, CellTag, v);
-        if (WordSearch::isGreekOnlyKey(key) || WordSearch::isDanielAddition(key))
-            row->setFont(0, italic);
-        if (hebrewOrder)
-            row->setData(0, RowTag, Titbits::bookSortDict.value(spans.tagOf(spans.bookOf(v))).toInt());
-        rows.append(row);
-    }
-    RefOtherList->addTopLevelItems(rows);
+    const QList<int> hits = WordSearch::findVerses(store, query, WordSearch::joinRanges(beginWordAt, endWordAt));
+    const bool bookOrder = WordSearch::listsInBookOrder(firstSelectedRow(BooksWordBox), Titbits::sortByBookOrder);
+    HitList::fill(RefOtherList, WordSearch::hitRows(store, hits, WordSearch::BookSpans(int(store.arrayPair.size())),
+                                                    mainWindow().arrayBooks, bookOrder ? &Titbits::bookSortDict : nullptr));
     RefOtherList->show();
     SetCount(restoring2 ? prevOtherRef : 0);
     RefOtherList->setFocus();
@@ -740,13 +630,13 @@ void WordPage::SetCount(int row)
 
 bool WordPage::RefOtherList_CompareRows(int row1, int row2, int, int &result)
 {
-    const int a = RefOtherList->topLevelItem(row1)->data(0, RowTag).toInt();
-    const int b = RefOtherList->topLevelItem(row2)->data(0, RowTag).toInt();
-    result = (a > b) - (a < b);
-    return true;
+    return HitList::compareRows(RefOtherList, row1, row2, result);
 }
 
-bool WordPage::RefOtherList_CellBackgroundPaint(QPainter &, int, int, const QRect &) { return false; } // the list's own
+bool WordPage::RefOtherList_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
+{
+    return PageControls::paintListBase(RefOtherList, g, cell);
+}
 
 // --- Result display
 
@@ -774,7 +664,7 @@ void WordPage::RefOtherList_Change()
         || extraTheoWord->isChecked();
     if (!row->text(0).isEmpty()) {
         const ScriptureStore &store = ScriptureStore::instance();
-        const int verseIndex = row->data(0, CellTag).toInt();
+        const int verseIndex = HitList::verseIndex(row);
         bibleOtherFld->setUpdatesEnabled(false);
         bibleOtherFld->clear();
         notesOtherFld->clear();
@@ -865,27 +755,7 @@ bool WordPage::RefOtherList_KeyDown(QKeyEvent *key)
 {
     if (key->key() != Qt::Key_Backspace)
         return false;
-    const int count = RefOtherList->topLevelItemCount();
-    if (count == 0)
-        return true;
-    if (int(RefOtherList->selectedItems().size()) == count) {
-        RefOtherList->clear();
-        RefOtherList_Change();
-        return true;
-    }
-    const int first = firstSelectedRow(RefOtherList);
-    {
-        const QSignalBlocker quiet(RefOtherList);
-        for (int row = count - 1; row >= 0; --row) {
-            if (RefOtherList->topLevelItem(row)->isSelected())
-                delete RefOtherList->takeTopLevelItem(row);
-        }
-    }
-    const int remaining = RefOtherList->topLevelItemCount();
-    if (first >= 0 && remaining > 0)
-        selectRow(RefOtherList, std::min(first, remaining - 1), [this] { RefOtherList_Change(); });
-    else
-        RefOtherList_Change();
+    HitList::DoDeleting(RefOtherList, [this] { RefOtherList_Change(); });
     return true;
 }
 
