@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/apparatus/apparatustext.h"
@@ -22,15 +23,11 @@ class tst_ApparatusReading : public QObject
 private Q_SLOTS:
     void readingPageApparatus()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 700), .page = 0}, &error), qPrintable(error));
         const ScriptureStore &store = ScriptureStore::instance();
         mainWin &win = mainWin::instance();
-        win.resize(1100, 700);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.PagePanel1->setCurrentIndex(0);
         ReadingPage &page = win.reading();
 
         QMap<QString, QString> notes;
@@ -70,5 +67,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ApparatusReading)
+MAINWINDOW_TEST_MAIN(tst_ApparatusReading)
 #include "tst_apparatusreading.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "typing.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -174,22 +175,14 @@ class TestLanguageSwitch : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         Titbits::banglaInterface = false;
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(1100, 760);
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         // The start-up chain's own steps: every text and book list in the
         // interface language, the first book of each list chosen.
-        win.SetLanguage();
-        win.SetMenusLanguage(false);
-        win.SetToolBar(0);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        QVERIFY(QTest::qWaitFor([&win] { return win.reading().booksReady; }, 3000));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 760), .page = 0, .startUpSteps = true}, &error),
+                 qPrintable(error));
+        mainWin &win = window();
         QCOMPARE(win.arrayBooks.size(), Titbits::bookCount);
     }
 
@@ -518,5 +511,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLanguageSwitch)
+MAINWINDOW_TEST_MAIN(TestLanguageSwitch)
 #include "tst_languageswitch.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
@@ -106,16 +107,9 @@ class TestReadingPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(1000, 760);
-        win.PagePanel1->setCurrentIndex(0);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 760), .page = 0}, &error), qPrintable(error));
         page().fillBooks();
         QCOMPARE(page().BooksBox->topLevelItemCount(), Titbits::bookCount);
         for (QCheckBox *box : {page().extraLang, page().extraRefs, page().extraNotes})
@@ -523,5 +517,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReadingPage)
+MAINWINDOW_TEST_MAIN(TestReadingPage)
 #include "tst_readingpage.moc"
