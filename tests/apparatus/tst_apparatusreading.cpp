@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
 #include "mainwindow/pages/apparatus/apparatustext.h"
@@ -19,25 +20,18 @@ class tst_ApparatusReading : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void readingPageApparatus()
-    {
-        Localization::setSystemLanguage(QStringLiteral("en"));
-        QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        const ScriptureStore &store = ScriptureStore::instance();
-        mainWin &win = mainWin::instance();
-        win.resize(1100, 700);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        win.PagePanel1->setCurrentIndex(0);
-        ReadingPage &page = win.reading();
+    QMap<QString, QString> notes;
+    const QMap<QString, QString> terms;
+    qsizetype verse = -1;
 
-        QMap<QString, QString> notes;
-        const QMap<QString, QString> terms;
-        // The first verse whose apparatus has every section.
-        qsizetype verse = 0;
-        for (; verse < store.arrayPair.size(); ++verse) {
+    // The reading page with the first verse whose apparatus has every section,
+    // a note of the user's own among them.
+    void fillPanes()
+    {
+        const ScriptureStore &store = ScriptureStore::instance();
+        ReadingPage &page = mainWin::instance().reading();
+        notes.clear();
+        for (verse = 0; verse < store.arrayPair.size(); ++verse) {
             const QString plain = Apparatus::build({store, notes, terms}, verse, Apparatus::readingTermText(store, verse),
                                                    {true, true, true}, false, QString())
                                       .plainText();
@@ -54,21 +48,43 @@ private Q_SLOTS:
         page.bibleFld->setPlainText(passage);
         for (QCheckBox *box : {page.extraRefs, page.extraNotes, page.extraTheo})
             box->setChecked(true);
-        Apparatus::installPaneMenu(page.NotesFld, store, [verse] { return Apparatus::PaneContext{{verse, {}, false}, true, true}; });
+        const qsizetype shown = verse;
+        Apparatus::installPaneMenu(page.NotesFld, store, [shown] { return Apparatus::PaneContext{{shown, {}, false}, true, true}; });
         page.NotesFld->clear();
         Apparatus::AddNotes(page.NotesFld, {store, notes, terms}, verse, Apparatus::readingTermText(store, verse),
                             {true, true, true});
+    }
 
-        const QString text = page.NotesFld->toPlainText();
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 700), .page = 0}, &error), qPrintable(error));
+    }
+
+    void readingPageApparatus()
+    {
+        fillPanes();
+        if (QTest::currentTestFailed())
+            return;
+        const QTextEdit *pane = mainWin::instance().reading().NotesFld;
+        const QString text = pane->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("Related texts")));
         QVERIFY(text.contains(QStringLiteral("Biblical notes")));
         QVERIFY(text.contains(QStringLiteral("] আমার নিজের টীকা")));
-        QVERIFY(!ReferenceLinks::linksOf(page.NotesFld).isEmpty());
+        QVERIFY(!ReferenceLinks::linksOf(pane).isEmpty());
+    }
 
+    void picture()
+    {
+        fillPanes();
+        if (QTest::currentTestFailed())
+            return;
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-        QVERIFY(win.grab().save(QStringLiteral(SCREENSHOT_DIR "/reading-apparatus.png")));
+        QVERIFY(mainWin::instance().grab().save(QStringLiteral(SCREENSHOT_DIR "/reading-apparatus.png")));
     }
 };
 
-QTEST_MAIN(tst_ApparatusReading)
+MAINWINDOW_TEST_MAIN(tst_ApparatusReading)
 #include "tst_apparatusreading.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "typing.h"
 #include "controls/appearance.h"
 #include "localization/catalogue.h"
@@ -141,17 +142,10 @@ class TestAncientVersions : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        Titbits::createWinFontsFrom(QStringLiteral(VERSILO_RESOURCES));
-        QVERIFY(!Titbits::hebrewFontName.isEmpty());
+        QVERIFY2(MainWindowFixture::prepare({.privateFonts = true}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 760)}, &error), qPrintable(error));
         mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(1000, 760);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
         win.initingStart = false;
         // The window's language routines fill the pages' lists; here the pages
         // fill them themselves.
@@ -356,5 +350,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAncientVersions)
+MAINWINDOW_TEST_MAIN(TestAncientVersions)
 #include "tst_ancientversions.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "typing.h"
 #include "concordance/concordancerun.h"
 #include "controls/fieldbuttons.h"
@@ -119,19 +120,13 @@ class TestConcordancePage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         mainWin &win = mainWin::instance();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
         win.initingStart = false;
         page().SetLanguage();
         page().SetMenusLanguage(false);
-        win.PagePanel1->setCurrentIndex(5);
-        win.resize(1100, 700);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 700), .page = 5}, &error), qPrintable(error));
     }
 
     void init()
@@ -575,5 +570,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConcordancePage)
+MAINWINDOW_TEST_MAIN(TestConcordancePage)
 #include "tst_concordancepage.moc"

@@ -1,4 +1,4 @@
-#include "offscreenscreen.h"
+#include "mainwindowfixture.h"
 #include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "introductions/generalintro.h"
@@ -151,15 +151,11 @@ class TestIntroPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
+        // The fixture's home holds no database of an earlier run: the user's
+        // entries are these alone.
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        // Every run starts from an empty database of the user's entries.
-        const QString database = QDir(Folders::dataFolder()).filePath(QStringLiteral("LB database"));
-        QVERIFY(!QFile::exists(database) || QFile::remove(database));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
         QVERIFY(win.userDatabase.isOpen());
         genesisTag = Titbits::banglaBooksTags.at(0);
         UserDatabase &db = win.userDatabase;
@@ -168,9 +164,7 @@ private Q_SLOTS:
         QVERIFY(db.writeDBnotes(genesisTag + QStringLiteral(",০,২"), QStringLiteral("শূন্য অধ্যায়")));
         QVERIFY(db.writeDBtheo(QStringLiteral("বিশ্বাস"), QStringLiteral("আমার ব্যাখ্যা")));
         QVERIFY(db.writeDBtheo(QStringLiteral("অনুগ্রহ"), QStringLiteral("দয়ার ব্যাখ্যা")));
-        win.resize(900, 620);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620)}, &error), qPrintable(error));
         win.PagePanel1->setCurrentIndex(6);
         // Shown with nothing chosen yet, the page lists the kind chosen last.
         QTRY_COMPARE(page().introListBox->topLevelItemCount(), 75);
@@ -564,12 +558,7 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    const QTemporaryDir folder;
-    if (!useOffscreenScreen(folder, 1600, 1000))
-        return 1;
-    QApplication app(argc, argv);
-    TestIntroPage test;
-    return QTest::qExec(&test, argc, argv);
+    return MainWindowFixture::exec<TestIntroPage>(argc, argv, QSize(1600, 1000));
 }
 
 #include "tst_intropage.moc"

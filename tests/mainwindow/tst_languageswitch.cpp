@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "typing.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -174,22 +175,14 @@ class TestLanguageSwitch : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         Titbits::banglaInterface = false;
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(1100, 760);
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         // The start-up chain's own steps: every text and book list in the
         // interface language, the first book of each list chosen.
-        win.SetLanguage();
-        win.SetMenusLanguage(false);
-        win.SetToolBar(0);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        QVERIFY(QTest::qWaitFor([&win] { return win.reading().booksReady; }, 3000));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 760), .page = 0, .startUpSteps = true}, &error),
+                 qPrintable(error));
+        mainWin &win = window();
         QCOMPARE(win.arrayBooks.size(), Titbits::bookCount);
     }
 
@@ -460,9 +453,32 @@ private Q_SLOTS:
         QVERIFY(switchLanguage());
     }
 
+    // The interface speaks Bangla when chosen, else the system's language:
+    // Italian on an Italian system.
+    void languageOfTheSystem_data() { languages(); }
+    void languageOfTheSystem()
+    {
+        QFETCH(QString, system);
+        QFETCH(bool, bangla);
+        switchTo(system, bangla);
+        backToEnglish(system);
+    }
+
     // Pictures of the pages in each language, for whoever
     // looks at them.
-    void screenshots_data()
+    void screenshots_data() { languages(); }
+    void screenshots()
+    {
+        QFETCH(QString, system);
+        QFETCH(bool, bangla);
+        switchTo(system, bangla);
+        if (!QTest::currentTestFailed())
+            savePages(QString::fromLatin1(QTest::currentDataTag()).toLower());
+        backToEnglish(system);
+    }
+
+private:
+    static void languages()
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<bool>("bangla");
@@ -470,10 +486,11 @@ private Q_SLOTS:
         QTest::newRow("Bangla") << QStringLiteral("en") << true;
         QTest::newRow("Italian") << QStringLiteral("it") << false;
     }
-    void screenshots()
+
+    // Psalm 23 on the reading page, then the interface switched to the
+    // language the system and the choice of Bangla make.
+    void switchTo(const QString &system, bool bangla)
     {
-        QFETCH(QString, system);
-        QFETCH(bool, bangla);
         mainWin &win = window();
         ReadingPage &r = win.reading();
         if (r.RefList->topLevelItemCount() == 0 || r.BooksBox->selectedItems().isEmpty()) {
@@ -494,21 +511,27 @@ private Q_SLOTS:
         Titbits::banglaInterface = !bangla;
         QVERIFY(switchLanguage());
         QCOMPARE(Titbits::banglaInterface, bangla);
-        // Without the Bangla interface the system's language speaks: Italian
-        // on an Italian system.
         const QString lang = bangla ? QStringLiteral("bn") : QString();
         QCOMPARE(r.searchBtn->text(), txt::mainWin::kSearch(lang));
         QCOMPARE(win.word().filterWordMenu->itemText(1), txt::mainWin::kFilterStart(lang));
         const QString genesis = bangla ? QStringLiteral("আদিপুস্তক")
                                        : (system == QLatin1String("it") ? QStringLiteral("Genesi") : QStringLiteral("Genesis"));
         QCOMPARE(win.arrayBooks.at(0), genesis);
+    }
+
+    void savePages(const QString &name)
+    {
+        mainWin &win = window();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-        const QString name = QString::fromLatin1(QTest::currentDataTag()).toLower();
         for (int page = 0; page < 7; ++page) {
             win.SetToolBar(page);
             QTest::qWait(100);
             QVERIFY(win.grab().save(QStringLiteral(SCREENSHOT_DIR "/language-%1-page%2.png").arg(name).arg(page)));
         }
+    }
+
+    void backToEnglish(const QString &system)
+    {
         if (system != QLatin1String("en")) {
             Localization::setSystemLanguage(QStringLiteral("en"));
             Titbits::systemIsItalian = false;
@@ -518,5 +541,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLanguageSwitch)
+MAINWINDOW_TEST_MAIN(TestLanguageSwitch)
 #include "tst_languageswitch.moc"

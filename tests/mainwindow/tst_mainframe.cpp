@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "controls/iconbuttons.h"
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
@@ -97,17 +98,9 @@ class TestMainFrame : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
-        // The last test closes the window and writes the record; a run starts without it.
-        QFile::remove(prefsFilePath());
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(900, 600);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 600)}, &error), qPrintable(error));
     }
 
     void pagesSwitch_data()
@@ -401,5 +394,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMainFrame)
+MAINWINDOW_TEST_MAIN(TestMainFrame)
 #include "tst_mainframe.moc"

@@ -2,7 +2,7 @@
 // bold, the colours of the light and dark appearance, and the panes when an
 // apparatus is shown or hidden.
 
-#include "offscreenscreen.h"
+#include "mainwindowfixture.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/toolbars.h"
@@ -47,15 +47,7 @@ mainWin &window()
     return mainWin::instance();
 }
 
-bool setContentSize(QSize size)
-{
-    mainWin &win = window();
-    for (int attempt = 0; attempt < 3 && win.contentArea->size() != size; ++attempt) {
-        win.resize(size + (win.size() - win.contentArea->size()));
-        QCoreApplication::processEvents();
-    }
-    return win.contentArea->size() == size;
-}
+using MainWindowFixture::setContentSize;
 
 void showPage(int index)
 {
@@ -127,15 +119,9 @@ class TestMainLook : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        QVERIFY(setContentSize(QSize(850, 460)));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.contentSize = QSize(850, 460)}, &error), qPrintable(error));
     }
 
     void sizeCommands_data()
@@ -411,13 +397,8 @@ private:
 int main(int argc, char *argv[])
 {
     // A screen wide enough for a window of 1920 pixels.
-    const QTemporaryDir folder;
-    if (!useOffscreenScreen(folder, 2200, 1100))
-        return 1;
     // The program's own application object, which announces the appearance.
-    App app(argc, argv);
-    TestMainLook test;
-    return QTest::qExec(&test, argc, argv);
+    return MainWindowFixture::exec<TestMainLook, App>(argc, argv, QSize(2200, 1100));
 }
 
 #include "tst_mainlook.moc"

@@ -1,4 +1,4 @@
-#include "offscreenscreen.h"
+#include "mainwindowfixture.h"
 #include "localization/localizedtext.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designpage.h"
@@ -35,17 +35,7 @@ DesignPage *page(int index)
     return qobject_cast<DesignPage *>(window().PagePanel1->widget(index));
 }
 
-// Makes the content area below the menu bar and toolbar this size.
-bool setContentSize(QSize size)
-{
-    mainWin &win = window();
-    for (int attempt = 0; attempt < 3 && win.contentArea->size() != size; ++attempt) {
-        const QSize frame = win.size() - win.contentArea->size();
-        win.resize(size + frame);
-        QCoreApplication::processEvents();
-    }
-    return win.contentArea->size() == size;
-}
+using MainWindowFixture::setContentSize;
 
 void showPage(int index)
 {
@@ -98,9 +88,8 @@ class TestMainPages : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         mainWin &win = window();
         // Complete when constructed: no timer has run yet, and every page is there.
         QCOMPARE(win.PagePanel1->count(), 7);
@@ -108,12 +97,7 @@ private Q_SLOTS:
             QVERIFY(page(i));
             QCOMPARE(page(i)->pageIndex(), i);
         }
-        // The start-up chain's timers would read the preferences and move the
-        // window while the test measures it.
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::show({}, &error), qPrintable(error));
     }
 
     // How many controls each page has, a control set's element counted as one;
@@ -330,12 +314,7 @@ int main(int argc, char *argv[])
 {
     // A desktop-sized offscreen screen: the default one is smaller than the
     // large size the pages are shown at.
-    const QTemporaryDir folder;
-    if (!useOffscreenScreen(folder, 1600, 1000))
-        return 1;
-    QApplication app(argc, argv);
-    TestMainPages test;
-    return QTest::qExec(&test, argc, argv);
+    return MainWindowFixture::exec<TestMainPages>(argc, argv, QSize(1600, 1000));
 }
 
 #include "tst_mainpages.moc"

@@ -1,3 +1,5 @@
+#include "mainwindowfixture.h"
+
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
@@ -18,7 +20,8 @@
 
 namespace {
 
-// A main window as a start brings it up, its preferences not yet read.
+// A main window as a start brings it up, its preferences not yet read: the
+// first one made by the fixture, the next one after the first has closed.
 mainWin &bringUp()
 {
     mainWin &win = mainWin::instance();
@@ -67,11 +70,9 @@ class TestPageSettings : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QApplication::setQuitOnLastWindowClosed(false);
-        QFile::remove(prefsFilePath());
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
     }
 
     void boxesSurviveARestart_data()
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPageSettings)
+MAINWINDOW_TEST_MAIN(TestPageSettings)
 #include "tst_pagesettings.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
@@ -99,6 +100,18 @@ QString paneLine(int row)
     return page().bibleFld->document()->findBlockByNumber(row).text();
 }
 
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2B2B2B));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1E1E1E));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x3A3A3A));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
 } // namespace
 
 class TestReadingPage : public QObject
@@ -111,16 +124,9 @@ class TestReadingPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
-        mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.resize(1000, 760);
-        win.PagePanel1->setCurrentIndex(0);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 760), .page = 0}, &error), qPrintable(error));
         page().fillBooks();
         QCOMPARE(page().BooksBox->topLevelItemCount(), Titbits::bookCount);
         for (QCheckBox *box : {page().extraLang, page().extraRefs, page().extraNotes})
@@ -574,6 +580,22 @@ private Q_SLOTS:
         win.bibleDirty = false;
     }
 
+    // Every verse marked in the list takes the dark highlight when the
+    // appearance turns dark, the current one through the re-selection that
+    // follows.
+    void darkHighlight()
+    {
+        QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
+        ReadingPage &p = page();
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(2));
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        QTRY_COMPARE(verseCursor(2).charFormat().foreground().color(), QColor(0x9BC3FE));
+        QCOMPARE(verseCursor(0).charFormat().foreground().color(), QColor(0x9BC3FE));
+        QCOMPARE(verseCursor(1).charFormat().foreground().color(), QColor(Qt::white));
+        QApplication::setPalette(light);
+    }
+
     void screenshots()
     {
         QVERIFY(choose(Choice{22, 22, 0, 22, -1}));
@@ -584,23 +606,13 @@ private Q_SLOTS:
         QVERIFY(window().grab().save(folder.filePath(QStringLiteral("reading-light.png"))));
 
         const QPalette light = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x2B2B2B));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(0x1E1E1E));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(0x3A3A3A));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        QApplication::setPalette(dark);
-        // Every verse marked in this list takes the dark highlight, the
-        // current one through the re-selection that follows.
+        QApplication::setPalette(darkPalette());
+        // The picture once the current verse has its dark highlight.
         QTRY_COMPARE(verseCursor(2).charFormat().foreground().color(), QColor(0x9BC3FE));
-        QCOMPARE(verseCursor(0).charFormat().foreground().color(), QColor(0x9BC3FE));
-        QCOMPARE(verseCursor(1).charFormat().foreground().color(), QColor(Qt::white));
         QVERIFY(window().grab().save(folder.filePath(QStringLiteral("reading-dark.png"))));
         QApplication::setPalette(light);
     }
 };
 
-QTEST_MAIN(TestReadingPage)
+MAINWINDOW_TEST_MAIN(TestReadingPage)
 #include "tst_readingpage.moc"

@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "zoomwindow.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
@@ -43,15 +44,7 @@ SynopsisPage &page()
     return window().synopsis();
 }
 
-bool setContentSize(QSize size)
-{
-    mainWin &win = window();
-    for (int attempt = 0; attempt < 3 && win.contentArea->size() != size; ++attempt) {
-        win.resize(size + win.size() - win.contentArea->size());
-        QCoreApplication::processEvents();
-    }
-    return win.contentArea->size() == size;
-}
+using MainWindowFixture::setContentSize;
 
 // The verse text of a Bangla verse key, read from the store itself.
 QString verseText(const QString &key)
@@ -151,16 +144,10 @@ class tst_SynopsisPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.contentSize = QSize(850, 460)}, &error), qPrintable(error));
         mainWin &win = window();
-        // The start-up chain's timers would read the preferences and move the window.
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
-        QVERIFY(setContentSize(QSize(850, 460)));
         win.PagePanel1->setCurrentIndex(synopsisPageIndex);
         QCoreApplication::processEvents();
     }
@@ -376,5 +363,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SynopsisPage)
+MAINWINDOW_TEST_MAIN(tst_SynopsisPage)
 #include "tst_synopsispage.moc"

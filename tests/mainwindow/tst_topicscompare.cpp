@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "zoomwindow.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
@@ -123,17 +124,12 @@ class TestTopicsCompare : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         mainWin &win = window();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
         win.topics().fillBookList(false);
         win.compare().fillBookLists(false);
-        win.resize(1000, 700);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 700)}, &error), qPrintable(error));
     }
 
     // Both book orders put the Old Testament first; the Hebrew one changes
@@ -512,5 +508,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTopicsCompare)
+MAINWINDOW_TEST_MAIN(TestTopicsCompare)
 #include "tst_topicscompare.moc"

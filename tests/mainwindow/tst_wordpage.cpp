@@ -1,3 +1,4 @@
+#include "mainwindowfixture.h"
 #include "typing.h"
 #include "zoomwindow.h"
 #include "localization/catalogue.h"
@@ -167,21 +168,15 @@ class TestWordPage : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Localization::setSystemLanguage(QStringLiteral("en"));
         QString error;
-        QVERIFY2(ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         mainWin &win = mainWin::instance();
-        win.TimerPrefs.stop();
-        win.TimerTops.stop();
         win.initingStart = false;
         // The window's language routines fill the page's lists; here the page
         // fills them itself, as those routines will ask it to.
         page().SetLanguage();
         page().SetMenusLanguage(false);
-        win.PagePanel1->setCurrentIndex(1);
-        win.resize(1100, 700);
-        win.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1100, 700), .page = 1}, &error), qPrintable(error));
     }
 
     void init()
@@ -619,5 +614,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWordPage)
+MAINWINDOW_TEST_MAIN(TestWordPage)
 #include "tst_wordpage.moc"

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int entryCount = 2000;
+// Enough entries for eight killed runs and a last one that finishes; each
+// entry is its own transaction, so the count sets the test's time.
+constexpr int entryCount = 300;
 
 // Texts of a few pages each, so that most kills land inside a write.
 QList<ExchangeRecord> largeImport()
@@ -116,8 +118,8 @@ void TestImportKill::killedImportLeavesWholeEntries()
     // Each run goes on with what the killed one left; the last is let finish.
     // Per run: the entries it must have stored (counting its own only) and the
     // microseconds it is given after that before the kill.
-    const std::pair<int, int> runs[] = {{1, 0}, {40, 150}, {80, 400}, {120, 650}, {160, 900}, {200, 1150},
-                                        {240, 1400}, {280, 1700}, {entryCount + 1, 0}};
+    const std::pair<int, int> runs[] = {{1, 0}, {8, 150}, {16, 400}, {24, 650}, {32, 900}, {40, 1150},
+                                        {48, 1400}, {56, 1700}, {entryCount + 1, 0}};
     for (const auto &[killAt, delayUs] : runs) {
         Importer importer(database, file);
         QVERIFY(importer.process.waitForStarted());

@@ -1,0 +1,127 @@
+#include "mainwindowfixture.h"
+
+#include "offscreenscreen.h"
+
+#include "localization/localizedtext.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "scripture/store/scripturestore.h"
+#include "settings/folders.h"
+#include "typefaces/families.h"
+
+#include <QDir>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace MainWindowFixture {
+
+namespace {
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// What an earlier run left in the program's data folder: its record, its
+// database. A test that found them would start from that run's choices.
+QStringList leftOver()
+{
+    return QDir(Folders::dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+bool prepare(const Options &options, QString *error)
+{
+    Localization::setSystemLanguage(QStringLiteral("en"));
+    if (const QStringList found = leftOver(); !found.isEmpty())
+        return fail(error, QStringLiteral("%1 holds files of an earlier run: %2")
+                               .arg(Folders::dataFolder(), found.join(QStringLiteral(", "))));
+    QString why;
+    if (!ScriptureStore::buildInstance(QStringLiteral(VERSILO_RESOURCES), &why))
+        return fail(error, why);
+    if (options.privateFonts) {
+        Titbits::createWinFontsFrom(QStringLiteral(VERSILO_RESOURCES));
+        if (Titbits::hebrewFontName.isEmpty())
+            return fail(error, QStringLiteral("no Hebrew font among the resources"));
+    }
+    mainWin &win = mainWin::instance();
+    win.TimerPrefs.stop();
+    win.TimerTops.stop();
+    return true;
+}
+
+bool show(const Options &options, QString *error)
+{
+    mainWin &win = mainWin::instance();
+    if (options.windowSize.isValid())
+        win.resize(options.windowSize);
+    if (options.startUpSteps) {
+        win.SetLanguage();
+        win.SetMenusLanguage(false);
+        win.SetToolBar(std::max(options.page, 0));
+    } else if (options.page >= 0) {
+        win.PagePanel1->setCurrentIndex(options.page);
+    }
+    win.show();
+    if (!QTest::qWaitForWindowExposed(&win))
+        return fail(error, QStringLiteral("the main window did not show"));
+    if (options.contentSize.isValid() && !setContentSize(options.contentSize))
+        return fail(error, QStringLiteral("the content area did not take %1x%2")
+                               .arg(options.contentSize.width())
+                               .arg(options.contentSize.height()));
+    if (options.startUpSteps && !QTest::qWaitFor([&win] { return win.reading().booksReady; }, 3000))
+        return fail(error, QStringLiteral("the reading page's books were not ready"));
+    return true;
+}
+
+bool setContentSize(QSize size)
+{
+    mainWin &win = mainWin::instance();
+    for (int attempt = 0; attempt < 3 && win.contentArea->size() != size; ++attempt) {
+        win.resize(size + win.size() - win.contentArea->size());
+        QCoreApplication::processEvents();
+    }
+    return win.contentArea->size() == size;
+}
+
+struct RunFolders::Folders {
+    QTemporaryDir screen;
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+RunFolders::RunFolders()
+    : folders(std::make_unique<Folders>())
+{
+}
+
+RunFolders::~RunFolders() = default;
+
+bool RunFolders::prepare(QSize screen)
+{
+    // ctest names the emptied home it made; a run started by hand makes its
+    // own, so that it neither finds nor changes the user's files.
+    if (qEnvironmentVariableIsEmpty("VERSILO_TEST_HOME")) {
+        folders->home = std::make_unique<QTemporaryDir>();
+        const QDir root(folders->home->path());
+        for (const char *name : {"home", "config", "data", "cache", "state"}) {
+            if (!root.mkdir(QLatin1String(name)))
+                return false;
+        }
+        // Qt refuses a runtime folder that others can read.
+        if (!root.mkdir(QStringLiteral("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        const std::pair<const char *, const char *> variables[] = {
+            {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
+            {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "runtime"}};
+        for (const auto &[variable, folder] : variables)
+            qputenv(variable, root.filePath(QLatin1String(folder)).toLocal8Bit());
+        qputenv("VERSILO_TEST_HOME", root.path().toLocal8Bit());
+    }
+    return screen.isEmpty() || useOffscreenScreen(folders->screen, screen.width(), screen.height());
+}
+
+} // namespace MainWindowFixture

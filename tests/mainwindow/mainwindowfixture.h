@@ -1,0 +1,93 @@
+#pragma once
+
+// The main window as every window test brings it up: English, the store built
+// from the bundled resources, a home without a preferences record or user
+// database of an earlier run, the window made with its start-up timers stopped
+// (they would read the preferences and move the window while a test measures
+// it), then shown at the size and page the test asks for.
+//
+//     void initTestCase()
+//     {
+//         QString error;
+//         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+//         ... what the test sets before the window shows ...
+//         QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 700), .page = 0}, &error), qPrintable(error));
+//     }
+//
+//     MAINWINDOW_TEST_MAIN(TestSomething)
+
+#include <QApplication>
+#include <QSize>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+namespace MainWindowFixture {
+
+struct Options {
+    // The program's own fonts from the resources, loaded before the window is
+    // made, as the program loads them at start-up.
+    bool privateFonts = false;
+    // The window's size before it shows; empty keeps the size it was made with.
+    QSize windowSize;
+    // The page shown first; -1 keeps the reading page.
+    int page = -1;
+    // The start-up chain's own steps before the window shows (every caption
+    // and book list in the interface language, the page chosen through the
+    // toolbar's switch), then a wait until the reading page has its books.
+    bool startUpSteps = false;
+    // The content area below the menu bar and toolbar, once shown; empty
+    // leaves it as the window's size makes it.
+    QSize contentSize;
+};
+
+// English, the store and the window, not yet shown. Fails, saying why, when
+// the store cannot be built or the home holds files of an earlier run.
+bool prepare(const Options &options, QString *error);
+
+// Shows the window made by prepare as the options say and waits until it is
+// on the screen.
+bool show(const Options &options, QString *error);
+
+// Makes the window's content area this size, whatever the menu bar and
+// toolbar take above it.
+bool setContentSize(QSize size);
+
+// What a test run needs before its application exists: a private home when
+// the run has none (started by hand rather than by ctest, which gives every
+// test an emptied one), and an offscreen screen of the given size (empty: the
+// platform's own). Lives as long as the run.
+class RunFolders
+{
+public:
+    RunFolders();
+    ~RunFolders();
+    bool prepare(QSize screen);
+
+private:
+    struct Folders;
+    std::unique_ptr<Folders> folders;
+};
+
+// The test's main: as QTEST_MAIN, over RunFolders, with the application
+// object of the given class.
+template <typename Test, typename Application = QApplication>
+int exec(int argc, char *argv[], QSize screen = QSize())
+{
+    RunFolders run;
+    if (!run.prepare(screen))
+        return 1;
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace MainWindowFixture
+
+#define MAINWINDOW_TEST_MAIN(Test)                                                                                     \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        return MainWindowFixture::exec<Test>(argc, argv);                                                              \
+    }
