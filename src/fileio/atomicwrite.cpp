@@ -15,6 +15,12 @@ bool writeAtomically(const QString &path, QByteArrayView bytes, QString *why)
     };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failed(QStringLiteral("the folder could not be created"));
+    // QSaveFile writes through a link and renames its new file over the
+    // link's target, whatever that is: a link to a device would, for a
+    // program run by root, put a file in the device's place. Only a regular
+    // file, or nothing, is replaced.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return failed(QStringLiteral("this is not a regular file, so it is not replaced"));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

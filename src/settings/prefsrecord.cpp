@@ -1,10 +1,10 @@
 #include "prefsrecord.h"
 
 #include "fileio/atomicwrite.h"
+#include "fileio/saferead.h"
 #include "settings/folders.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cctype>
@@ -326,25 +326,16 @@ QString prefsFilePath()
 PrefsFileResult readPrefsFile(const QString &path)
 {
     PrefsFileResult result;
-    QFile file(path);
-    if (!file.exists())
+    const FileIO::ReadResult file = FileIO::readRegularFile(path, PrefsLimits::maxFileBytes);
+    if (file.failure == FileIO::ReadResult::Missing)
         return result;
 
     result.state = PrefsFileResult::Damaged;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    if (!file.ok()) {
+        result.error = file.error;
         return result;
     }
-    if (file.size() > PrefsLimits::maxFileBytes) {
-        result.error = QStringLiteral("the file is too large to be a preferences record");
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    auto record = decodePrefs(bytes, &result.error);
+    auto record = decodePrefs(file.data, &result.error);
     if (!record)
         return result;
     clampPrefs(*record);

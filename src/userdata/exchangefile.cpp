@@ -3,24 +3,15 @@
 #include "userdatabase.h"
 
 #include "fileio/atomicwrite.h"
+#include "fileio/saferead.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <limits>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace ExchangeFile {
 
@@ -190,64 +181,23 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
     return result;
 }
 
-namespace {
-
-// Opens only what is a regular file: a device such as /dev/zero never ends
-// and a named pipe can keep the program waiting for a writer. The file is
-// opened without waiting and asked what it is, so nothing can take its place
-// between the question and the reading.
-bool openRegularFile(const QString &path, QFile *file, QString *error)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    struct stat info{};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *error = txt::ExchangeFile::kNotRegular(lang());
-        return false;
-    }
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(file->errorString());
-        return false;
-    }
-    return true;
-#else
-    file->setFileName(path);
-    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
-        *error = txt::ExchangeFile::kNotRegular(lang());
-        return false;
-    }
-    if (!file->open(QIODevice::ReadOnly)) {
-        *error = txt::ExchangeFile::kCannotOpen(lang()).arg(file->errorString());
-        return false;
-    }
-    return true;
-#endif
-}
-
-} // namespace
-
 ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVerseKey)
 {
-    QFile file;
-    QString error;
-    if (!openRegularFile(path, &file, &error))
-        return rejected(error);
-    const qint64 size = file.size();
-    if (size >= maxFileSize)
-        return rejected(txt::ExchangeFile::kTooLarge(lang()).arg(size));
-    // The size it had when opened is all that is taken: a file that grows
-    // meanwhile is not followed. What was read is checked as a whole, so one
-    // that shrank is judged by the bytes it still had.
-    const QByteArray bytes = file.read(size);
-    if (file.error() != QFileDevice::NoError)
-        return rejected(txt::ExchangeFile::kCannotRead(lang()).arg(file.errorString()));
-    return parse(bytes, kind, isVerseKey);
+    const FileIO::ReadResult file = FileIO::readRegularFile(path, maxFileSize - 1);
+    switch (file.failure) {
+    case FileIO::ReadResult::None:
+        return parse(file.data, kind, isVerseKey);
+    case FileIO::ReadResult::Missing:
+    case FileIO::ReadResult::CannotOpen:
+        return rejected(txt::ExchangeFile::kCannotOpen(lang()).arg(file.reason));
+    case FileIO::ReadResult::NotRegular:
+        return rejected(txt::ExchangeFile::kNotRegular(lang()));
+    case FileIO::ReadResult::TooLarge:
+        return rejected(txt::ExchangeFile::kTooLarge(lang()).arg(file.size));
+    case FileIO::ReadResult::CannotRead:
+        break;
+    }
+    return rejected(txt::ExchangeFile::kCannotRead(lang()).arg(file.reason));
 }
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "versionbooks.h"
 
+#include "fileio/saferead.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
@@ -96,16 +96,13 @@ const VersionText &VersionTexts::file(const QString &fileName)
     if (!fileName.isEmpty()) {
         ++m_reads;
         const QString path = QDir(m_folder).filePath(fileName);
-        const QFileInfo info(path);
-        QFile file(path);
-        if (!info.isFile()) {
+        const FileIO::ReadResult read = FileIO::readRegularFile(path, maxFileSize);
+        if (read.failure == FileIO::ReadResult::Missing) {
             qCWarning(lcVersions).noquote() << "Version file missing:" << path;
-        } else if (info.size() > maxFileSize) {
-            qCWarning(lcVersions).noquote() << "Version file too large, not read:" << path;
-        } else if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcVersions).noquote() << "Version file unreadable:" << path << file.errorString();
+        } else if (!read.ok()) {
+            qCWarning(lcVersions).noquote() << "Version file not read:" << path << "-" << read.error;
         } else {
-            const QByteArray bytes = file.readAll();
+            const QByteArray &bytes = read.data;
             QStringDecoder decoder(QStringDecoder::Utf8);
             const QString decoded = decoder(bytes);
             if (decoder.hasError() || bytes.contains('\0'))

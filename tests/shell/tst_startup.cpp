@@ -17,16 +17,86 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 // Closes the first-run welcome message, as a user would.
 void answerDialogs()
 {
-    auto *timer = new QTimer(qApp);
+    static QTimer *timer = nullptr;
+    if (timer)
+        return;
+    timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->accept();
     });
     timer->start(50);
+}
+
+// Ends the run with a message should the main thread stop for longer than
+// the start can take: a start that waits for ever fails instead of holding
+// the suite until its own time runs out.
+class HangGuard
+{
+public:
+    HangGuard(std::chrono::seconds limit, const QString &what)
+        : m_what(what.toLocal8Bit())
+        , m_thread([this, limit] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, limit, [this] { return m_done; }))
+                qFatal("The start hung with %s at the preferences path", m_what.constData());
+        })
+    {}
+    ~HangGuard()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_what;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// Puts at path what the row names.
+bool makeOddThing(const QString &thing, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (thing == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (thing == QLatin1String("zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (thing == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (thing == QLatin1String("large"))
+        return file.resize(PrefsLimits::maxFileBytes + 1);
+    file.write(encodePrefs(firstRunPrefs(QRect(0, 0, 1600, 1000), 0)));
+    return file.setPermissions(QFileDevice::WriteOwner);
+}
+
+void removeOddThing(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir().rmdir(path);
+    else
+        QFile::remove(path);
 }
 
 QString runtimeFolder(const QTemporaryDir &dir)
@@ -178,6 +248,58 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("Versilo LB - ") + captions[shown]);
         QVERIFY(!window.initingStart);
         QVERIFY(Titbits::appReady);
+    }
+
+    // Whatever stands at the preferences path, the start goes on at once with
+    // the first-run values and says what it found there. Where a record can
+    // take its place, the first-run record is written there.
+    void oddThingAtThePrefsPath_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("mentions");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("named pipe") << "fifo" << "a named pipe" << false;
+        QTest::newRow("link to /dev/zero") << "zero" << "a device" << false;
+        QTest::newRow("folder") << "folder" << "a folder" << false;
+        QTest::newRow("over the size limit") << "large" << "more than the" << true;
+        QTest::newRow("unreadable") << "unreadable" << "cannot be opened" << true;
+    }
+
+    void oddThingAtThePrefsPath()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QString, mentions);
+        QFETCH(bool, replaced);
+        if (thing == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("Running as root, which reads any file whatever its permissions.");
+        QTRY_VERIFY(!mainWin::exists());
+        const QString path = prefsFilePath();
+        removeOddThing(path); // a run that ended early may have left one
+        QVERIFY(makeOddThing(thing, path));
+        const auto cleanup = qScopeGuard([path] { removeOddThing(path); });
+        // Values of an earlier run, which the first-run ones must replace.
+        PrefsRecord earlier = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        earlier.fontsizeLB = 30;
+        earlier.tempPane = 5;
+        applyPrefs(earlier);
+        const PrefsRecord defaults;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(path) + QStringLiteral(": .*")
+                                                + QRegularExpression::escape(mentions)));
+        answerDialogs();
+
+        const HangGuard guard(std::chrono::seconds(60), QString::fromLatin1(QTest::currentDataTag()));
+        refreshWin::instance().show();
+        mainWin &window = mainWin::instance();
+        const auto closing = qScopeGuard([&window] { window.close(); });
+        QTRY_VERIFY_WITH_TIMEOUT(window.newUser, 5000);
+        QCOMPARE(mainWinState().fontsizeLB, defaults.fontsizeLB);
+        QCOMPARE(mainWinState().tempPane, defaults.tempPane);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), 15000);
+        const PrefsFileResult after = readPrefsFile(path);
+        QCOMPARE(after.state == PrefsFileResult::Read, replaced);
+        if (replaced)
+            QCOMPARE(after.record.fontsizeLB, defaults.fontsizeLB);
     }
 
     void secondProgramHandsOverItsDocument()

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("JobM")));
         VersionTexts texts(dir.path());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Version file missing")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Version file not read: .*a folder")));
         QVERIFY(texts.returnBook(QStringLiteral("Job"), false).isEmpty());
     }
 

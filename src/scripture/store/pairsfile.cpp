@@ -2,6 +2,7 @@
 
 #include "hugepages.h"
 
+#include "fileio/saferead.h"
 #include "scripture/store/searchform.h"
 
 #include <QFile>
@@ -158,16 +159,20 @@ Result decode(QByteArrayView bytes, const QString &displayName)
 
 Result read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The whole Bible takes some ten megabytes; a file several times that
+    // size is not a verse file.
+    constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+    QFile file;
+    const FileIO::ReadResult opened = FileIO::openRegularFile(path, maxFileBytes, &file);
+    if (!opened.ok()) {
         Result result;
-        result.error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        result.error = QStringLiteral("%1: %2").arg(path, opened.error);
         return result;
     }
     // Mapped rather than read: the bytes are only decoded once.
-    if (const uchar *mapped = file.map(0, file.size()))
-        return decode(QByteArrayView(mapped, file.size()), path);
-    return decode(file.readAll(), path);
+    if (const uchar *mapped = file.map(0, opened.size))
+        return decode(QByteArrayView(mapped, opened.size), path);
+    return decode(file.read(opened.size), path);
 }
 
 QByteArray encode(const QList<Pair> &records)

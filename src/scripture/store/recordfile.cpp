@@ -1,6 +1,6 @@
 #include "recordfile.h"
 
-#include <QFile>
+#include "fileio/saferead.h"
 
 namespace RecordFile {
 
@@ -67,12 +67,15 @@ QString halveBlankPairs(const QString &text)
 
 bool readText(const QString &path, QString *text, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    // The largest, the notes, take well under a megabyte in the sample; the
+    // limit leaves room for a full text many times that size.
+    constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+    const FileIO::ReadResult file = FileIO::readRegularFile(path, maxFileBytes);
+    if (!file.ok()) {
+        *error = QStringLiteral("%1: %2").arg(path, file.error);
         return false;
     }
-    *text = QString::fromUtf8(file.readAll());
+    *text = QString::fromUtf8(file.data);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QString resources = QStringLiteral(VERSILO_RESOURCES);
 const QStringList dataFiles{QStringLiteral("LBcontent.orvelpairs"), QStringLiteral("Introd.txt"),
@@ -187,8 +189,10 @@ private Q_SLOTS:
     void failedBuildLeavesTheStoreAlone_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("keepBytes"); // -1: remove the file
+        QTest::addColumn<int>("keepBytes"); // -1: remove the file; -2: a named pipe; -3: a link to /dev/zero
         QTest::newRow("verse file missing") << "LBcontent.orvelpairs" << -1;
+        QTest::newRow("verse file a named pipe") << "LBcontent.orvelpairs" << -2;
+        QTest::newRow("notes a link to /dev/zero") << "notesBangla.txt" << -3;
         QTest::newRow("verse file truncated") << "LBcontent.orvelpairs" << 5000000;
         QTest::newRow("verse file short of books") << "LBcontent.orvelpairs" << 0;
         QTest::newRow("introductions missing") << "Introd.txt" << -1;
@@ -202,14 +206,18 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(copySample(dir));
         const QString path = dir.filePath(file);
-        if (keepBytes < 0) {
+        if (keepBytes < 0)
             QVERIFY(QFile::remove(path));
+        if (keepBytes == -2) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (keepBytes == -3) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         } else if (keepBytes == 0) {
             // A well-formed file that ends before the last book.
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(PairsFile::encode(store.arrayPair.mid(0, 100)));
-        } else {
+        } else if (keepBytes > 0) {
             QVERIFY(QFile::resize(path, keepBytes));
         }
         ScriptureStore other;
