@@ -1,5 +1,6 @@
 #include "speechtext.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace Speech {
@@ -38,6 +39,19 @@ Unlabelled dropLabel(const QString &line)
     return {line.left(first), line.mid(first + 1, end - first - 1).trimmed()};
 }
 
+// The synopsis columns head each verse with its reference in double brackets.
+// A selection of such lines is read as its verses, in order, without the
+// headings; a selection begun inside the first heading loses what is left of it.
+QString withoutHeadings(const QString &text)
+{
+    static const QRegularExpression heading(QStringLiteral("\\[\\[[^\\]\\n]*\\]\\][ \\t]*"));
+    QString out = text;
+    const qsizetype close = out.indexOf(QLatin1String("]]"));
+    if (close >= 0 && close < out.indexOf(QLatin1String("[[")))
+        out.remove(0, close + 2);
+    return out.remove(heading);
+}
+
 bool namesTheVulgateTranslator(const QString &label)
 {
     for (const QString &name : {QStringLiteral("Jerome"), QStringLiteral("Girolamo"), QStringLiteral("যেরোম")}) {
@@ -74,6 +88,8 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
         }
         text = lines.join(QLatin1Char('\n')).trimmed();
         label = labels.join(QLatin1Char('\n'));
+    } else if (text.contains(QLatin1String("[["))) {
+        text = withoutHeadings(text).trimmed();
     } else {
         const Unlabelled part = dropLabel(text);
         label = part.label;

@@ -77,6 +77,15 @@ private Q_SLOTS:
         QTest::newRow("the Edit menu drops one label of the whole selection")
             << QStringLiteral("[১:১] আদিতে\n[১:২] শেষে") << Variant::EditMenu << false << false << Script::Bangla
             << QStringLiteral("আদিতে\n[১:২");
+        QTest::newRow("the Edit menu reads synopsis verses without their headings")
+            << QStringLiteral("[[১ রাজা ৮:১৪]] আদিতে ঈশ্বর\n[[১ রাজা ৮:১৫]] পৃথিবী ছিল ] বাকি") << Variant::EditMenu
+            << false << false << Script::Bangla << QStringLiteral("আদিতে ঈশ্বর\nপৃথিবী ছিল ] বাকি");
+        QTest::newRow("a heading with a Latin reference and no space")
+            << QStringLiteral("[[1 K 8:14]]আদিতে") << Variant::EditMenu << false << false << Script::Bangla
+            << QStringLiteral("আদিতে");
+        QTest::newRow("a selection begun inside the first heading")
+            << QStringLiteral("৮:১৪]] আদিতে\n[[১ রাজা ৮:১৫]] শেষে") << Variant::EditMenu << false << false
+            << Script::Bangla << QStringLiteral("আদিতে\nশেষে");
         QTest::newRow("Latin by the translator's label")
             << QStringLiteral("[Jerome] In principio creavit") << Variant::ContextMenu << false << false
             << Script::Latin << QStringLiteral("In principio creavit");
