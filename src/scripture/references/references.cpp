@@ -131,7 +131,8 @@ QString popupLine(const Pair &verse)
         if (second >= 0)
             label[second] = QLatin1Char(':');
     }
-    return QStringLiteral("[[") + label + QStringLiteral("]]") + verse.Right;
+    // A space keeps the heading apart from the verse it heads.
+    return QStringLiteral("[[") + label + QStringLiteral("]] ") + verse.Right;
 }
 
 QString popupText(const QStringList &lines)

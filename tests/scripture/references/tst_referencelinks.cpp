@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(popup.windowTitle(), QStringLiteral("মথি ৫:৩-৫"));
         const QStringList lines = popup.TextArea1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0), QStringLiteral("[[মথি ৫:৩]]text of মথি,৫,৩"));
+        QCOMPARE(lines.at(0), QStringLiteral("[[মথি ৫:৩]] text of মথি,৫,৩"));
         // First use: level with the text area, its bottom on the window's bottom.
         QCOMPARE(popup.width(), 414);
         QCOMPARE(popup.geometry().left(), window.geometry().left() + area->mapTo(&window, QPoint(0, 0)).x());
