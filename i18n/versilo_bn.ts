@@ -1517,6 +1517,14 @@ Reading aloud is not available: no speech engine was found on this system.</sour
 
 পড়ে শোনানোর ব্যবস্থা নেই: এই সিস্টেমে কোনো স্পিচ ইঞ্জিন পাওয়া যায়নি।</translation>
     </message>
+    <message id="Titbits.kInstallSpeechEngine">
+        <source>No speech engine was found on this system, so nothing can be read aloud.
+
+To read aloud, install the packages speech-dispatcher and speech-dispatcher-espeak-ng (for example: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), then start the program again.</source>
+        <translation>এই সিস্টেমে কোনো স্পিচ ইঞ্জিন পাওয়া যায়নি, তাই কিছুই পড়ে শোনানো যাবে না।
+
+পড়ে শোনানোর জন্য speech-dispatcher ও speech-dispatcher-espeak-ng প্যাকেজ দুটি ইনস্টল করুন (যেমন: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), তারপর প্রোগ্রামটি আবার চালু করুন।</translation>
+    </message>
     <message id="Titbits.kNoVoiceFor">
         <source>
 

@@ -1761,6 +1761,14 @@ Reading aloud is not available: no speech engine was found on this system.</sour
 
 La lettura ad alta voce non è disponibile: su questo sistema non è stato trovato alcun motore di sintesi vocale.</translation>
     </message>
+    <message id="Titbits.kInstallSpeechEngine">
+        <source>No speech engine was found on this system, so nothing can be read aloud.
+
+To read aloud, install the packages speech-dispatcher and speech-dispatcher-espeak-ng (for example: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), then start the program again.</source>
+        <translation>Su questo sistema non è stato trovato alcun motore di sintesi vocale: non è possibile leggere ad alta voce.
+
+Per la lettura ad alta voce installa i pacchetti speech-dispatcher e speech-dispatcher-espeak-ng (per esempio: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), poi riavvia il programma.</translation>
+    </message>
     <message id="Titbits.kNoVoiceFor">
         <source>
 

@@ -7,6 +7,7 @@
 #include "localization/language.h"
 #include "speech/speaker.h"
 
+#include <QMessageBox>
 #include <QPainter>
 
 speechCanvas::speechCanvas(QWidget *parent)
@@ -28,6 +29,13 @@ void speechCanvas::Paint(QPainter &g)
 
 void speechCanvas::openPreferences()
 {
+    if (Speech::takeMissingEngineNotice()) {
+        auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
+                                    txt::Titbits::kInstallSpeechEngine(Titbits::interfaceLanguage()),
+                                    QMessageBox::Ok, window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     if (host)
         host->showSpeechPreferences();
 }

@@ -64,6 +64,16 @@ void loadAndCheckVoicesWhenListed()
     });
 }
 
+bool takeMissingEngineNotice()
+{
+    static bool told = false;
+    const SpeechEngine *speech = engine();
+    if (told || !speech || speech->status() != SpeechEngine::Status::Unavailable)
+        return false;
+    told = true;
+    return true;
+}
+
 QString availabilityNote(const QString &lang)
 {
     const SpeechEngine *speech = engine();

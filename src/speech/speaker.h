@@ -22,6 +22,11 @@ void startEngine(QObject *owner);
 // engine knows its voices, else as soon as it has listed them.
 void loadAndCheckVoicesWhenListed();
 
+// True the first time it is asked while the system has no speech engine, and
+// never again in the run: the user who asks for reading aloud is told once why
+// nothing is read and what to install.
+bool takeMissingEngineNotice();
+
 // A note for the speech buttons: why nothing or some scripts cannot be read
 // aloud. Empty while all is well or still unknown.
 QString availabilityNote(const QString &lang);

@@ -334,6 +334,36 @@ private Q_SLOTS:
             QVERIFY2(tip.endsWith(note), qPrintable(tip));
     }
 
+    // Without a speech engine, the first click on a speech button says what to
+    // install; later clicks in the run, and clicks with an engine, say nothing.
+    void missingEngineToldOnce()
+    {
+        QWidget window;
+        auto *button = new speechCanvas(&window);
+        button->resize(20, 20);
+        window.show();
+        auto messages = [&window] {
+            QStringList texts;
+            for (QMessageBox *box : window.findChildren<QMessageBox *>()) {
+                if (box->isVisible())
+                    texts << box->text();
+                box->close();
+            }
+            QApplication::processEvents();
+            return texts;
+        };
+        for (const auto status : {SpeechEngine::Status::Ready, SpeechEngine::Status::Starting}) {
+            engine->state = status;
+            button->click();
+            QVERIFY(messages().isEmpty());
+        }
+        engine->state = SpeechEngine::Status::Unavailable;
+        button->click();
+        QCOMPARE(messages(), QStringList{txt::Titbits::kInstallSpeechEngine()});
+        button->click();
+        QVERIFY(messages().isEmpty());
+    }
+
     void editMenuStartFailsWithAMessage()
     {
         TextArea area(QStringLiteral("আদিতে"));
