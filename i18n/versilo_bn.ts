@@ -2301,6 +2301,10 @@ There was an error when creating the database.</source>
         <source>Do you want to save the concordance?</source>
         <translation>আপনি কি শব্দসূচিটি সংরক্ষণ করতে চান?</translation>
     </message>
+    <message id="concWin.kTextFiles">
+        <source>Text files</source>
+        <translation>টেক্সট ফাইল</translation>
+    </message>
     <message id="concWin.kRemoveSpace">
         <source>Remove space after ‘,’</source>
         <translation>‘,’-এর পরের ফাঁক সরান</translation>

@@ -2301,6 +2301,10 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>Do you want to save the concordance?</source>
         <translation>Vuoi salvare la concordanza?</translation>
     </message>
+    <message id="concWin.kTextFiles">
+        <source>Text files</source>
+        <translation>File di testo</translation>
+    </message>
     <message id="concWin.kRemoveSpace">
         <source>Remove space after ‘,’</source>
         <translation>Togli lo spazio dopo ‘,’</translation>

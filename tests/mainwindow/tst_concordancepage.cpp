@@ -455,6 +455,17 @@ private Q_SLOTS:
     }
 
     // A write that fails says so, and the window stays open with its text.
+    // The save dialog names its file type for the user, never by the type's
+    // own name ("txttext").
+    void saveDialogFileType()
+    {
+        QCOMPARE(concWin::textFilter(), QStringLiteral("Text files (*.txt)"));
+        Titbits::banglaInterface = true;
+        const QString bangla = concWin::textFilter();
+        Titbits::banglaInterface = false;
+        QCOMPARE(bangla, QStringLiteral("টেক্সট ফাইল (*.txt)"));
+    }
+
     void failedSaveKeepsWindow_data()
     {
         QTest::addColumn<bool>("readOnlyFolder");

@@ -35,11 +35,23 @@ QString windowLanguage()
     return Titbits::banglaInterface ? QStringLiteral("bn") : QString();
 }
 
+} // namespace
+
+// The file type's own name ("txttext") means nothing to the user: the dialog
+// names it in the window's language.
+QString concWin::textFilter()
+{
+    QStringList patterns;
+    for (const QString &extension : FileTypes1::txtText().extensionList())
+        patterns << QStringLiteral("*.") + extension;
+    return QStringLiteral("%1 (%2)").arg(cw::kTextFiles(windowLanguage()), patterns.join(QLatin1Char(' ')));
+}
+
+namespace {
+
 QString defaultChooseSaveFile(QWidget *parent, const QString &folder, const QString &suggestedName)
 {
-    const QStringList filters = FileTypes::nameFilters(FileTypes1::txtText().name);
-    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggestedName),
-                                        filters.join(QStringLiteral(";;")));
+    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggestedName), concWin::textFilter());
 }
 
 int defaultAskSave(QWidget *parent)

@@ -30,6 +30,9 @@ public:
     bool pSaved = false;
     bool isMax = false;
 
+    // The save dialog's file type, named in the window's language: "Text files (*.txt)".
+    static QString textFilter();
+
     // The save dialog: the chosen path, or empty when the user cancelled.
     // Tests put their own in its place, so that no modal dialog runs.
     std::function<QString(QWidget *parent, const QString &folder, const QString &suggestedName)> chooseSaveFile;
