@@ -606,6 +606,15 @@ private Q_SLOTS:
         QTRY_COMPARE(writtenCount(), QByteArray("0"));
         QVERIFY(!p.wordInsertBtn->isEnabled());
 
+        // The menu item starts the same program for the page's field.
+        QVERIFY(QFile::remove(marker));
+        p.VerseFld->clearFocus();
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const bool ran = mainWin::instance().menuBindings().run(MenuItem::utilAlpha);
+        qputenv("PATH", path);
+        QVERIFY(ran);
+        QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(!p.findChild<QMessageBox *>());
     }
 
     // The word-list button is offered while an inserter window serves it, and
