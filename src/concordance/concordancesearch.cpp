@@ -31,8 +31,11 @@ bool contains(QStringView text, QStringView needle)
 
 } // namespace
 
-SearchWord prepareWord(QStringView row, int filter)
+SearchWord prepareWord(QStringView listed, int filter)
 {
+    // A letter typed with a separate nukta sign is the one letter of the texts.
+    const QString composed = WordSearch::composeNukta(listed);
+    const QStringView row = composed;
     SearchWord word;
     word.filter = filter;
     word.stored = row.contains(nonBreakingHyphen);
@@ -48,7 +51,8 @@ SearchWord prepareWord(QStringView row, int filter)
 
 QString excerptVariant(QStringView row, int filter)
 {
-    const QStringView word = row.trimmed();
+    const QString composed = WordSearch::composeNukta(row);
+    const QStringView word = QStringView(composed).trimmed();
     if (filter == 2 || word.isEmpty() || word.back() != khandaTa)
         return {};
     return WordSearch::ReturnKhondoTo(word);

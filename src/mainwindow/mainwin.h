@@ -91,6 +91,7 @@ public:
     bool _editCreateNote_Action();
     bool _menuPreferences_Action();
     bool _utilInserter_Action();
+    bool _utilAlpha_Action();
 
     QStackedWidget *PagePanel1 = nullptr;
 

@@ -13,6 +13,7 @@
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -32,6 +33,9 @@ void mainWin::bindWindowItems()
     bindWhile(editCreateNote, WindowRequest::Editor, [this] { return _editCreateNote_Action(); });
     bindWhile(menuPreferences, WindowRequest::Preferences, [this] { return _menuPreferences_Action(); });
     bindWhile(utilInserter, WindowRequest::Inserter, [this] { return _utilInserter_Action(); });
+    // The character map is a program of the desktop, not a window of ours: it
+    // is bound always, and offered where the pages' keyboard button is.
+    m_bindings.bind(utilAlpha, [this] { return _utilAlpha_Action(); });
 }
 
 bool mainWin::createNoteAt(const QTreeWidgetItem *row)
@@ -59,6 +63,14 @@ bool mainWin::_editCreateNote_Action()
 bool mainWin::_menuPreferences_Action()
 {
     WindowRequests::ask<WindowRequest::Preferences>(WindowRequests::lastPane);
+    return true;
+}
+
+// Offered on the word and concordance pages, like the keyboard button beside
+// their word field: the picked characters are pasted into that field.
+bool mainWin::_utilAlpha_Action()
+{
+    Titbits::showCharPalette(PagePanel1->currentIndex() == 1 ? word().VerseFld : concordance().concTxtFld);
     return true;
 }
 

@@ -3,10 +3,13 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/pagecontrols.h"
+#include "scripture/store/searchform.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <functional>
 
 namespace SearchField {
 
@@ -50,16 +53,31 @@ bool answer(QLineEdit *field, WordSearch::KeyVerdict verdict)
     return false;
 }
 
+namespace {
+
+// Puts the text made of the field's own in its place, the cursor after what
+// was made of the text before it.
+void replaceText(QLineEdit *field, const std::function<QString(QStringView)> &make)
+{
+    const QString made = make(field->text());
+    if (made == field->text())
+        return;
+    const int cursor = int(make(QStringView(field->text()).left(field->cursorPosition())).size());
+    const QSignalBlocker quiet(field);
+    field->setText(made);
+    field->setCursorPosition(cursor);
+}
+
+} // namespace
+
 void keepAccepted(QLineEdit *field, WordSearch::EntryRule rule)
 {
-    const WordSearch::EntryText kept = WordSearch::filterEntry(field->text(), rule);
-    if (!kept.refused)
-        return;
-    const QStringView beforeCursor = QStringView(field->text()).left(field->cursorPosition());
-    const int cursor = int(WordSearch::filterEntry(beforeCursor, rule).text.size());
-    const QSignalBlocker quiet(field);
-    field->setText(kept.text);
-    field->setCursorPosition(cursor);
+    replaceText(field, [rule](QStringView text) { return WordSearch::filterEntry(text, rule).text; });
+}
+
+void composeNukta(QLineEdit *field)
+{
+    replaceText(field, [](QStringView text) { return WordSearch::composeNukta(text); });
 }
 
 void showEmpty(QLineEdit *field, QWidget *clearButton, const QString &hint)

@@ -25,6 +25,10 @@ bool answer(QLineEdit *field, WordSearch::KeyVerdict verdict);
 // cursor keeps its place among the characters kept.
 void keepAccepted(QLineEdit *field, WordSearch::EntryRule rule);
 
+// A letter typed or pasted with a separate nukta sign after it becomes the
+// one letter the texts use; nothing else in the field changes.
+void composeNukta(QLineEdit *field);
+
 // After a change of the text: the clear button shows while there is text, and
 // an empty field shows its hint at the hint size.
 void showEmpty(QLineEdit *field, QWidget *clearButton, const QString &hint);

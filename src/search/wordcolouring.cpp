@@ -10,9 +10,9 @@ namespace {
 
 // Appends the occurrences of needle in text that stand as the item asks, one
 // after the other without overlapping; offset maps a place in text to one in
-// the line.
+// the line. An occurrence followed by ending takes it into its span.
 void appendOccurrences(QList<ColourSpan> &spans, QStringView text, qsizetype offset, QStringView needle,
-                       const SearchItem &item, int colour)
+                       const SearchItem &item, int colour, QStringView ending = {})
 {
     const qsizetype m = needle.size();
     qsizetype from = 0;
@@ -28,8 +28,9 @@ void appendOccurrences(QList<ColourSpan> &spans, QStringView text, qsizetype off
         });
         if (at < 0)
             return;
-        spans.append({at - offset, m, colour});
-        from = at + m;
+        const qsizetype length = !ending.isEmpty() && text.sliced(at + m).startsWith(ending) ? m + ending.size() : m;
+        spans.append({at - offset, length, colour});
+        from = at + length;
     }
 }
 
@@ -48,7 +49,11 @@ QList<ColourSpan> colourSpans(QStringView line, const QStringList &words, int fi
         const SearchItem &item = prepared.constFirst();
         const QStringView text = item.phrase ? line : QStringView(searchForm);
         const qsizetype offset = item.phrase ? 0 : 1;
-        appendOccurrences(spans, text, offset, item.text, item, row);
+        // A plain word written with khanda ta is searched for with ta, which
+        // also finds its "তে" form: that form is coloured whole.
+        const bool khandaTa = !item.phrase && composeNukta(words.at(row)).trimmed().endsWith(QChar(0x09CE));
+        appendOccurrences(spans, text, offset, item.text, item, row,
+                          khandaTa ? QStringView(u"\u09C7") : QStringView());
         if (!item.variant.isEmpty())
             appendOccurrences(spans, text, offset, item.variant, item, row);
     }

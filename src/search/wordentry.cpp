@@ -20,7 +20,7 @@ bool isBanglaKey(char16_t c)
         || c == 0x0993 || c == 0x0994)
         return true;
     if ((c >= 0x0995 && c <= 0x09A8) || (c >= 0x09AA && c <= 0x09B0) || c == 0x09B2 || (c >= 0x09B6 && c <= 0x09B9)
-        || c == 0x09CE || c == 0x09DC || c == 0x09DD || c == 0x09DF)
+        || c == 0x09CE || c == 0x09DC || c == 0x09DD || c == 0x09DF || c == nuktaSign)
         return true;
     if ((c >= 0x09BE && c <= 0x09C3) || c == 0x09C7 || c == 0x09C8 || c == 0x09CB || c == 0x09CC || c == 0x09D7
         || c == 0x09CD || (c >= 0x09E6 && c <= 0x09EF))
@@ -69,6 +69,7 @@ EntryText filterEntry(QStringView text, EntryRule rule)
         else
             result.refused = true;
     }
+    result.text = composeNukta(result.text);
     return result;
 }
 

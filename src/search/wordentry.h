@@ -21,7 +21,8 @@ struct EntryText
     bool refused = false; // something was left out
 };
 // A text typed or pasted into a field, through the same filter as single
-// keys: characters the field does not take are left out.
+// keys: characters the field does not take are left out, and a letter with
+// the nukta sign after it becomes the one letter the texts use.
 EntryText filterEntry(QStringView text, EntryRule rule = EntryRule::Phrases);
 
 // What a field does with a key.

@@ -35,7 +35,11 @@ bool occursBetweenBlanks(QStringView text, QStringView needle, bool blankBefore,
 
 QList<SearchItem> prepareItems(const QStringList &words, int filter)
 {
-    QStringList entries = words;
+    // A letter typed with a separate nukta sign is the one letter of the texts.
+    QStringList entries;
+    entries.reserve(words.size());
+    for (const QString &word : words)
+        entries.append(composeNukta(word));
     std::sort(entries.begin(), entries.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QList<SearchItem> items;

@@ -63,6 +63,9 @@ private Q_SLOTS:
                                                   << "ক\u2011খতে";
         QTest::newRow("stored, whole word: no variant") << "ক\u2011খৎ" << 2 << " ক\u2011খৎ " << "ক\u2011খৎ" << true << "";
         QTest::newRow("punctuation alone") << "।।।" << 0 << "" << "" << false << "";
+        QTest::newRow("nukta apart joins its letter") << "হৃদয\u09BC" << 1 << " হৃদ\u09DF" << "হৃদ\u09DF" << false << "";
+        QTest::newRow("stored, nukta apart") << "ড\u09BC\u2011খৎ" << 0 << "\u09DC\u2011খৎ" << "\u09DC\u2011খৎ" << true
+                                             << "\u09DC\u2011খতে";
     }
     void prepareWord()
     {
@@ -88,6 +91,7 @@ private Q_SLOTS:
         QTest::newRow("khanda ta, part of a word") << "জগৎ" << 0 << QList<int>{f.at(0, 1), f.at(0, 3)};
         QTest::newRow("khanda ta, whole word") << "জগৎ" << 2 << QList<int>{f.at(0, 1)};
         QTest::newRow("word start inside no word") << "থি" << 1 << QList<int>{};
+        QTest::newRow("nukta apart") << "বাড\u09BCুক" << 2 << QList<int>{f.at(71, 0)};
         QTest::newRow("punctuation finds nothing") << "।।।" << 0 << QList<int>{};
     }
     void findOccurrences()

@@ -135,6 +135,9 @@ private Q_SLOTS:
         win.Event_EnableMenuItems();
         for (int i = 0; i < 7; ++i)
             QCOMPARE(MenuBar1::instance().item(items[i])->isChecked(), i == page);
+        // The character map is offered where the keyboard button beside a word field is.
+        MenuBar1::instance().prepareMenus();
+        QCOMPARE(MenuBar1::instance().item(MenuItem::utilAlpha)->isEnabled(), page == 1 || page == 5);
         // The page's own search button alone is offered.
         QCOMPARE(win.reading().searchBtn->isEnabled(), page == 0);
         QCOMPARE(win.compare().parallFullBtn->isEnabled(), page == 3);

@@ -458,6 +458,37 @@ private Q_SLOTS:
         QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kAlphaHelp());
     }
 
+    // A nukta typed apart from its letter joins it, in typing and in a paste,
+    // and the word finds what the one-letter spelling finds.
+    void nuktaTypedApart()
+    {
+        WordPage &p = page();
+        const QString apart = QStringLiteral("হৃদয\u09BC");
+        const QString joined = QStringLiteral("হৃদ\u09DF");
+        typeText(p.VerseFld, apart, true);
+        QCOMPARE(p.VerseFld->text(), joined);
+        QCOMPARE(p.VerseFld->cursorPosition(), int(joined.size()));
+        p.VerseFld->clear();
+        QApplication::clipboard()->setText(QStringLiteral("ড\u09BC ") + apart);
+        p.VerseFld->paste();
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("\u09DC ") + joined);
+        p.VerseFld->clear();
+
+        auto countOf = [&p](const QString &typed) {
+            clearWords();
+            addWord(typed);
+            p.filterWordMenu->setCurrentIndex(0);
+            QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+            return std::make_pair(p.searchedWords(), p.Label25->text());
+        };
+        const auto one = countOf(joined);
+        const QList<int> expected = WordSearch::findVerses(store(), {{joined}, 0, false}, pageRanges());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(one.second, WordSearch::countText(expected.size()));
+        QCOMPARE(countOf(apart), one);
+        clearWords();
+    }
+
     // The word list: at most five entries, no repeats (an apostrophe is kept
     // as "’"), blanks alone are no word, and removing moves the colours.
     void wordList()
@@ -574,6 +605,16 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(writtenCount(), QByteArray("0"));
         QVERIFY(!p.wordInsertBtn->isEnabled());
+
+        // The menu item starts the same program for the page's field.
+        QVERIFY(QFile::remove(marker));
+        p.VerseFld->clearFocus();
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const bool ran = mainWin::instance().menuBindings().run(MenuItem::utilAlpha);
+        qputenv("PATH", path);
+        QVERIFY(ran);
+        QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(!p.findChild<QMessageBox *>());
     }
 
     // The word-list button is offered while an inserter window serves it, and

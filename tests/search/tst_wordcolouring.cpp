@@ -72,10 +72,22 @@ void TestWordColouring::spans_data()
                                            << QList<ColourSpan>{spanOf(line, QStringLiteral("আদি"), 0)};
 
     const QString world = QStringLiteral("[যোহন ১:১০] তিনি জগতে ছিলেন, আর জগৎ তাঁকে চিনল না; আর জগতে আলো এল।");
-    // A plain word is found as the search finds it: "জগৎ" as "জগত", so also at
-    // the start of "জগতে", where only those three letters are its own.
+    // A plain word is found as the search finds it: "জগৎ" as "জগত", so also in
+    // its form "জগতে", which is coloured whole.
     QTest::newRow("khanda ta, plain word")
         << world << QStringList{QStringLiteral("জগৎ")} << int(PartOfWord)
+        << QList<ColourSpan>{spanOf(world, QStringLiteral("জগতে"), 0, 0), spanOf(world, QStringLiteral("জগৎ"), 0),
+                             spanOf(world, QStringLiteral("জগতে"), 0, 1)};
+    QTest::newRow("khanda ta, plain word, word start")
+        << world << QStringList{QStringLiteral("জগৎ")} << int(WordStart)
+        << QList<ColourSpan>{spanOf(world, QStringLiteral("জগতে"), 0, 0), spanOf(world, QStringLiteral("জগৎ"), 0),
+                             spanOf(world, QStringLiteral("জগতে"), 0, 1)};
+    QTest::newRow("khanda ta, inside a longer word")
+        << QStringLiteral("ভবিষ্যতের কথা") << QStringList{QStringLiteral("ভবিষ্যৎ")} << int(PartOfWord)
+        << QList<ColourSpan>{{0, QStringLiteral("ভবিষ্যতে").size(), 0}};
+    // Written with ta, the word is its three letters, and its "তে" form is not its own.
+    QTest::newRow("ta, plain word")
+        << world << QStringList{QStringLiteral("জগত")} << int(WordStart)
         << QList<ColourSpan>{spanOf(world, QStringLiteral("জগত"), 0, 0), spanOf(world, QStringLiteral("জগৎ"), 0),
                              spanOf(world, QStringLiteral("জগত"), 0, 1)};
     QTest::newRow("khanda ta, whole word")

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void entryChars_data();
     void entryChars();
     void pastedText();
+    void nuktaLetters_data();
+    void nuktaLetters();
     void entryKeys_data();
     void entryKeys();
     void boundaryMarks_data();
@@ -85,7 +87,8 @@ void TestWordEntry::entryChars_data()
     QTest::newRow("straight double quote") << QChar(u'"') << false;
     QTest::newRow("en dash") << QChar(0x2013) << false;
     QTest::newRow("non-breaking hyphen") << QChar(0x2011) << false;
-    QTest::newRow("nukta") << QChar(0x09BC) << false;
+    // Some keyboards type the nukta apart from its letter: the field joins them.
+    QTest::newRow("nukta") << QChar(0x09BC) << true;
     QTest::newRow("joiner") << QChar(0x200D) << false;
     QTest::newRow("letter outside the set") << QChar(0x09A9) << false;
     QTest::newRow("line end") << QChar(u'\n') << false;
@@ -113,6 +116,57 @@ void TestWordEntry::pastedText()
     QVERIFY(oneWord.refused);
 }
 
+void TestWordEntry::nuktaLetters_data()
+{
+    QTest::addColumn<QString>("entered"); // with the nukta sign apart
+    QTest::addColumn<QString>("field");   // what the field holds after it
+    const QChar nukta(0x09BC);
+    const struct
+    {
+        const char *name;
+        QChar letter;
+        QChar composed;
+    } letters[] = {{"dda", QChar(0x09A1), QChar(0x09DC)},
+                   {"ddha", QChar(0x09A2), QChar(0x09DD)},
+                   {"ya", QChar(0x09AF), QChar(0x09DF)}};
+    for (const auto &l : letters) {
+        const QString apart = QString(l.letter) + nukta;
+        const QString one(l.composed);
+        QTest::addRow("%s at the start", l.name) << apart + QStringLiteral("ান") << one + QStringLiteral("ান");
+        QTest::addRow("%s in the middle", l.name) << QStringLiteral("বা") + apart + QStringLiteral("ুক")
+                                                  << QStringLiteral("বা") + one + QStringLiteral("ুক");
+        QTest::addRow("%s at the end", l.name) << QStringLiteral("হৃদ") + apart << QStringLiteral("হৃদ") + one;
+    }
+    QTest::newRow("two in one word") << QStringLiteral("ড\u09BCায\u09BC") << QStringLiteral("\u09DCা\u09DF");
+    // A nukta with no letter of the texts to join is kept as typed.
+    QTest::newRow("after ba") << QStringLiteral("ব\u09BCা") << QStringLiteral("ব\u09BCা");
+    QTest::newRow("first of the field") << QStringLiteral("\u09BCক") << QStringLiteral("\u09BCক");
+    QTest::newRow("after a blank") << QStringLiteral("য \u09BC") << QStringLiteral("য \u09BC");
+}
+
+void TestWordEntry::nuktaLetters()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, field);
+    for (const EntryRule rule : {EntryRule::Phrases, EntryRule::OneWord}) {
+        if (rule == EntryRule::OneWord && entered.contains(QLatin1Char(' ')))
+            continue;
+        // Pasted at once.
+        const EntryText pasted = filterEntry(entered, rule);
+        QCOMPARE(pasted.text, field);
+        QVERIFY(!pasted.refused);
+        // Typed key by key: each key is taken, and the field filters what it holds.
+        QString typed;
+        for (QChar c : entered) {
+            QCOMPARE(entryKey(rule, 0, QString(c), false), KeyVerdict::Type);
+            typed = filterEntry(typed + c, rule).text;
+        }
+        QCOMPARE(typed, field);
+    }
+    // The search form of the query holds the letters of the texts.
+    QCOMPARE(prepareItems({entered}, PartOfWord).constFirst().text, field.trimmed());
+}
+
 void TestWordEntry::entryKeys_data()
 {
     QTest::addColumn<bool>("oneWord");
@@ -133,7 +187,7 @@ void TestWordEntry::entryKeys_data()
         row("Latin letter") << oneWord << int(Qt::Key_X) << QStringLiteral("x") << false << KeyVerdict::RefuseScript;
         // Character 0 is a key without text, not the digit.
         row("Latin zero") << oneWord << int(Qt::Key_0) << QStringLiteral("0") << false << KeyVerdict::RefuseScript;
-        row("nukta") << oneWord << 0 << QStringLiteral("\u09BC") << false << KeyVerdict::RefuseScript;
+        row("nukta") << oneWord << 0 << QStringLiteral("\u09BC") << false << KeyVerdict::Type;
         row("hyphen U+2010") << oneWord << 0 << QStringLiteral("\u2010") << false << KeyVerdict::RefuseScript;
         row("Return") << oneWord << int(Qt::Key_Return) << QStringLiteral("\r") << false << KeyVerdict::Confirm;
         row("Enter") << oneWord << int(Qt::Key_Enter) << QStringLiteral("\r") << false << KeyVerdict::Confirm;

@@ -136,6 +136,12 @@ void TestWordSearch::search_data()
     QTest::newRow("phrase variant, as written")
         << QStringList{QStringLiteral("এলেন, আর জগৎ")} << int(PartOfWord) << false << QList<int>{gen3};
 
+    // A nukta typed apart from its letter finds the one letter of the text.
+    QTest::newRow("dda with a nukta apart") << QStringList{QStringLiteral("বাড\u09BCুক")} << int(WholeWord) << false
+                                            << QList<int>{jude0};
+    QTest::newRow("phrase with a nukta apart") << QStringList{QStringLiteral("প্রেম বাড\u09BC")} << int(PartOfWord)
+                                               << false << QList<int>{jude0};
+
     QTest::newRow("no entry") << QStringList{} << int(PartOfWord) << false << QList<int>{};
     QTest::newRow("empty entry") << QStringList{QString()} << int(PartOfWord) << false << QList<int>{};
     QTest::newRow("blank entry") << QStringList{QStringLiteral("   ")} << int(PartOfWord) << false << QList<int>{};

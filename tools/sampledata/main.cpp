@@ -181,7 +181,11 @@ QString dictionary(const QList<Book> &books)
     QString out = QStringLiteral("Sample theological dictionary of the bundled data.\n");
     for (int i = 0; i < words.size(); ++i) {
         Prose prose(400000u + quint32(i));
-        const QString term = words.at(i).isEmpty() ? unsearched.value(i) : words.at(i).section(QLatin1Char(','), 0, 0);
+        QString term = words.at(i).isEmpty() ? unsearched.value(i) : words.at(i).section(QLatin1Char(','), 0, 0);
+        // A list of other names in brackets is cut at its first comma: the
+        // heading closes the bracket it opens.
+        if (term.count(QLatin1Char('(')) > term.count(QLatin1Char(')')))
+            term += QLatin1Char(')');
         out += QStringLiteral("[[") + term + QStringLiteral("]]\n");
         if (i == 0)
             out += sampleNotice + QLatin1Char('\n');

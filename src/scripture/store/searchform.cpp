@@ -27,6 +27,31 @@ const std::array<char16_t, 65536> &searchForms()
 
 } // namespace
 
+QString composeNukta(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c.unicode() == nuktaSign && !out.isEmpty()) {
+            QChar &last = out.back();
+            if (last.unicode() == 0x09A1) { // ড
+                last = QChar(0x09DC);
+                continue;
+            }
+            if (last.unicode() == 0x09A2) { // ঢ
+                last = QChar(0x09DD);
+                continue;
+            }
+            if (last.unicode() == 0x09AF) { // য
+                last = QChar(0x09DF);
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 bool endsWord(QChar c)
 {
     return searchForms()[c.unicode()] == u' ';

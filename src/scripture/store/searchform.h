@@ -11,6 +11,14 @@ namespace WordSearch {
 // refuses them (but for the two hyphens, which split a word in two).
 inline constexpr std::u16string_view wordBoundaryMarks =
     u"\u2018\u201C\u2019\u201D'\"()[]\u0964,:;?!-\u2013\u2014\u2011";
+// The nukta sign as a character of its own (U+09BC).
+inline constexpr char16_t nuktaSign = 0x09BC;
+// The text with each of ড, ঢ and য followed by the nukta sign made the single
+// letter the verse texts hold (U+09DC, U+09DD, U+09DF), as keyboards and
+// Unicode normalisation may give them in two. A nukta after any other
+// character stays as it is.
+QString composeNukta(QStringView text);
+
 // A blank or one of the marks above.
 bool endsWord(QChar c);
 

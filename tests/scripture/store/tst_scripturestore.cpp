@@ -55,6 +55,32 @@ private Q_SLOTS:
         QCOMPARE(Titbits::ntStartIndex, 27568);
     }
 
+    // Each heading of the dictionary closes every bracket it opens, in order.
+    void dictionaryHeadingsBalance()
+    {
+        QFile dict(QDir(resources).filePath(QStringLiteral("TheoDict.txt")));
+        QVERIFY(dict.open(QIODevice::ReadOnly));
+        int headings = 0;
+        for (const QString &line : QString::fromUtf8(dict.readAll()).split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1String("[[")) || !line.endsWith(QLatin1String("]]")))
+                continue;
+            ++headings;
+            QString closers; // the closing brackets still owed, the next one last
+            for (QChar c : QStringView(line).sliced(2, line.size() - 4)) {
+                if (c == QLatin1Char('('))
+                    closers += QLatin1Char(')');
+                else if (c == QLatin1Char('['))
+                    closers += QLatin1Char(']');
+                else if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
+                    QVERIFY2(closers.endsWith(c), qPrintable(line));
+                    closers.chop(1);
+                }
+            }
+            QVERIFY2(closers.isEmpty(), qPrintable(line));
+        }
+        QVERIFY(headings > 100);
+    }
+
     // Every verse lies in its book's range of the offsets, with the keys of the
     // verse table in order (Esther's last label has no verse).
     void keysFollowTheTables()

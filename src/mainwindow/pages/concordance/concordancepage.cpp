@@ -478,7 +478,9 @@ bool ConcordancePage::concTxtFld_KeyDown(QKeyEvent *key)
 
 void ConcordancePage::concTxtFld_TextChange()
 {
-    // A pasted text is kept as it is: the key filter only guides typing.
+    // A pasted text is kept as it is, the key filter only guides typing; but
+    // a nukta typed after its letter joins it, as the texts write them.
+    SearchField::composeNukta(concTxtFld);
     SearchField::showEmpty(concTxtFld, Canvas1, mw::kAlphaConcHelp(Titbits::interfaceLanguage()));
 }
 
