@@ -1641,6 +1641,10 @@ No voice is installed for: </source>
         <source>Please check whether the Book’s abbreviated name is correct, and see if such book contains the requested chapter and verses.</source>
         <translation>পুস্তকের সংক্ষিপ্ত নামটি সঠিক কিনা দেখুন, এবং সেই পুস্তকে চাওয়া অধ্যায় ও পদগুলি আছে কিনা যাচাই করুন।</translation>
     </message>
+    <message id="Titbits.kListCut">
+        <source>The list was cut at 5,000 verses.</source>
+        <translation>তালিকাটি ৫,০০০ পদে কেটে দেওয়া হয়েছে।</translation>
+    </message>
     <message id="Titbits.kWrongRefTwo">
         <source>The selected reference is not correct.</source>
         <translation>নির্বাচিত সূত্রটি সঠিক নয়।</translation>

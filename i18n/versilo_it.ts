@@ -1885,6 +1885,10 @@ Nessuna voce installata per: </translation>
         <source>Please check whether the Book’s abbreviated name is correct, and see if such book contains the requested chapter and verses.</source>
         <translation>Verifica che il nome abbreviato del libro sia corretto e che il libro contenga il capitolo e i versetti richiesti.</translation>
     </message>
+    <message id="Titbits.kListCut">
+        <source>The list was cut at 5,000 verses.</source>
+        <translation>L’elenco è stato troncato a 5.000 versetti.</translation>
+    </message>
     <message id="Titbits.kWrongRefTwo">
         <source>The selected reference is not correct.</source>
         <translation>Il riferimento selezionato non è corretto.</translation>

@@ -41,9 +41,17 @@ QString documentPathFromArguments(const QStringList &arguments)
     const QLatin1Char quote('"');
     if (path.startsWith(quote) && path.endsWith(quote))
         path = path.size() < 2 ? QString() : path.mid(1, path.size() - 2);
+    return absoluteFilePath(path);
+}
+
+QString absoluteFilePath(const QString &path)
+{
     if (path.isEmpty())
         return QString();
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    // Qt reads a path that starts with ":" as one of the program's own
+    // resources; a path from outside always names a file on disk.
+    const QString file = path.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + path : path;
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(file)));
 }
 
 } // namespace Shell

@@ -25,6 +25,11 @@ ExchangeKind exchangeKind(const QString &path);
 // absolute against the current folder (a running instance started elsewhere has
 // another current folder). Empty when there is none.
 QString documentPathFromArguments(const QStringList &arguments);
+
+// A path from outside made absolute against the current folder, cleaned and in
+// native separators; always a file path, never one of the program's resources,
+// even when it starts with ":". Empty for an empty path.
+QString absoluteFilePath(const QString &path);
 } // namespace Shell
 
 // Documents waiting to be opened, oldest first. Every document is kept: a later

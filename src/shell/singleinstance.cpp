@@ -1,5 +1,8 @@
 #include "shell/singleinstance.h"
 
+#include "fileio/utf8text.h"
+#include "shell/documentqueue.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,7 +10,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
@@ -17,13 +19,6 @@ QString defaultFolder()
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
-
-QString absoluteNative(const QString &path)
-{
-    if (path.isEmpty())
-        return path;
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
-}
 } // namespace
 
 namespace Shell {
@@ -31,12 +26,12 @@ QString documentPathOfMessage(const QByteArray &message)
 {
     if (message.isEmpty())
         return QString();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(message);
-    if (utf8.hasError() || text.contains(QChar(0)))
+    QString text;
+    if (!FileIO::decodeWholeUtf8(message, &text) || text.contains(QChar(0)))
         return QString();
-    // A relative path would be read against this instance's folder, not the sender's.
-    if (!QDir::isAbsolutePath(QDir::fromNativeSeparators(text)))
+    // A relative path would be read against this instance's folder, not the
+    // sender's; one that starts with ":" would name a resource of ours.
+    if (text.startsWith(QLatin1Char(':')) || !QDir::isAbsolutePath(QDir::fromNativeSeparators(text)))
         return QString();
     return text;
 }
@@ -105,7 +100,7 @@ bool SingleInstanceChannel::claim(const QString &documentPath)
         return true;
     }
     lock.reset();
-    handOver(absoluteNative(documentPath));
+    handOver(Shell::absoluteFilePath(documentPath));
     return false;
 }
 

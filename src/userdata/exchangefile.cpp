@@ -4,11 +4,11 @@
 
 #include "fileio/atomicwrite.h"
 #include "fileio/saferead.h"
+#include "fileio/utf8text.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
 #include <QDir>
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <limits>
@@ -53,18 +53,6 @@ private:
 QString lang()
 {
     return Titbits::interfaceLanguage();
-}
-
-bool decodeUtf8(const QByteArray &bytes, QString *text)
-{
-    // The decoder keeps a sequence cut off at the end for a next call that
-    // never comes, and reports no error for it: the check comes first.
-    if (!QByteArrayView(bytes).isValidUtf8())
-        return false;
-    // A leading byte-order mark stays a character, as the bytes stand.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    *text = decoder.decode(bytes);
-    return !decoder.hasError();
 }
 
 // Verse keys hold ড়, ঢ় and য় as single letters. A file that went through NFC
@@ -156,7 +144,7 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
         if (keyLength > reader.remaining())
             return damaged(kKeyLengthPastEnd(lang()).arg(keyLength).arg(reader.remaining()));
         QString key;
-        if (!decodeUtf8(reader.take(keyLength), &key))
+        if (!FileIO::decodeWholeUtf8(reader.take(keyLength), &key))
             return damaged(kKeyNotUtf8(lang()));
         qint32 textLength = 0;
         if (!reader.number(&textLength))
@@ -166,7 +154,7 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
         if (textLength > reader.remaining())
             return damaged(kTextLengthPastEnd(lang()).arg(textLength).arg(reader.remaining()));
         QString text;
-        if (!decodeUtf8(reader.take(textLength), &text))
+        if (!FileIO::decodeWholeUtf8(reader.take(textLength), &text))
             return damaged(kTextNotUtf8(lang()));
         if (kind == EntryKind::Notes)
             key = composedNuktaLetters(key);

@@ -206,7 +206,26 @@ bool UserDatabase::openDB()
     }
     // SQLite itself falls back to reading where writing is refused.
     m_readOnly = !writable || sqlite3_db_readonly(LBdatabase, "main") == 1;
-    return prepareAndLoad();
+    return checkIntegrity() && prepareAndLoad();
+}
+
+bool UserDatabase::checkIntegrity()
+{
+    // A damaged file that SQLite still opens can take a new entry, say it was
+    // written and lose another on the next start: it is refused whole instead.
+    Statement check(LBdatabase, "pragma quick_check");
+    QStringList problems;
+    int rc = check.prepared() ? check.step() : SQLITE_ERROR;
+    for (; rc == SQLITE_ROW; rc = check.step())
+        problems << check.text(0);
+    if (rc != SQLITE_DONE) {
+        report(lastErrorReport());
+        return false;
+    }
+    if (problems == QStringList{QStringLiteral("ok")})
+        return true;
+    report(errorReport(SQLITE_CORRUPT, problems.join(QLatin1Char('\n'))));
+    return false;
 }
 
 bool UserDatabase::prepareAndLoad()

@@ -107,6 +107,7 @@ Q_SIGNALS:
 private:
     bool createNewDB();
     bool openDB();
+    bool checkIntegrity();
     bool prepareAndLoad();
     bool upgradeSchema(bool introsExisted);
     bool load();

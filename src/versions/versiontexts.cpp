@@ -3,11 +3,11 @@
 #include "versionbooks.h"
 
 #include "fileio/saferead.h"
+#include "fileio/utf8text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
-#include <QStringDecoder>
 
 namespace {
 Q_LOGGING_CATEGORY(lcVersions, "versilo.versions")
@@ -103,9 +103,8 @@ const VersionText &VersionTexts::file(const QString &fileName)
             qCWarning(lcVersions).noquote() << "Version file not read:" << path << "-" << read.error;
         } else {
             const QByteArray &bytes = read.data;
-            QStringDecoder decoder(QStringDecoder::Utf8);
-            const QString decoded = decoder(bytes);
-            if (decoder.hasError() || bytes.contains('\0'))
+            QString decoded;
+            if (!FileIO::decodeWholeUtf8(bytes, &decoded) || bytes.contains('\0'))
                 qCWarning(lcVersions).noquote() << "Version file damaged (not UTF-8 text):" << path;
             else
                 vt = VersionText::fromUtf8(bytes);

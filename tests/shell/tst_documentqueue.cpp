@@ -73,6 +73,12 @@ private Q_SLOTS:
         // Two documents make one path that names no file.
         QTest::newRow("two documents") << QStringList{program, "\"/d/x.notelb\"", "\"/d/y.notelb\""}
                                        << "/d/x.notelb\" \"/d/y.notelb";
+        // Qt would open these as the program's own resources.
+        QTest::newRow("colon slash") << QStringList{program, ":/i18n/versilo_it.qm"}
+                                     << QDir::currentPath() + "/:/i18n/versilo_it.qm";
+        QTest::newRow("colon") << QStringList{program, ":x.notelb"} << QDir::currentPath() + "/:x.notelb";
+        QTest::newRow("quoted colon") << QStringList{program, "\":x.notelb\""}
+                                      << QDir::currentPath() + "/:x.notelb";
         QTest::newRow("relative path") << QStringList{program, "sub/../x.notelb"}
                                        << QDir::current().absoluteFilePath("x.notelb");
     }

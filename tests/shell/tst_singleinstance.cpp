@@ -181,7 +181,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not UTF-8") << QByteArray("/d/\xff\xfe.notelb");
+        // The first two bytes of a Bangla letter: the rest is no shorter path.
+        QTest::newRow("cut inside a character") << QByteArray("/d/mine\xe0\xa6");
         QTest::newRow("relative path") << QByteArray("x.notelb");
+        QTest::newRow("resource path") << QByteArray(":/d/x.notelb");
         QTest::newRow("NUL inside") << QByteArray("/d/x.notelb\0/etc/passwd", 23);
         QTest::newRow("too long") << QByteArray("/") + QByteArray(SingleInstanceChannel::kMaxMessageBytes, 'a');
     }

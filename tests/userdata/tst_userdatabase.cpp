@@ -150,6 +150,28 @@ void damageTail(const QString &path)
     QCOMPARE(file.write(QByteArray(file.size() - from, '\0')), file.size() - from);
 }
 
+// Writes garbage over the first page of the notes' key index: the tables
+// still read whole, so only a check of the file finds it.
+void damageKeyIndex(const QString &path)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        RawFile raw(path);
+        const QStringList root = raw.rows("select rootpage from sqlite_master where name = 'LBnotes_key'");
+        const QStringList size = raw.rows("pragma page_size");
+        QCOMPARE(root.size(), 1);
+        QCOMPARE(size.size(), 1);
+        page = root.first().toLongLong();
+        pageSize = size.first().toLongLong();
+    }
+    QVERIFY(page > 1 && pageSize > 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((page - 1) * pageSize));
+    QCOMPARE(file.write(QByteArray(pageSize, '\x5a')), pageSize);
+}
+
 const QRegularExpression errorReportForm(QStringLiteral("^Database Error: \\d+\\n\\n\\S.*$"),
                                          QRegularExpression::DotMatchesEverythingOption);
 
@@ -441,6 +463,7 @@ void TestUserDatabase::failedReadFailsOpen_data()
     QTest::addColumn<QString>("report");
     QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S";
     QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S";
+    QTest::newRow("a damaged page that still reads") << "key index" << "^Database Error: 11\\n\\n\\S";
     QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody";
 }
 
@@ -459,6 +482,10 @@ void TestUserDatabase::failedReadFailsOpen()
         QVERIFY(RawFile(fx.path).exec("drop table LBtheo;"
                                       "create table LBtheo (ID integer NOT NULL PRIMARY KEY, vIncipit text, body text);"
                                       "create unique index LBtheo_key on LBtheo (vIncipit)"));
+    } else if (damage == QLatin1String("key index")) {
+        QVERIFY(UserDatabase().open(fx.path));
+        addManyNotes(fx.path);
+        damageKeyIndex(fx.path);
     } else {
         if (damage == QLatin1String("tail")) {
             UserDatabase db;

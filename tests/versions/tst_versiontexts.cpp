@@ -97,6 +97,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << false << "Version file missing:";
         QTest::newRow("not UTF-8") << QByteArray("Gen|1|1| \xff\xfe\xfa\n") << true << "Version file damaged";
+        QTest::newRow("cut inside a character") << QByteArray("Gen|1|1| \xe0\xa6\x95\xe0\xa6") << true
+                                                << "Version file damaged";
         QTest::newRow("binary") << QByteArray("Gen|1|1| a\0b\n", 13) << true << "Version file damaged";
     }
     void badFilesGiveNoTextAndOneMessage()

@@ -2,6 +2,7 @@
 
 #include "phrasesearch.h"
 
+#include "localization/catalogue.h"
 #include "localization/language.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
@@ -149,12 +150,25 @@ struct Range
     QString end;
 };
 
-enum class Gathered { Verses, Nothing, Unfinished };
+enum class Gathered { Verses, Nothing, Unfinished, Cut };
+
+// A note can come from someone else's exchange file: a group that names the
+// same chapter thousands of times must not build a text of millions of lines.
+constexpr qsizetype groupVerseLimit = 5000;
+
+// The verses gathered so far, in the order met; a group's each once (a single
+// reference shows a verse it names twice twice, as written).
+struct Gathering
+{
+    bool dropRepeats = false;
+    QStringList lines;
+    QSet<qsizetype> taken;
+};
 
 // The lines of one range: nothing when its first verse is not in the book, and
 // unfinished when its last verse is not met before the book ends (missing, or
-// before the first).
-Gathered gather(const ScriptureStore &store, const Range &range, QStringList *lines)
+// before the first); cut once the gathering holds the most verses shown.
+Gathered gather(const ScriptureStore &store, const Range &range, Gathering *gathering)
 {
     const QList<Pair> &pairs = store.arrayPair;
     const QString book = field(range.start, 0);
@@ -162,30 +176,52 @@ Gathered gather(const ScriptureStore &store, const Range &range, QStringList *li
     if (i < 0 || field(pairs.at(i).Left, 0) != book)
         return Gathered::Nothing;
     for (; i < pairs.size() && field(pairs.at(i).Left, 0) == book; ++i) {
-        lines->append(popupLine(pairs.at(i)));
+        if (!gathering->dropRepeats || !gathering->taken.contains(i)) {
+            if (gathering->lines.size() >= groupVerseLimit)
+                return Gathered::Cut;
+            if (gathering->dropRepeats)
+                gathering->taken.insert(i);
+            gathering->lines.append(popupLine(pairs.at(i)));
+        }
         if (keyMatches(pairs.at(i).Left, range.end))
             return Gathered::Verses;
     }
     return Gathered::Unfinished;
 }
 
-References::Shown gatherAll(const ScriptureStore &store, const QList<Range> &ranges, const QString &title)
+References::Shown gatherAll(const ScriptureStore &store, const QList<Range> &ranges, const QString &title,
+                            bool dropRepeats = false)
 {
     References::Shown shown;
     shown.title = title;
-    QStringList lines;
+    Gathering gathering;
+    gathering.dropRepeats = dropRepeats;
+    QSet<QString> walked;
+    bool cut = false;
     for (const Range &range : ranges) {
-        if (gather(store, range, &lines) == Gathered::Unfinished) {
+        // A range written twice adds nothing the second time.
+        const QString walk = range.start + QLatin1Char('\n') + range.end;
+        if (dropRepeats && walked.contains(walk))
+            continue;
+        walked.insert(walk);
+        const Gathered gathered = gather(store, range, &gathering);
+        if (gathered == Gathered::Unfinished) {
             shown.outcome = References::Shown::WrongReference;
             return shown;
         }
+        if (gathered == Gathered::Cut) {
+            cut = true;
+            break;
+        }
     }
-    if (lines.isEmpty()) {
+    if (gathering.lines.isEmpty()) {
         shown.outcome = References::Shown::NotFound;
         return shown;
     }
     shown.outcome = References::Shown::Verses;
-    shown.text = popupText(lines);
+    if (cut)
+        gathering.lines.append(txt::Titbits::kListCut(Titbits::interfaceLanguage()));
+    shown.text = popupText(gathering.lines);
     return shown;
 }
 
@@ -730,7 +766,7 @@ Shown resolveGroup(const ScriptureStore &store, const QString &group)
             ranges.append({keyOf(range.start), keyOf(range.end)});
         }
     }
-    return gatherAll(store, ranges, title);
+    return gatherAll(store, ranges, title, true);
 }
 
 Marking markText(const ScriptureStore &store, const QString &text)

@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include "fileio/saferead.h"
+#include "fileio/utf8text.h"
 
 namespace RecordFile {
 
@@ -15,6 +16,21 @@ QStringList records(const QString &text)
     QStringList pieces = text.split(openMark);
     pieces.removeFirst();
     return pieces;
+}
+
+// What shows that a file was cut short, or nothing when it looks whole. Every
+// record of the bundled files ends with a line end, and a cut one would lose
+// its end without a word: the notes keep no count to compare with.
+QString cutShort(const QString &text)
+{
+    const QStringList pieces = records(text);
+    if (pieces.isEmpty())
+        return QStringLiteral("no records: the file is cut short or damaged.");
+    if (!pieces.constLast().contains(closeMark))
+        return QStringLiteral("the last record has no end to its key: the file is cut short.");
+    if (!text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        return QStringLiteral("the last record has no line end: the file is cut short.");
+    return QString();
 }
 
 } // namespace
@@ -75,7 +91,17 @@ bool readText(const QString &path, QString *text, QString *error)
         *error = QStringLiteral("%1: %2").arg(path, file.error);
         return false;
     }
-    *text = QString::fromUtf8(file.data);
+    QString decoded;
+    if (!FileIO::decodeWholeUtf8(file.data, &decoded)) {
+        *error = QStringLiteral("%1: not whole UTF-8 text: the file is cut short or damaged.").arg(path);
+        return false;
+    }
+    const QString cut = cutShort(decoded);
+    if (!cut.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(path, cut);
+        return false;
+    }
+    *text = decoded;
     return true;
 }
 

@@ -28,7 +28,9 @@ QStringList parseDictionary(const QString &fileText);
 // blanks becomes n/2 rounded up. References are folded the same way.
 QString halveBlankPairs(const QString &text);
 
-// Reads a whole file as UTF-8; false with a message naming the file otherwise.
+// Reads a whole record file as UTF-8; false with a message naming the file
+// otherwise, and when the file looks cut short: not whole UTF-8, no record,
+// a last record without the end of its key or without a line end.
 bool readText(const QString &path, QString *text, QString *error);
 
 } // namespace RecordFile

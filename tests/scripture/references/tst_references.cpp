@@ -269,6 +269,46 @@ private Q_SLOTS:
         QTEST(int(lines(shown).size()), "count");
     }
 
+    void groupsStayBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("verses");
+        QTest::addColumn<bool>("cut");
+        const auto chapters = [](const char *book, int last) {
+            QString list = QLatin1String(book) + QStringLiteral(" 1");
+            for (int chapter = 2; chapter <= last; ++chapter)
+                list += QLatin1Char(';') + QString::number(chapter);
+            return list;
+        };
+        QTest::newRow("one chapter named 4,001 times") << QStringLiteral("(Gn 1") + QStringLiteral(";1").repeated(4000) + u')'
+                                                        << 31 << false;
+        QTest::newRow("verses written twice") << "(Gn 1:3, 3; 1:2-4)" << 3 << false;
+        QTest::newRow("plain group") << "(Gn 1:3, 5; 7:2)" << 3 << false;
+        QTest::newRow("more verses than shown")
+            << u'(' + chapters("Gn", 50) + QStringLiteral("; ") + chapters("Ex", 40) + QStringLiteral("; ")
+                + chapters("Dt", 34) + QStringLiteral("; ") + chapters("Mt", 28) + QStringLiteral("; ")
+                + chapters("1 K", 22) + u')'
+            << 5000 << true;
+    }
+
+    void groupsStayBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, verses);
+        QFETCH(bool, cut);
+        const References::Marking marking = References::markText(bible, text);
+        QCOMPARE(marking.groups.size(), 1);
+        const Shown shown = References::resolveGroup(bible, marking.groups.constFirst());
+        QCOMPARE(shown.outcome, Shown::Verses);
+        QStringList shownLines = lines(shown);
+        const QString cutLine = txt::Titbits::kListCut(Titbits::interfaceLanguage());
+        QCOMPARE(!shownLines.isEmpty() && shownLines.constLast() == cutLine, cut);
+        if (cut)
+            shownLines.removeLast();
+        QCOMPARE(shownLines.size(), verses);
+        QCOMPARE(QSet<QString>(shownLines.cbegin(), shownLines.cend()).size(), shownLines.size());
+    }
+
     void marking()
     {
         const QString text = QStringLiteral("See (Gn 1:3, 5; 7:2) and (5:1; [*x]) then Gn 1:3 again; Gn 1:3 here.");

@@ -223,6 +223,11 @@ private Q_SLOTS:
         QTest::newRow("verse file short of books") << "LBcontent.orvelpairs" << 0;
         QTest::newRow("introductions missing") << "Introd.txt" << -1;
         QTest::newRow("dictionary cut") << "TheoDict.txt" << 4000;
+        // Cut where the record count stays right or where no count is kept.
+        QTest::newRow("introductions cut in the last record") << "Introd.txt" << 100000;
+        QTest::newRow("notes cut inside a character") << "notesBangla.txt" << 130000;
+        QTest::newRow("notes cut between characters") << "notesBangla.txt" << 129000;
+        QTest::newRow("cross-references cut after an opening mark") << "LBrefs.txt" << 121000;
     }
 
     void failedBuildLeavesTheStoreAlone()
