@@ -2277,6 +2277,10 @@ There was an error when creating the database.</source>
         <source>(sample text) </source>
         <translation>(নমুনা পাঠ) </translation>
     </message>
+    <message id="AncientVersions.kNoHebrewVerse">
+        <source>No Hebrew verse corresponds to this verse.</source>
+        <translation>এই পদের সঙ্গে মেলে এমন কোনো হিব্রু পদ নেই।</translation>
+    </message>
     <message id="mainWin.kNoCharMap">
         <source>No character map is installed. Install gucharmap or kcharselect to pick Bangla characters.</source>
         <translation>কোনো অক্ষর-মানচিত্র ইনস্টল করা নেই। বাংলা অক্ষর বেছে নিতে gucharmap বা kcharselect ইনস্টল করুন।</translation>

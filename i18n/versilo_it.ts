@@ -2277,6 +2277,10 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>(sample text) </source>
         <translation>(testo di esempio) </translation>
     </message>
+    <message id="AncientVersions.kNoHebrewVerse">
+        <source>No Hebrew verse corresponds to this verse.</source>
+        <translation>Nessun versetto ebraico corrisponde a questo versetto.</translation>
+    </message>
     <message id="mainWin.kNoCharMap">
         <source>No character map is installed. Install gucharmap or kcharselect to pick Bangla characters.</source>
         <translation>Non è installata alcuna mappa caratteri. Installa gucharmap o kcharselect per scegliere i caratteri bengalesi.</translation>

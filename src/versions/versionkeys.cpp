@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace VersionKeys {
 
 QString lookupForm(const QString &key)
@@ -131,41 +133,63 @@ Mapped vulgate(const QString &key, const QString &prefix, const QString &vulgate
 
 namespace Titbits {
 
+namespace {
+// Psalm and verse in the Greek numbering of a verse of Hebrew psalm 10, 115,
+// 116 or 147, which the Greek joins to or splits from a neighbour.
+std::pair<int, int> greekPsalmVerse(int psalm, int verse)
+{
+    switch (psalm) {
+    case 10:
+        return {9, verse + 21};
+    case 115:
+        return {113, verse + 8};
+    case 116:
+        return verse <= 9 ? std::pair{114, verse} : std::pair{115, verse - 9};
+    case 147:
+        return verse <= 11 ? std::pair{146, verse} : std::pair{147, verse - 11};
+    default:
+        return {psalm - 1, verse};
+    }
+}
+} // namespace
+
 Pair resolveLXXpsalms(const QString &labelIn, const QString &keyIn, bool latinPsalter, bool bangla)
 {
     const QString label = bangla ? ReturnLatinFromIndic(labelIn) : labelIn;
     const QString key = bangla ? ReturnLatinFromIndic(keyIn) : keyIn;
     const qsizetype colon = label.indexOf(QLatin1Char(':'));
     const int ch = VersionKeys::leadingNumber(colon < 0 ? QStringView(label) : QStringView(label).left(colon));
-    auto verseNumber = [&] {
-        QString v = colon < 0 ? QString() : label.mid(colon + 1).section(QLatin1Char(':'), 0, 0);
-        const qsizetype bracket = v.indexOf(QLatin1Char(']'));
-        if (bracket >= 0)
-            v.remove(bracket, 1);
-        return VersionKeys::leadingNumber(v);
-    };
-    auto make = [](int psalm, int verse) {
-        const QString p = QString::number(psalm);
-        const QString v = QString::number(verse);
-        return Pair{p + QLatin1Char(':') + v + QStringLiteral("] "),
-                    QStringLiteral("Psa|") + p + QLatin1Char('|') + v + QLatin1Char('|')};
-    };
-
-    if (ch <= 9 || ch > 147)
+    if (ch <= 9 || ch > 147 || (ch == 147 && latinPsalter))
         return {label, key};
-    if (ch == 10)
-        return make(9, verseNumber() + 21);
-    if (ch == 147) {
-        if (latinPsalter)
-            return {label, key};
-        const int v = verseNumber();
-        return v <= 11 ? make(146, v) : make(147, v - 11);
-    }
-    if (ch == 115)
-        return make(113, verseNumber() + 8);
-    if (ch == 116) {
-        const int v = verseNumber();
-        return v <= 9 ? make(114, v) : make(115, v - 9);
+    if (ch == 10 || ch == 115 || ch == 116 || ch == 147) {
+        // The verse moves too: each end of a range on its own, the letter of a
+        // part verse kept after its new number.
+        QString verse = colon < 0 ? QString() : label.mid(colon + 1).section(QLatin1Char(':'), 0, 0);
+        verse = verse.section(QLatin1Char(']'), 0, 0).trimmed();
+        const QStringList ends = verse.split(QLatin1Char('-'));
+        struct Moved
+        {
+            int psalm;
+            QString verse;
+        };
+        QList<Moved> moved;
+        for (const QString &end : ends) {
+            const int v = VersionKeys::leadingNumber(end);
+            qsizetype digits = 0;
+            while (digits < end.size() && end.at(digits) >= QLatin1Char('0') && end.at(digits) <= QLatin1Char('9'))
+                ++digits;
+            const QString letter = end.mid(digits);
+            const auto [psalm, greek] = greekPsalmVerse(ch, v);
+            moved.append({psalm, QString::number(greek) + letter});
+        }
+        // A range that the Greek splits between two psalms keeps its first end:
+        // no single key names it.
+        QString greekVerse = moved.first().verse;
+        if (moved.size() == 2 && moved.at(0).psalm == moved.at(1).psalm)
+            greekVerse += QLatin1Char('-') + moved.at(1).verse;
+        const QString p = QString::number(moved.first().psalm);
+        return Pair{p + QLatin1Char(':') + greekVerse + QStringLiteral("] "),
+                    QStringLiteral("Psa|") + p + QLatin1Char('|') + greekVerse + QLatin1Char('|')};
     }
     // One less: only the chapter changes, the verse text stays whole.
     qsizetype digits = 0;

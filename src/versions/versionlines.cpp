@@ -90,6 +90,25 @@ QStringList expandRange(const QString &reference)
 } // namespace
 
 namespace {
+// The verses that this edition counts and the Hebrew text does not have: the
+// place of their source line says so rather than staying blank.
+bool hasNoHebrewVerse(const QString &key)
+{
+    static const QStringList keys{QStringLiteral("Num|25|19|"), QStringLiteral("Psa|13|7|"),
+                                  QStringLiteral("Ch2|36|24|")};
+    return keys.contains(key, Qt::CaseInsensitive);
+}
+
+QList<VersionLine> noHebrewLine(const SourceChoice &source, const VersionContext &ctx)
+{
+    VersionLine l;
+    const QString book = ctx.labelBookName.isEmpty() ? QString() : ctx.labelBookName + QLatin1Char(' ');
+    l.label = QLatin1Char('[') + txt::Titbits::kOriginalTxt(lang(ctx)) + book + source.prefix;
+    l.verse = txt::AncientVersions::kNoHebrewVerse(lang(ctx)) + crlf;
+    l.original = true;
+    return {l};
+}
+
 SourceChoice chooseSource(const QString &reference, const VersionContext &ctx, const QString &closing);
 } // namespace
 
@@ -286,8 +305,9 @@ QList<VersionLine> underVerse(const QString &reference, const VersionContext &ct
     QList<VersionLine> lines;
     for (const QString &ref : expandRange(reference)) {
         const SourceChoice source = sourceTextFor(ref, ctx);
-        lines += line(source.key, source.fileName, txt::Titbits::kOriginalTxt(lang(ctx)), source.prefix, ctx,
-                      texts, true);
+        const QList<VersionLine> original = line(source.key, source.fileName, txt::Titbits::kOriginalTxt(lang(ctx)),
+                                                 source.prefix, ctx, texts, true);
+        lines += original.isEmpty() && hasNoHebrewVerse(source.key) ? noHebrewLine(source, ctx) : original;
         lines += versions(ref, ctx, texts);
     }
     return lines;

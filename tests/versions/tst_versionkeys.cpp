@@ -39,7 +39,15 @@ private Q_SLOTS:
         QTest::newRow("117 one less") << "117:2] " << "Psa|117|2|" << true << "116:2] " << "Psa|116|2|";
         QTest::newRow("letter kept") << "23:5a] " << "Psa|23|5a|" << false << "22:5a] " << "Psa|22|5a|";
         QTest::newRow("range kept") << "31:8-9] " << "Psa|31|8-9|" << false << "30:8-9] " << "Psa|30|8-9|";
-        QTest::newRow("letter lost in 10") << "10:5a] " << "Psa|10|5a|" << false << "9:26] " << "Psa|9|26|";
+        QTest::newRow("10: letter kept") << "10:5a] " << "Psa|10|5a|" << false << "9:26a] " << "Psa|9|26a|";
+        QTest::newRow("10: range, both ends") << "10:8-9] " << "Psa|10|8-9|" << true << "9:29-30] " << "Psa|9|29-30|";
+        QTest::newRow("115: range, both ends") << "115:1-2] " << "Psa|115|1-2|" << false << "113:9-10] "
+                                               << "Psa|113|9-10|";
+        QTest::newRow("116: letter kept") << "116:10b] " << "Psa|116|10b|" << false << "115:1b] " << "Psa|115|1b|";
+        QTest::newRow("116: range across psalms") << "116:9-10] " << "Psa|116|9-10|" << false << "114:9] "
+                                                  << "Psa|114|9|";
+        QTest::newRow("147: range, letter kept") << "147:12-13a] " << "Psa|147|12-13a|" << false << "147:1-2a] "
+                                                 << "Psa|147|1-2a|";
         QTest::newRow("not a number") << "x:1] " << "Psa|x|1|" << false << "x:1] " << "Psa|x|1|";
     }
     void psalms()
@@ -89,6 +97,10 @@ private Q_SLOTS:
                                       << "147:15] " << own;
         QTest::newRow("Psalm 4:2") << "Psa|4|2|" << "4:2] " << "Psa|4|2|" << "4:2] " << "Psa|4|2|" << "4:2] "
                                    << "deuteroVulgata.txt";
+        QTest::newRow("Psalm 10:8-9") << "Psa|10|8-9|" << "10:8-9] " << "Psa|9|29-30|" << "9:29-30] "
+                                      << "Psa|9|29-30|" << "9:29-30] " << own;
+        QTest::newRow("Psalm 10:5a") << "Psa|10|5a|" << "10:5a] " << "Psa|9|26a|" << "9:26a] " << "Psa|9|26a|"
+                                     << "9:26a] " << own;
         QTest::newRow("Psalm 23:1") << "Psa|23|1|" << "23:1] " << "Psa|22|1|" << "22:1] " << "Psa|22|1|" << "22:1] "
                                     << own;
         QTest::newRow("Psalm 119:109") << "Psa|119|109|" << "119:109] " << "Psa|118|109|" << "118:109] "

@@ -148,6 +148,44 @@ private Q_SLOTS:
         QTEST(VersionLines::singleVerses(reference), "verses");
     }
 
+    void verseWithoutHebrew_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("bangla");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("verse");
+        const QString en = QStringLiteral("No Hebrew verse corresponds to this verse.\r\n");
+        QTest::newRow("Psalm 13:7") << "Psalms 13:7" << false << "[Original text 13:7] " << en;
+        QTest::newRow("2 Chronicles 36:24") << "2 Chronicles 36:24" << false << "[Original text 36:24] " << en;
+        QTest::newRow("Numbers 25:19") << "Numbers 25:19" << false << "[Original text 25:19] " << en;
+        // The Bangla row's book name is put in below, from the title list.
+        QTest::newRow("Bangla") << " ১৩:৭" << true << "[মূল পাঠ ১৩:৭] "
+                                << "এই পদের সঙ্গে মেলে এমন কোনো হিব্রু পদ নেই।\r\n";
+        // Any other verse that the text lacks still gives no line.
+        QTest::newRow("Psalm 13:6") << "Psalms 13:6" << false << "" << "";
+    }
+    void verseWithoutHebrew()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, bangla);
+        QFETCH(QString, label);
+        if (bangla)
+            reference.prepend(txt::mainWin::booksTitle(QStringLiteral("bn")).split(QLatin1Char('*')).at(22));
+        VersionTexts texts(m_dir.path());
+        VersionContext ctx;
+        ctx.bangla = bangla;
+        const QList<VersionLine> lines = VersionLines::underVerse(reference, ctx, texts);
+        if (label.isEmpty()) {
+            QVERIFY(lines.isEmpty());
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().label, label);
+        QTEST(lines.first().verse, "verse");
+        QVERIFY(lines.first().original);
+        QVERIFY(!lines.first().rightToLeft);
+    }
+
     void versionOrder_data()
     {
         QTest::addColumn<QString>("reference");

@@ -104,10 +104,6 @@ QList<Pair> verses(const QList<Book> &books, QString *error)
         for (int c = 0; c < book.chapters.size(); ++c) {
             const QString chapter = Titbits::ReturnIndicForce(book.chapters.at(c));
             for (const QString &label : book.verseLabels.at(c)) {
-                // Esther's verse labels outnumber its verses by one: the last
-                // addition (10:3l) has no verse in the text.
-                if (b == 18 && c == book.chapters.size() - 1 && label == book.verseLabels.at(c).constLast())
-                    continue;
                 const QString key = book.tag + QLatin1Char(',') + chapter + QLatin1Char(',')
                     + Titbits::ReturnIndicForce(label);
                 Prose prose(quint32(records.size()));

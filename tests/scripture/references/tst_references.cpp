@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTest::newRow("two commas") << "মথি,৫,৩" << "মথি,৫,৩";
         QTest::newRow("no comma") << "মথি" << "মথি";
         QTest::newRow("no such chapter") << "মথি,৯৯" << "মথি,৯৯";
-        QTest::newRow("lettered last label") << "এস্থার,১০" << "এস্থার,১০:১-৩ট";
+        QTest::newRow("lettered last label") << "এস্থার,১০" << "এস্থার,১০:১-৩ঞ";
         QTest::newRow("one-chapter book stops at its end") << "৩ যোহন,০" << "৩ যোহন,০:১-১৫";
         QTest::newRow("first verse combined") << "২ যোহন,০" << "২ যোহন,০:১-১৩";
         QTest::newRow("last chapter of the Bible") << "প্রকাশ,২২" << "প্রকাশ,২২:১-২১";

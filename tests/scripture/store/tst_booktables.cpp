@@ -51,13 +51,14 @@ private Q_SLOTS:
             for (const QString &chapter : bookChapters)
                 bookLabels += int(chapter.split(QLatin1Char(':')).size());
             labelCount += bookLabels;
-            // Each book's labels fill the verses its offsets leave it; Esther
-            // has one label more than verses.
+            // Each book's labels fill the verses its offsets leave it, no more:
+            // a label without a verse offers a reference the text lacks.
             const int next = b + 1 < 73 ? offsets.at(b + 1).section(QLatin1Char('*'), 1).toInt() : 35513;
-            QCOMPARE(bookLabels, next - offset + (b == 18 ? 1 : 0));
+            QVERIFY2(bookLabels == next - offset,
+                     qPrintable(QStringLiteral("%1: %2 labels, %3 verses").arg(fields.at(0)).arg(bookLabels).arg(next - offset)));
         }
         QCOMPARE(chapterCount, 1329);
-        QCOMPARE(labelCount, 35514);
+        QCOMPARE(labelCount, 35513);
     }
 
     void chapterRows_data()
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QTest::newRow("Dt 19") << 4 << 18 << "1:2:3:4:5:6:7:8-9:10:11:12:13:14:15:16:17:18:19:20:21";
         QTest::newRow("Est 3") << 18 << 2 << "1:2:3:4:5:6:7:8:9:10:11:12:13:13a:13b:13c:13d:13e:13f:13g:14:15";
         QTest::newRow("Est 5") << 18 << 4 << "1:1a:1b:1c:1d:1e:2:2a:2b:3:4:5:6:7:8:9:10:11:12:13:14";
-        QTest::newRow("Est 10") << 18 << 9 << "1:2:3:3a:3b:3c:3d:3e:3f:3g:3h:3i:3k:3l";
+        QTest::newRow("Est 10") << 18 << 9 << "1:2:3:3a:3b:3c:3d:3e:3f:3g:3h:3i:3k";
         QTest::newRow("Jb 36") << 21 << 35 << "1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20:21:22:23:24:25:26:27:28:31:29:30:32:33";
         QTest::newRow("Si prologue") << 27 << 0 << "1:5:10:15:20:25:30:35";
         QTest::newRow("Si 26") << 27 << 26 << "1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:28:29";

@@ -94,8 +94,6 @@ private Q_SLOTS:
             for (qsizetype c = 0; c < chapters.size(); ++c) {
                 for (const QString &label : verses.at(c).split(QLatin1Char(':'))) {
                     const QString key = tag + QLatin1Char(',') + chapters.at(c) + QLatin1Char(',') + label;
-                    if (b == 18 && key == QStringLiteral("এস্থার,১০,৩ট"))
-                        continue;
                     if (store.arrayPair.at(i).Left != key)
                         QFAIL(qPrintable(QStringLiteral("verse %1 is %2, expected %3").arg(i).arg(store.arrayPair.at(i).Left, key)));
                     ++i;
