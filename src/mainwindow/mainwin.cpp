@@ -37,6 +37,7 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -171,6 +172,8 @@ void mainWin::ReadPrefs()
     const MainWinState &state = mainWinState();
     setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
     Toolbar11->setVisible(state.Toolbar11Visible);
+    if (file.state == PrefsFileResult::Damaged)
+        keepAndTellDamagedPrefs(path, file.error);
     if (file.state != PrefsFileResult::Read)
         WritePrefs();
     Titbits::resetBounds(this);
@@ -180,6 +183,26 @@ void mainWin::ReadPrefs()
     Speech::loadAndCheckVoicesWhenListed();
     if (App *app = App::instance(); app && app->initerSplash)
         app->initerSplash->arm(true);
+}
+
+void mainWin::keepAndTellDamagedPrefs(const QString &path, const QString &why)
+{
+    // The user's settings are gone from use, not from the disk: the damaged
+    // record stays beside the new one, for the user or for whoever helps them.
+    QString keepError;
+    const QString kept = keepDamagedPrefsFile(path, QDate::currentDate(), &keepError);
+    QString details = why;
+    if (!kept.isEmpty())
+        details += QStringLiteral("\n\nThe damaged file was kept as \"%1\".").arg(QDir::toNativeSeparators(kept));
+    else if (!keepError.isEmpty())
+        details += QStringLiteral("\n\n") + keepError;
+    // Told without stopping the start: the box waits beside the splash.
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                txt::mainWin::kPrefsReset(Titbits::interfaceLanguage()), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setInformativeText(details);
+    box->show();
 }
 
 bool mainWin::WritePrefs()

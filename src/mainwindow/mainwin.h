@@ -58,6 +58,8 @@ public:
     void splashIniter_Action(bool atStartUp);
 
     void ReadPrefs();
+    // Moves a damaged record aside and tells the user the settings were reset.
+    void keepAndTellDamagedPrefs(const QString &path, const QString &why);
     bool WritePrefs();
 
     // Builds the scripture store; the rest of the start-up follows it.

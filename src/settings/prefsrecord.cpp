@@ -5,6 +5,8 @@
 #include "settings/folders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -342,6 +344,27 @@ PrefsFileResult readPrefsFile(const QString &path)
     result.record = *record;
     result.state = PrefsFileResult::Read;
     return result;
+}
+
+QString keepDamagedPrefsFile(const QString &path, const QDate &day, QString *error)
+{
+    const QFileInfo entry(path);
+    // A pipe, a device or a folder is not the user's record, and a link may
+    // lead anywhere: those stay as they are.
+    if (entry.isSymLink() || !entry.isFile())
+        return {};
+    const QString stem = path + QStringLiteral(" (damaged ") + day.toString(Qt::ISODate);
+    QString kept = stem + QLatin1Char(')');
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = stem + QStringLiteral(" %1)").arg(n);
+    QFile file(path);
+    if (file.rename(kept))
+        return kept;
+    if (error) {
+        *error = QStringLiteral("The damaged preferences could not be kept as \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(kept), file.errorString());
+    }
+    return {};
 }
 
 bool writePrefsFile(const QString &path, const PrefsRecord &record, QString *error)

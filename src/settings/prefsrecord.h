@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -326,6 +327,14 @@ struct PrefsFileResult
 
 // Missing means a first run. A damaged file is reported, never half applied.
 PrefsFileResult readPrefsFile(const QString &path);
+
+// Moves a damaged record at path aside, beside it, as "<name> (damaged
+// YYYY-MM-DD)" for the given day, with " 2", " 3"... added before the closing
+// bracket when an earlier copy has that name, so that no kept copy is ever
+// replaced. Only a regular file is moved (a link is not followed): anything
+// else stays where it is. Returns the kept copy's path, or an empty string
+// when nothing was moved; *error then says why, if something should have been.
+QString keepDamagedPrefsFile(const QString &path, const QDate &day, QString *error = nullptr);
 
 // Replaces the file in one step: on failure the earlier file stays as it was,
 // the result is false and *error holds a message for the user.

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -403,6 +404,8 @@ private Q_SLOTS:
     void clampsOutOfRange();
 
     void fileReadAndReplaced();
+    void damagedFileKeptBeside_data();
+    void damagedFileKeptBeside();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 
@@ -700,6 +703,69 @@ void TestPrefsRecord::fileReadAndReplaced()
     read = readPrefsFile(path);
     QCOMPARE(read.state, PrefsFileResult::Damaged);
     QVERIFY(!read.error.isEmpty());
+}
+
+// A damaged record is moved aside under the day's name, never over an
+// earlier kept copy; what is not a regular file stays where it is.
+void TestPrefsRecord::damagedFileKeptBeside_data()
+{
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QString>("kept");
+    const QString day = QStringLiteral("Versilo Prefs (damaged 2026-12-17");
+    QTest::newRow("first copy") << "file" << QStringList{} << day + QLatin1Char(')');
+    QTest::newRow("one kept that day") << "file" << QStringList{day + QLatin1Char(')')} << day + QStringLiteral(" 2)");
+    QTest::newRow("two kept that day") << "file" << QStringList{day + QLatin1Char(')'), day + QStringLiteral(" 2)")}
+                                       << day + QStringLiteral(" 3)");
+    QTest::newRow("an earlier day's copy") << "file" << QStringList{QStringLiteral("Versilo Prefs (damaged 2026-12-16)")}
+                                           << day + QLatin1Char(')');
+    QTest::newRow("folder") << "folder" << QStringList{} << QString();
+    QTest::newRow("named pipe") << "fifo" << QStringList{} << QString();
+    QTest::newRow("link to a file") << "link" << QStringList{} << QString();
+}
+
+void TestPrefsRecord::damagedFileKeptBeside()
+{
+    QFETCH(QString, thing);
+    QFETCH(QStringList, earlier);
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Versilo Prefs"));
+    const QByteArray damaged = encodePrefs(fixtureFirstRun()).left(57);
+    for (const QString &name : earlier) {
+        QFile copy(dir.filePath(name));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(name.toUtf8());
+    }
+    if (thing == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (thing == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        const QString target = thing == QLatin1String("link") ? dir.filePath(QStringLiteral("elsewhere")) : path;
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        if (thing == QLatin1String("link"))
+            QVERIFY(QFile::link(target, path));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    QString error;
+    const QString result = keepDamagedPrefsFile(path, QDate(2026, 12, 17), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (kept.isEmpty()) {
+        QVERIFY(result.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+        return;
+    }
+    QCOMPARE(result, dir.filePath(kept));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(readAll(result), damaged);
+    for (const QString &name : earlier)
+        QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
 }
 
 void TestPrefsRecord::failedWriteKeepsOldFile_data()

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -26,6 +27,13 @@
 
 namespace {
 // Closes the first-run welcome message, as a user would.
+// What each message box answered so far said, in order.
+QStringList &answeredMessages()
+{
+    static QStringList texts;
+    return texts;
+}
+
 void answerDialogs()
 {
     static QTimer *timer = nullptr;
@@ -33,8 +41,12 @@ void answerDialogs()
         return;
     timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->accept();
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            answeredMessages().append(box->text());
+        dialog->accept();
     });
     timer->start(50);
 }
@@ -300,6 +312,65 @@ private Q_SLOTS:
         QCOMPARE(after.state == PrefsFileResult::Read, replaced);
         if (replaced)
             QCOMPARE(after.record.fontsizeLB, defaults.fontsizeLB);
+    }
+
+    // A record that cannot be read is kept beside the new one under the day's
+    // name and the user is told once that the settings were reset; a missing
+    // record is a first run, which says nothing of the kind.
+    void damagedRecordKeptAndTold_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<bool>("present");
+        const QByteArray record = encodePrefs(firstRunPrefs(QRect(0, 0, 1600, 1000), 0));
+        QTest::newRow("missing") << 0 << QByteArray() << false;
+        QTest::newRow("cut short") << 57 << QByteArray() << true;
+        QTest::newRow("bytes left over") << int(record.size()) << QByteArray("\x01\x02") << true;
+    }
+
+    void damagedRecordKeptAndTold()
+    {
+        QFETCH(int, cut);
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, present);
+        QTRY_VERIFY(!mainWin::exists());
+        const QString path = prefsFilePath();
+        const QDir folder = QFileInfo(path).dir();
+        const QStringList keptPattern{QFileInfo(path).fileName() + QStringLiteral(" (damaged *")};
+        const auto removeKept = [folder, keptPattern] {
+            for (const QString &name : folder.entryList(keptPattern, QDir::Files))
+                QFile::remove(folder.filePath(name));
+        };
+        removeKept();
+        const auto cleanup = qScopeGuard(removeKept);
+        QFile::remove(path);
+        PrefsRecord earlier = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        earlier.fontsizeLB = 30;
+        const QByteArray damaged = encodePrefs(earlier).left(cut) + extra;
+        if (present) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + QStringLiteral(": ")));
+        }
+        applyPrefs(earlier);
+        answerDialogs();
+        answeredMessages().clear();
+
+        refreshWin::instance().show();
+        mainWin &window = mainWin::instance();
+        const auto closing = qScopeGuard([&window] { window.close(); });
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists() && Titbits::appReady, 15000);
+        QCOMPARE(mainWinState().fontsizeLB, PrefsRecord{}.fontsizeLB);
+        QCOMPARE(readPrefsFile(path).state, PrefsFileResult::Read);
+        const QStringList kept = folder.entryList(keptPattern, QDir::Files);
+        QTRY_COMPARE(answeredMessages().count(txt::mainWin::kPrefsReset()), present ? 1 : 0);
+        QCOMPARE(kept.size(), present ? 1 : 0);
+        if (present) {
+            QFile copy(folder.filePath(kept.first()));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), damaged);
+        }
     }
 
     void secondProgramHandsOverItsDocument()
