@@ -2069,7 +2069,7 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
     </message>
     <message id="mainWin.kPrefsReset">
         <source>The settings could not be read: every setting is back to its first-run value.</source>
-        <translation>সেটিংস পড়া যায়নি: প্রতিটি সেটিং প্রথমবারের মানে ফিরে গেছে।</translation>
+        <translation>সেটিংস পড়া যায়নি: প্রতিটি সেটিং প্রথমবারের মানে ফিরে গেছে।</translation>
     </message>
     <message id="mainWin.kLoadFailed">
         <source>The Bible text could not be loaded.</source>

@@ -264,8 +264,8 @@ private Q_SLOTS:
         const qsizetype verse30 = store.findVerse(QStringLiteral("যোহন,২০,৩০"));
         QVERIFY(verse30 >= 0);
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(0), QStringLiteral("[[যোহন ২০:৩০]]") + store.arrayPair.at(verse30).Right);
-        QCOMPARE(lines.at(1), QStringLiteral("[[যোহন ২০:৩১]]") + store.arrayPair.at(verse30 + 1).Right);
+        QCOMPARE(lines.at(0), QStringLiteral("[[যোহন ২০:৩০]] ") + store.arrayPair.at(verse30).Right);
+        QCOMPARE(lines.at(1), QStringLiteral("[[যোহন ২০:৩১]] ") + store.arrayPair.at(verse30 + 1).Right);
         // Choosing another entry closes the pop-up.
         selectRow(1);
         QTRY_VERIFY(!refsWin::exists() || !refsWin::instance().isVisible());
