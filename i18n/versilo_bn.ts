@@ -2067,6 +2067,10 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The settings could not be saved.</source>
         <translation>সেটিংস সংরক্ষণ করা যায়নি।</translation>
     </message>
+    <message id="mainWin.kPrefsKeptAs">
+        <source>The damaged file was kept as “%1”.</source>
+        <translation>ক্ষতিগ্রস্ত ফাইলটি “%1” নামে রাখা হয়েছে।</translation>
+    </message>
     <message id="mainWin.kPrefsReset">
         <source>The settings could not be read: every setting is back to its first-run value.</source>
         <translation>সেটিংস পড়া যায়নি: প্রতিটি সেটিং প্রথমবারের মানে ফিরে গেছে।</translation>

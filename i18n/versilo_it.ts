@@ -2067,6 +2067,10 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The settings could not be saved.</source>
         <translation>Non è stato possibile salvare le impostazioni.</translation>
     </message>
+    <message id="mainWin.kPrefsKeptAs">
+        <source>The damaged file was kept as “%1”.</source>
+        <translation>Il file danneggiato è stato conservato come «%1».</translation>
+    </message>
     <message id="mainWin.kPrefsReset">
         <source>The settings could not be read: every setting is back to its first-run value.</source>
         <translation>Non è stato possibile leggere le impostazioni: ogni impostazione è tornata al valore iniziale.</translation>

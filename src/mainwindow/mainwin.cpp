@@ -191,14 +191,15 @@ void mainWin::keepAndTellDamagedPrefs(const QString &path, const QString &why)
     // record stays beside the new one, for the user or for whoever helps them.
     QString keepError;
     const QString kept = keepDamagedPrefsFile(path, QDate::currentDate(), &keepError);
+    const QString lang = Titbits::interfaceLanguage();
     QString details = why;
     if (!kept.isEmpty())
-        details += QStringLiteral("\n\nThe damaged file was kept as \"%1\".").arg(QDir::toNativeSeparators(kept));
+        details += QStringLiteral("\n\n") + txt::mainWin::kPrefsKeptAs(lang).arg(QDir::toNativeSeparators(kept));
     else if (!keepError.isEmpty())
         details += QStringLiteral("\n\n") + keepError;
     // Told without stopping the start: the box waits beside the splash.
     auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                txt::mainWin::kPrefsReset(Titbits::interfaceLanguage()), QMessageBox::Ok);
+                                txt::mainWin::kPrefsReset(lang), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->setInformativeText(details);
