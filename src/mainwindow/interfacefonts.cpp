@@ -97,14 +97,21 @@ void mainWin::setFontLB()
     reselect(word().RefOtherList, [this] { word().RefOtherList_Change(); });
     reselect(concordance().RefConcList, [this] { concordance().RefConcList_Change(); });
 
-    // The radio buttons of the introductions page take the width of the last
-    // one's caption, and the list stands right of them.
+    // The radio buttons of the introductions page take the width of the
+    // widest caption, and the list stands right of them. The last caption is
+    // not always the widest: the English "Introduction to the books" is the
+    // first.
     IntroPage &p = intro();
     QRadioButton *last = p.OtherBtn[5];
-    // Measured in the button's own font too: the bold Bangla caption is wider
-    // than its family and size alone say, and the list must not cover it.
-    const int width = std::max(int(ReturnWidth(last->font().family(), int(last->font().pointSizeF()), last->text())),
-                               last->fontMetrics().horizontalAdvance(Localization::plainCaption(last->text())) + 26);
+    int width = 0;
+    for (const QRadioButton *button : p.OtherBtn) {
+        // Measured in the button's own font too: the bold Bangla caption is
+        // wider than its family and size alone say, and the list must not
+        // cover it.
+        const QFont font = button->font();
+        width = std::max({width, int(ReturnWidth(font.family(), int(font.pointSizeF()), button->text())),
+                          button->fontMetrics().horizontalAdvance(Localization::plainCaption(button->text())) + 26});
+    }
     AnchorLayout &anchors = p.anchors();
     for (QRadioButton *button : p.OtherBtn) {
         const QRect now = anchors.windowRect(*anchors.entry(button), p.size());

@@ -302,13 +302,16 @@ private Q_SLOTS:
             QCOMPARE(intro.OtherBtn[0]->font().bold(), bangla);
             QVERIFY(!r.Label2->font().bold());
             QVERIFY(!win.concordance().concBtn->font().bold());
-            // The radio buttons share the width measured from the last caption,
-            // wide enough for it in the button's own font, and the list stands
-            // 5 pixels right of them.
-            const QFont last = intro.OtherBtn[5]->font();
-            const QString caption = intro.OtherBtn[5]->text();
-            const int shown = intro.OtherBtn[5]->fontMetrics().horizontalAdvance(Localization::plainCaption(caption)) + 26;
-            const int width = std::max(int(mainWin::ReturnWidth(last.family(), int(last.pointSizeF()), caption)), shown);
+            // The radio buttons share the width measured from the widest
+            // caption, wide enough for it in the button's own font, and the
+            // list stands 5 pixels right of them.
+            int width = 0;
+            for (const QRadioButton *button : intro.OtherBtn) {
+                const QFont font = button->font();
+                const QString caption = button->text();
+                const int shown = button->fontMetrics().horizontalAdvance(Localization::plainCaption(caption)) + 26;
+                width = std::max({width, int(mainWin::ReturnWidth(font.family(), int(font.pointSizeF()), caption)), shown});
+            }
             for (QRadioButton *button : intro.OtherBtn)
                 QCOMPARE(button->width(), width);
             QCOMPARE(intro.introListBox->x(), intro.OtherBtn[5]->x() + width + 5);
