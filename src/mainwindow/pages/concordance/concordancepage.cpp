@@ -121,7 +121,8 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
         {slot(Label61), "Label61", -1, "GroupBox5", {41, 21, 150, 22}, locks("L T"), systemFont(), &mw::kBook, AlignCenter},
         {slot(helpBtnWin), "helpBtnWin", -1, "GroupBox5", {13, 213, 20, 20}, locks("L T"), noFont()},
         {slot(alphaRemoveConc), "alphaRemoveConc", -1, "GroupBox5", {388, 204, 11, 11}, locks("T R"), noFont(), nullptr, Disabled},
-        {slot(Label76), "Label76", -1, "GroupBox5", {706, 168, 132, 21}, locks("T R"), systemFont(), nullptr, NoFlags, "x"},
+        // As the word page's sample line: room for the longest sample and its "…".
+        {slot(Label76), "Label76", -1, "GroupBox5", {686, 168, 152, 21}, locks("T R"), systemFont(), nullptr, NoFlags, "x"},
         {slot(concInsertBtn), "concInsertBtn", -1, "GroupBox5", {395, 15, 35, 30}, locks("T R"), noFont()},
         {slot(cursorBtn1), "cursorBtn1", -1, "GroupBox5", {436, 15, 50, 30}, locks("T R"), noFont()},
         {slot(roundCanvas2), "roundCanvas2", -1, "GroupBox5", {210, 17, 172, 28}, locks("L T R"), noFont()},

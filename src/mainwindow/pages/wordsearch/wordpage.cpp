@@ -82,7 +82,9 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
         {slot(Label74), "Label74", -1, "GroupBox2", {329, 137, 361, 20}, locks("L T R"), smallFont(), &mw::kCntrClick},
         {slot(Label71), "Label71", -1, "GroupBox2", {22, 197, 148, 20}, locks("L T"), smallFont(), &mw::kSelBooks},
         {slot(alphaRemoveWord), "alphaRemoveWord", -1, "GroupBox2", {512, 102, 11, 11}, locks("T R"), noFont(), nullptr, Disabled},
-        {slot(Label75), "Label75", -1, "GroupBox2", {706, 152, 131, 21}, locks("T R"), systemFont(), nullptr, NoFlags, "x"},
+        // Wide enough for the longest sample with its closing "…" in the
+        // 16-pixel bold Bangla its Open handler gives it.
+        {slot(Label75), "Label75", -1, "GroupBox2", {686, 152, 151, 21}, locks("T R"), systemFont(), nullptr, NoFlags, "x"},
         {slot(cursorBtn), "cursorBtn", -1, "GroupBox2", {561, 15, 50, 30}, locks("T R"), noFont()},
         {slot(wordInsertBtn), "wordInsertBtn", -1, "GroupBox2", {519, 15, 35, 30}, locks("T R"), noFont()},
         {slot(roundCanvas1), "roundCanvas1", -1, "GroupBox2", {216, 17, 290, 28}, locks("L T R"), noFont()},
