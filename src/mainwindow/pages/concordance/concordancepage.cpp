@@ -442,6 +442,24 @@ void ConcordancePage::SetMenusLanguage(bool restoring)
     if (!restoring)
         BookListBox::selectFirst(BooksConcMenu, [this] { BooksConcMenu_Change(); });
     SetConcTot();
+    placeOutputNote();
+}
+
+// The note "(multi concord. only)" stands after the check box's caption,
+// which is longer in Italian ("Sempre in bengalese") than the box's design
+// width: the box takes its caption's width and the note moves right of it.
+// Measured once the captions have their language's fonts.
+void ConcordancePage::placeOutputNote()
+{
+    if (openedOutputWidth < 0) {
+        openedOutputWidth = designRect(concOutput).width();
+        openedNoteLeft = designRect(Label51).x();
+    }
+    const QRect box = designRect(concOutput);
+    const int wanted = std::max(openedOutputWidth, concOutput->sizeHint().width());
+    if (wanted != box.width())
+        moveControl(concOutput, 0, 0, wanted - box.width(), 0);
+    placeControl(Label51, std::max(openedNoteLeft, box.x() + wanted + 2), designRect(Label51).y());
 }
 
 void ConcordancePage::setSortTags()

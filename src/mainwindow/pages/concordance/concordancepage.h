@@ -88,6 +88,10 @@ public:
     int orig49 = 0;
     int orig51Top = 0;
     int origTop23 = 0;
+    // The opened width of concOutput and left of Label51, before any
+    // language's caption moved them.
+    int openedOutputWidth = -1;
+    int openedNoteLeft = 0;
 
     // The verse ranges of the chosen books, first and last verseIndex of each,
     // in the order of the book list's selected rows.
@@ -152,6 +156,7 @@ public:
     void concBeforeMenu_Open();
     void concAfterMenu_Open();
     void Label51_Open();
+    void placeOutputNote();
     void BooksConcMenu_Change();
     bool BooksConcMenu_CellBackgroundPaint(QPainter &g, int row, int column, const QRect &cell);
     void BooksConcMenu_Open();
