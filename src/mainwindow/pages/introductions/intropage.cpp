@@ -62,7 +62,9 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
         {slot(OtherBtn[1]), "OtherBtn", 1, "GroupBox4", {81, 50, 200, 20}, locks("none"), systemFont(), &mw::kIntroUser},
         {slot(OtherBtn[5]), "OtherBtn", 5, "GroupBox4", {81, 154, 200, 20}, locks("none"), systemFont(), &mw::kTheoUser},
         {slot(OtherBtn[4]), "OtherBtn", 4, "GroupBox4", {81, 128, 166, 20}, locks("none"), systemFont(), &mw::kTheo},
-        {slot(Label26), "Label26", -1, "GroupBox4", {26, 24, 50, 20}, locks("none"), systemFont(), &mw::kShow, AlignRight},
+        // Right-aligned against the radio buttons and reaching left to the
+        // group's edge: the Italian "Visualizza" is wider than the English "View".
+        {slot(Label26), "Label26", -1, "GroupBox4", {14, 24, 62, 20}, locks("none"), systemFont(), &mw::kShow, AlignRight},
         {slot(introListBox), "introListBox", -1, "GroupBox4", {326, 24, 340, 147}, locks("none"), systemFont()},
         {slot(OverlayScrollBars7), "OverlayScrollBars7", -1, "introListBox", {415, 50, 100, 100}, locks("L T"), noFont()},
         {slot(Canvas8), "Canvas8", -1, "GroupBox4", {816, 15, 22, 22}, locks("T R"), noFont()},
