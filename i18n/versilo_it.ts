@@ -1223,7 +1223,7 @@ Cuore/121</translation>
     </message>
     <message id="mainWin.kCntrClick">
         <source>(right-click, or equivalent, ‘Apparatus’ text for options)</source>
-        <translation>(clic destro, o equivalente, sul testo «Apparato critico» per le opzioni)</translation>
+        <translation>(clic destro o simile su «Apparato critico» per le opzioni)</translation>
     </message>
     <message id="mainWin.KRefs">
         <source>Related texts</source>

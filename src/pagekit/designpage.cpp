@@ -116,7 +116,13 @@ void DesignPage::placeHint(QWidget *hint, const QLabel *heading)
     // The English design leaves the hint 115 pixels after the heading; a bold
     // Bangla caption can be longer than that, and the hint must not cover it.
     const int captionEnd = heading->fontMetrics().horizontalAdvance(heading->text()) + 8;
-    placeControl(hint, at.x() + (bangla ? std::max(30, captionEnd) : 115), at.y() + (bangla ? 0 : 1));
+    const int left = at.x() + (bangla ? std::max(30, captionEnd) : 115);
+    const int top = at.y() + (bangla ? 0 : 1);
+    // The hint keeps its right end: placed nearer a short heading, it takes
+    // the room the heading leaves, which the long Bangla hint needs.
+    const QRect now = designRect(hint);
+    if (now.isValid() && (now.x() != left || now.y() != top))
+        m_anchors->adjust(hint, left - now.x(), top - now.y(), now.x() - left, 0);
 }
 
 void DesignPage::takeBanglaFamily(QWidget *control)
