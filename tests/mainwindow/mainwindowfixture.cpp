@@ -2,6 +2,7 @@
 
 #include "offscreenscreen.h"
 
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/mainwin.h"
@@ -36,7 +37,8 @@ QStringList leftOver()
 
 bool prepare(const Options &options, QString *error)
 {
-    Localization::setSystemLanguage(QStringLiteral("en"));
+    Localization::setSystemLanguage(options.systemLanguage);
+    Titbits::systemIsItalian = options.systemLanguage == QLatin1String("it");
     if (const QStringList found = leftOver(); !found.isEmpty())
         return fail(error, QStringLiteral("%1 holds files of an earlier run: %2")
                                .arg(Folders::dataFolder(), found.join(QStringLiteral(", "))));

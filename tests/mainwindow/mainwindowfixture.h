@@ -29,6 +29,9 @@ struct Options {
     // The program's own fonts from the resources, loaded before the window is
     // made, as the program loads them at start-up.
     bool privateFonts = false;
+    // The system's language ("en", "it") the window is made on: the controls
+    // placed by their captions at creation take its measures.
+    QString systemLanguage = QStringLiteral("en");
     // The window's size before it shows; empty keeps the size it was made with.
     QSize windowSize;
     // The page shown first; -1 keeps the reading page.
