@@ -196,6 +196,18 @@ SourceChoice chooseSource(const QString &reference, const VersionContext &ctx, c
 
 namespace VersionLines {
 
+QString isolatedLabel(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
+        ++end;
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (end == 0)
+        return text;
+    return QChar(0x2066) + text.left(end) + QChar(0x2069) + text.mid(end);
+}
+
 QStringList singleVerses(const QString &reference)
 {
     return expandRange(reference);

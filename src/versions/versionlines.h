@@ -30,8 +30,8 @@ constexpr quint32 verse(bool dark) { return dark ? 0x00FF00 : 0x005400; }
 } // namespace VersionColors
 
 // One verse of an ancient text, ready to be appended. A right-to-left line is
-// right-aligned and begins with U+200F; its label ends with a line end so the
-// verse stands under it. The label takes the label colour (dark red), the verse
+// right-aligned and begins with U+200F, its label isolated (isolatedLabel);
+// its label ends with a line end so the verse stands under it. The label takes the label colour (dark red), the verse
 // the version-text colour; a Hebrew verse takes the Hebrew face, a Syriac one
 // the Syriac face of the chosen script.
 struct VersionLine
@@ -47,7 +47,7 @@ struct VersionLine
 // One entry of a synopsis column. A verse entry is its heading ("[[" name
 // chapter:verse "]] "), a line end when right to left, and the verse; the
 // renderer sets it at 20 points right-aligned in the script's face (after a
-// U+200F) or at 18 points left-aligned, never bold and without a colour of its
+// U+200F, its heading isolated) or at 18 points left-aligned, never bold and without a colour of its
 // own, then adds a line end and a 3-point spacer line. A Bangla entry is the
 // verse's Bangla text, followed by two line ends in the column's style.
 struct SynopsisEntry
@@ -87,6 +87,13 @@ struct SourceChoice
 SourceChoice sourceTextFor(const QString &reference, const VersionContext &ctx);
 
 namespace VersionLines {
+
+// The label that opens a right-to-left line (an apparatus label or a synopsis
+// heading, up to its first line end) wrapped in Unicode isolates (U+2066 …
+// U+2069): its left-to-right words, brackets and sample mark then read as
+// written whatever the line's direction does to neutral characters around
+// them. The spaces after the label and the rest of the text stay outside.
+QString isolatedLabel(const QString &text);
 
 // True when every character is a letter of the script or not a letter at all
 // (and there is at least one character).

@@ -100,7 +100,8 @@ QTextBlock blockStartingWith(const QTextDocument *document, const QString &start
 {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QString text = block.text();
-        text.remove(QChar(0x200F));
+        // Right-to-left lines open with a mark of direction and an isolate.
+        text.remove(QChar(0x200F)).remove(QChar(0x2066));
         if (text.startsWith(start))
             return block;
     }
@@ -214,7 +215,8 @@ private Q_SLOTS:
         // The Hebrew under its label, right to left in the Hebrew face.
         const QTextBlock hebrewLabel = blockStartingWith(document, labels.first());
         QVERIFY(hebrewLabel.isValid());
-        QVERIFY(hebrewLabel.text().startsWith(QChar(0x200F)));
+        // Its label isolated from the line's direction, so that it reads as written.
+        QCOMPARE(hebrewLabel.text(), QChar(0x200F) + (QChar(0x2066) + labels.first() + QChar(0x2069)) + QLatin1Char(' '));
         const QTextBlock hebrew = hebrewLabel.next();
         VersionTexts texts(QStringLiteral(VERSILO_RESOURCES));
         QCOMPARE(hebrew.text(), texts.file(QStringLiteral("GenesisM")).verse(QStringLiteral("Gen|1|1|")));

@@ -5,8 +5,12 @@
 #include "scripture/store/digits.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 // A few verses of each file, enough to tell which file and key a line came from.
@@ -55,6 +59,63 @@ QStringList labels(const QList<VersionLine> &lines)
         out << l.label;
     return out;
 }
+template<size_t N>
+bool writeFiles(const QTemporaryDir &dir, const char *const (&files)[N][2])
+{
+    if (!dir.isValid())
+        return false;
+    for (const auto &[name, text] : files) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != qint64(qstrlen(text)))
+            return false;
+    }
+    return true;
+}
+
+const QChar rlm(0x200F);
+const QChar lri(0x2066);
+const QChar pdi(0x2069);
+
+// Right-to-left versions from sample files, whose labels carry the sample mark.
+const char *const rightToLeftSamples[][2] = {
+    {"GenesisM", "Gen|1|1| בְּרֵאשִׁית בָּרָא\n"},
+    {"OnkelosThora.txt", "# Sample\nGen|1|1| בקדמין\n"},
+    {"PsalmsM", "Psa|23|1| מזמור לדוד\n"},
+    {"Ketuvim.txt", "# Sample\nPsa|23|1| תושבחתא\n"},
+    {"Matthew", "Mat|1|1| Βίβλος γενέσεως\n"},
+    {"PeshittaNT.txt", "# Sample\nMat|1|1| ܟܬܒܐ ܕܝܠܝܕܘܬܗ\n"},
+};
+
+// The characters of a one-line paragraph as a right-to-left paragraph lays
+// them out, read left to right, each drawn mirrored where its run is right to
+// left. Marks of direction draw nothing and are left out.
+QString visualOrder(const QString &paragraph)
+{
+    QTextLayout layout(paragraph);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+    QList<std::pair<qreal, QChar>> shown;
+    for (int i = 0; i < paragraph.size(); ++i) {
+        const QChar c = paragraph.at(i);
+        if (c.category() == QChar::Other_Format)
+            continue;
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        if (runs.isEmpty() || runs.first().positions().isEmpty())
+            continue;
+        const QGlyphRun &run = runs.first();
+        shown.append({run.positions().first().x(), run.isRightToLeft() ? c.mirroredChar() : c});
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString out;
+    for (const auto &[x, c] : std::as_const(shown))
+        out += c;
+    return out.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 } // namespace
 
 class tst_VersionLines : public QObject
@@ -65,12 +126,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         Titbits::fillDigitTable();
-        QVERIFY(m_dir.isValid());
-        for (const auto &[name, text] : fixture) {
-            QFile f(m_dir.filePath(QString::fromUtf8(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        }
+        QVERIFY(writeFiles(m_dir, fixture));
+        QVERIFY(writeFiles(m_samples, rightToLeftSamples));
     }
 
     void sourceText_data()
@@ -378,9 +435,77 @@ private Q_SLOTS:
         QCOMPARE(Titbits::SynReturnRef(QStringLiteral("Xx 1:1"), false), QStringLiteral("Xx*Xx"));
     }
 
+    // The label of a right-to-left line, as the apparatus and the synopsis
+    // show it after their U+200F: isolated, it reads as written.
+    void rightToLeftLabels_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("synopsis");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("apparatus, targum") << "Genesis 1:1" << 1 << false << "[Targum Onkelos 1:1] (sample text)";
+        QTest::newRow("apparatus, targum of the Writings")
+            << "Psalms 23:1" << 4 << false << "[[Targum Psalms 23:1] (sample text)";
+        QTest::newRow("apparatus, Peshitta") << "Matthew 1:1" << 6 << false << "[Peshitta 1:1] (sample text)";
+        QTest::newRow("synopsis, targum") << "Genesis 1:1" << 1 << true << "[[Targum Onkelos 1:1]] (sample text)";
+        QTest::newRow("synopsis, Peshitta") << "Matthew 1:1" << 6 << true << "[[Peshitta 1:1] (sample text)";
+    }
+
+    void rightToLeftLabels()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, version);
+        QFETCH(bool, synopsis);
+        QFETCH(QString, label);
+        VersionTexts texts(m_samples.path());
+        VersionContext ctx;
+        ctx.versions[size_t(version)] = true;
+        QString line;
+        if (synopsis) {
+            for (const SynopsisEntry &e : VersionLines::synopsis({reference}, QString(), {QString()}, true, ctx, texts)) {
+                if (e.rightToLeft && e.sample)
+                    line = e.text;
+            }
+        } else {
+            for (const VersionLine &l : VersionLines::underVerse(reference, ctx, texts)) {
+                if (l.rightToLeft && !l.original)
+                    line = l.label + l.verse;
+            }
+        }
+        QVERIFY2(!line.isEmpty(), "no right-to-left line of the version");
+
+        // The isolates hold the label, up to its last letter; the spaces and
+        // the line end after it, and the verse, stay outside.
+        const QString isolated = VersionLines::isolatedLabel(line);
+        const qsizetype end = line.indexOf(QLatin1String(" \r\n"));
+        QVERIFY(end > 0);
+        QCOMPARE(isolated, lri + line.left(end) + pdi + line.mid(end));
+        QCOMPARE(QString(line.left(end)).replace(QChar(0x00A0), QLatin1Char(' ')), label);
+
+        // Laid out as the right-to-left paragraph its view makes of it, the
+        // label reads as written.
+        const QString paragraph = rlm + isolated.left(isolated.indexOf(QLatin1Char('\r')));
+        QCOMPARE(visualOrder(paragraph).trimmed(), label);
+    }
+
+    // A text without a label, or only spaces before its line end, is left as it is.
+    void nothingToIsolate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line end first") << QStringLiteral("\r\nבקדמין");
+        QTest::newRow("spaces only") << QStringLiteral("  \nx");
+    }
+    void nothingToIsolate()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(VersionLines::isolatedLabel(text), text);
+    }
+
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_samples;
 };
 
-QTEST_GUILESS_MAIN(tst_VersionLines)
+QTEST_MAIN(tst_VersionLines)
 #include "tst_versionlines.moc"

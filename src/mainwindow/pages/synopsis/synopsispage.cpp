@@ -497,7 +497,7 @@ void SynopsisPage::writeOriginal(int column, const QList<SynopsisEntry> &entries
             verse.setFontFamilies({face});
         cursor.setBlockFormat(entry.rightToLeft ? right : left);
         if (entry.rightToLeft)
-            text.prepend(QChar(0x200F));
+            text = QChar(0x200F) + VersionLines::isolatedLabel(text);
         cursor.insertText(text + QLatin1Char('\n'), verse);
         cursor.setBlockFormat(left);
         cursor.insertText(QStringLiteral("\n"), spacer);

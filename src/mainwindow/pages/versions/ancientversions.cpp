@@ -102,7 +102,7 @@ void AncientVersions::addLast(const VersionLine &line, QTextEdit *area, bool are
     // later ones keep the area's.
     if (m_context.bangla && areaWasEmpty && line.original)
         label.setFontFamilies({Titbits::banglaFamily()});
-    cursor.insertText(paragraphs(line.label), label);
+    cursor.insertText(paragraphs(line.rightToLeft ? VersionLines::isolatedLabel(line.label) : line.label), label);
 
     QTextCharFormat verse = plain;
     verse.setForeground(QColor(VersionColors::verse(dark)));
