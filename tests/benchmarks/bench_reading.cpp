@@ -4,7 +4,9 @@
 // Psalms also the longest turn of the event loop from the click until the pane
 // is complete, the longest a key press or a scroll would wait.
 // Not a test: it prints the figures. Run bin/bench_reading by hand, with a
-// case's name ("Psalm 119") to run that one alone; BENCH_RUNS sets the runs.
+// case's name ("Psalm 119", or "Psalms, turns" for the turns alone) to run
+// that one alone; BENCH_RUNS sets the runs. The turns are wall-clock time:
+// on a busy machine a turn may also hold time the process was not running.
 
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
