@@ -1,8 +1,12 @@
 // How long the reading page takes from choosing a chapter to the passage
 // drawn, for a few chapters and for the whole of Psalms, on the sample store,
-// and what the pane still does in the event loop afterwards.
+// and what the pane still does in the event loop afterwards; for the whole of
+// Psalms also the longest turn of the event loop from the click until the pane
+// is complete, the longest a key press or a scroll would wait.
 // Not a test: it prints the figures. Run bin/bench_reading by hand, with a
-// case's name ("Psalm 119") to run that one alone; BENCH_RUNS sets the runs.
+// case's name ("Psalm 119", or "Psalms, turns" for the turns alone) to run
+// that one alone; BENCH_RUNS sets the runs. The turns are wall-clock time:
+// on a busy machine a turn may also hold time the process was not running.
 
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
@@ -12,14 +16,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -74,6 +82,74 @@ Background backgroundLayout()
         result.longestTurn = std::max(result.longestTurn, spent);
     }
     return result;
+}
+
+// The turns of the event loop from a click on "entire book" until the loop has
+// been quiet for a while: a precise 1 ms timer ticks throughout, and the gap
+// between two ticks is how long anything else had to wait. Gaps are counted
+// apart before and after the first paint of the passage.
+struct Turns
+{
+    double firstScreen = 0;  // from the click to the first paint of the passage
+    double longestAfter = 0; // the longest gap that began after that paint
+    double complete = 0;     // from the click to the last busy turn
+};
+
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *viewport, std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {
+        viewport->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+Turns wholeBookTurns(ReadingPage &page)
+{
+    constexpr double busyGap = 3.0;
+    constexpr double quietFor = 300.0;
+    QElapsedTimer clock;
+    auto now = [&clock] { return clock.nsecsElapsed() / 1e6; };
+    Turns turns;
+    double firstPaint = -1;
+    double lastTick = 0;
+    double lastBusy = 0;
+    QEventLoop loop;
+    PaintWatch watch(page.bibleFld->viewport(), [&] {
+        if (firstPaint < 0 && !page.bibleFld->document()->isEmpty())
+            firstPaint = now();
+    });
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double t = now();
+        const double gap = t - lastTick;
+        if (gap >= busyGap)
+            lastBusy = t;
+        if (firstPaint >= 0 && lastTick >= firstPaint)
+            turns.longestAfter = std::max(turns.longestAfter, gap);
+        lastTick = t;
+        if (firstPaint >= 0 && t - lastBusy > quietFor)
+            loop.quit();
+    });
+    clock.start();
+    page.entireBtn->click();
+    ticker.start();
+    loop.exec();
+    turns.firstScreen = firstPaint;
+    turns.complete = lastBusy;
+    return turns;
 }
 
 double median(QList<double> values)
@@ -139,5 +215,29 @@ int main(int argc, char **argv)
                     c.name, int(page.passage.lines.size()), median(times), *std::min_element(times.cbegin(), times.cend()),
                     *std::max_element(times.cbegin(), times.cend()), median(later), median(pauses));
     }
+    if (!only.isEmpty() && only != QLatin1String("Psalms, turns"))
+        return 0;
+    // The whole of Psalms as a user asks for it: the click, the timer that
+    // starts the search, the list, the passage and its layout.
+    page.selectBook(22);
+    if (!QTest::qWaitFor([&page] { return page.booksReady; }, 2000))
+        return 1;
+    QList<double> first;
+    QList<double> longest;
+    QList<double> complete;
+    for (int i = 0; i < runs; ++i) {
+        const Turns t = wholeBookTurns(page);
+        first.append(t.firstScreen);
+        longest.append(t.longestAfter);
+        complete.append(t.complete);
+    }
+    auto spread = [](const char *what, const QList<double> &values) {
+        std::printf("  %-34s median %8.2f ms  (best %.2f, worst %.2f)\n", what, median(values),
+                    *std::min_element(values.cbegin(), values.cend()), *std::max_element(values.cbegin(), values.cend()));
+    };
+    std::printf("Psalms, turns: from a click on the whole book, %d runs\n", runs);
+    spread("click to the first screen", first);
+    spread("longest turn after the first screen", longest);
+    spread("click to the last busy turn", complete);
     return 0;
 }

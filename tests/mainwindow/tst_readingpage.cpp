@@ -20,8 +20,10 @@
 #include "settings/settings.h"
 #include "windowkit/windowrequests.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -85,6 +87,16 @@ bool choose(const Choice &choice)
     p.selectVerseRow(1, rowOrLast(choice.toVerse, p.versePop[1]->count()));
     QTest::mouseClick(p.searchBtn, Qt::LeftButton);
     return QTest::qWaitFor([&p] { return !window().TimerSearchNormal.isActive() && p.RefList->topLevelItemCount() > 0; }, 2000);
+}
+
+// The whole of Psalms through the "entire book" button, its list made.
+bool showWholePsalms()
+{
+    ReadingPage &p = page();
+    if (!p.selectBook(22) || !QTest::qWaitFor([&p] { return p.booksReady; }, 2000))
+        return false;
+    p.entireBtn->click();
+    return QTest::qWaitFor([&p] { return !window().TimerSearchNormal.isActive() && p.RefList->topLevelItemCount() > 2000; }, 2000);
 }
 
 QTextCursor verseCursor(int row)
@@ -518,6 +530,63 @@ private Q_SLOTS:
         const qsizetype last = p.RefList->topLevelItem(p.RefList->topLevelItemCount() - 1)->data(0, Qt::UserRole).toLongLong();
         QCOMPARE(ScriptureStore::instance().arrayPair.at(last + 1).Left.section(QLatin1Char(','), 0, 0),
                  Titbits::banglaBooksTags.at(28));
+    }
+
+    // The whole of Psalms is laid out a slice at a time. The text is whole
+    // from the first screen on, so a copy gets every verse; a row chosen far
+    // down while the slices go is scrolled to and marked at once; at the end
+    // every verse has its lines, one under the other, down to the last, which
+    // the scroll bar reaches, and the chosen row is still the one selected.
+    void wholeBookLaidOutInSlices()
+    {
+        ReadingPage &p = page();
+        QVERIFY(showWholePsalms());
+        const int rows = p.RefList->topLevelItemCount();
+        QVERIFY(!p.passageLayout.isComplete());
+        QTextDocument *document = p.bibleFld->document();
+        QCOMPARE(document->blockCount(), rows);
+        p.bibleFld->selectAll();
+        p.bibleFld->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), rows - 1);
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(paneLine(rows - 1)));
+
+        const int far = rows - 500;
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(far));
+        QVERIFY(!p.passageLayout.isComplete());
+        const int top = p.bibleFld->cursorRect(verseCursor(far)).top();
+        QVERIFY2(top >= 0 && top < p.bibleFld->viewport()->height() / 2, qPrintable(QStringLiteral("line top %1").arg(top)));
+        QCOMPARE(verseCursor(far).charFormat().foreground().color(), QColor(0x321EEA));
+
+        QTRY_VERIFY(p.passageLayout.isComplete());
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
+        qreal bottom = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.isVisible() && block.layout()->lineCount() > 0, qPrintable(QString::number(block.blockNumber())));
+            const QRectF place = layout->blockBoundingRect(block);
+            QVERIFY2(place.top() >= bottom - 0.5 && place.height() > 0, qPrintable(QString::number(block.blockNumber())));
+            bottom = place.bottom();
+        }
+        QCOMPARE(p.bibleFld->cursorRect(verseCursor(far)).top(), top);
+        QCOMPARE(p.RefList->currentItem(), p.RefList->topLevelItem(far));
+        QVERIFY(p.RefList->currentItem()->isSelected());
+        QCOMPARE(verseCursor(far).charFormat().foreground().color(), QColor(0x321EEA));
+        QScrollBar *scroll = p.bibleFld->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QVERIFY(p.bibleFld->viewport()->rect().contains(p.bibleFld->cursorRect(verseCursor(rows - 1)).topLeft()));
+    }
+
+    // A new choice while the slices of a whole book go ends them: the pane
+    // shows the new passage, whole.
+    void newChoiceWhileTheBookFills()
+    {
+        ReadingPage &p = page();
+        QVERIFY(showWholePsalms());
+        QVERIFY(!p.passageLayout.isComplete());
+        QVERIFY(choose(Choice{0, 0, 0, 0, -1}));
+        QTRY_VERIFY(p.passageLayout.isComplete());
+        QCOMPARE(p.bibleFld->document()->blockCount(), 31);
+        for (QTextBlock block = p.bibleFld->document()->begin(); block.isValid(); block = block.next())
+            QVERIFY(block.isVisible() && block.layout()->lineCount() > 0);
     }
 
     // Pictures of the page with a chapter shown, in the light and the dark look.

@@ -357,6 +357,7 @@ void ReadingPage::clearPage()
 {
     RefList->clear();
     loadingTxt = true;
+    passageLayout.stop();
     bibleFld->clear();
     NotesFld->clear();
     loadingTxt = false;
@@ -585,6 +586,7 @@ void ReadingPage::RefList_Change()
             selTemp = passage.lines;
             QTextDocument *document = passageDocument();
             markVerse(document, row);
+            passageLayout.start(document, 0);
             showPassage(document);
         } else {
             markVerse(bibleFld->document(), row);
@@ -593,12 +595,8 @@ void ReadingPage::RefList_Change()
         bibleFld->setVisible(true);
     }
     showApparatus(row);
-    if (!current->text(0).isEmpty()) {
-        // The pane lays its text out once shown, and the apparatus beside it
-        // may change its width: only then is a line's place known.
-        const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
-        bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
-    }
+    if (!current->text(0).isEmpty())
+        scrollToVerse(row);
     enablePaneButtons();
     loadingTxt = false;
 }
@@ -629,6 +627,18 @@ void ReadingPage::showPassage(QTextDocument *document)
     bibleFld->setDocument(document);
     if (ours)
         delete previous;
+}
+
+// The pane lays its text out once shown, and the apparatus beside it may
+// change its width: only then is a line's place known. The verses up to the
+// row and a paneful after it are laid out at once; the rest follows a slice
+// at a time.
+void ReadingPage::scrollToVerse(int row)
+{
+    const int paneful = bibleFld->viewport()->height() / std::max(bibleFld->fontMetrics().lineSpacing(), 1) + 1;
+    passageLayout.showThrough(row + paneful);
+    const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
+    bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
 }
 
 void ReadingPage::markVerse(QTextDocument *document, int row)

@@ -3,6 +3,7 @@
 #include "pagekit/designpage.h"
 #include "passages/passageselector.h"
 #include "passages/readingpassage.h"
+#include "stagedlayout.h"
 
 #include <QImage>
 #include <QStringList>
@@ -91,6 +92,7 @@ public:
     QStringList selTemp;           // the passage's lines, one per row
     QList<int> refListSelected;    // rows selected since the list was made, in order
     Passages::PassageText passage; // where each row's verse stands in the pane
+    StagedLayout passageLayout;    // lays the passage out a slice per turn of the event loop
 
     // The page's captions, help tags and the labels of one language in the
     // interface language.
@@ -185,6 +187,7 @@ private:
     QTextDocument *passageDocument();
     void showPassage(QTextDocument *document);
     void markVerse(QTextDocument *document, int row);
+    void scrollToVerse(int row);
     bool RefList_MouseDown(QEvent *event);
     void createRefMenu(int row);
 };

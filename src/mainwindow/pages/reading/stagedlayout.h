@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QTextDocument;
+
+// A long passage (a whole book) laid out a slice at a time. The text of the
+// document is whole from the start, so whatever reads it (copy, speech, the
+// verse marks) reads all of it; only the layout is staged: the blocks not yet
+// laid out are hidden, which the layout passes over, and shown a slice per
+// turn of the event loop, each slice as many blocks as the last ones showed
+// fit into a short time. Qt's own lazy layout doubles its steps and ends with
+// steps of a tenth of a second or more on Bangla text; these stay short.
+class StagedLayout : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StagedLayout(QObject *parent = nullptr);
+
+    // Hides the blocks from block number shown on, before the document is
+    // given to its pane, and starts showing them once the pane has it.
+    void start(QTextDocument *document, int shown);
+    // Shows every block up to and including block number last at once: what
+    // must have its place now (the verse to scroll to) does not wait.
+    void showThrough(int last);
+    // Forgets the document; its hidden blocks stay hidden.
+    void stop();
+    // Every block of the document is shown and laid out.
+    bool isComplete() const;
+
+    // The time one slice aims at, well below what a user notices.
+    static constexpr int sliceMilliseconds = 8;
+
+Q_SIGNALS:
+    void completed();
+
+private:
+    void showNextSlice();
+    void showBlocks(int from, int to);
+
+    QPointer<QTextDocument> m_document;
+    int m_shown = 0;       // blocks shown, from the first
+    int m_sliceBlocks = 16; // blocks of the next slice
+    QTimer m_timer;
+};
