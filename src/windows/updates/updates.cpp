@@ -1,0 +1,13 @@
+#include "updates.h"
+
+#include "webconnection.h"
+#include "windowkit/windowrequests.h"
+
+namespace Updates {
+
+void registerWindow()
+{
+    WindowRequests::serve<WindowRequest::CheckUpdates>([] { Titbits::doCheckUpdates(true); });
+}
+
+} // namespace Updates
