@@ -8,6 +8,7 @@ namespace Updates {
 void registerWindow()
 {
     WindowRequests::serve<WindowRequest::CheckUpdates>([] { Titbits::doCheckUpdates(true); });
+    WindowRequests::serve<WindowRequest::StartupUpdateCheck>([] { Titbits::doCheckUpdates(false); });
 }
 
 } // namespace Updates
