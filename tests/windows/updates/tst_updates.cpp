@@ -77,6 +77,9 @@ private Q_SLOTS:
     void labelsFitInEveryLanguage_data();
     void labelsFitInEveryLanguage();
 
+    void pictures_data();
+    void pictures();
+
 private:
     UpdateConfig config();
     // Stops the open download window and waits until it has closed.
@@ -513,6 +516,55 @@ void TestUpdates::labelsFitInEveryLanguage()
     }
     QVERIFY2(window.Label3->heightForWidth(window.Label3->width()) <= window.Label3->height(),
              qPrintable(window.Label3->text()));
+}
+
+// The download window mid-transfer and the dialogs of the check and of the
+// download, in English and in Bangla, written to build/screenshots.
+void TestUpdates::pictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Bangla") << "bn";
+}
+
+void TestUpdates::pictures()
+{
+    QFETCH(QString, language);
+    Localization::setSystemLanguage(language);
+    const auto restore = qScopeGuard([] { Localization::setSystemLanguage(QString()); });
+    const QString folder = QStringLiteral(SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(folder));
+    QStringList saved;
+    auto save = [&](QWidget *widget, const QString &name) {
+        const QString path = QStringLiteral("%1/updates-%2-%3.png").arg(folder, language, name);
+        if (widget && widget->grab().save(path))
+            saved.append(name);
+    };
+    QStringList names{QStringLiteral("uptodate"), QStringLiteral("newversion"), QStringLiteral("downloaded")};
+    m_dialogs->onSeen = [&] { save(QApplication::activeModalWidget(), names.value(saved.size())); };
+
+    m_server.routes.insert("/page.html", {200, page("125")});
+    QVERIFY(runCheck(true, UpdateConfig::current().pageUrl));
+    m_server.routes.insert("/page.html", {200, page("126")});
+    QVERIFY(runCheck(true, UpdateConfig::current().pageUrl));
+
+    m_server.routes.insert("/dl/VersiloLB-setup.run", {200, installerBytes()});
+    DownloadWindow &done = DownloadWindow::instance();
+    done.Download(UpdateConfig::current().installerUrl.toString());
+    done.show();
+    QTRY_COMPARE(saved.size(), 3);
+    QVERIFY(stopWindow());
+
+    m_dialogs->onSeen = nullptr;
+    LocalHttpsServer::Route held{200, installerBytes()};
+    held.holdAfter = 130000;
+    m_server.routes.insert("/dl/VersiloLB-setup.run", held);
+    DownloadWindow &window = DownloadWindow::instance();
+    window.Download(UpdateConfig::current().installerUrl.toString());
+    window.show();
+    QTRY_COMPARE(window.DownloadProgress->value(), 43);
+    save(&window, QStringLiteral("downloading"));
+    QCOMPARE(saved.size(), 4);
 }
 
 MAINWINDOW_TEST_MAIN(TestUpdates)
