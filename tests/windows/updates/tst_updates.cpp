@@ -65,6 +65,7 @@ private Q_SLOTS:
     void checkFailure_data();
     void checkFailure();
     void plainHttpIsNeverFetched();
+    void redirectsOnlyToHttps();
 
     void downloadVerifyAndLaunch();
     void refusedInstaller_data();
@@ -280,6 +281,30 @@ void TestUpdates::plainHttpIsNeverFetched()
     QVERIFY(m_dialogs->seen.last().text.contains(QLatin1String("https")));
     QVERIFY(m_server.requested.isEmpty());
     QVERIFY(desktopFiles().isEmpty());
+}
+
+void TestUpdates::redirectsOnlyToHttps()
+{
+    m_server.routes.insert("/page.html", {200, page("126")});
+    LocalHttpsServer::Route moved{302, "<html>Moved</html>"};
+    moved.location = m_server.url(QStringLiteral("/page.html")).toEncoded();
+    m_server.routes.insert("/moved.html", moved);
+    QUrl plain = m_server.url(QStringLiteral("/page.html"));
+    plain.setScheme(QStringLiteral("http"));
+    moved.location = plain.toEncoded();
+    m_server.routes.insert("/plain.html", moved);
+
+    QVERIFY(runCheck(false, m_server.url(QStringLiteral("/moved.html"))));
+    QCOMPARE(m_dialogs->texts(), QStringList{newVersion});
+    QCOMPARE(m_server.requested, (QList<QByteArray>{"/moved.html", "/page.html"}));
+
+    QVERIFY(runCheck(false, m_server.url(QStringLiteral("/plain.html"))));
+    QCOMPARE(m_dialogs->seen.size(), 1);
+    QVERIFY(runCheck(true, m_server.url(QStringLiteral("/plain.html"))));
+    QCOMPARE(m_dialogs->seen.size(), 2);
+    QVERIFY2(m_dialogs->seen.last().text.contains(QLatin1String("redirect"), Qt::CaseInsensitive),
+             qPrintable(m_dialogs->seen.last().text));
+    QCOMPARE(m_server.requested, (QList<QByteArray>{"/moved.html", "/page.html", "/plain.html", "/plain.html"}));
 }
 
 // The whole road: the page announces a newer version, "Update" opens the
