@@ -2337,5 +2337,101 @@ The window stays open with its text.</source>
 %2
 উইন্ডোটি তার লেখাসহ খোলা থাকবে।</translation>
     </message>
+    <message id="WebConnection.kLastUpdate">
+        <source>The app is up to date.</source>
+        <translation>অ্যাপটি হালনাগাদ আছে।</translation>
+    </message>
+    <message id="WebConnection.kLastUpdateExpl">
+        <source>Doesn't appear to be any updates available at this moment.</source>
+        <translation>এই মুহূর্তে কোনো হালনাগাদ পাওয়া যাচ্ছে না বলে মনে হচ্ছে।</translation>
+    </message>
+    <message id="WebConnection.kNewUpdate">
+        <source>A new version of the app is available. </source>
+        <translation>অ্যাপটির একটি নতুন সংস্করণ পাওয়া যাচ্ছে। </translation>
+    </message>
+    <message id="WebConnection.kNewUpdateExpl">
+        <source>Click ‘Update’ to download and install the new version.</source>
+        <translation>নতুন সংস্করণটি নামিয়ে ইনস্টল করতে ‘হালনাগাদ’ চাপুন।</translation>
+    </message>
+    <message id="WebConnection.kUpdate">
+        <source>Update</source>
+        <translation>হালনাগাদ</translation>
+    </message>
+    <message id="WebConnection.kNotSecure">
+        <source>Updates are fetched only from secure (https) addresses; this address is refused: %1</source>
+        <translation>হালনাগাদ কেবল নিরাপদ (https) ঠিকানা থেকে আনা হয়; এই ঠিকানাটি গ্রহণ করা হলো না: %1</translation>
+    </message>
+    <message id="WebConnection.kTimedOut">
+        <source>The server did not answer for %1 seconds.</source>
+        <translation>সার্ভার %1 সেকেন্ড ধরে কোনো উত্তর দেয়নি।</translation>
+    </message>
+    <message id="DownloadWindow.kDownloadInstaller">
+        <source>Download Installer</source>
+        <translation>ইনস্টলার নামানো</translation>
+    </message>
+    <message id="DownloadWindow.kDownloading">
+        <source>Downloading </source>
+        <translation>নামানো হচ্ছে </translation>
+    </message>
+    <message id="DownloadWindow.kDownProgress">
+        <source>Download Progress:</source>
+        <translation>নামানোর অগ্রগতি:</translation>
+    </message>
+    <message id="DownloadWindow.kWarnInstaller">
+        <source>By the way, whenever the app is open, NEVER run its installer.
+And once the setup-installer has installed the app, you better delete the installer.</source>
+        <translation>মনে রাখবেন, অ্যাপটি খোলা থাকা অবস্থায় কখনোই এর ইনস্টলার চালাবেন না।
+আর সেটআপ-ইনস্টলার অ্যাপটি ইনস্টল করার পর ইনস্টলারটি মুছে ফেলাই ভালো।</translation>
+    </message>
+    <message id="DownloadWindow.kFileDownloaded">
+        <source>The installer has been downloaded and is ready to be installed.</source>
+        <translation>ইনস্টলারটি নামানো হয়েছে এবং ইনস্টল করার জন্য প্রস্তুত।</translation>
+    </message>
+    <message id="DownloadWindow.kExpl">
+        <source>Click “Quit and Launch” to install the new release of the app.
+Otherwise click ”Cancel” to abort the installing process.</source>
+        <translation>অ্যাপটির নতুন সংস্করণ ইনস্টল করতে “বন্ধ করে চালু করুন” চাপুন।
+নইলে ইনস্টল প্রক্রিয়া বাতিল করতে “বাতিল” চাপুন।</translation>
+    </message>
+    <message id="DownloadWindow.kQuitLaunch">
+        <source>Quit and Launch</source>
+        <translation>বন্ধ করে চালু করুন</translation>
+    </message>
+    <message id="DownloadWindow.kNoFileName">
+        <source>The installer's address names no file that can be saved: %1</source>
+        <translation>ইনস্টলারের ঠিকানায় সংরক্ষণযোগ্য কোনো ফাইলের নাম নেই: %1</translation>
+    </message>
+    <message id="DownloadWindow.kCannotSave">
+        <source>The installer cannot be saved in the folder %1: %2</source>
+        <translation>ইনস্টলারটি %1 ফোল্ডারে সংরক্ষণ করা যাচ্ছে না: %2</translation>
+    </message>
+    <message id="DownloadWindow.kTransferFailed">
+        <source>The download failed: %1</source>
+        <translation>নামানো ব্যর্থ হয়েছে: %1</translation>
+    </message>
+    <message id="DownloadWindow.kSignatureFailed">
+        <source>The downloaded installer failed the signature check and has not been started.</source>
+        <translation>নামানো ইনস্টলারটি স্বাক্ষর যাচাইয়ে উত্তীর্ণ হয়নি, তাই এটি চালু করা হয়নি।</translation>
+    </message>
+    <message id="DownloadWindow.kNoKey">
+        <source>This copy of the program holds no valid key of its maker to check the signature with.</source>
+        <translation>স্বাক্ষর যাচাই করার মতো নির্মাতার কোনো বৈধ চাবি প্রোগ্রামের এই কপিতে নেই।</translation>
+    </message>
+    <message id="DownloadWindow.kNoSignature">
+        <source>No valid signature of the installer could be fetched from the server.</source>
+        <translation>সার্ভার থেকে ইনস্টলারের কোনো বৈধ স্বাক্ষর আনা যায়নি।</translation>
+    </message>
+    <message id="DownloadWindow.kUnreadable">
+        <source>The downloaded file cannot be read.</source>
+        <translation>নামানো ফাইলটি পড়া যাচ্ছে না।</translation>
+    </message>
+    <message id="DownloadWindow.kMismatch">
+        <source>The signature does not match the file: it may have been damaged or changed.</source>
+        <translation>স্বাক্ষরটি ফাইলের সঙ্গে মেলে না: ফাইলটি হয়তো নষ্ট বা পরিবর্তিত হয়েছে।</translation>
+    </message>
+    <message id="DownloadWindow.kCannotStart">
+        <source>The installer could not be started.</source>
+        <translation>ইনস্টলারটি চালু করা গেল না।</translation>
+    </message>
 </context>
 </TS>

@@ -2337,5 +2337,101 @@ The window stays open with its text.</source>
 %2
 La finestra resta aperta con il suo testo.</translation>
     </message>
+    <message id="WebConnection.kLastUpdate">
+        <source>The app is up to date.</source>
+        <translation>L'app è aggiornata.</translation>
+    </message>
+    <message id="WebConnection.kLastUpdateExpl">
+        <source>Doesn't appear to be any updates available at this moment.</source>
+        <translation>Al momento non sembrano esserci aggiornamenti disponibili.</translation>
+    </message>
+    <message id="WebConnection.kNewUpdate">
+        <source>A new version of the app is available. </source>
+        <translation>È disponibile una nuova versione dell'app. </translation>
+    </message>
+    <message id="WebConnection.kNewUpdateExpl">
+        <source>Click ‘Update’ to download and install the new version.</source>
+        <translation>Fai clic su ‘Aggiorna’ per scaricare e installare la nuova versione.</translation>
+    </message>
+    <message id="WebConnection.kUpdate">
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message id="WebConnection.kNotSecure">
+        <source>Updates are fetched only from secure (https) addresses; this address is refused: %1</source>
+        <translation>Gli aggiornamenti si scaricano solo da indirizzi sicuri (https); questo indirizzo è rifiutato: %1</translation>
+    </message>
+    <message id="WebConnection.kTimedOut">
+        <source>The server did not answer for %1 seconds.</source>
+        <translation>Il server non ha risposto per %1 secondi.</translation>
+    </message>
+    <message id="DownloadWindow.kDownloadInstaller">
+        <source>Download Installer</source>
+        <translation>Scarica il programma di installazione</translation>
+    </message>
+    <message id="DownloadWindow.kDownloading">
+        <source>Downloading </source>
+        <translation>Scaricamento di </translation>
+    </message>
+    <message id="DownloadWindow.kDownProgress">
+        <source>Download Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message id="DownloadWindow.kWarnInstaller">
+        <source>By the way, whenever the app is open, NEVER run its installer.
+And once the setup-installer has installed the app, you better delete the installer.</source>
+        <translation>A proposito: mentre l'app è aperta, non eseguire MAI il suo programma di installazione.
+E una volta che il programma di installazione ha installato l'app, conviene eliminarlo.</translation>
+    </message>
+    <message id="DownloadWindow.kFileDownloaded">
+        <source>The installer has been downloaded and is ready to be installed.</source>
+        <translation>Il programma di installazione è stato scaricato ed è pronto per l'installazione.</translation>
+    </message>
+    <message id="DownloadWindow.kExpl">
+        <source>Click “Quit and Launch” to install the new release of the app.
+Otherwise click ”Cancel” to abort the installing process.</source>
+        <translation>Fai clic su “Esci e avvia” per installare la nuova versione dell'app.
+Altrimenti fai clic su “Annulla” per interrompere l'installazione.</translation>
+    </message>
+    <message id="DownloadWindow.kQuitLaunch">
+        <source>Quit and Launch</source>
+        <translation>Esci e avvia</translation>
+    </message>
+    <message id="DownloadWindow.kNoFileName">
+        <source>The installer's address names no file that can be saved: %1</source>
+        <translation>L'indirizzo del programma di installazione non indica alcun file che si possa salvare: %1</translation>
+    </message>
+    <message id="DownloadWindow.kCannotSave">
+        <source>The installer cannot be saved in the folder %1: %2</source>
+        <translation>Il programma di installazione non può essere salvato nella cartella %1: %2</translation>
+    </message>
+    <message id="DownloadWindow.kTransferFailed">
+        <source>The download failed: %1</source>
+        <translation>Lo scaricamento non è riuscito: %1</translation>
+    </message>
+    <message id="DownloadWindow.kSignatureFailed">
+        <source>The downloaded installer failed the signature check and has not been started.</source>
+        <translation>Il programma di installazione scaricato non ha superato la verifica della firma e non è stato avviato.</translation>
+    </message>
+    <message id="DownloadWindow.kNoKey">
+        <source>This copy of the program holds no valid key of its maker to check the signature with.</source>
+        <translation>Questa copia del programma non contiene una chiave valida del produttore con cui verificare la firma.</translation>
+    </message>
+    <message id="DownloadWindow.kNoSignature">
+        <source>No valid signature of the installer could be fetched from the server.</source>
+        <translation>Non è stato possibile ottenere dal server una firma valida del programma di installazione.</translation>
+    </message>
+    <message id="DownloadWindow.kUnreadable">
+        <source>The downloaded file cannot be read.</source>
+        <translation>Il file scaricato non può essere letto.</translation>
+    </message>
+    <message id="DownloadWindow.kMismatch">
+        <source>The signature does not match the file: it may have been damaged or changed.</source>
+        <translation>La firma non corrisponde al file: potrebbe essere stato danneggiato o modificato.</translation>
+    </message>
+    <message id="DownloadWindow.kCannotStart">
+        <source>The installer could not be started.</source>
+        <translation>Non è stato possibile avviare il programma di installazione.</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "pagekit/tipsballoon.h"
+#include "windowkit/windowrequests.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -201,7 +202,10 @@ void mainWin::TimerShowInsert_Action() {} // utility windows
 void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
 void mainWin::TimerSpeakingWin32_Action() {} // speech
 void mainWin::TimerSyn_Action() { m_synopsis->TimerSyn_Action(); } // the synopsis page turns the chosen row into columns
-void mainWin::TimerCheckUpdatesWin_Action() {} // update check
+void mainWin::TimerCheckUpdatesWin_Action()
+{
+    WindowRequests::ask<WindowRequest::StartupUpdateCheck>();
+}
 void mainWin::timerBibleReset_Action() { reading().timerBibleReset_Action(); }
 void mainWin::TimerZoomer_Action() {} // utility windows (zoom)
 void mainWin::TimerLoadAudio_Action() {} // speech

@@ -29,7 +29,8 @@ enum class WindowRequest {
     Versions,
     Statistics,
     ExportImport, // the export and import window with the rows to offer
-    CheckUpdates,
+    CheckUpdates,       // a check for a newer version that reports what it finds
+    StartupUpdateCheck, // the silent check after start-up
 };
 
 // The entries handed to the export and import window.
@@ -87,7 +88,7 @@ class WindowRequests : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int count = int(WindowRequest::CheckUpdates) + 1;
+    static constexpr int count = int(WindowRequest::StartupUpdateCheck) + 1;
     // The preferences window's own choice: the pane it showed last.
     static constexpr int lastPane = -1;
 

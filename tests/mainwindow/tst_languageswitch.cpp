@@ -16,7 +16,9 @@
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
+#include "settings/settings.h"
 #include "shell/menubar.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -361,6 +364,20 @@ private Q_SLOTS:
     // The entry of the user's terms is found again by what identifies it, not
     // by its row: here the built-in terms, whose order follows the names of
     // the language, keep the chosen term across the switch.
+    // The silent update check belongs to the start of the program alone.
+    void noUpdateCheckAfterASwitch()
+    {
+        int updateChecks = 0;
+        WindowRequests::serve<WindowRequest::StartupUpdateCheck>([&updateChecks] { ++updateChecks; });
+        const auto withdraw = qScopeGuard([] { WindowRequests::withdraw(WindowRequest::StartupUpdateCheck); });
+        Settings::set<PrefsField::checkUpdatesAtLaunch>(true);
+        QVERIFY(switchLanguage());
+        QVERIFY(toEnglish());
+        QTest::qWait(3500);
+        QCOMPARE(updateChecks, 0);
+        QVERIFY(!window().TimerCheckUpdatesWin.isActive());
+    }
+
     void termKeptByTag()
     {
         QVERIFY(toEnglish());

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "shell/splashwindow.h"
 #include "userdata/exchangefile.h"
+#include "windowkit/windowrequests.h"
 
 #include <QDialog>
 #include <QFile>
@@ -138,6 +139,10 @@ private Q_SLOTS:
         QCOMPARE(readPrefsFile(prefsFilePath()).state, PrefsFileResult::Damaged);
 
         answerDialogs();
+        // The silent update check, served here by a counter: no test reaches a server.
+        int updateChecks = 0;
+        WindowRequests::serve<WindowRequest::StartupUpdateCheck>([&updateChecks] { ++updateChecks; });
+        const auto withdraw = qScopeGuard([] { WindowRequests::withdraw(WindowRequest::StartupUpdateCheck); });
         QVERIFY(App::instance()->Event_Open());
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(refreshWin::exists());
@@ -158,6 +163,13 @@ private Q_SLOTS:
             menus += action->menu() ? 1 : 0;
         QCOMPARE(menus, 6);
         QVERIFY(MenuBar1::instance().item(MenuItem::FileClose)->associatedObjects().isEmpty());
+
+        // A first run checks for updates, three seconds after the splash has gone, once.
+        QVERIFY(Titbits::checkUpdatesAtLaunch);
+        QCOMPARE(updateChecks, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(updateChecks, 1, 5000);
+        QTest::qWait(3500);
+        QCOMPARE(updateChecks, 1);
 
         // The window's place is kept at close and found again by the next reading.
         window.setGeometry(120, 160, 900, 600);

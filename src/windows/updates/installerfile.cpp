@@ -1,0 +1,68 @@
+#include "installerfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace InstallerFile {
+
+QString nameFromUrl(const QUrl &url)
+{
+    const QString encoded = url.path(QUrl::FullyEncoded);
+    const QString segment = encoded.section(QLatin1Char('/'), -1);
+    const QString name = QUrl::fromPercentEncoding(segment.toUtf8());
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return {};
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return {};
+    }
+    return name;
+}
+
+QString targetFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (downloads.isEmpty() || !QDir().mkpath(downloads))
+        return {};
+    return downloads;
+}
+
+namespace {
+
+QString numberedName(const QString &name, int number)
+{
+    if (number < 2)
+        return name;
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    const QString numbered = info.completeBaseName() + QStringLiteral(" (%1)").arg(number);
+    return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
+bool createFresh(const QString &folder, const QString &name, QFile *file, QString *error)
+{
+    const QDir dir(folder);
+    // Enough tries for any desktop a person keeps; past them something else
+    // is wrong with the folder.
+    for (int number = 1; number <= 999; ++number) {
+        file->setFileName(dir.filePath(numberedName(name, number)));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!file->exists()) {
+            *error = file->errorString();
+            return false;
+        }
+    }
+    *error = QStringLiteral("no free name");
+    return false;
+}
+
+} // namespace InstallerFile

@@ -1,0 +1,121 @@
+#include "webconnection.h"
+
+#include "downloadwindow.h"
+#include "localization/catalogue.h"
+#include "updateconfig.h"
+#include "updatepage.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+
+namespace {
+
+// The product page is a small HTML page; anything much larger is not it.
+constexpr qint64 largestPage = 4 << 20;
+
+void tell(const QString &text, const QString &explanation = QString())
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.setInformativeText(explanation);
+    box.exec();
+}
+
+} // namespace
+
+WebConnection::WebConnection(bool showMsg) : showMsg(showMsg), m_manager(new QNetworkAccessManager(this)) {}
+
+void WebConnection::send(const QUrl &url)
+{
+    if (!UpdateNetwork::acceptable(url)) {
+        // Answered later, as any failure is: the caller never waits.
+        QMetaObject::invokeMethod(
+            this,
+            [this, url] {
+                Event_Error(txt::WebConnection::kNotSecure().arg(url.toDisplayString()));
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_reply = UpdateNetwork::get(m_manager, url);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
+        if (received > largestPage) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &WebConnection::finished);
+}
+
+void WebConnection::finished()
+{
+    m_reply->deleteLater();
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (m_reply->error() == QNetworkReply::NoError && status.toInt() == 200)
+        Event_ContentReceived(m_reply->url(), 200, QString::fromUtf8(m_reply->readAll()));
+    else if (m_reply->error() != QNetworkReply::NoError)
+        Event_Error(m_tooLarge ? m_reply->errorString() : UpdateNetwork::failure(m_reply));
+    else
+        Event_Error(QStringLiteral("HTTP %1 %2")
+                        .arg(status.toInt())
+                        .arg(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+    deleteLater();
+}
+
+void WebConnection::Event_ContentReceived(const QUrl &, int, const QString &content)
+{
+    const auto running = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    switch (UpdatePage::assess(content, running)) {
+    case UpdatePage::Verdict::UpToDate:
+        if (showMsg)
+            tell(txt::WebConnection::kLastUpdate(), txt::WebConnection::kLastUpdateExpl());
+        break;
+    case UpdatePage::Verdict::NoMarker:
+        tell(QStringLiteral("Sorry, something went wrong.\nPlease tell developer (%1) that WebConnection got error 101.")
+                 .arg(UpdateConfig::current().contact));
+        break;
+    case UpdatePage::Verdict::NewVersion:
+        offerDownload();
+        break;
+    }
+}
+
+void WebConnection::offerDownload()
+{
+    // A download already under way is the answer to this offer too.
+    if (DownloadWindow *running = DownloadWindow::existing()) {
+        running->raise();
+        running->activateWindow();
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString(), txt::WebConnection::kNewUpdate(), QMessageBox::Cancel);
+    box.setInformativeText(txt::WebConnection::kNewUpdateExpl());
+    QPushButton *update = box.addButton(txt::WebConnection::kUpdate(), QMessageBox::AcceptRole);
+    box.setDefaultButton(update);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != update || DownloadWindow::exists())
+        return;
+    DownloadWindow &window = DownloadWindow::instance();
+    window.Download(UpdateConfig::current().installerUrl.toString(QUrl::FullyEncoded));
+    window.showModally();
+}
+
+void WebConnection::Event_Error(const QString &reason)
+{
+    if (showMsg)
+        tell(reason);
+}
+
+namespace Titbits {
+
+void doCheckUpdates(bool showMsg)
+{
+    auto *connection = new WebConnection(showMsg);
+    connection->send(UpdateConfig::current().pageUrl);
+}
+
+} // namespace Titbits
