@@ -2367,7 +2367,7 @@ La finestra resta aperta con il suo testo.</translation>
     </message>
     <message id="prefsWin.kBookOrder">
         <source>Old Testament book-order:</source>
-        <translation>Ordine dei libri dell'Antico Testamento:</translation>
+        <translation>Ordine dei libri dell'AT:</translation>
     </message>
     <message id="prefsWin.kConventional">
         <source>Conventional</source>

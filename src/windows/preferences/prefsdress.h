@@ -56,4 +56,30 @@ inline void small(QWidget *control, bool bold = false)
     control->setFont(smallFont(bold).font());
 }
 
+// A label of several lines keeps its text inside its rectangle: its font
+// steps down from the size the design gives while the wrapped text would
+// run past its foot. The Bangla face needs more room than the design's font.
+inline void fitLines(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font = label->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (size > 10 && label->heightForWidth(label->width()) > label->height()) {
+        font.setPixelSize(--size);
+        label->setFont(font);
+    }
+}
+
+// A one-line text that keeps inside its width, the same way.
+inline void fitWidth(QWidget *control, const QString &text, int room)
+{
+    QFont font = control->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (size > 10 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        font.setPixelSize(--size);
+        control->setFont(font);
+    }
+}
+
 } // namespace PrefsDress

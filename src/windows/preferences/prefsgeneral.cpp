@@ -131,6 +131,7 @@ void prefsWin::makeGeneralPane(QWidget *pane)
         area->setFont(font);
         area->setPlainText(sampleLines().at(i));
         area->setAlignment(Qt::AlignCenter);
+        fitWidth(area, sampleLines().at(i), area->width() - 8);
         area->setAccessibleName(sampleLines().at(i));
         if (i == 0 || inBangla)
             area->setToolTip(txt::prefsWin::kClickChange(inBangla ? QStringLiteral("bn") : QString()));
@@ -226,6 +227,7 @@ void prefsWin::makeBookOrder(QWidget *pane)
         bangla(Label18, txt::prefsWin::kHBexpl, 15, true);
         moveBy(Label18, 0, -4);
     }
+    fitLines(Label18);
     moveBy(Label9, 0, -1);
 
     for (int k = 0; k < 8; ++k) {

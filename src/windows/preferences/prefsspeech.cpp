@@ -117,6 +117,8 @@ void prefsWin::makeSpeechPane(QWidget *pane)
             Label30->resize(Label30->width(), Label30->height() + 6);
     }
     Label30->setText(Label30->text().replace(QStringLiteral("⌘"), QStringLiteral("Ctrl")));
+    for (QLabel *label : {Label25, Label30})
+        fitLines(label);
 
     // The example picture keeps its right edge whatever its width.
     Canvas2 = make<QLabel>(pane, "Canvas2", QRect(216, 437, 433, 64));

@@ -130,7 +130,9 @@ void prefsWin::PagePanel1_Change()
 {
     QAction *const buttons[] = {Toolbar21->ToolItem1, Toolbar21->ToolItem2, Toolbar21->ToolItem3, windowsBtn};
     QAction *shown = buttons[std::clamp(PagePanel1->currentIndex(), 0, 3)];
-    shown->setChecked(true);
+    // A pane chosen from outside the toolbar leaves no other button pressed.
+    for (QAction *button : buttons)
+        button->setChecked(button == shown);
     setWindowTitle(Localization::plainCaption(shown->text()));
 }
 
@@ -228,6 +230,8 @@ void prefsWin::makeVersionsPane(QWidget *pane)
         for (QLabel *label : {Label5, Label6, Label8})
             label->setText(Localization::plainCaption(label->text()));
     }
+    for (QLabel *label : {Label6, Label8})
+        fitLines(label);
 }
 
 // --- Updates pane

@@ -213,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(openPrefs().PagePanel1->currentIndex(), 0);
         speechCanvas::host->showSpeechPreferences();
         QCOMPARE(prefsWin::existing()->PagePanel1->currentIndex(), 2);
+        QCOMPARE(pressedButtons(*prefsWin::existing()), QList<QAction *>{prefsWin::existing()->Toolbar21->ToolItem3});
         closePrefs();
         prefsWin &again = openPrefs();
         QCOMPARE(again.PagePanel1->currentIndex(), 2);
@@ -528,6 +529,9 @@ private Q_SLOTS:
                             {QStringLiteral("Nikos"), QStringLiteral("el")},
                             {QStringLiteral("Rupa"), QStringLiteral("bn_BD")}};
         Titbits::mVoices = Speech::listedVoices(engine.installed);
+        Titbits::voiceHebrew = describeVoice(engine.installed.at(0));
+        Titbits::voiceGreek = describeVoice(engine.installed.at(1));
+        Titbits::voiceBangla = describeVoice(engine.installed.at(2));
         struct Look
         {
             const char *name;
