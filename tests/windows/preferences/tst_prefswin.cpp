@@ -508,6 +508,27 @@ private Q_SLOTS:
         Settings::set<PrefsField::startOnReferencePage>(false);
     }
 
+    // "Check Now" waits for a window that checks for updates, then asks it
+    // once per click; the box is the launch setting.
+    void checkNow()
+    {
+        prefsWin &w = openPrefs(3);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!WindowRequests::available(WindowRequest::CheckUpdates));
+        QVERIFY(!w.PushButton4->isEnabled());
+        int asked = 0;
+        WindowRequests::serve<WindowRequest::CheckUpdates>([&asked] { ++asked; });
+        QVERIFY(w.PushButton4->isEnabled());
+        QTest::mouseClick(w.PushButton4, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        WindowRequests::withdraw(WindowRequest::CheckUpdates);
+        QVERIFY(!w.PushButton4->isEnabled());
+        const bool before = Titbits::checkUpdatesAtLaunch;
+        w.updateBox->click();
+        QCOMPARE(bool(Titbits::checkUpdatesAtLaunch), !before);
+        w.updateBox->click();
+    }
+
     // The toolbar icons turn white in the dark appearance and back.
     void iconsFollowTheAppearance()
     {
