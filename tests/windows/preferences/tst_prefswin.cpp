@@ -8,6 +8,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/topics/topicspage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "pagekit/listbox.h"
@@ -239,6 +240,41 @@ private Q_SLOTS:
         w.BibleBox[0]->click();
         QVERIFY(!Titbits::pVersions[0]);
         QVERIFY(!notes->toPlainText().contains(QStringLiteral("[LXX 1:1]")));
+    }
+
+    // The synopsis shows its row again for a version its kind can show: a
+    // New Testament version beside the gospels, not the Septuagint.
+    void synopsisFollowsItsVersions_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("extraVersions");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("Peshitta") << 6 << true << true;
+        QTest::newRow("Septuagint") << 0 << true << false;
+        QTest::newRow("versions not shown") << 6 << false << false;
+    }
+    void synopsisFollowsItsVersions()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, extraVersions);
+        QFETCH(bool, rebuilt);
+        Settings::set<PrefsField::pVersions>(std::array<bool, 8>{true});
+        SynopsisPage &p = window().synopsis();
+        window().PagePanel1->setCurrentIndex(4);
+        p.synMenu->setCurrentIndex(6);
+        QCoreApplication::processEvents();
+        if (!p.extraLangSyn->isChecked())
+            p.extraLangSyn->click();
+        if (p.extraLangSynAltern->isChecked() != extraVersions)
+            p.extraLangSynAltern->click();
+        QVERIFY(p.synopsisLBox->topLevelItemCount() > 0);
+        p.synopsisLBox->setCurrentItem(p.synopsisLBox->topLevelItem(0));
+        QVERIFY(QTest::qWaitFor([] { return !window().TimerSyn.isActive(); }));
+        prefsWin &w = openPrefs(1);
+        w.BibleBox[box]->click();
+        QCOMPARE(window().TimerSyn.isActive(), rebuilt);
+        QVERIFY(QTest::qWaitFor([] { return !window().TimerSyn.isActive(); }));
+        Settings::set<PrefsField::pVersions>(std::array<bool, 8>{});
     }
 
     // The Hebrew form without points replaces the pointed Hebrew under the
