@@ -82,4 +82,16 @@ inline void fitWidth(QWidget *control, const QString &text, int room)
     }
 }
 
+// A one-line caption (a label, a box or a button) whose text would run past
+// its control's width takes a smaller font, down to a size still read.
+inline void fitCaption(QWidget *control)
+{
+    QFont font = control->font();
+    int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    while (size > 10 && control->sizeHint().width() > control->width()) {
+        font.setPixelSize(--size);
+        control->setFont(font);
+    }
+}
+
 } // namespace PrefsDress

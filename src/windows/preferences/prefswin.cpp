@@ -50,6 +50,12 @@ prefsWin::prefsWin()
         PagePanel1->addWidget(pane);
         (this->*make)(pane);
     }
+    for (QAbstractButton *button : PagePanel1->findChildren<QAbstractButton *>())
+        fitCaption(button);
+    for (QLabel *label : PagePanel1->findChildren<QLabel *>()) {
+        if (!label->wordWrap() && label->pixmap().isNull() && label != Label44)
+            fitCaption(label);
+    }
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &prefsWin::PagePanel1_Change);
     connect(&Settings::instance(), &Settings::changed, this, &prefsWin::settingChanged);
     // The window's open event: the voices, then the guard that lets the
@@ -230,8 +236,9 @@ void prefsWin::makeVersionsPane(QWidget *pane)
         for (QLabel *label : {Label5, Label6, Label8})
             label->setText(Localization::plainCaption(label->text()));
     }
-    for (QLabel *label : {Label6, Label8})
+    for (QLabel *label : {Label5, Label6, Label8})
         fitLines(label);
+    Label5->setAlignment(Qt::AlignCenter);
 }
 
 // --- Updates pane

@@ -565,6 +565,39 @@ private Q_SLOTS:
         w.updateBox->click();
     }
 
+    // Every one-line caption of the four panes fits its control, in each
+    // interface language.
+    void captionsFit_data()
+    {
+        QTest::addColumn<bool>("bangla");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("English") << false << QStringLiteral("en");
+        QTest::newRow("Bangla") << true << QStringLiteral("en");
+        QTest::newRow("Italian") << false << QStringLiteral("it");
+    }
+    void captionsFit()
+    {
+        QFETCH(bool, bangla);
+        QFETCH(QString, system);
+        Titbits::banglaInterface = bangla;
+        Localization::setSystemLanguage(system);
+        prefsWin &w = openPrefs(0);
+        QStringList cut;
+        for (QAbstractButton *button : w.PagePanel1->findChildren<QAbstractButton *>())
+            if (button->sizeHint().width() > button->width())
+                cut << button->text();
+        for (QLabel *label : w.PagePanel1->findChildren<QLabel *>())
+            if (!label->wordWrap() && label != w.Label44 && label->sizeHint().width() > label->width())
+                cut << label->text();
+        for (QLabel *label : w.PagePanel1->findChildren<QLabel *>())
+            if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+                cut << label->text().left(40);
+        closePrefs();
+        Titbits::banglaInterface = false;
+        Localization::setSystemLanguage(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+    }
+
     // The toolbar icons turn white in the dark appearance and back.
     void iconsFollowTheAppearance()
     {
