@@ -2432,6 +2432,189 @@ Otherwise click ”Cancel” to abort the installing process.</source>
     <message id="DownloadWindow.kCannotStart">
         <source>The installer could not be started.</source>
         <translation>ইনস্টলারটি চালু করা গেল না।</translation>
+    <message id="prefsWin.kAlwaysEn">
+        <source>Start up with English interface</source>
+        <translation>ইংরেজি ইন্টারফেসে চালু করুন</translation>
+    </message>
+    <message id="prefsWin.kAlwaysZero">
+        <source>Start up in ‘Search by Ref.’ mode</source>
+        <translation>‘সূত্র দিয়ে খোঁজ’ অবস্থায় চালু করুন</translation>
+    </message>
+    <message id="prefsWin.kHBscript">
+        <source>Hebrew Old Test. non vocalized</source>
+        <translation>হিব্রু পুরাতন নিয়ম স্বরচিহ্ন ছাড়া</translation>
+    </message>
+    <message id="prefsWin.kCustColors">
+        <source>Custom colors in ‘Search by Word’ mode</source>
+        <translation>‘শব্দ দিয়ে খোঁজ’ অবস্থার নিজস্ব রং</translation>
+    </message>
+    <message id="prefsWin.kClickChange">
+        <source>Click to change color</source>
+        <translation>রং বদলাতে ক্লিক করুন</translation>
+    </message>
+    <message id="prefsWin.kResetDef">
+        <source>Reset</source>
+        <translation>আগের মতো</translation>
+    </message>
+    <message id="prefsWin.kResetExpl">
+        <source>Reset to original color</source>
+        <translation>আসল রঙে ফেরান</translation>
+    </message>
+    <message id="prefsWin.kBookOrder">
+        <source>Old Testament book-order:</source>
+        <translation>পুরাতন নিয়মের পুস্তকের ক্রম:</translation>
+    </message>
+    <message id="prefsWin.kConventional">
+        <source>Conventional</source>
+        <translation>প্রচলিত</translation>
+    </message>
+    <message id="prefsWin.kHB">
+        <source>Hebrew Bible</source>
+        <translation>হিব্রু বাইবেল</translation>
+    </message>
+    <message id="prefsWin.kPenta">
+        <source>Pentateuch</source>
+        <translation>পঞ্চগ্রন্থ</translation>
+    </message>
+    <message id="prefsWin.kHistory">
+        <source>Historical</source>
+        <translation>ঐতিহাসিক</translation>
+    </message>
+    <message id="prefsWin.kWisdom">
+        <source>Wisdom</source>
+        <translation>প্রজ্ঞা</translation>
+    </message>
+    <message id="prefsWin.kProphets">
+        <source>Prophets</source>
+        <translation>নবী</translation>
+    </message>
+    <message id="prefsWin.kLaw">
+        <source>Law</source>
+        <translation>বিধান</translation>
+    </message>
+    <message id="prefsWin.kDeutero">
+        <source>(deuterocanonical)</source>
+        <translation>(দ্বিতীয় বিধানভুক্ত)</translation>
+    </message>
+    <message id="prefsWin.kHBexpl">
+        <source>‘The law of Moses, the prophets and the Psalms …’: this words in Luke 24:44 show that at that time the Old Testament was divided into three parts. Books not written in Hebrew, later, were not accepted in the OT list by the Jews. So they are placed at the end of the list (see ‘deuterocanonical’). See also Biblical Aids &gt; OT Introduction.</source>
+        <translation>‘মোশির বিধান, নবীদের পুস্তক ও সামসঙ্গীত …’: লুক ২৪:৪৪-এর এই কথা দেখায় যে সেকালে পুরাতন নিয়ম তিন ভাগে বিভক্ত ছিল। হিব্রুতে লেখা নয় এমন পুস্তক পরে ইহুদিরা পুরাতন নিয়মের তালিকায় গ্রহণ করেনি। তাই সেগুলি তালিকার শেষে রাখা হয়েছে (‘দ্বিতীয় বিধানভুক্ত’ দেখুন)। বাইবেল-সহায়িকা &gt; পুরাতন নিয়মের ভূমিকাও দেখুন।</translation>
+    </message>
+    <message id="prefsWin.kLXXOT">
+        <source>Old Test. - Greek LXX (III cent. BCE)</source>
+        <translation>পুরাতন নিয়ম - গ্রিক সপ্ততি (খ্রিষ্টপূর্ব ৩য় শতক)</translation>
+    </message>
+    <message id="prefsWin.kOnkelosOT">
+        <source>Old Test. (Thora) - Targum Onkelos  (I cent. CE)</source>
+        <translation>পুরাতন নিয়ম (তোরা) - তার্গুম অঙ্কেলোস  (খ্রিষ্টীয় ১ম শতক)</translation>
+    </message>
+    <message id="prefsWin.kNeophitiOT">
+        <source>Old Test. (Thora) - Targum Neophiti (I (IV) c. CE)</source>
+        <translation>পুরাতন নিয়ম (তোরা) - তার্গুম নেওফিতি (খ্রিষ্টীয় ১ম (৪র্থ) শতক)</translation>
+    </message>
+    <message id="prefsWin.kTargumJonathan">
+        <source>Old Test. (Prophets) - Targum Jonathan (I cent. CE)</source>
+        <translation>পুরাতন নিয়ম (নবী) - তার্গুম যোনাথন (খ্রিষ্টীয় ১ম শতক)</translation>
+    </message>
+    <message id="prefsWin.kTargumOther">
+        <source>Old Test. (Writings) - Targum Ketuvim (II-VI cent. CE)</source>
+        <translation>পুরাতন নিয়ম (লেখনী) - তার্গুম কেতুবিম (খ্রিষ্টীয় ২য়-৬ষ্ঠ শতক)</translation>
+    </message>
+    <message id="prefsWin.kVulgataOT">
+        <source>Old Test. - Jerome (IV cent. CE)</source>
+        <translation>পুরাতন নিয়ম - যেরোম (খ্রিষ্টীয় ৪র্থ শতক)</translation>
+    </message>
+    <message id="prefsWin.kPeshittaNT">
+        <source>New Test. - Syriac Peshitta (II cent. CE)</source>
+        <translation>নতুন নিয়ম - সিরীয় পেশিত্তা (খ্রিষ্টীয় ২য় শতক)</translation>
+    </message>
+    <message id="prefsWin.kVulgataNT">
+        <source>New Test. - Jerome (IV cent. CE)</source>
+        <translation>নতুন নিয়ম - যেরোম (খ্রিষ্টীয় ৪র্থ শতক)</translation>
+    </message>
+    <message id="prefsWin.kVersExpl">
+        <source>Tick the items you wish to be shown, along with the Original Languages,
+in the ‘Notes’ field and in the ‘Parallels’ pane of the main window.</source>
+        <translation>মূল ভাষার সঙ্গে প্রধান জানালার ‘টীকা’ ক্ষেত্রে ও ‘সমান্তরাল’ অংশে
+যেগুলি দেখতে চান, সেগুলিতে টিক দিন।</translation>
+    </message>
+    <message id="prefsWin.kVersExpl2">
+        <source>• For additional languages to be shown, the ‘Original text’ box in the main window must be ticked.
+• Due to different chapter &amp;&amp; verse division, some versions (for instance, Ben Sira) may not always match the original text.</source>
+        <translation>• বাড়তি ভাষা দেখাতে প্রধান জানালার ‘মূল পাঠ’ বাক্সে টিক থাকা চাই।
+• অধ্যায় &amp;&amp; পদের বিভাগ আলাদা বলে কোনো কোনো অনুবাদ (যেমন বেন সিরা) সবসময় মূল পাঠের সঙ্গে মেলে না।</translation>
+    </message>
+    <message id="prefsWin.kSyrianFnt">
+        <source>For Hebrew and Syriac texts, Noto Sans Hebrew, Noto Sans Syriac Estrangela, and Noto Sans Syriac Western fonts are used. They are part of the Google Noto Fonts, licensed under OFL (https://openfontlicense.org). </source>
+        <translation>হিব্রু ও সিরীয় পাঠের জন্য Noto Sans Hebrew, Noto Sans Syriac Estrangela ও Noto Sans Syriac Western ফন্ট ব্যবহার করা হয়। এগুলি Google Noto ফন্টের অংশ, OFL লাইসেন্সে প্রকাশিত (https://openfontlicense.org)। </translation>
+    </message>
+    <message id="prefsWin.kSpeechLabel">
+        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken: go to Settings &gt; Time &amp; Language &gt; Region and Language &gt; Add a language. Then click on the installed Language Pack and select Options &gt; Speech (Download). For Latin, use Italian voices.</source>
+        <translation>উপযুক্ত কণ্ঠ থাকলে হিব্রু, আরামীয়, গ্রিক, লাতিন ও বাংলা পাঠ জোরে পড়া যায়: যে ভাষাগুলি দরকার, সেগুলির জন্য সিস্টেমের বাক্‌-সংশ্লেষণের কণ্ঠ (যেমন espeak-ng বা speech-dispatcher-এর কণ্ঠ) ইনস্টল করুন। লাতিনের জন্য ইতালীয় কণ্ঠ ব্যবহার করুন।</translation>
+    </message>
+    <message id="prefsWin.kVoiceRefresh">
+        <source>After adding / removing voices in system Settings, click ‘Update Voices’.</source>
+        <translation>সিস্টেমে কণ্ঠ যোগ বা বাদ দেওয়ার পর ‘কণ্ঠ হালনাগাদ’ ক্লিক করুন।</translation>
+    </message>
+    <message id="prefsWin.kVoiceUpdate">
+        <source>Update Voices</source>
+        <translation>কণ্ঠ হালনাগাদ</translation>
+    </message>
+    <message id="prefsWin.kNoNmb">
+        <source>Do not read references (1:1 etc.)</source>
+        <translation>সূত্র পড়বে না (১:১ ইত্যাদি)</translation>
+    </message>
+    <message id="prefsWin.kNoNmbExpl">
+        <source>This option applies only to the texts in ‘Ancient Versions‘.</source>
+        <translation>এই বিকল্প কেবল ‘প্রাচীন অনুবাদ’-এর পাঠে খাটে।</translation>
+    </message>
+    <message id="prefsWin.kVoiceExpl">
+        <source>• Greek texts are spoken with modern pronunciation which is very different from the ancient one; indeed some phonema are not recognized by the system.
+• Latin texts, using modern Italian pronunciation, fail in front of some consonant and diphtongs.
+• Syrian voice(s) will be supported as soon as made available by the system.
+• Bangla voices are good: needed improvements have been notified to Apple.
+
+Part or the whole of Hebrew, Aramaic, Greek, Latin and Bangla texts can be selected in the usual ways:
+double-click to select a word, triple-click to select a paragraph, ⌘A to select the whole text, manual selection of any part of the text.
+Then start the process either through the Edit &gt; ‘Speech’ menu or right-clicking a text.
+Text-field that may contain speakable text have the icon of a small speech-cloud top-right.</source>
+        <translation>• গ্রিক পাঠ আধুনিক উচ্চারণে পড়া হয়, যা প্রাচীন উচ্চারণ থেকে অনেক আলাদা; কিছু ধ্বনি সিস্টেম চেনে না।
+• লাতিন পাঠ আধুনিক ইতালীয় উচ্চারণে পড়া হয় বলে কিছু ব্যঞ্জন ও যুগ্মস্বরে ভুল হয়।
+• সিস্টেমে সিরীয় কণ্ঠ এলেই তা ব্যবহার করা যাবে।
+• বাংলা কণ্ঠ ভালো।
+
+হিব্রু, আরামীয়, গ্রিক, লাতিন ও বাংলা পাঠের সবটা বা অংশ স্বাভাবিক উপায়ে বাছাই করা যায়:
+শব্দের জন্য দুবার ক্লিক, অনুচ্ছেদের জন্য তিনবার ক্লিক, পুরো পাঠের জন্য ⌘A, অথবা হাতে যে কোনো অংশ বাছাই।
+তারপর সম্পাদনা &gt; ‘পাঠ’ মেনু থেকে অথবা পাঠে ডান-ক্লিক করে পড়া শুরু করুন।
+যে ক্ষেত্রে পড়ার মতো পাঠ থাকতে পারে, তার ওপরে ডানদিকে ছোট কথা-মেঘের চিহ্ন থাকে।</translation>
+    </message>
+    <message id="prefsWin.kVoices">
+        <source>Voices</source>
+        <translation>কণ্ঠ</translation>
+    </message>
+    <message id="prefsWin.kTest">
+        <source>Test voice</source>
+        <translation>কণ্ঠ পরখ</translation>
+    </message>
+    <message id="prefsWin.kNoVoice">
+        <source>no voice available</source>
+        <translation>কোনো কণ্ঠ নেই</translation>
+    </message>
+    <message id="prefsWin.kBanglaLan">
+        <source> (Bengali)</source>
+        <translation> (বাংলা)</translation>
+    </message>
+    <message id="prefsWin.kCheckAtLaunch">
+        <source>Check for updates every launch</source>
+        <translation>প্রতিবার চালু হলে হালনাগাদ খুঁজুন</translation>
+    </message>
+    <message id="prefsWin.kCheckNow">
+        <source>Check Now</source>
+        <translation>এখনই খুঁজুন</translation>
+    </message>
+    <message id="prefsWin.kCheckExpl">
+        <source>You will be notified only when a new update is available.</source>
+        <translation>নতুন হালনাগাদ এলে তবেই আপনাকে জানানো হবে।</translation>
     </message>
 </context>
 </TS>

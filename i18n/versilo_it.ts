@@ -2432,6 +2432,189 @@ Altrimenti fai clic su “Annulla” per interrompere l'installazione.</translat
     <message id="DownloadWindow.kCannotStart">
         <source>The installer could not be started.</source>
         <translation>Non è stato possibile avviare il programma di installazione.</translation>
+    <message id="prefsWin.kAlwaysEn">
+        <source>Start up with English interface</source>
+        <translation>Avvia con l'interfaccia in inglese</translation>
+    </message>
+    <message id="prefsWin.kAlwaysZero">
+        <source>Start up in ‘Search by Ref.’ mode</source>
+        <translation>Avvia in modalità ‘Cerca per rif.’</translation>
+    </message>
+    <message id="prefsWin.kHBscript">
+        <source>Hebrew Old Test. non vocalized</source>
+        <translation>Antico Test. ebraico senza vocali</translation>
+    </message>
+    <message id="prefsWin.kCustColors">
+        <source>Custom colors in ‘Search by Word’ mode</source>
+        <translation>Colori personalizzati in modalità ‘Cerca per parola’</translation>
+    </message>
+    <message id="prefsWin.kClickChange">
+        <source>Click to change color</source>
+        <translation>Fai clic per cambiare colore</translation>
+    </message>
+    <message id="prefsWin.kResetDef">
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="prefsWin.kResetExpl">
+        <source>Reset to original color</source>
+        <translation>Ripristina il colore originale</translation>
+    </message>
+    <message id="prefsWin.kBookOrder">
+        <source>Old Testament book-order:</source>
+        <translation>Ordine dei libri dell'AT:</translation>
+    </message>
+    <message id="prefsWin.kConventional">
+        <source>Conventional</source>
+        <translation>Tradizionale</translation>
+    </message>
+    <message id="prefsWin.kHB">
+        <source>Hebrew Bible</source>
+        <translation>Bibbia ebraica</translation>
+    </message>
+    <message id="prefsWin.kPenta">
+        <source>Pentateuch</source>
+        <translation>Pentateuco</translation>
+    </message>
+    <message id="prefsWin.kHistory">
+        <source>Historical</source>
+        <translation>Storici</translation>
+    </message>
+    <message id="prefsWin.kWisdom">
+        <source>Wisdom</source>
+        <translation>Sapienziali</translation>
+    </message>
+    <message id="prefsWin.kProphets">
+        <source>Prophets</source>
+        <translation>Profeti</translation>
+    </message>
+    <message id="prefsWin.kLaw">
+        <source>Law</source>
+        <translation>Legge</translation>
+    </message>
+    <message id="prefsWin.kDeutero">
+        <source>(deuterocanonical)</source>
+        <translation>(deuterocanonici)</translation>
+    </message>
+    <message id="prefsWin.kHBexpl">
+        <source>‘The law of Moses, the prophets and the Psalms …’: this words in Luke 24:44 show that at that time the Old Testament was divided into three parts. Books not written in Hebrew, later, were not accepted in the OT list by the Jews. So they are placed at the end of the list (see ‘deuterocanonical’). See also Biblical Aids &gt; OT Introduction.</source>
+        <translation>‘La legge di Mosè, i profeti e i Salmi …’: queste parole di Luca 24,44 mostrano che a quel tempo l'Antico Testamento era diviso in tre parti. I libri non scritti in ebraico, più tardi, non furono accolti dagli ebrei nell'elenco dell'AT. Per questo sono posti alla fine dell'elenco (vedi ‘deuterocanonici’). Vedi anche Sussidi biblici &gt; Introduzione all'AT.</translation>
+    </message>
+    <message id="prefsWin.kLXXOT">
+        <source>Old Test. - Greek LXX (III cent. BCE)</source>
+        <translation>Antico Test. - Greco LXX (III sec. a.C.)</translation>
+    </message>
+    <message id="prefsWin.kOnkelosOT">
+        <source>Old Test. (Thora) - Targum Onkelos  (I cent. CE)</source>
+        <translation>Antico Test. (Torah) - Targum Onkelos  (I sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kNeophitiOT">
+        <source>Old Test. (Thora) - Targum Neophiti (I (IV) c. CE)</source>
+        <translation>Antico Test. (Torah) - Targum Neofiti (I (IV) sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kTargumJonathan">
+        <source>Old Test. (Prophets) - Targum Jonathan (I cent. CE)</source>
+        <translation>Antico Test. (Profeti) - Targum Jonathan (I sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kTargumOther">
+        <source>Old Test. (Writings) - Targum Ketuvim (II-VI cent. CE)</source>
+        <translation>Antico Test. (Scritti) - Targum Ketuvim (II-VI sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kVulgataOT">
+        <source>Old Test. - Jerome (IV cent. CE)</source>
+        <translation>Antico Test. - Girolamo (IV sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kPeshittaNT">
+        <source>New Test. - Syriac Peshitta (II cent. CE)</source>
+        <translation>Nuovo Test. - Peshitta siriaca (II sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kVulgataNT">
+        <source>New Test. - Jerome (IV cent. CE)</source>
+        <translation>Nuovo Test. - Girolamo (IV sec. d.C.)</translation>
+    </message>
+    <message id="prefsWin.kVersExpl">
+        <source>Tick the items you wish to be shown, along with the Original Languages,
+in the ‘Notes’ field and in the ‘Parallels’ pane of the main window.</source>
+        <translation>Spunta le voci che desideri vedere, insieme alle lingue originali,
+nel campo ‘Note’ e nel riquadro ‘Paralleli’ della finestra principale.</translation>
+    </message>
+    <message id="prefsWin.kVersExpl2">
+        <source>• For additional languages to be shown, the ‘Original text’ box in the main window must be ticked.
+• Due to different chapter &amp;&amp; verse division, some versions (for instance, Ben Sira) may not always match the original text.</source>
+        <translation>• Perché le lingue aggiuntive siano mostrate, nella finestra principale deve essere spuntata la casella ‘Testo originale’.
+• A causa della diversa divisione in capitoli &amp;&amp; versetti, alcune versioni (per esempio il Siracide) possono non corrispondere sempre al testo originale.</translation>
+    </message>
+    <message id="prefsWin.kSyrianFnt">
+        <source>For Hebrew and Syriac texts, Noto Sans Hebrew, Noto Sans Syriac Estrangela, and Noto Sans Syriac Western fonts are used. They are part of the Google Noto Fonts, licensed under OFL (https://openfontlicense.org). </source>
+        <translation>Per i testi ebraici e siriaci si usano i caratteri Noto Sans Hebrew, Noto Sans Syriac Estrangela e Noto Sans Syriac Western. Fanno parte dei caratteri Google Noto, con licenza OFL (https://openfontlicense.org). </translation>
+    </message>
+    <message id="prefsWin.kSpeechLabel">
+        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken: go to Settings &gt; Time &amp; Language &gt; Region and Language &gt; Add a language. Then click on the installed Language Pack and select Options &gt; Speech (Download). For Latin, use Italian voices.</source>
+        <translation>Con le voci adatte installate, i testi in ebraico, aramaico, greco, latino e bangla possono essere letti ad alta voce: installa le voci del sistema di sintesi vocale (per esempio i pacchetti delle voci di espeak-ng o di speech-dispatcher) per le lingue che ti servono. Per il latino usa le voci italiane.</translation>
+    </message>
+    <message id="prefsWin.kVoiceRefresh">
+        <source>After adding / removing voices in system Settings, click ‘Update Voices’.</source>
+        <translation>Dopo aver aggiunto o rimosso voci nel sistema, fai clic su ‘Aggiorna voci’.</translation>
+    </message>
+    <message id="prefsWin.kVoiceUpdate">
+        <source>Update Voices</source>
+        <translation>Aggiorna voci</translation>
+    </message>
+    <message id="prefsWin.kNoNmb">
+        <source>Do not read references (1:1 etc.)</source>
+        <translation>Non leggere i riferimenti (1:1 ecc.)</translation>
+    </message>
+    <message id="prefsWin.kNoNmbExpl">
+        <source>This option applies only to the texts in ‘Ancient Versions‘.</source>
+        <translation>Questa opzione vale solo per i testi in ‘Versioni antiche’.</translation>
+    </message>
+    <message id="prefsWin.kVoiceExpl">
+        <source>• Greek texts are spoken with modern pronunciation which is very different from the ancient one; indeed some phonema are not recognized by the system.
+• Latin texts, using modern Italian pronunciation, fail in front of some consonant and diphtongs.
+• Syrian voice(s) will be supported as soon as made available by the system.
+• Bangla voices are good: needed improvements have been notified to Apple.
+
+Part or the whole of Hebrew, Aramaic, Greek, Latin and Bangla texts can be selected in the usual ways:
+double-click to select a word, triple-click to select a paragraph, ⌘A to select the whole text, manual selection of any part of the text.
+Then start the process either through the Edit &gt; ‘Speech’ menu or right-clicking a text.
+Text-field that may contain speakable text have the icon of a small speech-cloud top-right.</source>
+        <translation>• I testi greci sono letti con la pronuncia moderna, molto diversa da quella antica; alcuni fonemi non sono riconosciuti dal sistema.
+• I testi latini, letti con la pronuncia italiana moderna, sbagliano davanti ad alcune consonanti e ad alcuni dittonghi.
+• Le voci siriache saranno supportate non appena il sistema le renderà disponibili.
+• Le voci bangla sono buone.
+
+Tutto o parte di un testo ebraico, aramaico, greco, latino o bangla si seleziona nei modi consueti:
+doppio clic per una parola, triplo clic per un paragrafo, ⌘A per tutto il testo, oppure selezionando a mano una parte qualsiasi.
+Poi avvia la lettura dal menu Modifica &gt; ‘Lettura’ o con un clic destro sul testo.
+I campi che possono contenere testo leggibile hanno in alto a destra l'icona di una piccola nuvoletta.</translation>
+    </message>
+    <message id="prefsWin.kVoices">
+        <source>Voices</source>
+        <translation>Voci</translation>
+    </message>
+    <message id="prefsWin.kTest">
+        <source>Test voice</source>
+        <translation>Prova voce</translation>
+    </message>
+    <message id="prefsWin.kNoVoice">
+        <source>no voice available</source>
+        <translation>nessuna voce disponibile</translation>
+    </message>
+    <message id="prefsWin.kBanglaLan">
+        <source> (Bengali)</source>
+        <translation> (Bangla)</translation>
+    </message>
+    <message id="prefsWin.kCheckAtLaunch">
+        <source>Check for updates every launch</source>
+        <translation>Cerca aggiornamenti a ogni avvio</translation>
+    </message>
+    <message id="prefsWin.kCheckNow">
+        <source>Check Now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message id="prefsWin.kCheckExpl">
+        <source>You will be notified only when a new update is available.</source>
+        <translation>Riceverai un avviso solo quando sarà disponibile un nuovo aggiornamento.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
+#include "windows/preferences/prefswin.h"
 #include "windowkit/windowrequests.h"
 #include "windows/updates/updates.h"
 
@@ -11,6 +12,7 @@ namespace {
 void registerWindows()
 {
     Updates::registerWindow();
+    prefsWin::serve();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_userdata.inc"
 #include "texts_versions.inc"
 #include "texts_updates.inc"
+#include "texts_prefs.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -19,6 +19,7 @@
 #include "texts_userdata.inc"
 #include "texts_versions.inc"
 #include "texts_updates.inc"
+#include "texts_prefs.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

@@ -3,6 +3,7 @@
 // here, once, while the window is constructed.
 
 #include "mainwin.h"
+#include "windowkit/windowrequests.h"
 #include "pageicons.h"
 
 #include "controls/appearance.h"
@@ -50,8 +51,8 @@ public:
 
     bool isMainWindow(const QWidget *window) const override { return window == &m_window; }
     bool originalTextTicked() const override { return m_window.reading().extraLang->isChecked(); }
-    // The program has no preferences window yet, so a click opens nothing.
-    void showSpeechPreferences() override {}
+    // The preferences window remembers the Speech pane as the one shown last.
+    void showSpeechPreferences() override { WindowRequests::ask<WindowRequest::Preferences>(2); }
 
 private:
     mainWin &m_window;

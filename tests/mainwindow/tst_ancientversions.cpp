@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "genesisoneone.h"
 #include "typing.h"
 #include "controls/appearance.h"
 #include "localization/catalogue.h"
@@ -41,59 +42,6 @@ std::array<bool, 8> flags(const QList<int> &on)
     for (int i : on)
         f[size_t(i)] = true;
     return f;
-}
-
-// Genesis 1:1 on the reading page: the list of Genesis 1, its first row chosen.
-bool chooseOnReadingPage()
-{
-    ReadingPage &p = window().reading();
-    window().PagePanel1->setCurrentIndex(0);
-    if (!p.selectBook(0) || !QTest::qWaitFor([&p] { return p.booksReady; }, 2000))
-        return false;
-    p.selectChapterRow(0, 0);
-    p.selectVerseRow(0, 0);
-    p.selectChapterRow(1, 0);
-    p.selectVerseRow(1, p.versePop[1]->count() - 1);
-    QTest::mouseClick(p.searchBtn, Qt::LeftButton);
-    if (!QTest::qWaitFor([&p] { return !window().TimerSearchNormal.isActive() && p.RefList->topLevelItemCount() > 0; }, 2000))
-        return false;
-    // Selecting the row that is already selected raises no change.
-    p.RefList->setCurrentItem(p.RefList->topLevelItem(1));
-    p.RefList->setCurrentItem(p.RefList->topLevelItem(0));
-    QCoreApplication::processEvents();
-    return p.RefList->currentItem()->text(0) == QLatin1String("Genesis 1:1");
-}
-
-// Genesis 1:1 as a hit of the word page: its longest searchable word, in Genesis.
-bool chooseOnWordPage()
-{
-    WordPage &p = window().word();
-    window().PagePanel1->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    const QString tag = Titbits::banglaBooksTags.at(0);
-    for (int row = 0; row < p.BooksWordBox->topLevelItemCount(); ++row) {
-        if (p.BooksWordBox->topLevelItem(row)->data(0, Qt::UserRole).toString() == tag)
-            p.BooksWordBox->setCurrentItem(p.BooksWordBox->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
-    }
-    p.wordsBox->selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    QCoreApplication::sendEvent(p.wordsBox, &erase);
-    QString word;
-    for (const QString &w : ScriptureStore::instance().searchPair.at(0).Right.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!WordSearch::filterEntry(w).refused && w.size() > word.size())
-            word = w;
-    }
-    typeText(p.VerseFld, word);
-    pressReturn(p.VerseFld);
-    QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-    for (int row = 0; row < p.RefOtherList->topLevelItemCount(); ++row) {
-        if (p.RefOtherList->topLevelItem(row)->data(0, Qt::UserRole).toInt() == 0) {
-            p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
-            QCoreApplication::processEvents();
-            return p.RefOtherList->currentItem()->text(0) == QLatin1String("Genesis 1:1");
-        }
-    }
-    return false;
 }
 
 QTextBlock blockStartingWith(const QTextDocument *document, const QString &start)
@@ -198,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QStringList, labels);
         Settings::set<PrefsField::pVersions>(flags(on));
         setDark(dark);
-        QVERIFY(pageIndex == 0 ? chooseOnReadingPage() : chooseOnWordPage());
+        QVERIFY(pageIndex == 0 ? chooseOnReadingPage() : !chooseOnWordPage().isEmpty());
         const QTextEdit *area = pageIndex == 0 ? window().reading().NotesFld : window().word().notesOtherFld;
         const QTextDocument *document = area->document();
         const QString text = area->toPlainText();

@@ -11,6 +11,7 @@
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "mainwindow/mainwin.h"
+#include "controls/orvelcocoa.h"
 #include "pagekit/booklistbox.h"
 #include "passages/topicpassages.h"
 #include "refwindows/referencelinks.h"
@@ -85,6 +86,16 @@ ComparePage::ComparePage(mainWin &win, QWidget *parent)
     setTabChain({BooksBoxMulti, ChapterMulti[0], VerseMulti[0], ChapterMulti[1], VerseMulti[1], paralBtn[0], BooksBoxMultiBis, ChapterMultiBis[0], VerseMultiBis[0], ChapterMultiBis[1], VerseMultiBis[1], paralBtn[1], parallFullBtn, parallelFld[0], parallelFld[1]});
     connectHandlers();
     openControls();
+    // Both book lists take the order the preferences choose.
+    connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
+        if (field != PrefsField::sortByBookOrder)
+            return;
+        for (ListBox *list : {BooksBoxMulti, BooksBoxMultiBis}) {
+            const QSignalBlocker quiet(list);
+            BookListBox::resort(list);
+            Titbits::setScrollPos(list);
+        }
+    });
 }
 
 void ComparePage::connectHandlers()

@@ -170,6 +170,11 @@ void ReadingPage::connectHandlers()
     connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
         if (field == PrefsField::sortByBookOrder)
             setSortTags();
+        // The apparatus of the chosen verse shows the versions and the Hebrew
+        // form now chosen.
+        const bool ancient = field == PrefsField::pVersions || field == PrefsField::hebrewUnpointed;
+        if (ancient && extraLang->isChecked() && RefList->currentItem() && RefList->currentItem()->isSelected())
+            RefList_Change();
     });
 }
 

@@ -34,6 +34,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <memory>
+
 using Anchor::locks;
 using namespace Design;
 namespace mw = txt::mainWin;
@@ -102,6 +104,32 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     pExtraSynVersions = extraLangSynAltern->isChecked();
     openControls();
     initSynMenu();
+    followAncientSettings();
+}
+
+// The columns show again when a setting they depend on changes: a version
+// only where the kind shown can have it (the Old Testament versions up to the
+// quotations in the New, the New Testament ones from the gospels on), the
+// Hebrew form only with the Old Testament parallels.
+void SynopsisPage::followAncientSettings()
+{
+    auto shown = std::make_shared<std::array<bool, 8>>(Titbits::pVersions);
+    connect(&Settings::instance(), &Settings::changed, this, [this, shown](PrefsField field) {
+        const int kind = synMenu->currentIndex();
+        if (field == PrefsField::pVersions) {
+            const std::array<bool, 8> before = *shown;
+            *shown = Titbits::pVersions;
+            bool relevant = false;
+            for (int i = 0; i < 8; ++i) {
+                if (before[i] != (*shown)[i])
+                    relevant = relevant || (i <= 5 ? kind <= 4 : kind >= 6);
+            }
+            if (pExtraSynVersions && relevant)
+                rebuildSelectedRow();
+        } else if (field == PrefsField::hebrewUnpointed && Titbits::synOriginalLangs && kind >= 0 && kind <= 3) {
+            rebuildSelectedRow();
+        }
+    });
 }
 
 void SynopsisPage::connectHandlers()

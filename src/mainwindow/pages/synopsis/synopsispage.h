@@ -96,6 +96,7 @@ public:
     // The deferred step that turns the chosen row into columns.
     void TimerSyn_Action();
     bool loadSynVersions() const;
+    void followAncientSettings();
     void populateSynOT(const QString &tag, int mode);
     void populateSynOTinNT(const QString &tag);
     void populateSynActs(const QString &tag);

@@ -1,5 +1,6 @@
 #include "topicspage.h"
 
+#include "controls/orvelcocoa.h"
 #include "pagekit/booklistbox.h"
 
 #include "controls/appearance.h"
@@ -58,6 +59,15 @@ TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
     setTabChain({TopicsMenuBox, topicsBox, topicsFld});
     connectHandlers();
     openControls();
+    // The book list takes the order the preferences choose, its book kept
+    // chosen and at the top.
+    connect(&Settings::instance(), &Settings::changed, this, [this](PrefsField field) {
+        if (field != PrefsField::sortByBookOrder)
+            return;
+        const QSignalBlocker quiet(TopicsMenuBox);
+        BookListBox::resort(TopicsMenuBox);
+        Titbits::setScrollPos(TopicsMenuBox);
+    });
 }
 
 void TopicsPage::connectHandlers()

@@ -153,6 +153,12 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
             wordsBox->viewport()->update();
             setContextClr();
             break;
+        case PrefsField::pVersions:
+        case PrefsField::hebrewUnpointed:
+            // The chosen hit's apparatus shows the versions and the Hebrew form now chosen.
+            if (extraLangWord->isChecked() && RefOtherList->currentItem() && RefOtherList->currentItem()->isSelected())
+                RefOtherList_Change();
+            break;
         default:
             break;
         }
