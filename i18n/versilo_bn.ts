@@ -2432,6 +2432,7 @@ Otherwise click ”Cancel” to abort the installing process.</source>
     <message id="DownloadWindow.kCannotStart">
         <source>The installer could not be started.</source>
         <translation>ইনস্টলারটি চালু করা গেল না।</translation>
+    </message>
     <message id="prefsWin.kAlwaysEn">
         <source>Start up with English interface</source>
         <translation>ইংরেজি ইন্টারফেসে চালু করুন</translation>

@@ -2432,6 +2432,7 @@ Altrimenti fai clic su “Annulla” per interrompere l'installazione.</translat
     <message id="DownloadWindow.kCannotStart">
         <source>The installer could not be started.</source>
         <translation>Non è stato possibile avviare il programma di installazione.</translation>
+    </message>
     <message id="prefsWin.kAlwaysEn">
         <source>Start up with English interface</source>
         <translation>Avvia con l'interfaccia in inglese</translation>
