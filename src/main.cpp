@@ -1,6 +1,12 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
 #include "windowkit/windowrequests.h"
+#include "windows/about/aboutdialog.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/keywords/hebrewwin.h"
+#include "windows/maps/pctwin.h"
+#include "windows/months/monthswin.h"
+#include "windows/zoom/zoomerwin.h"
 
 namespace {
 
@@ -9,6 +15,12 @@ namespace {
 // no window serves leaves its controls disabled.
 void registerWindows()
 {
+    zoomerWin::serve();
+    aboutDialog::serve();
+    abbrevWin::serve();
+    monthsWin::serve();
+    hebrewWin::serve();
+    pctWin::serve();
 }
 
 } // namespace
