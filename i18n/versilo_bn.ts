@@ -2353,11 +2353,11 @@ The maps and pictures are the program's own drawings.</source>
     </message>
     <message id="abbrevWin.kBookAbbr">
         <source>Book/Abbr.</source>
-        <translation>পুস্তক/সংক্ষেপ</translation>
+        <translation>নাম/সংক্ষেপ</translation>
     </message>
     <message id="abbrevWin.kAbbrBook">
         <source>Abbr./Book</source>
-        <translation>সংক্ষেপ/পুস্তক</translation>
+        <translation>সংক্ষেপ/নাম</translation>
     </message>
     <message id="abbrevWin.kFillField">
         <source>You will be able to insert the name of a book or its abbreviated form only after selecting (or adding) a row in the list on the left and positioning the insertion point into the text-field next to it.</source>

@@ -31,10 +31,12 @@ QString listLanguage()
     return Titbits::interfaceLanguage();
 }
 
-QFont banglaFont(bool bold)
+// Sizes in pixels: the design's sizes are screen pixels, and the rows are
+// 20 pixels high.
+QFont banglaFont(bool bold, int pixels = 16)
 {
     QFont font(Titbits::banglaFamily());
-    font.setPointSize(16);
+    font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
@@ -70,13 +72,13 @@ abbrevWin::abbrevWin()
     });
 
     const QString captions[2] = {txt::abbrevWin::kBookAbbr(listLanguage()), txt::abbrevWin::kAbbrBook(listLanguage())};
-    const int lefts[2] = {2, 96};
+    const QRect places[2] = {QRect(2, 4, 94, 20), QRect(98, 4, 100, 20)};
     for (int i = 0; i < 2; ++i) {
         RadioButton1[i] = new QRadioButton(captions[i], this);
-        RadioButton1[i]->setGeometry(lefts[i], 4, 98, 20);
+        RadioButton1[i]->setGeometry(places[i]);
         RadioButton1[i]->setAccessibleName(captions[i]);
         if (bangla)
-            RadioButton1[i]->setFont(banglaFont(true));
+            RadioButton1[i]->setFont(banglaFont(true, 13));
         connect(RadioButton1[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 RadioButton1_Action(i);

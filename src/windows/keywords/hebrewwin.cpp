@@ -88,10 +88,11 @@ void hebrewWin::open()
 void hebrewWin::Listbox1_Open()
 {
     QFont word(Titbits::hebrewFontName.isEmpty() ? QStringLiteral("Noto Sans Hebrew") : Titbits::hebrewFontName);
-    word.setPointSize(18);
+    // The rows' sizes are pixels, so that a row holds its pointed word.
+    word.setPixelSize(18);
     word.setBold(true);
     QFont bangla(Titbits::banglaFamily());
-    bangla.setPointSize(17);
+    bangla.setPixelSize(17);
     bangla.setBold(true);
     for (const KeyWords::Row &row : KeyWords::rows()) {
         QTreeWidgetItem *item = Listbox1->AddRow(row.word);

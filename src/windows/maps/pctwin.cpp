@@ -101,7 +101,7 @@ pctWin::pctWin()
     Listbox1->setAccessibleName(txt::Titbits::kPict(pictureLanguage()).remove(QLatin1Char('&')));
     if (bangla) {
         QFont font(Titbits::banglaFamily());
-        font.setPointSize(17);
+        font.setPixelSize(17); // in rows 22 pixels high
         Listbox1->setFont(font);
         Listbox1->setDefaultRowHeight(22);
     }

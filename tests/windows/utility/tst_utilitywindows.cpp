@@ -545,6 +545,6 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    return MainWindowFixture::exec<TestUtilityWindows, App>(argc, argv);
+    return MainWindowFixture::exec<TestUtilityWindows, App>(argc, argv, QSize(1600, 1000));
 }
 #include "tst_utilitywindows.moc"
