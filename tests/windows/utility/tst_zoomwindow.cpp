@@ -140,7 +140,8 @@ private Q_SLOTS:
     // Nothing is cut off, and a second zoom shows only its own text.
     void longTextAndSecondZoom()
     {
-        Source longSource(QString(100000, QLatin1Char('a')), QStringLiteral("b"), QStringLiteral("c"));
+        // Longer than the 99,999 characters a copy through the clipboard would keep.
+        Source longSource(QStringLiteral("কথা আর \n").repeated(12500), QStringLiteral("b"), QStringLiteral("c"));
         zoomerWin::showZoomer(&longSource.area);
         QCOMPARE(zoomerWin::instance().TextArea1->toPlainText().size(), 100002);
         Source second(QStringLiteral("দ্বিতীয় "), QStringLiteral("লেখা"), QString());
