@@ -485,6 +485,26 @@ private Q_SLOTS:
             QVERIFY2(QFileInfo::exists(folder + QLatin1String(kept)), kept);
     }
 
+    // The picture types the add command offers open in the list: JPEG, PNG,
+    // TIFF (with the set-up's image-format plugins) and BMP.
+    void pictureTypes()
+    {
+        const QString folder = pctWin::userFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QStringList types{"jpg", "png", "tif", "bmp"};
+        for (const QString &type : types)
+            QVERIFY2(picture.save(folder + QStringLiteral("/picture.") + type), qPrintable(type));
+        choose(MenuItem::utilPict);
+        QTRY_VERIFY(pctWin::exists());
+        pctWin &maps = pctWin::instance();
+        QCOMPARE(maps.Listbox1->topLevelItemCount(), 8 + int(types.size()));
+        for (int row = 8; row < maps.Listbox1->topLevelItemCount(); ++row)
+            QCOMPARE(maps.pictureOf(row).size(), QSize(40, 30));
+    }
+
     // A picture deleted behind the window's back: one message, then row 0.
     void missingPicture()
     {
