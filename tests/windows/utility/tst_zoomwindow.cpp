@@ -3,6 +3,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "pagekit/listbox.h"
+#include "localization/catalogue.h"
 #include "refwindows/referencelinks.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -178,6 +180,40 @@ private Q_SLOTS:
         QTest::keyClick(&zoomerWin::instance(), Qt::Key_Escape);
         QTRY_VERIFY(!zoomerWin::exists());
         QVERIFY(!refsWin::exists());
+    }
+
+    // The context menu offers the selection to copy and the text's reference
+    // groups; the copy goes to the clipboard as plain text. With Alt held, no menu.
+    void contextMenu()
+    {
+        Source source(QStringLiteral("দেখুন (Ps 23:1; Mt 5:3, 5) "), QStringLiteral("লাল"), QString());
+        zoomerWin::showZoomer(&source.area);
+        QTextEdit *area = zoomerWin::instance().TextArea1;
+        QTextCursor selection(area->document());
+        selection.setPosition(0);
+        selection.setPosition(5, QTextCursor::KeepAnchor);
+        area->setTextCursor(selection);
+        QStringList items;
+        QStringList groups;
+        QTimer::singleShot(100, [&items, &groups] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *item : menu->actions()) {
+                items << item->text();
+                if (item->menu()) {
+                    for (QAction *group : item->menu()->actions())
+                        groups << group->text();
+                }
+            }
+            menu->actions().constFirst()->trigger();
+            menu->close();
+        });
+        Q_EMIT area->customContextMenuRequested(area->cursorRect().center());
+        QCOMPARE(items, (QStringList{txt::Titbits::kCopy(), QString(), txt::Titbits::kOpenRefs()}));
+        QCOMPARE(groups.size(), Titbits::groupsOf(area).size());
+        QVERIFY(!groups.isEmpty());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("দেখুন"));
     }
 
     // The reading page's zoom button opens the real window on its passage.
