@@ -149,17 +149,22 @@ private Q_SLOTS:
     void aboutFromTheHelpMenu_data()
     {
         QTest::addColumn<bool>("bangla");
+        QTest::addColumn<bool>("italian");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("credits");
-        QTest::newRow("English") << false << "Versilo LB" << 338 << "Open Scriptures Hebrew Bible";
-        QTest::newRow("Bangla interface") << true << QStringLiteral("ভার্সিলো") << 328 << QStringLiteral("হিব্রু পুরাতন নিয়ম");
+        QTest::newRow("English") << false << false << "Versilo LB" << 338 << "Open Scriptures Hebrew Bible";
+        QTest::newRow("Italian system") << false << true << "Versilina LB" << 352 << "Open Scriptures Hebrew Bible";
+        QTest::newRow("Bangla interface") << true << false << QStringLiteral("ভার্সিলো") << 328 << QStringLiteral("হিব্রু পুরাতন নিয়ম");
     }
 
     void aboutFromTheHelpMenu()
     {
         QFETCH(bool, bangla);
+        QFETCH(bool, italian);
         setBangla(bangla);
+        Titbits::systemIsItalian = italian;
+        const auto restore = qScopeGuard([] { Titbits::systemIsItalian = false; });
         choose(MenuItem::appleAbout);
         QTRY_VERIFY(aboutDialog::exists() && aboutDialog::instance().isVisible());
         aboutDialog &about = aboutDialog::instance();
