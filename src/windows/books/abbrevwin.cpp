@@ -124,7 +124,9 @@ void abbrevWin::Event_Open()
         height = designHeight;
     height = std::max(height, lowestHeight);
     tempHeight = height;
-    setGeometry(Titbits::abbrLeft, Titbits::abbrTop, windowWidth, height);
+    // Bounds are kept by the frame's corner, so that the title bar stays on the screen.
+    resize(windowWidth, height);
+    move(Titbits::abbrLeft, Titbits::abbrTop);
     Titbits::resetBounds(this);
 }
 
@@ -196,8 +198,8 @@ void abbrevWin::resizeEvent(QResizeEvent *event)
 
 void abbrevWin::closeEvent(QCloseEvent *event)
 {
-    Settings::set<PrefsField::abbrTop>(geometry().top());
-    Settings::set<PrefsField::abbrLeft>(geometry().left());
+    Settings::set<PrefsField::abbrTop>(pos().y());
+    Settings::set<PrefsField::abbrLeft>(pos().x());
     Settings::set<PrefsField::abbrHeight>(tempHeight);
     event->accept();
 }

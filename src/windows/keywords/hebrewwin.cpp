@@ -151,7 +151,9 @@ void hebrewWin::Event_Open()
     int height = Titbits::hebrewHeight;
     if (height < designHeight)
         height = designHeight;
-    setGeometry(Titbits::hebrewLeft, Titbits::hebrewTop, windowWidth, height);
+    // Bounds are kept by the frame's corner, so that the title bar stays on the screen.
+    resize(windowWidth, height);
+    move(Titbits::hebrewLeft, Titbits::hebrewTop);
     Titbits::resetBounds(this);
 }
 
@@ -196,9 +198,10 @@ bool hebrewWin::event(QEvent *event)
 void hebrewWin::closeEvent(QCloseEvent *event)
 {
     // A maximised window keeps the bounds it had before, for its next opening.
-    const QRect bounds = isMaximized() ? normalGeometry() : geometry();
-    Settings::set<PrefsField::hebrewTop>(bounds.top());
-    Settings::set<PrefsField::hebrewLeft>(bounds.left());
-    Settings::set<PrefsField::hebrewHeight>(bounds.height());
+    const QRect normal = normalGeometry();
+    const QPoint corner = isMaximized() ? normal.topLeft() - (geometry().topLeft() - pos()) : pos();
+    Settings::set<PrefsField::hebrewTop>(corner.y());
+    Settings::set<PrefsField::hebrewLeft>(corner.x());
+    Settings::set<PrefsField::hebrewHeight>(isMaximized() ? normal.height() : height());
     event->accept();
 }

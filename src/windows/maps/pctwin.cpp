@@ -172,7 +172,7 @@ void pctWin::Event_Open(bool fromMenu)
         Listbox1->setFocus();
     }
     Titbits::resetBounds(this);
-    utmostTop = geometry().top();
+    utmostTop = pos().y();
 }
 
 void pctWin::AddCustom(int row)
@@ -257,8 +257,8 @@ void pctWin::showPicture(const QImage &given)
     pctRemove->setGeometry(28, newH - 18, 11, 11);
     setMinimumSize(0, 0);
     setMaximumSize(32000, 32000);
-    setGeometry(8, utmostTop, newW, newH);
     setFixedSize(newW, newH);
+    move(8, utmostTop);
 }
 
 bool pctWin::addPicture(const QString &path)
@@ -337,7 +337,7 @@ void pctWin::message(const QString &text)
 
 void pctWin::closeEvent(QCloseEvent *event)
 {
-    Settings::set<PrefsField::pictTop>(geometry().top());
-    Settings::set<PrefsField::pictLeft>(geometry().left());
+    Settings::set<PrefsField::pictTop>(pos().y());
+    Settings::set<PrefsField::pictLeft>(pos().x());
     event->accept();
 }
