@@ -2041,9 +2041,9 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 @media (prefers-color-scheme: dark) { html, body { background: DimGray; color: #ffffff; } a { color: cyan; } }
 &lt;/style&gt;&lt;/head&gt;
 &lt;body&gt;
-&lt;p&gt;The Bangla text bundled with this copy of the program, with its introductions and notes, is sample text made for testing; it is not the translation of the Bible.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;The Aramaic targums are studied with the lexical work of the &lt;a href="https://cal.huc.edu/"&gt;Comprehensive Aramaic Lexicon&lt;/a&gt; project; the targum lines of this copy are short samples.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;The Hebrew text is that of the Open Scriptures Hebrew Bible (public domain) and the Greek New Testament that of the SBL Greek New Testament (CC BY 4.0, Society of Biblical Literature and Logos Bible Software); the other Hebrew, Aramaic, Greek, Syriac and Latin texts are public-domain sources listed under the Sources item of the menus.&lt;/p&gt;
+&lt;p&gt;The app makes use of the text, introductions, notes etc. of a sample made for testing: the Bangla text bundled with this copy of the program is not the translation of the Bible.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;The Hebrew Old Testament is the &lt;a href="https://hb.openscriptures.org"&gt;Open Scriptures Hebrew Bible&lt;/a&gt; (Westminster Leningrad Codex, public domain); the Greek New Testament is &lt;a href="https://sblgnt.com"&gt;The Greek New Testament: SBL Edition&lt;/a&gt; (© 2010 Society of Biblical Literature and Logos Bible Software, CC BY 4.0). The other ancient versions are short samples: see the Sources item of the Utility menu.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;Fonts: the &lt;a href="https://notofonts.github.io"&gt;Noto&lt;/a&gt; faces (SIL Open Font License). The maps, pictures and icons are the program's own drawings.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;!DOCTYPE html&gt;
@@ -2053,9 +2053,9 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 @media (prefers-color-scheme: dark) { html, body { background: DimGray; color: #ffffff; } a { color: cyan; } }
 &lt;/style&gt;&lt;/head&gt;
 &lt;body&gt;
-&lt;p&gt;প্রোগ্রামের এই কপির সঙ্গে দেওয়া বাংলা পাঠ, তার ভূমিকা ও টীকা পরীক্ষার জন্য তৈরি নমুনা পাঠ; এটি বাইবেলের অনুবাদ নয়।&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;আরামীয় তার্গুমগুলি &lt;a href="https://cal.huc.edu/"&gt;Comprehensive Aramaic Lexicon&lt;/a&gt; প্রকল্পের অভিধানগত কাজের সাহায্যে অধ্যয়ন করা হয়; এই কপির তার্গুম পঙ্‌ক্তিগুলি সংক্ষিপ্ত নমুনা।&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;হিব্রু পাঠ Open Scriptures Hebrew Bible (পাবলিক ডোমেইন) এবং গ্রিক নূতন নিয়ম SBL Greek New Testament (CC BY 4.0, Society of Biblical Literature ও Logos Bible Software) থেকে নেওয়া; অন্যান্য হিব্রু, আরামীয়, গ্রিক, সিরীয় ও লাতিন পাঠ ইন্টারনেটের পাবলিক-ডোমেইন উৎস, যাদের তালিকা মেনুর উৎস অংশে আছে।&lt;/p&gt;
+&lt;p&gt;এই প্রোগ্রাম পরীক্ষার জন্য তৈরি একটি নমুনার পাঠ, ভূমিকা, টীকা ইত্যাদি ব্যবহার করে: প্রোগ্রামের এই কপির সঙ্গে দেওয়া বাংলা পাঠ বাইবেলের অনুবাদ নয়।&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;হিব্রু পুরাতন নিয়ম হলো &lt;a href="https://hb.openscriptures.org"&gt;Open Scriptures Hebrew Bible&lt;/a&gt; (ওয়েস্টমিনস্টার লেনিনগ্রাদ কোডেক্স, পাবলিক ডোমেইন); গ্রিক নূতন নিয়ম হলো &lt;a href="https://sblgnt.com"&gt;The Greek New Testament: SBL Edition&lt;/a&gt; (© ২০১০ Society of Biblical Literature ও Logos Bible Software, CC BY 4.0)। অন্যান্য প্রাচীন পাঠ ছোট নমুনা মাত্র: ইউটিলিটি মেনুর উৎস অংশটি দেখুন।&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;ফন্ট: &lt;a href="https://notofonts.github.io"&gt;Noto&lt;/a&gt; ফন্টগুলো (SIL Open Font License)। মানচিত্র, ছবি ও আইকন প্রোগ্রামের নিজস্ব আঁকা।&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -2616,6 +2616,130 @@ Text-field that may contain speakable text have the icon of a small speech-cloud
     <message id="prefsWin.kCheckExpl">
         <source>You will be notified only when a new update is available.</source>
         <translation>নতুন হালনাগাদ এলে তবেই আপনাকে জানানো হবে।</translation>
+    </message>
+    <message id="zoomerWin.kZoomWn">
+        <source>Zoom Window</source>
+        <translation>বড় করে দেখার উইন্ডো</translation>
+    </message>
+    <message id="aboutDialog.kvVersion">
+        <source>Version </source>
+        <translation>সংস্করণ </translation>
+    </message>
+    <message id="aboutDialog.kCopyright">
+        <source>© 2026 the developers of Versilo LB.
+The maps and pictures are the program's own drawings.</source>
+        <translation>© ২০২৬ ভার্সিলো এলবি-র নির্মাতারা।
+মানচিত্র ও ছবিগুলো প্রোগ্রামের নিজস্ব আঁকা।</translation>
+    </message>
+    <message id="abbrevWin.kBookAbbr">
+        <source>Book/Abbr.</source>
+        <translation>নাম/সংক্ষেপ</translation>
+    </message>
+    <message id="abbrevWin.kAbbrBook">
+        <source>Abbr./Book</source>
+        <translation>সংক্ষেপ/নাম</translation>
+    </message>
+    <message id="abbrevWin.kFillField">
+        <source>You will be able to insert the name of a book or its abbreviated form only after selecting (or adding) a row in the list on the left and positioning the insertion point into the text-field next to it.</source>
+        <translation>কোনো পুস্তকের নাম বা তার সংক্ষিপ্ত রূপ বসাতে হলে আগে বাঁ দিকের তালিকায় একটি সারি বেছে নিন (বা যোগ করুন) এবং তার পাশের লেখার ঘরে কার্সর রাখুন।</translation>
+    </message>
+    <message id="pctWin.kPicts">
+        <source>Middle East in Old Test. times
+The twelve tribes of Israel
+Israel in Old Testament times
+New Testament world
+Israel in New Testament times
+Journeys of Paul the Apostle
+Temple of Jerusalem
+Ancient scroll</source>
+        <translation>পুরাতন নিয়মের যুগে মধ্যপ্রাচ্য
+ইস্রায়েলের বারো গোষ্ঠী
+পুরাতন নিয়মের যুগে ইস্রায়েল
+নতুন নিয়মের জগৎ
+নতুন নিয়মের যুগে ইস্রায়েল
+প্রেরিত পৌলের যাত্রাপথ
+যিরূশালেমের মন্দির
+প্রাচীন পুঁথি</translation>
+    </message>
+    <message id="pctWin.kNoPct">
+        <source>The file selected cannot be shown.</source>
+        <translation>বেছে নেওয়া ফাইলটি দেখানো যাচ্ছে না।</translation>
+    </message>
+    <message id="pctWin.kCopyWrong">
+        <source>The selected file was not added to the list (a file of that name may already be there).</source>
+        <translation>বেছে নেওয়া ফাইলটি তালিকায় যোগ করা হয়নি (ওই নামের একটি ফাইল হয়তো আগে থেকেই আছে)।</translation>
+    </message>
+    <message id="pctWin.kNoDelete">
+        <source>The picture could not be deleted.</source>
+        <translation>ছবিটি মুছে ফেলা যায়নি।</translation>
+    </message>
+    <message id="monthsWin.kMonthsExpl">
+        <source>In Old Testament times months usually did not have a proper name. They were counted as the first, second, third month of the year, and so on. Before the Babylonian exile only four months bear a name:
+1. Aviv [ear of grain] -- 30 days: March-April (Ex 13:4; 23:15; 34:18; Dt 16:1)
+2. Ziv [splendour] -- 29 days: April-May (1 K 6:1; 6:37)
+7. Ethanim [ever-flowing streams] -- 30 days: September-October (1 K 8:2)
+8. Bul [rain, or harvest] -- 29 days: October-November (1 K 6:38)
+
+From the Babylonian exile (605 BC) the Jews took over the month names of Babylon and of the Middle East, and some of them occur in the Bible:
+1. Aviv became Nisan -- 30 days: March-April (Ne 2:1; Est 3:7)
+2. Ziv became Iyar -- 29 days: April-May
+3. Sivan -- 30 days: May-June (Est 8:9)
+4. Tammuz -- 29 days: June-July
+5. Ab -- 30 days: July-August
+6. Elul -- 29 days: August-September (Ne 6:15)
+7. Ethanim became Tishri -- 30 days: September-October
+8. Bul became Heshvan -- 29 or 30 days: October-November
+9. Kislev -- 29 or 30 days: November-December (Ne 1:1; Zc 7:1; 1 M 4:52)
+10. Tevet -- 29 days: December-January (Est 2:16)
+11. Shevat -- 30 days: January-February (Zc 1:7)
+12. Adar -- 29 or 30 days: February-March (Ezr 6:15; Est 3:7; 9:1)
+
+The months followed the moon: the first month began with the new moon after the spring equinox, in March or April, and ended with the next one, in April or May. Twelve such months are about eleven days shorter than the solar year, so in some years (leap years) a second Adar was added.
+
+The days of the week had no names either: they were counted as the first, second, third day, and so on; only the seventh day had a name, the Sabbath, the day of rest (Gn 2:2-3; Ex 20:8-11).
+The Romans named the first day after the sun (Sunday); the Christians called it the Lord's day, the day of the resurrection (Mt 28:1; Ac 20:7; Rv 1:10).</source>
+        <translation>পুরাতন নিয়মের যুগে মাসগুলোর সাধারণত নিজস্ব কোনো নাম ছিল না। সেগুলোকে বছরের প্রথম, দ্বিতীয়, তৃতীয় মাস ইত্যাদি বলে গোনা হত। বাবিলে নির্বাসনের আগে মাত্র চারটি মাসের নাম পাওয়া যায়:
+১. আবিব [শস্যের শিষ] -- ৩০ দিন: মার্চ-এপ্রিল (যাত্রা ১৩:৪; ২৩:১৫; ৩৪:১৮; দ্বিঃবিঃ ১৬:১)
+২. সিব [দীপ্তি] -- ২৯ দিন: এপ্রিল-মে (১ রাজা ৬:১; ৬:৩৭)
+৭. এথানিম [চিরপ্রবাহী স্রোত] -- ৩০ দিন: সেপ্টেম্বর-অক্টোবর (১ রাজা ৮:২)
+৮. বুল [বৃষ্টি, বা ফসল] -- ২৯ দিন: অক্টোবর-নভেম্বর (১ রাজা ৬:৩৮)
+
+বাবিলে নির্বাসনের সময় থেকে (খ্রিস্টপূর্ব ৬০৫) ইহুদিরা বাবিল ও মধ্যপ্রাচ্যের মাসের নামগুলো গ্রহণ করে, আর তার কয়েকটি বাইবেলে পাওয়া যায়:
+১. আবিব হল নিসান -- ৩০ দিন: মার্চ-এপ্রিল (নেহে ২:১; এস্থার ৩:৭)
+২. সিব হল ইয়ার -- ২৯ দিন: এপ্রিল-মে
+৩. সীবন -- ৩০ দিন: মে-জুন (এস্থার ৮:৯)
+৪. তম্মুজ -- ২৯ দিন: জুন-জুলাই
+৫. আব -- ৩০ দিন: জুলাই-আগস্ট
+৬. ইলুল -- ২৯ দিন: আগস্ট-সেপ্টেম্বর (নেহে ৬:১৫)
+৭. এথানিম হল তিশ্রি -- ৩০ দিন: সেপ্টেম্বর-অক্টোবর
+৮. বুল হল হেশবান -- ২৯ বা ৩০ দিন: অক্টোবর-নভেম্বর
+৯. কিসলেব -- ২৯ বা ৩০ দিন: নভেম্বর-ডিসেম্বর (নেহে ১:১; জাখা ৭:১; ১ মাকা ৪:৫২)
+১০. টেবেৎ -- ২৯ দিন: ডিসেম্বর-জানুয়ারি (এস্থার ২:১৬)
+১১. শবাট -- ৩০ দিন: জানুয়ারি-ফেব্রুয়ারি (জাখা ১:৭)
+১২. আদর -- ২৯ বা ৩০ দিন: ফেব্রুয়ারি-মার্চ (এজরা ৬:১৫; এস্থার ৩:৭; ৯:১)
+
+মাসগুলো চাঁদের গতি মেনে চলত: বসন্ত-বিষুবের পরের অমাবস্যায়, মার্চ বা এপ্রিলে, প্রথম মাস শুরু হত, আর পরের অমাবস্যায়, এপ্রিল বা মে মাসে, শেষ হত। এমন বারোটি মাস সৌর বছরের চেয়ে প্রায় এগারো দিন ছোট, তাই কোনো কোনো বছরে (অধিবর্ষে) দ্বিতীয় একটি আদর মাস যোগ করা হত।
+
+সপ্তাহের দিনগুলোরও কোনো নাম ছিল না: সেগুলোকে প্রথম, দ্বিতীয়, তৃতীয় দিন ইত্যাদি বলে গোনা হত; শুধু সপ্তম দিনের একটি নাম ছিল, সাব্বাৎ, অর্থাৎ বিশ্রামের দিন (আদি ২:২-৩; যাত্রা ২০:৮-১১)।
+রোমীয়রা প্রথম দিনটির নাম রাখে সূর্যের নামে (রবিবার); খ্রিস্টানরা একে বলত প্রভুর দিন, পুনরুত্থানের দিন (মথি ২৮:১; প্রেরিত ২০:৭; প্রকাশ ১:১০)।</translation>
+    </message>
+    <message id="hebrewWin.kProlegomena">
+        <source>The Bangla text bundled with this copy of the program is a sample made for testing: the translation itself is not distributed with it.
+
+The ancient texts shown in the notes and under the verses come from texts that are free to share:
+• the Hebrew Old Testament, pointed and unpointed, from the Open Scriptures Hebrew Bible (Westminster Leningrad Codex, public domain);
+• the Greek New Testament from the SBL Greek New Testament (Society of Biblical Literature and Logos Bible Software, 2010, licensed CC BY 4.0);
+both as Debian's package bibledit-data carries them. The Septuagint, the Vulgate, the targums, the Peshitta and the Greek additions are short samples of a few verses each.
+
+The list on the right is a sample of important Hebrew and Greek words, with their transliteration in Bangla script and a common Bangla rendering. Hebrew has two words for God, El and Eloah/Elohim: the list renders the first as "ঈশ্বর" and the second as "পরমেশ্বর". Where the Bangla column holds two words, the second is used where the first would not fit the context: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</source>
+        <translation>এই কপির সঙ্গে দেওয়া বাংলা পাঠটি পরীক্ষার জন্য তৈরি একটি নমুনা: অনুবাদটি নিজে এর সঙ্গে দেওয়া হয় না।
+
+টীকায় ও পদের নিচে দেখানো প্রাচীন পাঠগুলো এমন পাঠ থেকে নেওয়া, যা অবাধে বিতরণ করা যায়:
+• হিব্রু পুরাতন নিয়ম, চিহ্নসহ ও চিহ্ন ছাড়া, Open Scriptures Hebrew Bible থেকে (ওয়েস্টমিনস্টার লেনিনগ্রাদ কোডেক্স, পাবলিক ডোমেইন);
+• গ্রিক নতুন নিয়ম SBL Greek New Testament থেকে (Society of Biblical Literature ও Logos Bible Software, ২০১০, CC BY 4.0 লাইসেন্স);
+দুটোই ডেবিয়ানের bibledit-data প্যাকেজে যেমন আছে। সেপ্তুয়াজিন্ত, ভুলগাতা, তার্গুম, পেশিত্তা ও গ্রিক সংযোজনগুলো কয়েকটি পদের ছোট নমুনা মাত্র।
+
+ডান দিকের তালিকাটি কয়েকটি গুরুত্বপূর্ণ হিব্রু ও গ্রিক শব্দের নমুনা, বাংলা লিপিতে তাদের প্রতিবর্ণীকরণ ও একটি প্রচলিত বাংলা অনুবাদসহ। হিব্রুতে ঈশ্বরের দুটি নাম আছে, এল ও এলোআহ্/এলোহিম: তালিকায় প্রথমটি "ঈশ্বর" ও দ্বিতীয়টি "পরমেশ্বর"। বাংলা ঘরে দুটি শব্দ থাকলে, প্রথমটি প্রসঙ্গে না মানালে দ্বিতীয়টি ব্যবহার হয়: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</translation>
     </message>
 </context>
 </TS>

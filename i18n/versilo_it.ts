@@ -2041,9 +2041,9 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 @media (prefers-color-scheme: dark) { html, body { background: DimGray; color: #ffffff; } a { color: cyan; } }
 &lt;/style&gt;&lt;/head&gt;
 &lt;body&gt;
-&lt;p&gt;The Bangla text bundled with this copy of the program, with its introductions and notes, is sample text made for testing; it is not the translation of the Bible.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;The Aramaic targums are studied with the lexical work of the &lt;a href="https://cal.huc.edu/"&gt;Comprehensive Aramaic Lexicon&lt;/a&gt; project; the targum lines of this copy are short samples.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;The Hebrew text is that of the Open Scriptures Hebrew Bible (public domain) and the Greek New Testament that of the SBL Greek New Testament (CC BY 4.0, Society of Biblical Literature and Logos Bible Software); the other Hebrew, Aramaic, Greek, Syriac and Latin texts are public-domain sources listed under the Sources item of the menus.&lt;/p&gt;
+&lt;p&gt;The app makes use of the text, introductions, notes etc. of a sample made for testing: the Bangla text bundled with this copy of the program is not the translation of the Bible.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;The Hebrew Old Testament is the &lt;a href="https://hb.openscriptures.org"&gt;Open Scriptures Hebrew Bible&lt;/a&gt; (Westminster Leningrad Codex, public domain); the Greek New Testament is &lt;a href="https://sblgnt.com"&gt;The Greek New Testament: SBL Edition&lt;/a&gt; (© 2010 Society of Biblical Literature and Logos Bible Software, CC BY 4.0). The other ancient versions are short samples: see the Sources item of the Utility menu.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;Fonts: the &lt;a href="https://notofonts.github.io"&gt;Noto&lt;/a&gt; faces (SIL Open Font License). The maps, pictures and icons are the program's own drawings.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;!DOCTYPE html&gt;
@@ -2053,9 +2053,9 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
 @media (prefers-color-scheme: dark) { html, body { background: DimGray; color: #ffffff; } a { color: cyan; } }
 &lt;/style&gt;&lt;/head&gt;
 &lt;body&gt;
-&lt;p&gt;Il testo bengalese fornito con questa copia del programma, con le sue introduzioni e note, è un testo di prova; non è la traduzione della Bibbia.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;I targum aramaici si studiano con il lavoro lessicale del progetto &lt;a href="https://cal.huc.edu/"&gt;Comprehensive Aramaic Lexicon&lt;/a&gt;; le righe dei targum di questa copia sono brevi campioni.&lt;/p&gt;&lt;br&gt;
-&lt;p&gt;Il testo ebraico è quello della Open Scriptures Hebrew Bible (pubblico dominio) e il Nuovo Testamento greco quello del SBL Greek New Testament (CC BY 4.0, Society of Biblical Literature e Logos Bible Software); gli altri testi ebraici, aramaici, greci, siriaci e latini provengono da fonti di pubblico dominio elencate alla voce Fonti dei menu.&lt;/p&gt;
+&lt;p&gt;L'app usa il testo, le introduzioni, le note ecc. di un campione fatto per le prove: il testo bengalese fornito con questa copia del programma non è la traduzione della Bibbia.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;L'Antico Testamento ebraico è la &lt;a href="https://hb.openscriptures.org"&gt;Open Scriptures Hebrew Bible&lt;/a&gt; (Codice di Leningrado di Westminster, pubblico dominio); il Nuovo Testamento greco è &lt;a href="https://sblgnt.com"&gt;The Greek New Testament: SBL Edition&lt;/a&gt; (© 2010 Society of Biblical Literature e Logos Bible Software, CC BY 4.0). Le altre versioni antiche sono brevi campioni: vedi la voce Fonti del menu Utilità.&lt;/p&gt;&lt;br&gt;
+&lt;p&gt;Caratteri: i caratteri &lt;a href="https://notofonts.github.io"&gt;Noto&lt;/a&gt; (SIL Open Font License). Le mappe, le immagini e le icone sono disegni del programma.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -2616,6 +2616,130 @@ I campi che possono contenere testo leggibile hanno in alto a destra l'icona di 
     <message id="prefsWin.kCheckExpl">
         <source>You will be notified only when a new update is available.</source>
         <translation>Riceverai un avviso solo quando sarà disponibile un nuovo aggiornamento.</translation>
+    </message>
+    <message id="zoomerWin.kZoomWn">
+        <source>Zoom Window</source>
+        <translation>Finestra ingrandita</translation>
+    </message>
+    <message id="aboutDialog.kvVersion">
+        <source>Version </source>
+        <translation>Versione </translation>
+    </message>
+    <message id="aboutDialog.kCopyright">
+        <source>© 2026 the developers of Versilo LB.
+The maps and pictures are the program's own drawings.</source>
+        <translation>© 2026 gli sviluppatori di Versilo LB.
+Le mappe e le immagini sono disegni del programma.</translation>
+    </message>
+    <message id="abbrevWin.kBookAbbr">
+        <source>Book/Abbr.</source>
+        <translation>Libro/Abbr.</translation>
+    </message>
+    <message id="abbrevWin.kAbbrBook">
+        <source>Abbr./Book</source>
+        <translation>Abbr./Libro</translation>
+    </message>
+    <message id="abbrevWin.kFillField">
+        <source>You will be able to insert the name of a book or its abbreviated form only after selecting (or adding) a row in the list on the left and positioning the insertion point into the text-field next to it.</source>
+        <translation>Potrai inserire il nome di un libro o la sua abbreviazione solo dopo aver selezionato (o aggiunto) una riga nell'elenco a sinistra e aver posto il punto d'inserimento nel campo di testo accanto.</translation>
+    </message>
+    <message id="pctWin.kPicts">
+        <source>Middle East in Old Test. times
+The twelve tribes of Israel
+Israel in Old Testament times
+New Testament world
+Israel in New Testament times
+Journeys of Paul the Apostle
+Temple of Jerusalem
+Ancient scroll</source>
+        <translation>Medio Oriente nell'Antico Test.
+Le dodici tribù d'Israele
+Israele nell'Antico Testamento
+Il mondo del Nuovo Testamento
+Israele nel Nuovo Testamento
+I viaggi dell'apostolo Paolo
+Il tempio di Gerusalemme
+Rotolo antico</translation>
+    </message>
+    <message id="pctWin.kNoPct">
+        <source>The file selected cannot be shown.</source>
+        <translation>Il file selezionato non può essere mostrato.</translation>
+    </message>
+    <message id="pctWin.kCopyWrong">
+        <source>The selected file was not added to the list (a file of that name may already be there).</source>
+        <translation>Il file selezionato non è stato aggiunto all'elenco (forse c'è già un file con quel nome).</translation>
+    </message>
+    <message id="pctWin.kNoDelete">
+        <source>The picture could not be deleted.</source>
+        <translation>Non è stato possibile eliminare l'immagine.</translation>
+    </message>
+    <message id="monthsWin.kMonthsExpl">
+        <source>In Old Testament times months usually did not have a proper name. They were counted as the first, second, third month of the year, and so on. Before the Babylonian exile only four months bear a name:
+1. Aviv [ear of grain] -- 30 days: March-April (Ex 13:4; 23:15; 34:18; Dt 16:1)
+2. Ziv [splendour] -- 29 days: April-May (1 K 6:1; 6:37)
+7. Ethanim [ever-flowing streams] -- 30 days: September-October (1 K 8:2)
+8. Bul [rain, or harvest] -- 29 days: October-November (1 K 6:38)
+
+From the Babylonian exile (605 BC) the Jews took over the month names of Babylon and of the Middle East, and some of them occur in the Bible:
+1. Aviv became Nisan -- 30 days: March-April (Ne 2:1; Est 3:7)
+2. Ziv became Iyar -- 29 days: April-May
+3. Sivan -- 30 days: May-June (Est 8:9)
+4. Tammuz -- 29 days: June-July
+5. Ab -- 30 days: July-August
+6. Elul -- 29 days: August-September (Ne 6:15)
+7. Ethanim became Tishri -- 30 days: September-October
+8. Bul became Heshvan -- 29 or 30 days: October-November
+9. Kislev -- 29 or 30 days: November-December (Ne 1:1; Zc 7:1; 1 M 4:52)
+10. Tevet -- 29 days: December-January (Est 2:16)
+11. Shevat -- 30 days: January-February (Zc 1:7)
+12. Adar -- 29 or 30 days: February-March (Ezr 6:15; Est 3:7; 9:1)
+
+The months followed the moon: the first month began with the new moon after the spring equinox, in March or April, and ended with the next one, in April or May. Twelve such months are about eleven days shorter than the solar year, so in some years (leap years) a second Adar was added.
+
+The days of the week had no names either: they were counted as the first, second, third day, and so on; only the seventh day had a name, the Sabbath, the day of rest (Gn 2:2-3; Ex 20:8-11).
+The Romans named the first day after the sun (Sunday); the Christians called it the Lord's day, the day of the resurrection (Mt 28:1; Ac 20:7; Rv 1:10).</source>
+        <translation>Al tempo dell'Antico Testamento i mesi di solito non avevano un nome proprio. Si contavano come primo, secondo, terzo mese dell'anno e così via. Prima dell'esilio babilonese solo quattro mesi hanno un nome:
+1. Aviv [spiga] -- 30 giorni: marzo-aprile (Es 13:4; 23:15; 34:18; Dt 16:1)
+2. Ziv [splendore] -- 29 giorni: aprile-maggio (1 Re 6:1; 6:37)
+7. Etanim [torrenti perenni] -- 30 giorni: settembre-ottobre (1 Re 8:2)
+8. Bul [pioggia, o raccolto] -- 29 giorni: ottobre-novembre (1 Re 6:38)
+
+Dall'esilio babilonese (605 a.C.) gli Ebrei adottarono i nomi dei mesi di Babilonia e del Medio Oriente, e alcuni compaiono nella Bibbia:
+1. Aviv diventò Nisan -- 30 giorni: marzo-aprile (Ne 2:1; Est 3:7)
+2. Ziv diventò Iyar -- 29 giorni: aprile-maggio
+3. Sivan -- 30 giorni: maggio-giugno (Est 8:9)
+4. Tammuz -- 29 giorni: giugno-luglio
+5. Ab -- 30 giorni: luglio-agosto
+6. Elul -- 29 giorni: agosto-settembre (Ne 6:15)
+7. Etanim diventò Tishri -- 30 giorni: settembre-ottobre
+8. Bul diventò Cheshvan -- 29 o 30 giorni: ottobre-novembre
+9. Kislev -- 29 o 30 giorni: novembre-dicembre (Ne 1:1; Zc 7:1; 1 Mac 4:52)
+10. Tevet -- 29 giorni: dicembre-gennaio (Est 2:16)
+11. Shevat -- 30 giorni: gennaio-febbraio (Zc 1:7)
+12. Adar -- 29 o 30 giorni: febbraio-marzo (Esd 6:15; Est 3:7; 9:1)
+
+I mesi seguivano la luna: il primo mese cominciava con la luna nuova dopo l'equinozio di primavera, in marzo o aprile, e finiva con la successiva, in aprile o maggio. Dodici di questi mesi sono circa undici giorni più corti dell'anno solare, perciò in alcuni anni (anni embolismici) si aggiungeva un secondo Adar.
+
+Anche i giorni della settimana non avevano nome: si contavano come primo, secondo, terzo giorno e così via; solo il settimo giorno aveva un nome, il Sabato, il giorno del riposo (Gn 2:2-3; Es 20:8-11).
+I Romani diedero al primo giorno il nome del sole (Sunday in inglese); i cristiani lo chiamarono giorno del Signore, il giorno della risurrezione (Mt 28:1; At 20:7; Ap 1:10).</translation>
+    </message>
+    <message id="hebrewWin.kProlegomena">
+        <source>The Bangla text bundled with this copy of the program is a sample made for testing: the translation itself is not distributed with it.
+
+The ancient texts shown in the notes and under the verses come from texts that are free to share:
+• the Hebrew Old Testament, pointed and unpointed, from the Open Scriptures Hebrew Bible (Westminster Leningrad Codex, public domain);
+• the Greek New Testament from the SBL Greek New Testament (Society of Biblical Literature and Logos Bible Software, 2010, licensed CC BY 4.0);
+both as Debian's package bibledit-data carries them. The Septuagint, the Vulgate, the targums, the Peshitta and the Greek additions are short samples of a few verses each.
+
+The list on the right is a sample of important Hebrew and Greek words, with their transliteration in Bangla script and a common Bangla rendering. Hebrew has two words for God, El and Eloah/Elohim: the list renders the first as "ঈশ্বর" and the second as "পরমেশ্বর". Where the Bangla column holds two words, the second is used where the first would not fit the context: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</source>
+        <translation>Il testo bengalese fornito con questa copia del programma è un campione fatto per le prove: la traduzione stessa non è distribuita con esso.
+
+I testi antichi mostrati nelle note e sotto i versetti vengono da testi che si possono diffondere liberamente:
+• l'Antico Testamento ebraico, vocalizzato e non vocalizzato, dalla Open Scriptures Hebrew Bible (Codice di Leningrado di Westminster, pubblico dominio);
+• il Nuovo Testamento greco dal SBL Greek New Testament (Society of Biblical Literature e Logos Bible Software, 2010, licenza CC BY 4.0);
+entrambi come li porta il pacchetto Debian bibledit-data. La Settanta, la Vulgata, i targum, la Peshitta e le aggiunte greche sono brevi campioni di pochi versetti ciascuno.
+
+L'elenco a destra è un campione di parole ebraiche e greche importanti, con la traslitterazione in caratteri bengalesi e una resa bengalese comune. L'ebraico ha due parole per Dio, El ed Eloah/Elohim: l'elenco rende la prima con "ঈশ্বর" e la seconda con "পরমেশ্বর". Dove la colonna bengalese ha due parole, la seconda si usa dove la prima non si adatterebbe al contesto: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,12 @@
 #include "windows/preferences/prefswin.h"
 #include "windowkit/windowrequests.h"
 #include "windows/updates/updates.h"
+#include "windows/about/aboutdialog.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/keywords/hebrewwin.h"
+#include "windows/maps/pctwin.h"
+#include "windows/months/monthswin.h"
+#include "windows/zoom/zoomerwin.h"
 
 namespace {
 
@@ -13,6 +19,12 @@ void registerWindows()
 {
     Updates::registerWindow();
     prefsWin::serve();
+    zoomerWin::serve();
+    aboutDialog::serve();
+    abbrevWin::serve();
+    monthsWin::serve();
+    hebrewWin::serve();
+    pctWin::serve();
 }
 
 } // namespace

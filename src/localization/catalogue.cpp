@@ -16,6 +16,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_versions.inc"
 #include "texts_updates.inc"
 #include "texts_prefs.inc"
+#include "texts_utility.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -20,6 +20,7 @@
 #include "texts_versions.inc"
 #include "texts_updates.inc"
 #include "texts_prefs.inc"
+#include "texts_utility.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

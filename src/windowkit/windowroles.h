@@ -56,6 +56,9 @@ class EntryEditorWindow : public WindowRole<EntryEditorWindow>
 public:
     // Colours its entry text again for the appearance now in effect.
     virtual void resetClr() {}
+    // Puts a book's name or abbreviation in place of the selection of the
+    // entry being written; false, with nothing put in, while no entry is chosen.
+    virtual bool insertText(const QString &) { return false; }
 };
 
 // The concordance's output window: while it is open the main window keeps its

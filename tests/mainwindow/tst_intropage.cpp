@@ -145,7 +145,7 @@ class TestIntroPage : public QObject
     Q_OBJECT
 
     // The zoom buttons show the page's own state while a zoom window serves them.
-    FakeZoomWindow zoomWindow;
+    ZoomWindowServed zoomWindow;
     QString genesisTag;
 
 private Q_SLOTS:

@@ -131,7 +131,7 @@ class TestReadingPage : public QObject
     Q_OBJECT
 
     // The zoom buttons show the page's own state while a zoom window serves them.
-    FakeZoomWindow zoomWindow;
+    ZoomWindowServed zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()
@@ -443,6 +443,9 @@ private Q_SLOTS:
         zoomWindow.zoomed.clear();
         Q_EMIT p.Canvas24->mouseUp(5, 5);
         QCOMPARE(zoomWindow.zoomed, QList<QTextEdit *>{p.bibleFld});
+        QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::exists() && zoomerWin::instance().isVisible(), zoomerWin::showDelayMs + 2000);
+        QCOMPARE(zoomerWin::instance().TextArea1->toPlainText(), p.bibleFld->toPlainText());
+        zoomerWin::instance().close();
         const auto serveAgain = qScopeGuard([this] { zoomWindow.serve(); });
         zoomWindow.withdraw();
         QVERIFY(!p.Canvas24->isEnabled());

@@ -139,7 +139,7 @@ class tst_SynopsisPage : public QObject
     Q_OBJECT
 
     // The zoom buttons show the page's own state while a zoom window serves them.
-    FakeZoomWindow zoomWindow;
+    ZoomWindowServed zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()

@@ -119,7 +119,7 @@ class TestTopicsCompare : public QObject
     Q_OBJECT
 
     // The zoom buttons show the page's own state while a zoom window serves them.
-    FakeZoomWindow zoomWindow;
+    ZoomWindowServed zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()

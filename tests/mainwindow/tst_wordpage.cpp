@@ -163,7 +163,7 @@ class TestWordPage : public QObject
     Q_OBJECT
 
     // The zoom buttons show the page's own state while a zoom window serves them.
-    FakeZoomWindow zoomWindow;
+    ZoomWindowServed zoomWindow;
 
 private Q_SLOTS:
     void initTestCase()

@@ -1,27 +1,35 @@
 #pragma once
 
 #include "windowkit/windowrequests.h"
+#include "windows/zoom/zoomerwin.h"
 
 #include <QList>
 
 class QTextEdit;
 
-// A stand-in zoom window that keeps the areas it was asked to show. The
-// pages' zoom buttons follow the pages' own state only while a zoom window
-// serves them, so the tests of that state keep one; a test of the controls
-// without one withdraws it for a while.
-class FakeZoomWindow
+// The program's zoom window, served as the program serves it, keeping the
+// areas it was asked to show. The pages' zoom buttons follow the pages' own
+// state only while a zoom window serves them, so the tests of that state keep
+// one; a test of the controls without one withdraws it for a while.
+class ZoomWindowServed
 {
 public:
-    FakeZoomWindow() { serve(); }
-    ~FakeZoomWindow() { withdraw(); }
-    FakeZoomWindow(const FakeZoomWindow &) = delete;
-    FakeZoomWindow &operator=(const FakeZoomWindow &) = delete;
+    ZoomWindowServed() { serve(); }
+    ~ZoomWindowServed()
+    {
+        withdraw();
+        zoomerWin::closeIfOpen();
+    }
+    ZoomWindowServed(const ZoomWindowServed &) = delete;
+    ZoomWindowServed &operator=(const ZoomWindowServed &) = delete;
 
     void serve()
     {
         withdraw();
-        WindowRequests::serve<WindowRequest::Zoom>([this](QTextEdit *area) { zoomed << area; });
+        WindowRequests::serve<WindowRequest::Zoom>([this](QTextEdit *area) {
+            zoomed << area;
+            zoomerWin::showZoomer(area);
+        });
     }
     static void withdraw() { WindowRequests::withdraw(WindowRequest::Zoom); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/references/grouplabel.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -13,7 +15,7 @@ inline QString morphologyDictionaryBase = QStringLiteral("https://www.perseus.tu
 inline QString interlinearBase = QStringLiteral("https://biblehub.com/");
 
 // A reference group as a short caption: "যোহন ৩:১৬; ১ যোহন ৪:৯,১০".
-QString groupLabel(const QString &group);
+using References::groupLabel;
 
 enum class Script { Greek, Latin };
 // Whether text is a word of the script: every letter in it is of that

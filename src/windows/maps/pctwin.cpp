@@ -1,0 +1,343 @@
+#include "pctwin.h"
+
+#include "picturefit.h"
+
+#include "controls/fieldbuttons.h"
+#include "fileio/saferead.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "pagekit/listbox.h"
+#include "pagekit/mappictures.h"
+#include "refwindows/refswindows.h"
+#include "settings/folders.h"
+#include "settings/settings.h"
+#include "shell/windowhelpers.h"
+#include "typefaces/families.h"
+#include "windowkit/screens.h"
+#include "windowkit/windowrequests.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace {
+
+// A user's picture larger than this is not read.
+constexpr qint64 maxPictureBytes = 200 * 1024 * 1024;
+
+QString pictureLanguage()
+{
+    return Titbits::interfaceLanguage();
+}
+
+QImage builtIn(int row)
+{
+    static QHash<int, QImage> drawn;
+    const auto found = drawn.constFind(row);
+    if (found != drawn.constEnd())
+        return *found;
+    const QString file = PictureFit::builtInFiles().value(row);
+    QImage picture;
+    if (row <= 4) {
+        picture = MapPictures::picture(file);
+    } else {
+        QSvgRenderer renderer(QStringLiteral(":/pictures/") + file + QStringLiteral(".svg"));
+        if (renderer.isValid()) {
+            picture = QImage(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter);
+        }
+    }
+    drawn.insert(row, picture);
+    return picture;
+}
+
+// A file of the user's folder as a picture: only a regular file is read, so
+// a pipe or a device there cannot hang the list.
+QImage userPicture(const QString &path)
+{
+    const FileIO::ReadResult read = FileIO::readRegularFile(path, maxPictureBytes);
+    if (!read.ok())
+        return QImage();
+    return QImage::fromData(read.data);
+}
+
+QStringList pictureFilters()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return patterns;
+}
+
+} // namespace
+
+pctWin::pctWin()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("pctWin"));
+    resize(786, 484);
+    const bool bangla = Titbits::banglaInUse();
+
+    Listbox1 = new ListBox(this);
+    Listbox1->setObjectName(QStringLiteral("Listbox1"));
+    Listbox1->setColumnCount(1);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setAccessibleName(txt::Titbits::kPict(pictureLanguage()).remove(QLatin1Char('&')));
+    if (bangla) {
+        QFont font(Titbits::banglaFamily());
+        font.setPixelSize(17); // in rows 22 pixels high
+        Listbox1->setFont(font);
+        Listbox1->setDefaultRowHeight(22);
+    }
+    Listbox1->CellBackgroundPaint = [](QPainter &g, int, int, const QRect &cell) {
+        if (Titbits::darkAppearance())
+            g.fillRect(cell, QColor(0x24292F));
+        return false;
+    };
+    connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &pctWin::Listbox1_Change);
+
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Canvas3 = new QWidget(this);
+    Canvas3->setAutoFillBackground(true);
+    QPalette black = Canvas3->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Canvas3->setPalette(black);
+
+    pctAdd = new addCanvas(this);
+    pctAdd->isPlus = true;
+    pctRemove = new addCanvas(this);
+    pctRemove->setEnabled(false);
+    // A release on the button's edge counts as outside.
+    connect(pctAdd, &CanvasButton::mouseUp, this, [this](int x, int y) {
+        if (x > 0 && x < pctAdd->width() && y > 0 && y < pctAdd->height())
+            pctAdd_MouseUp();
+    });
+    connect(pctRemove, &CanvasButton::mouseUp, this, [this](int x, int y) {
+        if (x > 0 && x < pctRemove->width() && y > 0 && y < pctRemove->height())
+            pctRemove_MouseUp();
+    });
+    QString title = txt::Titbits::kPict(pictureLanguage());
+    title.replace(title.indexOf(QLatin1String("&&")), 2, QStringLiteral("&"));
+    setWindowTitle(title);
+}
+
+void pctWin::serve()
+{
+    WindowRequests::serve<WindowRequest::Maps>(&pctWin::open);
+}
+
+void pctWin::open(const QString &mapName)
+{
+    const bool fromMenu = mapName.isEmpty();
+    const bool existed = exists();
+    pctWin &window = instance();
+    if (!existed)
+        window.Event_Open(fromMenu);
+    if (!fromMenu)
+        window.AddCustom(std::max(PictureFit::mapRow(mapName), 0));
+    Titbits::bringForward(&window);
+}
+
+QString pctWin::userFolder()
+{
+    const QString folder = Folders::dataFolder() + QStringLiteral("/userPct");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void pctWin::Event_Open(bool fromMenu)
+{
+    Settings::set<PrefsField::pictLeft>(8);
+    move(8, Titbits::pictTop);
+    if (fromMenu) {
+        AddCustom(0);
+        Listbox1->setFocus();
+    }
+    Titbits::resetBounds(this);
+    utmostTop = pos().y();
+}
+
+void pctWin::AddCustom(int row)
+{
+    deleting = true;
+    Listbox1->clear();
+    const QStringList labels = txt::pctWin::kPicts(pictureLanguage()).split(QLatin1Char('\n'));
+    for (int i = 0; i < 8; ++i)
+        Listbox1->AddRow(labels.value(i));
+    const QDir folder(userFolder());
+    // Unsorted, as the folder lists them; hidden files, folders and anything
+    // but a regular file that reads as a picture are passed over.
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isHidden() || !entry.isFile() || userPicture(entry.filePath()).isNull())
+            continue;
+        QTreeWidgetItem *item = Listbox1->AddRow(PictureFit::userLabel(entry.fileName()));
+        item->setData(0, Qt::UserRole, entry.filePath());
+    }
+    deleting = false;
+    selectRow(row);
+}
+
+void pctWin::selectRow(int row)
+{
+    QTreeWidgetItem *item = Listbox1->topLevelItem(std::clamp(row, 0, Listbox1->topLevelItemCount() - 1));
+    // Qt says nothing when the row was selected already; the picture is shown all the same.
+    if (item->isSelected())
+        Listbox1_Change();
+    else
+        Listbox1->setCurrentItem(item);
+}
+
+QImage pctWin::pictureOf(int row) const
+{
+    if (row < 0)
+        return QImage();
+    if (row < 8)
+        return builtIn(row);
+    const QTreeWidgetItem *item = Listbox1->topLevelItem(row);
+    return item ? userPicture(item->data(0, Qt::UserRole).toString()) : QImage();
+}
+
+void pctWin::Listbox1_Change()
+{
+    if (deleting || Listbox1->topLevelItemCount() == 0)
+        return;
+    const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = Listbox1->indexOfTopLevelItem(selected.first());
+    pctRemove->setEnabled(row > 7);
+    const QImage picture = pictureOf(row);
+    if (picture.isNull()) {
+        // Once: when row 0 itself cannot be shown, the picture area stays empty.
+        if (showingFallback || row == 0) {
+            Canvas1->clear();
+            return;
+        }
+        message(txt::pctWin::kNoPct(Titbits::banglaInterface ? QStringLiteral("bn") : QString()));
+        showingFallback = true;
+        selectRow(0);
+        showingFallback = false;
+        return;
+    }
+    showPicture(picture);
+}
+
+void pctWin::showPicture(const QImage &given)
+{
+    const QImage picture = given.hasAlphaChannel() ? given : given.convertToFormat(QImage::Format_ARGB32);
+    const PictureFit::Fit fit = PictureFit::fit(picture.size(), Titbits::availableArea().size());
+    newW = fit.windowWidth;
+    newH = fit.windowHeight;
+    const QImage shown = fit.scaled ? picture.scaled(fit.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    : picture;
+    Canvas1->setPixmap(QPixmap::fromImage(shown));
+    Canvas1->setGeometry(PictureFit::listWidth, fit.pictureTop, fit.picture.width(), fit.picture.height());
+    Canvas3->setGeometry(PictureFit::listWidth, 0, 1, newH);
+    Listbox1->setGeometry(0, -1, PictureFit::listWidth, newH - 17);
+    pctAdd->setGeometry(7, newH - 18, 11, 11);
+    pctRemove->setGeometry(28, newH - 18, 11, 11);
+    setMinimumSize(0, 0);
+    setMaximumSize(32000, 32000);
+    setFixedSize(newW, newH);
+    move(8, utmostTop);
+}
+
+bool pctWin::addPicture(const QString &path)
+{
+    const QString target = QDir(userFolder()).filePath(QFileInfo(path).fileName());
+    if (QFileInfo::exists(target) || !QFile::copy(path, target)) {
+        message(txt::pctWin::kCopyWrong());
+        return false;
+    }
+    AddCustom(0);
+    return true;
+}
+
+void pctWin::pctAdd_MouseUp()
+{
+    userFolder();
+    const QString path = chooseFile ? chooseFile(this)
+                                    : QFileDialog::getOpenFileName(this, windowTitle(), QDir::homePath(),
+                                                                   pictureFilters().join(QLatin1Char(' ')));
+    if (!path.isEmpty())
+        addPicture(path);
+}
+
+void pctWin::pctRemove_MouseUp()
+{
+    const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
+    if (!selected.isEmpty())
+        deleteItem(Listbox1->indexOfTopLevelItem(selected.first()));
+}
+
+void pctWin::deleteItem(int row)
+{
+    QTreeWidgetItem *item = Listbox1->topLevelItem(row);
+    if (row < 8 || !item)
+        return;
+    bool confirmed = false;
+    if (confirmDelete) {
+        confirmed = confirmDelete(this);
+    } else {
+        const QString lang = pictureLanguage();
+        QMessageBox box(QMessageBox::Warning, windowTitle(), txt::Titbits::kDeleteMsg(lang), QMessageBox::NoButton, this);
+        box.setWindowModality(Qt::WindowModal);
+        box.setInformativeText(txt::Titbits::kDeleteExpl(lang));
+        QPushButton *yes = box.addButton(txt::Titbits::kDeleteStr(lang), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        if (Titbits::banglaInUse())
+            cancel->setText(QStringLiteral("বাতিল"));
+        box.exec();
+        confirmed = box.clickedButton() == yes;
+    }
+    if (!confirmed)
+        return;
+    const QString path = item->data(0, Qt::UserRole).toString();
+    if (!QFileInfo::exists(path))
+        return;
+    if (!QFile::remove(path)) {
+        message(txt::pctWin::kNoDelete(pictureLanguage()));
+        return;
+    }
+    deleting = true;
+    delete Listbox1->takeTopLevelItem(row);
+    deleting = false;
+    selectRow(row - 1);
+}
+
+void pctWin::message(const QString &text)
+{
+    if (tell) {
+        tell(this, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+void pctWin::closeEvent(QCloseEvent *event)
+{
+    Settings::set<PrefsField::pictTop>(pos().y());
+    Settings::set<PrefsField::pictLeft>(pos().x());
+    event->accept();
+}

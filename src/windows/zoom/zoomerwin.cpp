@@ -1,0 +1,186 @@
+#include "zoomerwin.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "pagekit/textmarks.h"
+#include "refwindows/referencelinks.h"
+#include "scripture/references/grouplabel.h"
+#include "scripture/store/scripturestore.h"
+#include "settings/settings.h"
+#include "shell/placement.h"
+#include "shell/windowhelpers.h"
+#include "typefaces/families.h"
+#include "windowkit/windowrequests.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int zoomPointSize = 36;
+
+// Size and weight for the whole text; the Bangla family for all but the
+// ancient-version lines, whose Hebrew or Greek keeps its own face.
+void enlarge(QTextDocument *document)
+{
+    QTextCharFormat sized;
+    sized.setFontPointSize(zoomPointSize);
+    sized.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(sized);
+
+    QTextCharFormat bangla;
+    bangla.setFontFamilies(QStringList{Titbits::banglaFamily()});
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || TextMarks::isAncientVersion(fragment.charFormat()))
+                continue;
+            QTextCursor run(document);
+            run.setPosition(fragment.position());
+            run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            run.mergeCharFormat(bangla);
+        }
+    }
+}
+
+} // namespace
+
+zoomerWin::zoomerWin()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMaximizeButtonHint)
+{
+    setObjectName(QStringLiteral("zoomerWin"));
+    setWindowTitle(txt::zoomerWin::kZoomWn());
+    setMinimumSize(300, 250);
+    resize(600, 400);
+
+    TextArea1 = new QTextEdit(this);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setReadOnly(true);
+    TextArea1->setTabChangesFocus(true);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextArea1->setAccessibleName(txt::zoomerWin::kZoomWn());
+    ReferenceLinks::install(TextArea1, ScriptureStore::instance());
+    // The window's own menu: copy, and the reference groups of its text.
+    QObject::disconnect(TextArea1, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    connect(TextArea1, &QWidget::customContextMenuRequested, this, &zoomerWin::TextArea1_ContextMenu);
+
+    const bool bangla = Titbits::banglaInUse();
+    PushButton1 = new QPushButton(txt::Titbits::kClose(Titbits::interfaceLanguage()), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setAccessibleName(PushButton1->text());
+    if (bangla) {
+        QFont font(Titbits::banglaFamily());
+        font.setPointSize(15);
+        font.setBold(true);
+        PushButton1->setFont(font);
+    }
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void zoomerWin::serve()
+{
+    WindowRequests::serve<WindowRequest::Zoom>(&zoomerWin::showZoomer);
+}
+
+void zoomerWin::showZoomer(QTextEdit *source)
+{
+    if (!source || source->document()->isEmpty())
+        return;
+    zoomerWin &window = instance();
+    window.putText(*source);
+    QTimer::singleShot(showDelayMs, &window, [&window] {
+        window.showFullScreen();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+void zoomerWin::putText(const QTextEdit &source)
+{
+    // A fresh copy each time: a second zoom shows only its own text.
+    QTextDocument *copy = source.document()->clone(TextArea1);
+    QFont font(Titbits::banglaFamily());
+    font.setPointSize(zoomPointSize);
+    font.setBold(Titbits::textBold);
+    copy->setDefaultFont(font);
+    enlarge(copy);
+    TextArea1->setDocument(copy);
+    TextArea1->setFont(font);
+    Titbits::createRefs(TextArea1);
+    QTextCursor caret(copy);
+    caret.setPosition(0);
+    TextArea1->setTextCursor(caret);
+    TextArea1->verticalScrollBar()->setValue(0);
+}
+
+void zoomerWin::showEvent(QShowEvent *event)
+{
+    setWindowTitle(Titbits::returnWinSheetTitle());
+    QWidget::showEvent(event);
+}
+
+void zoomerWin::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    TextArea1->setGeometry(0, 0, width(), height() - 30);
+    PushButton1->setGeometry(width() - 94, height() - 28, 90, 26);
+}
+
+// Esc closes the window, as the Close button does.
+void zoomerWin::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void zoomerWin::closeEvent(QCloseEvent *event)
+{
+    Titbits::closeRefsWin();
+    event->accept();
+}
+
+void zoomerWin::TextArea1_ContextMenu(const QPoint &position)
+{
+    if (QApplication::keyboardModifiers() & Qt::AltModifier)
+        return;
+    const QString lang = Titbits::interfaceLanguage();
+    QMenu menu(this);
+    const QString selected = TextArea1->textCursor().selection().toPlainText();
+    if (!selected.isEmpty()) {
+        connect(menu.addAction(txt::Titbits::kCopy(lang)), &QAction::triggered, this,
+                [selected] { QApplication::clipboard()->setText(selected); });
+    }
+    const QStringList groups = Titbits::groupsOf(TextArea1);
+    if (!TextArea1->document()->isEmpty() && !groups.isEmpty()) {
+        menu.addSeparator();
+        QMenu *sub = menu.addMenu(txt::Titbits::kOpenRefs(lang));
+        for (const QString &group : groups) {
+            connect(sub->addAction(References::groupLabel(group)), &QAction::triggered, this, [this, group] {
+                QTextCursor cursor = TextArea1->textCursor();
+                cursor.clearSelection();
+                TextArea1->setTextCursor(cursor);
+                Titbits::bringUpGroupRef(group, this, TextArea1);
+            });
+        }
+    }
+    if (!menu.isEmpty())
+        menu.exec(TextArea1->viewport()->mapToGlobal(position));
+}
