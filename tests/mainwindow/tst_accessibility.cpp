@@ -136,6 +136,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bangla");
         QTest::newRow("English") << false;
         QTest::newRow("Bangla") << true;
+        QTest::newRow("English again") << false;
     }
 
     void everyControlNamed()
