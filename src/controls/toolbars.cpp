@@ -2,7 +2,9 @@
 
 #include "localization/catalogue.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QToolButton>
 #include <QWidgetAction>
 
 namespace {
@@ -32,6 +34,61 @@ QString untitled()
     return QStringLiteral("Untitled");
 }
 
+// A button of these toolbars as a screen reader finds it. Qt's own toggle of
+// a tool button checks the button and its action without triggering the
+// action, so the owner never hears of it and two buttons stay pressed: here
+// both of the button's actions are a click.
+class ToolbarButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit ToolbarButtonInterface(QToolButton *button)
+        : QAccessibleWidget(button, QAccessible::PushButton)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(QLatin1Char('&'));
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return {};
+        return {button()->isCheckable() ? toggleAction() : pressAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (button()->isEnabled() && (action == toggleAction() || action == pressAction()))
+            button()->click();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+};
+
+QAccessibleInterface *toolbarButtonFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QToolButton") || !object || !qobject_cast<DesignerToolbar *>(object->parent()))
+        return nullptr;
+    return new ToolbarButtonInterface(static_cast<QToolButton *>(object));
+}
+
 } // namespace
 
 DesignerToolbar::DesignerToolbar(QWidget *parent)
@@ -41,6 +98,11 @@ DesignerToolbar::DesignerToolbar(QWidget *parent)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(this, &QToolBar::actionTriggered, this, &DesignerToolbar::Action);
+    static const bool screenReadersClick = [] {
+        QAccessible::installFactory(toolbarButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(screenReadersClick);
 }
 
 DesignerToolbar::ButtonStyle DesignerToolbar::styleOf(const QAction *item)

@@ -10,6 +10,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/booklistbox.h"
+#include "pagekit/designpage.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "settings/settings.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -274,6 +276,11 @@ void mainWin::SetLanguage()
     for (CanvasButton *button : findChildren<CanvasButton *>())
         button->refreshTexts();
     SetLabels();
+    // Last, from the captions as they now read.
+    for (int page = 0; page < PagePanel1->count(); ++page) {
+        if (auto *designPage = qobject_cast<DesignPage *>(PagePanel1->widget(page)))
+            designPage->applyScreenReaderNames();
+    }
 }
 
 void mainWin::SetMenusLanguage(bool restoring)

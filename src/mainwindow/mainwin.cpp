@@ -177,6 +177,11 @@ void mainWin::ReadPrefs()
     if (file.state != PrefsFileResult::Read)
         WritePrefs();
     Titbits::resetBounds(this);
+    // Hidden still: the window opens maximised over these normal bounds, and
+    // un-maximising it gives them back.
+    m_normalBounds = {geometry()};
+    if (state.mainWinMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
     // The language rules of start-up (English forced, Bangla system) are applied
     // with the module settings.
     MenuBar1::instance().loadMenuNames(Titbits::prefsCaption);
@@ -209,7 +214,10 @@ void mainWin::keepAndTellDamagedPrefs(const QString &path, const QString &why)
 bool mainWin::WritePrefs()
 {
     // The window's own values are read from it now; the rest are in force.
-    const QRect bounds = geometry();
+    // Qt keeps the maximised state under the minimised one.
+    const bool maximised = windowState().testFlag(Qt::WindowMaximized);
+    const QRect bounds = normalBounds();
+    Settings::set<PrefsField::mainWinMaximized>(maximised);
     Settings::set<PrefsField::mainWinTop>(bounds.y());
     Settings::set<PrefsField::mainWinLeft>(bounds.x());
     Settings::set<PrefsField::mainWinWidth>(bounds.width());
@@ -276,8 +284,10 @@ void mainWin::TimerCloseRefr_Action()
         splash.close();
     }
     show();
-    // Room above the window for the page toolbar, or for the menu bar alone.
-    Titbits::keepOnScreenBelow(this, Toolbar11->isHidden() ? 52 : 116);
+    // Room above the window for the page toolbar, or for the menu bar alone;
+    // a maximised window has its room already, and keeps its normal bounds.
+    if (!isMaximized())
+        Titbits::keepOnScreenBelow(this, Toolbar11->isHidden() ? 52 : 116);
     Titbits::AnimateWindowWFS(this, 120000, 0);
     raise();
     activateWindow();
@@ -461,9 +471,54 @@ void mainWin::changeEvent(QEvent *event)
 {
     // Read from the window's state, not toggled per event: events can come
     // twice or not at all on some desktops.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         isMax = windowState().testFlag(Qt::WindowMaximized);
+        keepNormalBounds();
+    }
     QMainWindow::changeEvent(event);
+}
+
+void mainWin::moveEvent(QMoveEvent *event)
+{
+    keepNormalBounds();
+    QMainWindow::moveEvent(event);
+}
+
+void mainWin::resizeEvent(QResizeEvent *event)
+{
+    keepNormalBounds();
+    QMainWindow::resizeEvent(event);
+}
+
+void mainWin::keepNormalBounds()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    const QRect bounds = geometry();
+    if (!m_normalBounds.empty() && m_normalBounds.back() == bounds)
+        return;
+    m_normalBounds.push_back(bounds);
+    constexpr size_t kept = 8;
+    if (m_normalBounds.size() > kept)
+        m_normalBounds.erase(m_normalBounds.begin());
+}
+
+QRect mainWin::normalBounds() const
+{
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) || m_normalBounds.empty())
+        return geometry();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return m_normalBounds.back();
+    // The window can be resized and moved onto the screen's area a moment
+    // before it says that it is maximised: bounds that share the maximised
+    // size or place are those steps, not the user's.
+    const QRect maximised = geometry();
+    for (auto it = m_normalBounds.crbegin(); it != m_normalBounds.crend(); ++it) {
+        if (it->size() != maximised.size() && it->topLeft() != maximised.topLeft())
+            return *it;
+    }
+    return m_normalBounds.front();
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class App;
 class QAbstractButton;
@@ -253,6 +254,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend SharedWindow<mainWin>;
@@ -285,6 +288,13 @@ private:
     void showMessage(const QString &message, const QString &explanation);
 
     MenuBindings m_bindings;
+
+    // The bounds of the window while neither maximised nor minimised, the
+    // latest last: what the record keeps, as a maximised window reports the
+    // screen's bounds (and so does its normalGeometry on some platforms).
+    void keepNormalBounds();
+    QRect normalBounds() const;
+    std::vector<QRect> m_normalBounds;
 
     // Ties the pane layout to resizes, page changes and the apparatus panes,
     // binds the Font menu and follows the appearance (panelayout.cpp).

@@ -50,6 +50,11 @@ void DesignPage::applyDesignCaptions() const
     applyCaptions(m_captions, Titbits::interfaceLanguage());
 }
 
+void DesignPage::applyScreenReaderNames()
+{
+    m_names.apply(this, Titbits::interfaceLanguage());
+}
+
 void DesignPage::onMouseDown(QWidget *control, std::function<bool(int, int)> handler)
 {
     EventHook::on(eventTarget(control), QEvent::MouseButtonPress, [handler](QEvent *event) {

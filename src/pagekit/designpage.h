@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagekit/designrows.h"
+#include "pagekit/screenreadernames.h"
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
     // The captions and help tags that the page's design takes from localized
     // constants, again in the interface language.
     void applyDesignCaptions() const;
+    // The names a screen reader gives the page's controls, again in the
+    // interface language; called once the page's texts are all in place.
+    void applyScreenReaderNames();
 
 protected:
     DesignPage(mainWin &win, int pageIndex, QWidget *parent);
@@ -41,6 +45,15 @@ protected:
     static void onKeyDown(QWidget *control, std::function<bool(QKeyEvent *key)> handler);
     static void onMouseEnter(QWidget *control, std::function<void()> handler);
     static void onMouseExit(QWidget *control, std::function<void()> handler);
+
+    // A control without a caption of its own (a list, a text area, a field,
+    // a pop-up) is named for screen readers after the labels the user sees
+    // beside or above it, or after a caption constant where it has none.
+    void nameAfter(QWidget *control, std::initializer_list<const QLabel *> captions)
+    {
+        m_names.add(control, captions);
+    }
+    void nameAfter(QWidget *control, const LocalizedConstant &caption) { m_names.add(control, caption); }
 
     // The keyboard order of the page's tab stops, first to last.
     static void setTabChain(std::initializer_list<QWidget *> chain);
@@ -70,5 +83,6 @@ private:
     mainWin &m_win;
     int m_pageIndex;
     std::vector<LocalizedCaption> m_captions;
+    ScreenReaderNames m_names;
     AnchorLayout *m_anchors;
 };

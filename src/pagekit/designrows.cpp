@@ -1,5 +1,6 @@
 #include "designrows.h"
 
+#include "controls/accessiblecombo.h"
 #include "controls/overlayscrollbars.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
@@ -106,6 +107,8 @@ void setUpTextArea(QTextEdit *area)
 
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
 {
+    // The pop-ups of the rows answer screen readers with their captions.
+    AccessibleCombo::install();
     std::vector<LocalizedCaption> localized;
     std::vector<QWidget *> made;
     made.reserve(rows.size());

@@ -149,6 +149,21 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
     return command;
 }
 
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    // A row chosen without the mouse or the keys (by a screen reader, or by
+    // code) becomes the current row, as a click makes it: the pages read the
+    // chosen row as the current one. Runs before itemSelectionChanged is
+    // heard, so that its handlers find the row current.
+    const QModelIndex current = currentIndex();
+    if (!selected.isEmpty() && (!current.isValid() || !selectionModel()->isSelected(current))) {
+        const QModelIndex chosen = selected.indexes().constFirst();
+        selectionModel()->setCurrentIndex(chosen.siblingAtColumn(current.isValid() ? current.column() : 0),
+                                          QItemSelectionModel::NoUpdate);
+    }
+    QTreeWidget::selectionChanged(selected, deselected);
+}
+
 void ListBox::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);

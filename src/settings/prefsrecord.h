@@ -172,7 +172,9 @@ inline constexpr std::array<PrefsColor, 5> colours{0x18DB25, 0xFF0C10, 0x321EEA,
     RESERVED(Int16, 1)                                                                                                \
     FIELD(hebrewUnpointed,        Flag,     Titbits,  false,                  any())                                  \
     FIELD(checkUpdatesAtLaunch,   Flag,     Titbits,  true,                   any())                                  \
-    RESERVED(Flag, 1)                                                                                                 \
+    /* The main window closed maximised: its bounds above are its normal ones. A byte */                              \
+    /* that older records hold as 0, so they open unmaximised as before. */                                           \
+    FIELD(mainWinMaximized,       Flag,     MainWin,  false,                  any())                                  \
     RESERVED(Int16, 1)                                                                                                \
     RESERVED(Flag, 2)                                                                                                 \
     RESERVED(Int16, 1)                                                                                                \

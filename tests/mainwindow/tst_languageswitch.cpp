@@ -210,12 +210,13 @@ private Q_SLOTS:
     }
 
     // Choosing the first row as a user would is heard once, also when that
-    // row is already the only one selected without being the current row.
+    // row is already the only one selected (a selected row becomes the
+    // current one, so Qt has no change left to announce).
     void selectFirstHeardOnce_data()
     {
         QTest::addColumn<bool>("preselected");
         QTest::newRow("nothing selected") << false;
-        QTest::newRow("first selected, not current") << true;
+        QTest::newRow("first already selected") << true;
     }
 
     void selectFirstHeardOnce()
@@ -226,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(list.topLevelItemCount() > 1);
         if (preselected)
             list.topLevelItem(0)->setSelected(true);
-        QCOMPARE(list.currentItem(), nullptr);
+        QCOMPARE(list.currentItem(), preselected ? list.topLevelItem(0) : nullptr);
         int heard = 0;
         const auto hear = [&heard] { ++heard; };
         QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &list, hear);

@@ -375,15 +375,20 @@ private Q_SLOTS:
         win.hideTips();
     }
 
-    // Last: it closes the window. Minimised from maximised, it is stored with
-    // the maximised bounds it will open with (Qt keeps the maximised state
-    // and bounds under the minimised one), and the database is closed.
+    // Last: it closes the window. Minimised from maximised, it is stored as
+    // maximised (Qt keeps the maximised state under the minimised one) with
+    // the normal bounds it had before, not the screen's, and the database is
+    // closed.
     void closeStoresTheMaximisedBounds()
     {
         mainWin &win = window();
+        win.showNormal();
+        QTRY_VERIFY(!win.isMax);
+        win.setGeometry(60, 130, 900, 600);
+        QTRY_COMPARE(win.geometry(), QRect(60, 130, 900, 600));
         win.showMaximized();
         QTRY_VERIFY(win.isMax);
-        const QRect maximised = win.geometry();
+        QTRY_VERIFY(win.geometry() != QRect(60, 130, 900, 600));
         win.showMinimized();
         QTRY_VERIFY(win.isMinimized());
         QVERIFY(win.isMax);
@@ -392,7 +397,8 @@ private Q_SLOTS:
         QCOMPARE(stored.state, PrefsFileResult::Read);
         QCOMPARE(QRect(stored.record.mainWinLeft, stored.record.mainWinTop, stored.record.mainWinWidth,
                        stored.record.mainWinHeight),
-                 maximised);
+                 QRect(60, 130, 900, 600));
+        QVERIFY(stored.record.mainWinMaximized);
         QVERIFY(!win.userDatabase.isOpen());
     }
 };

@@ -193,7 +193,7 @@ PrefsRecord distinctRecord(int bit)
     r.versionsHighlightHits = 127;
 
     for (bool *b : {&r.banglaInterface, &r.startWithEnglish, &r.startOnReferencePage,
-                    &r.hebrewUnpointed, &r.checkUpdatesAtLaunch, &r.sortByBookOrder,
+                    &r.hebrewUnpointed, &r.checkUpdatesAtLaunch, &r.mainWinMaximized, &r.sortByBookOrder,
                     &r.extraLang, &r.extraRefs, &r.extraNotes, &r.extraTheo, &r.AndOrBox,
                     &r.extraLangWord, &r.extraRefsWords, &r.extraNotesWord, &r.extraTheoWord,
                     &r.extraLangSyn, &r.extraLangSynAltern, &r.concOutput, &r.concRefBox,
@@ -277,6 +277,7 @@ PrefsRecord numberedRecord(int bit)
         r.pVersions[i] = flag(200 + i);
     r.hebrewUnpointed = flag(62);
     r.checkUpdatesAtLaunch = flag(63);
+    r.mainWinMaximized = flag(64);
     r.mColors = {0x000070, 0x000071, 0x000072, 0x000073, 0x000074};
     r.sortByBookOrder = flag(72);
     r.extraLang = flag(73);
@@ -336,7 +337,7 @@ const FieldAt formatLayout[] = {
     {107, 'w', 55}, {109, 'f', 56}, {110, 'w', 57}, {112, 'f', 58}, {113, 'f', 59},
     {114, 'f', 200}, {115, 'f', 201}, {116, 'f', 202}, {117, 'f', 203}, {118, 'f', 204},
     {119, 'f', 205}, {120, 'f', 206}, {121, 'f', 207}, {122, 'z', 2}, {124, 'f', 62},
-    {125, 'f', 63}, {126, 'z', 8},
+    {125, 'f', 63}, {126, 'f', 64}, {127, 'z', 7},
     // Five colour texts of 2 + 7 bytes, then the page options from 179.
     {179, 'f', 72}, {180, 'f', 73}, {181, 'f', 74}, {182, 'f', 75}, {183, 'f', 76},
     {184, 'w', 77}, {186, 'f', 78}, {187, 'f', 79}, {188, 'f', 80}, {189, 'f', 81},

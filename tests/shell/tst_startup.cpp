@@ -200,6 +200,47 @@ private Q_SLOTS:
         again.close();
     }
 
+    // Closed maximised, the window opens maximised the next time, over the
+    // normal bounds it had before: un-maximising it gives them back.
+    void closedMaximisedComesBackMaximised()
+    {
+        PrefsRecord record = firstRunPrefs(QRect(0, 0, 1600, 1000), 0);
+        record.mainWinLeft = 120;
+        record.mainWinTop = 160;
+        record.mainWinWidth = 900;
+        record.mainWinHeight = 600;
+        QVERIFY(writePrefsFile(prefsFilePath(), record));
+        QTRY_VERIFY(!mainWin::exists());
+        mainWin &window = mainWin::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && Titbits::appReady, 15000);
+        QVERIFY(!window.isMaximized());
+        const QRect normal(120, 160, 900, 600);
+        QCOMPARE(window.geometry(), normal);
+
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized() && window.geometry() != normal);
+        QVERIFY(window.close());
+        const PrefsFileResult saved = readPrefsFile(prefsFilePath());
+        QCOMPARE(saved.state, PrefsFileResult::Read);
+        QVERIFY(saved.record.mainWinMaximized);
+        QCOMPARE(QRect(saved.record.mainWinLeft, saved.record.mainWinTop, saved.record.mainWinWidth,
+                       saved.record.mainWinHeight),
+                 normal);
+
+        QTRY_VERIFY(!mainWin::exists());
+        applyPrefs(PrefsRecord{});
+        mainWin &again = mainWin::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible() && Titbits::appReady, 15000);
+        QVERIFY(again.isMaximized());
+        QVERIFY(again.isMax);
+        QVERIFY(again.geometry() != normal);
+        again.showNormal();
+        QTRY_COMPARE(again.geometry(), normal);
+        // Closed unmaximised, it is stored so.
+        QVERIFY(again.close());
+        QVERIFY(!readPrefsFile(prefsFilePath()).record.mainWinMaximized);
+    }
+
     void storedPlaceOffTheScreenComesBack()
     {
         // A place kept from a monitor that is gone, and a height no screen has.

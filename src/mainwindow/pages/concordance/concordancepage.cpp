@@ -136,6 +136,14 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     ProgressWheel1->setTextVisible(false);
     setTextColour(Label51, 0x454545);
     setTextColour(Label68, 0x464646);
+    nameAfter(BooksConcMenu, {Label61});
+    nameAfter(concTxtFld, txt::Titbits::kSearchByWord);
+    nameAfter(concBox, txt::Titbits::kConc);
+    nameAfter(concBeforeMenu, {Label48});
+    nameAfter(concAfterMenu, {Label49});
+    nameAfter(RefConcList, {Label29});
+    nameAfter(bibleConcFld, {Label30});
+    nameAfter(concConcFld, {Label31});
     setTabChain({BooksConcMenu, concBox, concRefBtn[0], concOutput, concRefBtn[1], filterConcMenu, concRefBox, concBeforeMenu, concAfterMenu, searchConcBtn, concTxtFld, concBtn, RefConcList, bibleConcFld, concConcFld});
     RefConcList->setSelectionRequired(true);
     concSliceTimer.setSingleShot(false);

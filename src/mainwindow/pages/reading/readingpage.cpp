@@ -109,6 +109,16 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     QPalette countColour = Label1->palette();
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label1->setPalette(countColour);
+    nameAfter(BooksBox, {Label59});
+    for (int n = 0; n < 2; ++n) {
+        const QLabel *side = n == 0 ? Label4 : Label5;
+        const QLabel *sideBangla = n == 0 ? Label62 : Label63;
+        nameAfter(ChapterPop[n], {side, sideBangla, Label2});
+        nameAfter(versePop[n], {side, sideBangla, Label3});
+    }
+    nameAfter(RefList, {Label19});
+    nameAfter(bibleFld, {Label21});
+    nameAfter(NotesFld, {Label22});
     setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
     SettingsBinder::bind<PrefsField::extraLang>(extraLang);
     SettingsBinder::bind<PrefsField::extraRefs>(extraRefs);

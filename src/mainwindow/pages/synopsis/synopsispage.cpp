@@ -94,6 +94,10 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
         palette.setColor(QPalette::Base, QColor(columnTints[i]));
         synopsisFld[i]->setPalette(palette);
     }
+    nameAfter(synMenu, txt::Titbits::kSynopsis);
+    nameAfter(synopsisLBox, mw::kFew);
+    for (QTextEdit *column : synopsisFld)
+        nameAfter(column, mw::kText);
     setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], synopsisFld[1], synopsisFld[2], synopsisFld[3]});
     SettingsBinder::bindRadios<PrefsField::synValue>(synopsBtn);
     SettingsBinder::bind<PrefsField::extraLangSyn>(extraLangSyn);

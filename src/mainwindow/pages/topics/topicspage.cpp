@@ -56,6 +56,9 @@ TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
         // Created with the window's late controls.
         {slot(Canvas3), "Canvas3", -1, nullptr, {827, 230, 20, 20}, locks("T R"), noFont()},
     });
+    nameAfter(TopicsMenuBox, {Label60});
+    nameAfter(topicsBox, txt::Titbits::kSearchByTopics);
+    nameAfter(topicsFld, mw::kText);
     setTabChain({TopicsMenuBox, topicsBox, topicsFld});
     connectHandlers();
     openControls();

@@ -113,6 +113,12 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     QPalette countColour = Label25->palette();
     countColour.setColor(QPalette::WindowText, QColor(QRgb(0x333333)));
     Label25->setPalette(countColour);
+    nameAfter(BooksWordBox, {Label56});
+    nameAfter(VerseFld, txt::Titbits::kSearchByWord);
+    nameAfter(wordsBox, mw::kSearchW);
+    nameAfter(RefOtherList, {Label20});
+    nameAfter(bibleOtherFld, {Label23});
+    nameAfter(notesOtherFld, {Label24});
     setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
     SettingsBinder::bind<PrefsField::extraLangWord>(extraLangWord);
     SettingsBinder::bind<PrefsField::extraRefsWords>(extraRefsWords);
