@@ -2,6 +2,9 @@
 #include "shell/app.h"
 #include "windowkit/windowrequests.h"
 
+// The windows' own registration, declared in their folders.
+void registerVersionsWindow();
+
 namespace {
 
 // Each secondary window offers the requests it serves here, once, before the
@@ -9,6 +12,7 @@ namespace {
 // no window serves leaves its controls disabled.
 void registerWindows()
 {
+    registerVersionsWindow();
 }
 
 } // namespace

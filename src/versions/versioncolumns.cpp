@@ -20,8 +20,8 @@ const QString crlf = QStringLiteral("\r\n");
 
 // The New Testament rows under the Bangla interface: titles and book tags.
 constexpr const char16_t *banglaNtTitles[27] = {
-    u"মথি", u"মার্ক", u"লুক", u"যোহন", u"প্রেরিত", u"রোমীয়", u"১ করিন্থীয়", u"২ করিন্থীয়", u"গালাতীয়",
-    u"এফেসীয়", u"ফিলিপ্পীয়", u"কলসীয়", u"১ থেসালোনিকীয়", u"২ থেসালোনিকীয়", u"১ তিমথি", u"২ তিমথি", u"তীত",
+    u"মথি", u"মার্ক", u"লুক", u"যোহন", u"প্রেরিত", u"রোমীয়", u"১ করিন্থীয়", u"২ করিন্থীয়", u"গালাতীয়",
+    u"এফেসীয়", u"ফিলিপ্পীয়", u"কলসীয়", u"১ থেসালোনিকীয়", u"২ থেসালোনিকীয়", u"১ তিমথি", u"২ তিমথি", u"তীত",
     u"ফিলেমন", u"হিব্রু", u"যাকোব", u"১ পিতর", u"২ পিতর", u"১ যোহন", u"২ যোহন", u"৩ যোহন", u"যুদা", u"ঐশপ্রকাশ"};
 constexpr const char16_t *banglaNtTags[27] = {
     u"মথি", u"মার্ক", u"লুক", u"যোহন", u"প্রেরিত", u"রো", u"১ করি", u"২ করি", u"গা", u"এফে", u"ফিলি", u"কল",
@@ -294,7 +294,7 @@ QString verseLabel(const QString &chapterRow, const QString &verseRow)
 QString removeAlpha(QString label)
 {
     static const QStringList letters = QStringLiteral(
-        "ক,খ,গ,ঘ,ঙ,চ,ছ,জ,ঝ,ঞ,ট,ঠ,ড,ঢ,ণ,ত,থ,দ,ধ,ন,প,ফ,ব,ভ,ম,য়,a,b,c,d,e,f,g,h,i,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z")
+        "ক,খ,গ,ঘ,ঙ,চ,ছ,জ,ঝ,ঞ,ট,ঠ,ড,ঢ,ণ,ত,থ,দ,ধ,ন,প,ফ,ব,ভ,ম,য়,a,b,c,d,e,f,g,h,i,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z")
                                            .split(QLatin1Char(','));
     for (const QString &letter : letters) {
         const qsizetype at = label.indexOf(letter, 0, Qt::CaseInsensitive);
