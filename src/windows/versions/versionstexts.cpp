@@ -145,11 +145,11 @@ void versionsWin::Label0_Open()
 void versionsWin::RadioButton1_Open()
 {
     if (bangla()) {
-        // Smaller than the headers' 18 pixels, so that "Old Test." fits its button in Bangla.
+        // Smaller than the headers' 18 pixels, so that "Old Test." fits its button in Bangla bold.
         for (QRadioButton *button : RadioButton1) {
             QFont font = button->font();
             font.setFamily(Titbits::banglaFamily());
-            font.setPixelSize(15);
+            font.setPixelSize(13);
             font.setBold(true);
             button->setFont(font);
         }

@@ -136,7 +136,11 @@ void versionsWin::openControls()
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &versionsWin::PagePanel1_Change);
     connect(PagePanel2, &QStackedWidget::currentChanged, this, &versionsWin::PagePanel2_Change);
     for (int i = 0; i < 2; ++i) {
-        connect(RadioButton1[i], &QRadioButton::clicked, this, [this, i] { RadioButton1_Action(i); });
+        // The user's choice stands: a remembered testament still waiting to be shown gives way.
+        connect(RadioButton1[i], &QRadioButton::clicked, this, [this, i] {
+            Timer3->stop();
+            RadioButton1_Action(i);
+        });
         connect(RadioButton2[i], &QRadioButton::clicked, this,
                 [i] { Settings::set<PrefsField::versionsHighlightHits>(i); });
     }

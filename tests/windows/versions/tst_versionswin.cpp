@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace VersionColumns;
 
@@ -91,6 +92,25 @@ private Q_SLOTS:
     }
 
     void cleanup() { closeWindow(); }
+
+    // A remembered New Testament is shown a moment after the opening, unless
+    // the user has chosen a testament first.
+    void rememberedTestament()
+    {
+        Titbits::versionsTestament = 1;
+        versionsWin &win = opened();
+        QVERIFY(win.RadioButton1[0]->isChecked());
+        QTRY_VERIFY(win.RadioButton1[1]->isChecked());
+        QCOMPARE(win.Listbox1->topLevelItemCount(), 27);
+        closeWindow();
+        versionsWin &again = opened();
+        QVERIFY(again.Timer3->isActive());
+        chooseTestament(again, 0);
+        QTest::qWait(250);
+        QVERIFY(again.RadioButton1[0]->isChecked());
+        QCOMPARE(again.Listbox1->topLevelItemCount(), 46);
+        QCOMPARE(Titbits::versionsTestament, 0);
+    }
 
     void bookLists()
     {
