@@ -2351,27 +2351,27 @@ The window stays open with its text.</source>
     </message>
     <message id="versionsWin.kVulgata">
         <source>Jerome (IV cent. CE)</source>
-        <translation>যেরোম (খ্রিস্টাব্দ ৪র্থ শতক)</translation>
+        <translation>যেরোম (খ্রিঃ ৪র্থ শ.)</translation>
     </message>
     <message id="versionsWin.kPeshitta">
         <source>Peshitta (II cent. CE)</source>
-        <translation>পেশিত্তা (খ্রিস্টাব্দ ২য় শতক)</translation>
+        <translation>পেশিত্তা (খ্রিঃ ২য় শ.)</translation>
     </message>
     <message id="versionsWin.kOnkelos">
         <source>Onkelos (I cent. CE)</source>
-        <translation>অঙ্কেলস (খ্রিস্টাব্দ ১ম শতক)</translation>
+        <translation>অঙ্কেলস (খ্রিঃ ১ম শ.)</translation>
     </message>
     <message id="versionsWin.kTargumJ">
         <source>Jonathan (I cent. CE)</source>
-        <translation>যোনাথন (খ্রিস্টাব্দ ১ম শতক)</translation>
+        <translation>যোনাথন (খ্রিঃ ১ম শ.)</translation>
     </message>
     <message id="versionsWin.kLXX">
         <source>LXX (III cent. BCE)</source>
-        <translation>সেপ্টুয়াজিন্ট (খ্রিস্টপূর্ব ৩য় শতক)</translation>
+        <translation>LXX (খ্রিঃপূঃ ৩য় শ.)</translation>
     </message>
     <message id="versionsWin.kNeophiti">
         <source>Neophiti (I (IV) c. CE)</source>
-        <translation>নেওফিতি (খ্রিস্টাব্দ ১ম (৪র্থ) শতক)</translation>
+        <translation>নেওফিতি (খ্রিঃ ১ম (৪র্থ) শ.)</translation>
     </message>
     <message id="versionsWin.kPsalmExpl">
         <source>In LXX and Jerome, Psalms’ numbering, from 10 to 147, is different from the Hebrew (ex. Hebrew 10 = LXX 9)</source>
@@ -2459,7 +2459,7 @@ The window stays open with its text.</source>
     </message>
     <message id="versionsWin.kKetuvim">
         <source>Ketuvim (II-VI cent. CE)</source>
-        <translation>কেতুবিম (খ্রিস্টাব্দ ২য়-৬ষ্ঠ শতক)</translation>
+        <translation>কেতুবিম (খ্রিঃ ২য়-৬ষ্ঠ শ.)</translation>
     </message>
     <message id="versionsWin.kSpeechDenied">
         <source>Read/Speech and Copy not available for a while.</source>
