@@ -1,6 +1,7 @@
 #include "versioncolumns.h"
 
 #include "versionbooks.h"
+#include "versionkeys.h"
 #include "versionlines.h"
 #include "versiontexts.h"
 
@@ -304,6 +305,26 @@ QString removeAlpha(QString label)
     return label;
 }
 
+namespace {
+// A psalm verse in the Greek or Latin psalter's numbering, which differs from
+// the Hebrew from Psalm 10 on: [23:1] is [22:1] there.
+QString psalterLabel(const QString &label, bool latin)
+{
+    const QString plain = Titbits::ReturnLatinFromIndic(label.mid(1, label.size() - 2));
+    const QStringList fields = plain.split(QLatin1Char(':'));
+    if (fields.size() != 2)
+        return label;
+    const QString key = QStringLiteral("Psa|") + fields.at(0) + QLatin1Char('|') + fields.at(1) + QLatin1Char('|');
+    const QString prefix = plain + QStringLiteral("] ");
+    const VersionKeys::Mapped mapped = latin ? VersionKeys::vulgate(key, prefix, QString(), false)
+                                             : VersionKeys::septuagint(key, prefix, false);
+    QString mappedLabel = mapped.prefix.left(mapped.prefix.indexOf(QLatin1Char(']')));
+    if (plain != label.mid(1, label.size() - 2))
+        mappedLabel = Titbits::ReturnIndicNmb(mappedLabel);
+    return QLatin1Char('[') + mappedLabel + QLatin1Char(']');
+}
+} // namespace
+
 QString columnLabel(Panel panel, int column, const QString &label, const QString &bookCode)
 {
     if (panel != OtherHebrew)
@@ -329,6 +350,8 @@ QString columnLabel(Panel panel, int column, const QString &label, const QString
                 return {};
         }
     }
+    if (bookCode == QLatin1String("Psa") && (column == 1 || column == 3))
+        return psalterLabel(sought, column == 3);
     return column == 1 ? sought : removeAlpha(sought);
 }
 

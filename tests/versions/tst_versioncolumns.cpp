@@ -177,6 +177,13 @@ private Q_SLOTS:
                                      << QStringList{"[1:1]", "[1:1c]", "[1:1]", "[1:1]"};
         QTest::newRow("Bangla Esther 1:1গ") << int(OtherHebrew) << "Est" << "[১:১গ]"
                                             << QStringList{"[১:১]", "[১:১গ]", "[১:১]", "[১:১]"};
+        // The Greek and Latin psalters count Psalm 23 as 22.
+        QTest::newRow("Psalm 23:1") << int(OtherHebrew) << "Psa" << "[23:1]"
+                                    << QStringList{"[23:1]", "[22:1]", "[23:1]", "[22:1]"};
+        QTest::newRow("Bangla Psalm 23:1") << int(OtherHebrew) << "Psa" << "[২৩:১]"
+                                           << QStringList{"[২৩:১]", "[২২:১]", "[২৩:১]", "[২২:১]"};
+        QTest::newRow("Psalm 1:1, numbered alike") << int(OtherHebrew) << "Psa" << "[1:1]"
+                                                   << QStringList{"[1:1]", "[1:1]", "[1:1]", "[1:1]"};
         QTest::newRow("Ben Sira, lettered elsewhere kept") << int(GreekOnly) << "Sir" << "[1:1a]"
                                                            << QStringList{"[1:1a]", "[1:1a]"};
     }

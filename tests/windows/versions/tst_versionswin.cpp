@@ -238,6 +238,18 @@ private Q_SLOTS:
         QCOMPARE(atCaret(win.otArea[3], 6), QStringLiteral("[3:91]"));
     }
 
+    void psalmInTheGreekNumbering()
+    {
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Psalms"));
+        QVERIFY(win.Label7->text().startsWith(QStringLiteral("In LXX and Jerome, Psalms")));
+        win.PopupMenu1->setCurrentIndex(22);
+        QCOMPARE(win.PopupMenu1->currentText(), QStringLiteral("23"));
+        QCOMPARE(atCaret(win.otArea[0], 6), QStringLiteral("[23:1]"));
+        QCOMPARE(atCaret(win.otArea[1], 6), QStringLiteral("[22:1]"));
+        QCOMPARE(win.Label0[2]->text(), QStringLiteral("Ketuvim (II-VI cent. CE) \u25BE"));
+    }
+
     void closingMaximisedKeepsTheNormalBounds()
     {
         versionsWin &win = opened();
