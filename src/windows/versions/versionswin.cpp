@@ -68,6 +68,23 @@ QPixmap picture(const char *name, qreal ratio)
     return pixmap;
 }
 
+// The title of the word list of a searched text, by its id.
+QString returnInserterTxt(int textId)
+{
+    const QString l = Titbits::interfaceLanguage();
+    switch (textId) {
+    case 0: return txt::Titbits::kInserterHebrew(l);
+    case 1:
+    case 2: return txt::Titbits::kInserterGreek(l);
+    case 3:
+    case 4:
+    case 5:
+    case 6: return txt::Titbits::kInserterAramaic(l);
+    case 7: return txt::Titbits::kInserterLatin(l);
+    default: return txt::Titbits::kInserterSyriac(l);
+    }
+}
+
 } // namespace
 
 bool versionsWin::bangla()
@@ -381,8 +398,11 @@ void versionsWin::bindMenus()
 void versionsWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    // The word lists of the ancient texts are not part of the program yet.
-    bar.item(MenuItem::utilInserter)->setEnabled(false);
+    // The word lists of the ancient texts are not part of the program yet:
+    // the item names the list of the text chosen, and stays disabled.
+    QAction *inserter = bar.item(MenuItem::utilInserter);
+    inserter->setText(returnInserterTxt(versionPop->currentIndex()));
+    inserter->setEnabled(false);
     QAction *start = bar.item(MenuItem::StartSpeechMenu);
     const bool speaking = Speaker::instance().isSpeaking();
     if (speaking) {

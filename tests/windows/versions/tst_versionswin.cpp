@@ -281,6 +281,12 @@ private Q_SLOTS:
         QVERIFY(win.Toolbar31->ToolItem2->isChecked() && !win.Toolbar31->ToolItem1->isChecked());
         win.versionPop->setCurrentIndex(8);
         QVERIFY(win.SyriacPop2->isVisible() && win.Label11->isVisible());
+        win.Event_EnableMenuItems();
+        QCOMPARE(MenuBar1::instance().item(MenuItem::utilInserter)->text(), QStringLiteral("Syriac Word List"));
+        win.versionPop->setCurrentIndex(7);
+        win.Event_EnableMenuItems();
+        QCOMPARE(MenuBar1::instance().item(MenuItem::utilInserter)->text(), QStringLiteral("Latin Word List"));
+        QVERIFY(!MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
         // The spelling advice: a release on the button's border shows nothing, inside it shows it.
         win.infoSpelling_MouseUp(0, 5);
         QVERIFY(!win.tipsCanvas->tipsShown());
