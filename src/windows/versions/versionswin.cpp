@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +264,12 @@ void versionsWin::Event_Open()
     const int h = Titbits::versionsHeight < minimumHeight() ? height() : int(Titbits::versionsHeight);
     const int w = Titbits::versionsWidth < minimumWidth() ? width() : int(Titbits::versionsWidth);
     bounds = QRect(Titbits::versionsLeft, Titbits::versionsTop, w, h);
+    // Never placed before: in the middle of the screen, so that its title bar
+    // is not pushed above the screen's top edge.
+    const bool neverPlaced = Titbits::versionsLeft == 0 && Titbits::versionsTop == 0
+                             && Titbits::versionsWidth == 0 && Titbits::versionsHeight == 0;
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); neverPlaced && screen)
+        bounds.moveCenter(screen->availableGeometry().center());
     setGeometry(bounds);
     Titbits::resetBounds(this);
 

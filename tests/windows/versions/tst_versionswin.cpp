@@ -18,6 +18,7 @@
 #include "windows/versions/versionswin.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -110,6 +111,22 @@ private Q_SLOTS:
         QVERIFY(again.RadioButton1[0]->isChecked());
         QCOMPARE(again.Listbox1->topLevelItemCount(), 46);
         QCOMPARE(Titbits::versionsTestament, 0);
+    }
+
+    void firstOpeningInTheMiddle()
+    {
+        Titbits::versionsLeft = Titbits::versionsTop = Titbits::versionsWidth = Titbits::versionsHeight = 0;
+        versionsWin &win = opened();
+        const QRect area = win.screen()->availableGeometry();
+        QVERIFY(std::abs(win.geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(area.contains(win.frameGeometry()));
+        QVERIFY(win.geometry().top() > area.top() + 50);
+        QCOMPARE(win.centralWidget()->width(), 960);
+        closeWindow();
+        // A second opening comes back where the window was.
+        const QRect kept(int(Titbits::versionsLeft), int(Titbits::versionsTop), int(Titbits::versionsWidth),
+                         int(Titbits::versionsHeight));
+        QCOMPARE(opened().geometry(), kept);
     }
 
     void bookLists()
@@ -403,5 +420,9 @@ private:
     static int FETCHED_INT(const char *name) { return *static_cast<int *>(QTest::qData(name, QMetaType::Int)); }
 };
 
-MAINWINDOW_TEST_MAIN(tst_VersionsWin)
+// A screen wider than the window, as the window needs.
+int main(int argc, char *argv[])
+{
+    return MainWindowFixture::exec<tst_VersionsWin>(argc, argv, QSize(1400, 900));
+}
 #include "tst_versionswin.moc"
