@@ -2741,5 +2741,155 @@ The list on the right is a sample of important Hebrew and Greek words, with thei
 
 ডান দিকের তালিকাটি কয়েকটি গুরুত্বপূর্ণ হিব্রু ও গ্রিক শব্দের নমুনা, বাংলা লিপিতে তাদের প্রতিবর্ণীকরণ ও একটি প্রচলিত বাংলা অনুবাদসহ। হিব্রুতে ঈশ্বরের দুটি নাম আছে, এল ও এলোআহ্/এলোহিম: তালিকায় প্রথমটি "ঈশ্বর" ও দ্বিতীয়টি "পরমেশ্বর"। বাংলা ঘরে দুটি শব্দ থাকলে, প্রথমটি প্রসঙ্গে না মানালে দ্বিতীয়টি ব্যবহার হয়: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</translation>
     </message>
+    <message id="versionsWin.kOrigVersionHB">
+        <source>Original version (Old Test.)</source>
+        <translation>মূল পাঠ (পুরাতন নিয়ম)</translation>
+    </message>
+    <message id="versionsWin.kShortOT">
+        <source>Old Test.</source>
+        <translation>পুরাতন নিয়ম</translation>
+    </message>
+    <message id="versionsWin.kVersionsExpl">
+        <source>Compare some of the most ancient versions.</source>
+        <translation>সবচেয়ে প্রাচীন কয়েকটি অনুবাদ মিলিয়ে দেখুন।</translation>
+    </message>
+    <message id="versionsWin.kVulgata">
+        <source>Jerome (IV cent. CE)</source>
+        <translation>যেরোম (খ্রিঃ ৪র্থ শ.)</translation>
+    </message>
+    <message id="versionsWin.kPeshitta">
+        <source>Peshitta (II cent. CE)</source>
+        <translation>পেশিত্তা (খ্রিঃ ২য় শ.)</translation>
+    </message>
+    <message id="versionsWin.kOnkelos">
+        <source>Onkelos (I cent. CE)</source>
+        <translation>অঙ্কেলস (খ্রিঃ ১ম শ.)</translation>
+    </message>
+    <message id="versionsWin.kTargumJ">
+        <source>Jonathan (I cent. CE)</source>
+        <translation>যোনাথন (খ্রিঃ ১ম শ.)</translation>
+    </message>
+    <message id="versionsWin.kLXX">
+        <source>LXX (III cent. BCE)</source>
+        <translation>LXX (খ্রিঃপূঃ ৩য় শ.)</translation>
+    </message>
+    <message id="versionsWin.kNeophiti">
+        <source>Neophiti (I (IV) c. CE)</source>
+        <translation>নেওফিতি (খ্রিঃ ১ম (৪র্থ) শ.)</translation>
+    </message>
+    <message id="versionsWin.kPsalmExpl">
+        <source>In LXX and Jerome, Psalms’ numbering, from 10 to 147, is different from the Hebrew (ex. Hebrew 10 = LXX 9)</source>
+        <translation>সেপ্টুয়াজিন্ট ও যেরোমে ১০ থেকে ১৪৭ পর্যন্ত সামসঙ্গীতের সংখ্যা হিব্রু থেকে আলাদা (যেমন হিব্রু ১০ = সেপ্টুয়াজিন্ট ৯)</translation>
+    </message>
+    <message id="versionsWin.kDescript">
+        <source>Description</source>
+        <translation>বিবরণ</translation>
+    </message>
+    <message id="versionsWin.kSource">
+        <source>Source</source>
+        <translation>উৎস</translation>
+    </message>
+    <message id="versionsWin.kCALmsg">
+        <source>In the page that is going to appear, click the top-left rectangular icon, and in the new page click ‘Targum Studies Module’.</source>
+        <translation>যে পৃষ্ঠাটি খুলবে, তার উপরে-বাঁয়ের আয়তাকার চিহ্নে ক্লিক করুন, তারপর নতুন পৃষ্ঠায় ‘Targum Studies Module’-এ ক্লিক করুন।</translation>
+    </message>
+    <message id="versionsWin.kCALexpl">
+        <source>The targum and Peshitta texts of this program are short samples made for trying it, not texts of that project; its pages hold the complete texts.</source>
+        <translation>এই প্রোগ্রামের টার্গুম ও পেশিত্তা পাঠ কেবল পরখ করার জন্য তৈরি ছোট নমুনা, ওই প্রকল্পের পাঠ নয়; সম্পূর্ণ পাঠ তাদের পৃষ্ঠায় আছে।</translation>
+    </message>
+    <message id="versionsWin.kSearchVersion">
+        <source>Search</source>
+        <translation>অনুসন্ধান</translation>
+    </message>
+    <message id="versionsWin.kTexts">
+        <source>Texts</source>
+        <translation>পাঠ</translation>
+    </message>
+    <message id="versionsWin.kCanvasTag">
+        <source>Option-click to revert to highlight system-color.</source>
+        <translation>Option-ক্লিক করে সিস্টেমের হাইলাইট রঙে ফিরে যান।</translation>
+    </message>
+    <message id="versionsWin.kOrigVersionGr">
+        <source>Original version (New Test.)</source>
+        <translation>মূল পাঠ (নতুন নিয়ম)</translation>
+    </message>
+    <message id="versionsWin.kKeyboard">
+        <source>Use a </source>
+        <translation>একটি </translation>
+    </message>
+    <message id="versionsWin.kKeyboardTwo">
+        <source> keyboard layout, or click the ‘alphabet’ icon</source>
+        <translation> কিবোর্ড লেআউট ব্যবহার করুন, অথবা ‘বর্ণমালা’ চিহ্নে ক্লিক করুন</translation>
+    </message>
+    <message id="versionsWin.kSelAllBooks">
+        <source>Always select all books</source>
+        <translation>সব সময় সব পুস্তক বাছুন</translation>
+    </message>
+    <message id="versionsWin.kRoman">
+        <source>Latin/Roman</source>
+        <translation>লাতিন/রোমান</translation>
+    </message>
+    <message id="versionsWin.kVersionsSearch">
+        <source>Look up words and sentences in the original texts and ancient versions.</source>
+        <translation>মূল পাঠ ও প্রাচীন অনুবাদে শব্দ ও বাক্য খুঁজুন।</translation>
+    </message>
+    <message id="versionsWin.kMemoryExpl">
+        <source>This function is rather exacting: it may take some time, according to the available memory.</source>
+        <translation>এই কাজটি বেশ ভারী: উপলব্ধ মেমরি অনুযায়ী কিছু সময় লাগতে পারে।</translation>
+    </message>
+    <message id="versionsWin.kCutPasteWarning">
+        <source>Changings done using the Edit &gt; Cut/Copy/Paste/Delete menus will not be saved.</source>
+        <translation>সম্পাদনা &gt; কাটা/কপি/পেস্ট/মোছা মেনু দিয়ে করা পরিবর্তন সংরক্ষিত হবে না।</translation>
+    </message>
+    <message id="versionsWin.kEnterFire">
+        <source>Type a word or a sentence (or click the ‘alphabet’ icon) and press Enter</source>
+        <translation>একটি শব্দ বা বাক্য লিখুন (অথবা ‘বর্ণমালা’ চিহ্নে ক্লিক করুন) এবং এন্টার চাপুন</translation>
+    </message>
+    <message id="versionsWin.kOccFound">
+        <source> verses found</source>
+        <translation>টি পদ পাওয়া গেছে</translation>
+    </message>
+    <message id="versionsWin.kOccFoundOne">
+        <source> verse found</source>
+        <translation>টি পদ পাওয়া গেছে</translation>
+    </message>
+    <message id="versionsWin.kNoTargum">
+        <source>(no targum for this book)</source>
+        <translation>(এই পুস্তকের কোনো টার্গুম নেই)</translation>
+    </message>
+    <message id="versionsWin.kShortKetuvim">
+        <source>Targum Ketuvim</source>
+        <translation>টার্গুম কেতুবিম</translation>
+    </message>
+    <message id="versionsWin.kKetuvim">
+        <source>Ketuvim (II-VI cent. CE)</source>
+        <translation>কেতুবিম (খ্রিঃ ২য়-৬ষ্ঠ শ.)</translation>
+    </message>
+    <message id="versionsWin.kSpeechDenied">
+        <source>Read/Speech and Copy not available for a while.</source>
+        <translation>পড়া/উচ্চারণ ও কপি কিছুক্ষণ পাওয়া যাবে না।</translation>
+    </message>
+    <message id="versionsWin.kOrigVersion">
+        <source>Original version</source>
+        <translation>মূল পাঠ</translation>
+    </message>
+    <message id="versionsWin.kSpelling">
+        <source>Beware that search-results may vary according to the spelling of the words.
+For instance, נְבֻכַדְנֶאצַּ֖ר and נְבוּכַדְנֶאצַּ֥ר, although referring to the same word, have a different spelling according to the biblical book in which the word is mentioned.</source>
+        <translation>মনে রাখবেন, শব্দের বানান অনুযায়ী অনুসন্ধানের ফল আলাদা হতে পারে।
+যেমন, נְבֻכַדְנֶאצַּ֖ר ও נְבוּכַדְנֶאצַּ֥ר একই শব্দ হলেও, যে পুস্তকে শব্দটি আছে সেই অনুযায়ী তাদের বানান আলাদা।</translation>
+    </message>
+    <message id="versionsWin.kInserterGr">
+        <source>Hebrew, Greek &amp; Latin Word List</source>
+        <translation>হিব্রু, গ্রিক ও লাতিন শব্দতালিকা</translation>
+    </message>
+    <message id="versionsWin.kPeshFont">
+        <source>Peshitta font:</source>
+        <translation>পেশিত্তার ফন্ট:</translation>
+    </message>
+    <message id="versionsWin.kAtLeastTwo">
+        <source>At least two letters required.</source>
+        <translation>অন্তত দুটি অক্ষর দরকার।</translation>
+    </message>
 </context>
 </TS>

@@ -2741,5 +2741,155 @@ entrambi come li porta il pacchetto Debian bibledit-data. La Settanta, la Vulgat
 
 L'elenco a destra è un campione di parole ebraiche e greche importanti, con la traslitterazione in caratteri bengalesi e una resa bengalese comune. L'ebraico ha due parole per Dio, El ed Eloah/Elohim: l'elenco rende la prima con "ঈশ্বর" e la seconda con "পরমেশ্বর". Dove la colonna bengalese ha due parole, la seconda si usa dove la prima non si adatterebbe al contesto: "ঈশ্বরকে ধন্য বলো, মানুষকে আশীর্বাদ করো।"</translation>
     </message>
+    <message id="versionsWin.kOrigVersionHB">
+        <source>Original version (Old Test.)</source>
+        <translation>Versione originale (Antico Test.)</translation>
+    </message>
+    <message id="versionsWin.kShortOT">
+        <source>Old Test.</source>
+        <translation>Antico Test.</translation>
+    </message>
+    <message id="versionsWin.kVersionsExpl">
+        <source>Compare some of the most ancient versions.</source>
+        <translation>Confronta alcune delle versioni più antiche.</translation>
+    </message>
+    <message id="versionsWin.kVulgata">
+        <source>Jerome (IV cent. CE)</source>
+        <translation>Girolamo (IV sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kPeshitta">
+        <source>Peshitta (II cent. CE)</source>
+        <translation>Peshitta (II sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kOnkelos">
+        <source>Onkelos (I cent. CE)</source>
+        <translation>Onkelos (I sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kTargumJ">
+        <source>Jonathan (I cent. CE)</source>
+        <translation>Jonathan (I sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kLXX">
+        <source>LXX (III cent. BCE)</source>
+        <translation>LXX (III sec. a.C.)</translation>
+    </message>
+    <message id="versionsWin.kNeophiti">
+        <source>Neophiti (I (IV) c. CE)</source>
+        <translation>Neophiti (I (IV) sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kPsalmExpl">
+        <source>In LXX and Jerome, Psalms’ numbering, from 10 to 147, is different from the Hebrew (ex. Hebrew 10 = LXX 9)</source>
+        <translation>Nella LXX e in Girolamo la numerazione dei Salmi, da 10 a 147, è diversa da quella ebraica (es. ebraico 10 = LXX 9)</translation>
+    </message>
+    <message id="versionsWin.kDescript">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="versionsWin.kSource">
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message id="versionsWin.kCALmsg">
+        <source>In the page that is going to appear, click the top-left rectangular icon, and in the new page click ‘Targum Studies Module’.</source>
+        <translation>Nella pagina che sta per aprirsi, fai clic sull’icona rettangolare in alto a sinistra e, nella nuova pagina, su ‘Targum Studies Module’.</translation>
+    </message>
+    <message id="versionsWin.kCALexpl">
+        <source>The targum and Peshitta texts of this program are short samples made for trying it, not texts of that project; its pages hold the complete texts.</source>
+        <translation>I testi dei targum e della Peshitta di questo programma sono brevi campioni fatti per provarlo, non testi di quel progetto; le sue pagine contengono i testi completi.</translation>
+    </message>
+    <message id="versionsWin.kSearchVersion">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="versionsWin.kTexts">
+        <source>Texts</source>
+        <translation>Testi</translation>
+    </message>
+    <message id="versionsWin.kCanvasTag">
+        <source>Option-click to revert to highlight system-color.</source>
+        <translation>Opzione-clic per tornare al colore di evidenziazione del sistema.</translation>
+    </message>
+    <message id="versionsWin.kOrigVersionGr">
+        <source>Original version (New Test.)</source>
+        <translation>Versione originale (Nuovo Test.)</translation>
+    </message>
+    <message id="versionsWin.kKeyboard">
+        <source>Use a </source>
+        <translation>Usa una tastiera </translation>
+    </message>
+    <message id="versionsWin.kKeyboardTwo">
+        <source> keyboard layout, or click the ‘alphabet’ icon</source>
+        <translation>, o fai clic sull’icona ‘alfabeto’</translation>
+    </message>
+    <message id="versionsWin.kSelAllBooks">
+        <source>Always select all books</source>
+        <translation>Seleziona sempre tutti i libri</translation>
+    </message>
+    <message id="versionsWin.kRoman">
+        <source>Latin/Roman</source>
+        <translation>latina/romana</translation>
+    </message>
+    <message id="versionsWin.kVersionsSearch">
+        <source>Look up words and sentences in the original texts and ancient versions.</source>
+        <translation>Cerca parole e frasi nei testi originali e nelle versioni antiche.</translation>
+    </message>
+    <message id="versionsWin.kMemoryExpl">
+        <source>This function is rather exacting: it may take some time, according to the available memory.</source>
+        <translation>Questa funzione è piuttosto impegnativa: può richiedere un po’ di tempo, secondo la memoria disponibile.</translation>
+    </message>
+    <message id="versionsWin.kCutPasteWarning">
+        <source>Changings done using the Edit &gt; Cut/Copy/Paste/Delete menus will not be saved.</source>
+        <translation>Le modifiche fatte con i menu Modifica &gt; Taglia/Copia/Incolla/Elimina non saranno salvate.</translation>
+    </message>
+    <message id="versionsWin.kEnterFire">
+        <source>Type a word or a sentence (or click the ‘alphabet’ icon) and press Enter</source>
+        <translation>Scrivi una parola o una frase (o fai clic sull’icona ‘alfabeto’) e premi Invio</translation>
+    </message>
+    <message id="versionsWin.kOccFound">
+        <source> verses found</source>
+        <translation> versetti trovati</translation>
+    </message>
+    <message id="versionsWin.kOccFoundOne">
+        <source> verse found</source>
+        <translation> versetto trovato</translation>
+    </message>
+    <message id="versionsWin.kNoTargum">
+        <source>(no targum for this book)</source>
+        <translation>(nessun targum per questo libro)</translation>
+    </message>
+    <message id="versionsWin.kShortKetuvim">
+        <source>Targum Ketuvim</source>
+        <translation>Targum Ketuvim</translation>
+    </message>
+    <message id="versionsWin.kKetuvim">
+        <source>Ketuvim (II-VI cent. CE)</source>
+        <translation>Ketuvim (II-VI sec. d.C.)</translation>
+    </message>
+    <message id="versionsWin.kSpeechDenied">
+        <source>Read/Speech and Copy not available for a while.</source>
+        <translation>Lettura/voce e copia non disponibili per qualche istante.</translation>
+    </message>
+    <message id="versionsWin.kOrigVersion">
+        <source>Original version</source>
+        <translation>Versione originale</translation>
+    </message>
+    <message id="versionsWin.kSpelling">
+        <source>Beware that search-results may vary according to the spelling of the words.
+For instance, נְבֻכַדְנֶאצַּ֖ר and נְבוּכַדְנֶאצַּ֥ר, although referring to the same word, have a different spelling according to the biblical book in which the word is mentioned.</source>
+        <translation>Attenzione: i risultati della ricerca possono variare secondo la grafia delle parole.
+Per esempio, נְבֻכַדְנֶאצַּ֖ר e נְבוּכַדְנֶאצַּ֥ר, pur riferendosi alla stessa parola, hanno una grafia diversa secondo il libro biblico in cui la parola compare.</translation>
+    </message>
+    <message id="versionsWin.kInserterGr">
+        <source>Hebrew, Greek &amp; Latin Word List</source>
+        <translation>Lista di parole ebraiche, greche e latine</translation>
+    </message>
+    <message id="versionsWin.kPeshFont">
+        <source>Peshitta font:</source>
+        <translation>Font Peshitta:</translation>
+    </message>
+    <message id="versionsWin.kAtLeastTwo">
+        <source>At least two letters required.</source>
+        <translation>Servono almeno due lettere.</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "windows/maps/pctwin.h"
 #include "windows/months/monthswin.h"
 #include "windows/zoom/zoomerwin.h"
+#include "windows/versions/versionswin.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void registerWindows()
     monthsWin::serve();
     hebrewWin::serve();
     pctWin::serve();
+    registerVersionsWindow();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_updates.inc"
 #include "texts_prefs.inc"
 #include "texts_utility.inc"
+#include "texts_versionswin.inc"
     };
 #undef VERSILO_TEXT
     return constants;

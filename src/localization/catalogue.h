@@ -21,6 +21,7 @@
 #include "texts_updates.inc"
 #include "texts_prefs.inc"
 #include "texts_utility.inc"
+#include "texts_versionswin.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

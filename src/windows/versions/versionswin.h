@@ -1,0 +1,201 @@
+#pragma once
+
+#include "shell/menucommands.h"
+#include "versions/versioncolumns.h"
+#include "versions/versionspeech.h"
+#include "windowkit/sharedwindow.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class AnchorLayout;
+class ListBox;
+class OverlayScrollBars;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QStackedWidget;
+class QTextEdit;
+class QTimer;
+class TipsBalloon;
+class Toolbar3;
+class closeCanvas;
+class infoCanvas;
+class mCanvas;
+class pictCanvas;
+class roundCanvas;
+class speechCanvas;
+struct LocalizedCaption;
+
+// The window of the ancient versions: the Texts page sets the Hebrew, Aramaic,
+// Greek, Latin and Syriac texts of a book side by side in columns; the Search
+// page holds the controls of the search in one ancient text.
+class versionsWin : public QMainWindow, public SharedWindow<versionsWin>, public MenuCommandTarget
+{
+    Q_OBJECT
+    friend SharedWindow<versionsWin>;
+
+public:
+    // The Utility menu's command: the window made or found, its texts loaded
+    // anew, and brought to the front.
+    static void open();
+
+    // The design size, also the least size of the content.
+    static constexpr int designWidth = 960;
+    static constexpr int designHeight = 450;
+
+    // --- Controls, by their design names ---
+    QStackedWidget *PagePanel2 = nullptr;
+    QWidget *textsPage = nullptr;
+    QWidget *searchPage = nullptr;
+    // Texts page
+    QLabel *Label7 = nullptr;
+    QLabel *Label6 = nullptr;
+    QComboBox *PopupMenu2 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    std::array<QLabel *, 5> Label0{};
+    QStackedWidget *PagePanel1 = nullptr;
+    std::array<QTextEdit *, 5> thoraArea{};
+    std::array<QTextEdit *, 3> ntArea{};
+    std::array<QTextEdit *, 4> otArea{};
+    std::array<QTextEdit *, 2> ketubArea{};
+    ListBox *Listbox1 = nullptr;
+    OverlayScrollBars *OverlayScrollBars1 = nullptr;
+    QWidget *Canvas1 = nullptr;
+    std::array<QRadioButton *, 2> RadioButton1{};
+    std::array<speechCanvas *, 5> speechCanvases{}; // speechCanvas1 to speechCanvas5
+    QComboBox *SyriacPop = nullptr;
+    // Search page
+    QComboBox *versionPop = nullptr;
+    QLabel *Label1 = nullptr;
+    ListBox *Listbox2 = nullptr;
+    OverlayScrollBars *OverlayScrollBars2 = nullptr;
+    QTextEdit *TextArea1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QWidget *Canvas3 = nullptr;
+    std::array<QRadioButton *, 2> RadioButton2{};
+    speechCanvas *speechCanvas6 = nullptr;
+    QWidget *Canvas7 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    infoCanvas *infoSpelling = nullptr;
+    roundCanvas *roundCanvas1 = nullptr;
+    QLineEdit *findField = nullptr;
+    closeCanvas *Canvas5 = nullptr;
+    pictCanvas *wordInsertBtn = nullptr;
+    mCanvas *Canvas4 = nullptr;
+    // Window level
+    QLabel *Label5 = nullptr;
+    QFrame *ToolbarSeparator = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    QLabel *Label11 = nullptr;
+    QComboBox *SyriacPop2 = nullptr;
+    QLabel *Label8 = nullptr;
+    TipsBalloon *tipsCanvas = nullptr;
+    Toolbar3 *Toolbar31 = nullptr;
+
+    // --- Properties ---
+    bool isMax = false;
+    bool adding = false;
+    bool addingSearch = false;
+    bool allowSpeech = true;
+    bool syrianEntered = false;
+    int valueZero = 0, valueOne = 0, valueTwo = 0, valueThree = 0;
+    QStringList tagsUb, tagsUbT;
+    VersionSpeech::BookNames bookNames; // dictNamesLatin, dictNamesGreek, dictNamesHebrew
+
+    // The columns of a panel, left to right.
+    QList<QTextEdit *> columnsOf(int panel) const;
+    // The book shown, -1 before one is chosen.
+    int shownBook() const { return m_book; }
+
+    // --- Texts page ---
+    void loadOldVersions();
+    void Listbox1_Change();
+    void RadioButton1_Action(int index);
+    void PagePanel1_Change();
+    void doResing();
+    void SetChapterVersions(const QString &bookTag);
+    void SetVerse(int bookIndex, int chapterRow);
+    void PopupMenu1_Change();
+    void PopupMenu2_Change();
+    void setLabel7(const QString &bookTag);
+    void clearfields();
+    void SyriacPop_Change(int row);
+    bool Label0_MouseDown(int index, const QPoint &globalPos);
+    // The web page a header's menu item opens, or an empty address; the
+    // targum and Peshitta sources first say where our texts come from.
+    QString headerAddress(int index, bool source) const;
+
+    // --- Window ---
+    void Toolbar31_Action(QAction *item);
+    void PagePanel2_Change();
+    void createToolBarVersions();
+    bool loadSpeechMenusVersion(QTextEdit *area, QAction *startItem);
+    void infoSpelling_MouseUp(int x, int y);
+
+    const MenuBindings &menuBindings() const override { return m_bindings; }
+    void Event_EnableMenuItems() override;
+
+    // The Bangla interface is in use.
+    static bool bangla();
+
+    // A maximised window's normal bounds and state, kept for the next opening in the run.
+    static inline bool reopenMaximized = false;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    versionsWin();
+    ~versionsWin() override;
+
+    void CreateControls();
+    void createTextsPage();
+    void createColumns();
+    void createSearchPage();
+    void createWindowLevel();
+    void openControls();
+    void Event_Open();
+    void RadioButton1_Open();
+    void Label0_Open();
+    void Labels_Open();
+    void areas_Open();
+    void bindMenus();
+
+    void showColumnText(QTextEdit *area, const VersionColumns::Column &column);
+    void finishBook(const QString &bookTag);
+    void setHeader(int index, const QString &caption);
+    void markHeaders();
+    bool area_MouseDown(QTextEdit *area, QMouseEvent *event);
+    bool area_KeyDown(QTextEdit *area, QKeyEvent *event);
+    VersionColumns::Kind kindOf(const QTextEdit *area) const;
+    QString speechText(QTextEdit *area, int position) const;
+    QString prepareSpeech(QTextEdit *area, Speech::Script script, int position) const;
+
+    QWidget *m_content = nullptr;
+    AnchorLayout *m_anchors = nullptr;
+    AnchorLayout *m_textsAnchors = nullptr;
+    AnchorLayout *m_searchAnchors = nullptr;
+    std::vector<LocalizedCaption> m_captions;
+    std::array<QWidget *, 4> m_panels{};
+    MenuBindings m_bindings;
+    QHash<QString, VersionColumns::BookColumns> versionsDict; // the book texts of this opening
+    int m_book = -1;
+    VersionColumns::Panel m_panel = VersionColumns::Torah;
+};
+
+// Serves the versions window's request.
+void registerVersionsWindow();

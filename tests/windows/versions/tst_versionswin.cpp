@@ -1,0 +1,428 @@
+// The versions window over the sample data: the book lists, a book in its
+// columns moved to a verse, the columns' share of the width, the read-only
+// columns, the bounds kept at closing; and its pictures.
+
+#include "mainwindowfixture.h"
+#include "../../speech/fakespeechengine.h"
+
+#include "controls/speechcanvas.h"
+#include "localization/language.h"
+#include "controls/iconbuttons.h"
+#include "controls/toolbars.h"
+#include "pagekit/listbox.h"
+#include "pagekit/tipsballoon.h"
+#include "shell/menubar.h"
+#include "speech/speaker.h"
+#include "speech/speechtext.h"
+#include "settings/settings.h"
+#include "windows/versions/versionswin.h"
+
+#include <QComboBox>
+#include <QScreen>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace VersionColumns;
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2B2B2B));
+    p.setColor(QPalette::WindowText, QColor(0xEEEEEE));
+    p.setColor(QPalette::Base, QColor(0x1E1E1E));
+    p.setColor(QPalette::Text, QColor(0xEEEEEE));
+    p.setColor(QPalette::Button, QColor(0x3A3A3A));
+    p.setColor(QPalette::ButtonText, QColor(0xEEEEEE));
+    return p;
+}
+
+versionsWin &opened()
+{
+    versionsWin::open();
+    versionsWin &win = versionsWin::instance();
+    if (!QTest::qWaitForWindowExposed(&win))
+        qWarning("The versions window did not show.");
+    return win;
+}
+
+void closeWindow()
+{
+    if (versionsWin *win = versionsWin::existing())
+        win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void chooseTestament(versionsWin &win, int testament)
+{
+    win.RadioButton1[testament]->click();
+}
+
+void chooseBook(versionsWin &win, const QString &title)
+{
+    const QList<QTreeWidgetItem *> rows = win.Listbox1->findItems(title, Qt::MatchExactly);
+    QVERIFY2(!rows.isEmpty(), qPrintable(title));
+    win.Listbox1->setCurrentItem(rows.first());
+}
+
+// The text a column shows from its caret on.
+QString atCaret(const QTextEdit *area, int length)
+{
+    const int p = area->textCursor().position();
+    return p == 0 ? QString() : area->toPlainText().mid(p - 1, length);
+}
+
+} // namespace
+
+class tst_VersionsWin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({.privateFonts = true}, &error), qPrintable(error));
+    }
+
+    void cleanup() { closeWindow(); }
+
+    // A remembered New Testament is shown a moment after the opening, unless
+    // the user has chosen a testament first.
+    void rememberedTestament()
+    {
+        Titbits::versionsTestament = 1;
+        versionsWin &win = opened();
+        QVERIFY(win.RadioButton1[0]->isChecked());
+        QTRY_VERIFY(win.RadioButton1[1]->isChecked());
+        QCOMPARE(win.Listbox1->topLevelItemCount(), 27);
+        closeWindow();
+        versionsWin &again = opened();
+        QVERIFY(again.Timer3->isActive());
+        chooseTestament(again, 0);
+        QTest::qWait(250);
+        QVERIFY(again.RadioButton1[0]->isChecked());
+        QCOMPARE(again.Listbox1->topLevelItemCount(), 46);
+        QCOMPARE(Titbits::versionsTestament, 0);
+    }
+
+    void firstOpeningInTheMiddle()
+    {
+        Titbits::versionsLeft = Titbits::versionsTop = Titbits::versionsWidth = Titbits::versionsHeight = 0;
+        versionsWin &win = opened();
+        const QRect area = win.screen()->availableGeometry();
+        QVERIFY(std::abs(win.geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(area.contains(win.frameGeometry()));
+        QVERIFY(win.geometry().top() > area.top() + 50);
+        QCOMPARE(win.centralWidget()->width(), 960);
+        closeWindow();
+        // A second opening comes back where the window was.
+        const QRect kept(int(Titbits::versionsLeft), int(Titbits::versionsTop), int(Titbits::versionsWidth),
+                         int(Titbits::versionsHeight));
+        QCOMPARE(opened().geometry(), kept);
+    }
+
+    void bookLists()
+    {
+        versionsWin &win = opened();
+        QCOMPARE(win.windowTitle(), QStringLiteral("Ancient Versions: Texts"));
+        QCOMPARE(win.Listbox1->topLevelItemCount(), 46);
+        QCOMPARE(win.PagePanel1->currentIndex(), int(Torah));
+        chooseTestament(win, 1);
+        QCOMPARE(win.Listbox1->topLevelItemCount(), 27);
+        QCOMPARE(win.PagePanel1->currentIndex(), int(NewTestament));
+        QVERIFY(win.SyriacPop->isVisible());
+        QVERIFY(!win.PopupMenu1->isEnabled());
+        QCOMPARE(Titbits::versionsTestament, 1);
+        chooseTestament(win, 0);
+    }
+
+    // John 1:14: the Greek column at the verse, the columns that lack it at their start.
+    void john1_14()
+    {
+        versionsWin &win = opened();
+        chooseTestament(win, 1);
+        chooseBook(win, QStringLiteral("John"));
+        QCOMPARE(win.Label0[0]->text(), QStringLiteral("Original version \u25BE"));
+        QCOMPARE(win.Label0[1]->text(), QStringLiteral("Peshitta (II cent. CE) \u25BE"));
+        QCOMPARE(win.Label0[2]->text(), QStringLiteral("Jerome (IV cent. CE) \u25BE"));
+        QVERIFY(win.Label0[3]->isHidden());
+        QVERIFY(win.speechCanvases[0]->isEnabled());
+        QCOMPARE(win.PopupMenu1->itemText(0), QStringLiteral("1"));
+        QCOMPARE(win.PopupMenu2->currentText(), QStringLiteral("1"));
+        for (QTextEdit *column : win.columnsOf(NewTestament))
+            QVERIFY(!column->toPlainText().isEmpty());
+        QCOMPARE(atCaret(win.ntArea[0], 6), QStringLiteral("[1:1] "));
+        win.PopupMenu2->setCurrentIndex(13);
+        QCOMPARE(win.PopupMenu2->currentText(), QStringLiteral("14"));
+        QCOMPARE(atCaret(win.ntArea[0], 7), QStringLiteral("[1:14] "));
+        QVERIFY(win.ntArea[0]->verticalScrollBar()->value() > 0);
+        // The sample Peshitta and Vulgate hold no 1:14: they stay at their start.
+        QCOMPARE(win.ntArea[1]->textCursor().position(), 0);
+        QCOMPARE(win.ntArea[2]->textCursor().position(), 0);
+        // The same book again, by code, after a chapter change: the handler runs for the reselected row.
+        win.PopupMenu1->setCurrentIndex(1);
+        QCOMPARE(atCaret(win.ntArea[0], 6), QStringLiteral("[2:1] "));
+    }
+
+    void genesisInFiveColumns()
+    {
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Genesis"));
+        QCOMPARE(win.PagePanel1->currentIndex(), int(Torah));
+        QCOMPARE(win.PopupMenu1->count(), 50);
+        const QString hebrew = win.thoraArea[0]->toPlainText();
+        // The label stands on a line of its own above the right-to-left verse.
+        QVERIFY(hebrew.startsWith(QStringLiteral("\u202B[1:1]\n")));
+        QVERIFY(win.thoraArea[1]->toPlainText().startsWith(QStringLiteral("[1:1] (sample text) ")));
+        QVERIFY(win.thoraArea[0]->document()->defaultTextOption().alignment() & Qt::AlignRight);
+        QVERIFY(win.Label7->isVisible());
+        // Typing changes nothing; the arrows still move the caret.
+        win.thoraArea[4]->setFocus();
+        const QString before = win.thoraArea[4]->toPlainText();
+        QTest::keyClicks(win.thoraArea[4], QStringLiteral("xy"));
+        QTest::keyClick(win.thoraArea[4], Qt::Key_Backspace);
+        QCOMPARE(win.thoraArea[4]->toPlainText(), before);
+        const int caret = win.thoraArea[4]->textCursor().position();
+        QTest::keyClick(win.thoraArea[4], Qt::Key_Right);
+        QCOMPARE(win.thoraArea[4]->textCursor().position(), caret + 1);
+    }
+
+    // The Part's widths at the design width and at 1000.
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("testament");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Torah 960") << 0 << "Genesis" << 960;
+        QTest::newRow("Torah 1000") << 0 << "Genesis" << 1000;
+        QTest::newRow("other books 960") << 0 << "Psalms" << 960;
+        QTest::newRow("Greek only 1000") << 0 << "Tobit" << 1000;
+        QTest::newRow("New Testament 960") << 1 << "John" << 960;
+        QTest::newRow("New Testament 1000") << 1 << "John" << 1000;
+    }
+    void columnWidths()
+    {
+        QFETCH(int, width);
+        versionsWin &win = opened();
+        chooseTestament(win, FETCHED_INT("testament"));
+        chooseBook(win, *static_cast<QString *>(QTest::qData("book", QMetaType::QString)));
+        QWidget *content = win.centralWidget();
+        // Through another width, so that the layout runs at this one whatever the window had.
+        for (const int w : {width + 40, width}) {
+            win.resize(win.width() + w - content->width(), win.height());
+            QTRY_COMPARE(content->width(), w);
+        }
+        const Panel panel = Panel(win.PagePanel1->currentIndex());
+        const Placement expected = placeColumns(panel, width, 111, 20, 86);
+        const QList<QTextEdit *> columns = win.columnsOf(panel);
+        for (int k = 0; k < columns.size(); ++k) {
+            const QRect r(columns[k]->mapTo(content, QPoint(0, 0)), columns[k]->size());
+            QCOMPARE(r.left(), expected.columnLefts[k]);
+            QCOMPARE(r.width(), expected.columnWidths[k]);
+            QCOMPARE(win.speechCanvases[k]->mapTo(content, QPoint(0, 0)).x(), expected.speakLefts[k]);
+            if (k > 0)
+                QCOMPARE(win.Label0[k]->width(), expected.headerWidths[k - 1]);
+        }
+        QCOMPARE(win.speechCanvases[columns.size() - 1]->mapTo(content, QPoint(0, 0)).x(), width - 22);
+        QCOMPARE(win.Label0[0]->mapTo(content, QPoint(0, 0)).x(), 114);
+        if (panel == NewTestament)
+            QCOMPARE(win.SyriacPop->mapTo(content, QPoint(0, 0)).x(), expected.syriacLeft);
+    }
+
+    void danielAdditionInTheColumns()
+    {
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Daniel"));
+        QCOMPARE(win.PagePanel1->currentIndex(), int(OtherHebrew));
+        win.PopupMenu1->setCurrentIndex(2);
+        const int addition = win.PopupMenu2->findText(QStringLiteral("24"));
+        const int doubled = win.PopupMenu2->findText(QStringLiteral("24/91"));
+        QVERIFY(addition >= 0 && doubled > addition);
+        win.PopupMenu2->setCurrentIndex(addition);
+        QCOMPARE(atCaret(win.otArea[1], 6), QStringLiteral("[3:24]"));
+        QCOMPARE(win.otArea[0]->textCursor().position(), 0); // no Hebrew verse for a Greek addition
+        win.PopupMenu2->setCurrentIndex(doubled);
+        QCOMPARE(atCaret(win.otArea[0], 6), QStringLiteral("[3:24]"));
+        QCOMPARE(atCaret(win.otArea[1], 6), QStringLiteral("[3:91]"));
+        QCOMPARE(atCaret(win.otArea[3], 6), QStringLiteral("[3:91]"));
+    }
+
+    void psalmInTheGreekNumbering()
+    {
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Psalms"));
+        QVERIFY(win.Label7->text().startsWith(QStringLiteral("In LXX and Jerome, Psalms")));
+        win.PopupMenu1->setCurrentIndex(22);
+        QCOMPARE(win.PopupMenu1->currentText(), QStringLiteral("23"));
+        QCOMPARE(atCaret(win.otArea[0], 6), QStringLiteral("[23:1]"));
+        QCOMPARE(atCaret(win.otArea[1], 6), QStringLiteral("[22:1]"));
+        QCOMPARE(win.Label0[2]->text(), QStringLiteral("Ketuvim (II-VI cent. CE) \u25BE"));
+    }
+
+    void closingMaximisedKeepsTheNormalBounds()
+    {
+        versionsWin &win = opened();
+        win.setGeometry(QRect(40, 50, 1000, 500));
+        QTRY_COMPARE(win.width(), 1000);
+        const QRect normal = win.geometry();
+        win.showMaximized();
+        QTRY_VERIFY(win.isMax);
+        closeWindow();
+        QCOMPARE(int(Titbits::versionsWidth), normal.width());
+        QCOMPARE(int(Titbits::versionsHeight), normal.height());
+        QVERIFY(versionsWin::reopenMaximized);
+        versionsWin &again = opened();
+        QTRY_VERIFY(again.isMaximized());
+        again.showNormal();
+        closeWindow();
+        QVERIFY(!versionsWin::reopenMaximized);
+    }
+
+    void pagesAndBalloon()
+    {
+        versionsWin &win = opened();
+        Q_EMIT win.Toolbar31->Action(win.Toolbar31->ToolItem2);
+        QCOMPARE(win.PagePanel2->currentIndex(), 1);
+        QCOMPARE(win.windowTitle(), QStringLiteral("Ancient Versions: Search"));
+        QCOMPARE(win.Label5->text(),
+                 QStringLiteral("Look up words and sentences in the original texts and ancient versions."));
+        QCOMPARE(Titbits::versionsPage, 1);
+        QVERIFY(win.Toolbar31->ToolItem2->isChecked() && !win.Toolbar31->ToolItem1->isChecked());
+        win.versionPop->setCurrentIndex(8);
+        QVERIFY(win.SyriacPop2->isVisible() && win.Label11->isVisible());
+        win.Event_EnableMenuItems();
+        QCOMPARE(MenuBar1::instance().item(MenuItem::utilInserter)->text(), QStringLiteral("Syriac Word List"));
+        win.versionPop->setCurrentIndex(7);
+        win.Event_EnableMenuItems();
+        QCOMPARE(MenuBar1::instance().item(MenuItem::utilInserter)->text(), QStringLiteral("Latin Word List"));
+        QVERIFY(!MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
+        // The spelling advice: a release on the button's border shows nothing, inside it shows it.
+        win.infoSpelling_MouseUp(0, 5);
+        QVERIFY(!win.tipsCanvas->tipsShown());
+        win.infoSpelling_MouseUp(5, 5);
+        QVERIFY(win.tipsCanvas->tipsShown());
+        // A change of page hides it.
+        Q_EMIT win.Toolbar31->Action(win.Toolbar31->ToolItem1);
+        QVERIFY(!win.tipsCanvas->tipsShown());
+        QVERIFY(!win.SyriacPop2->isVisible());
+        QCOMPARE(win.windowTitle(), QStringLiteral("Ancient Versions: Texts"));
+        closeWindow();
+        // The page is remembered: the next opening shows the Texts page again.
+        QCOMPARE(Titbits::versionsPage, 0);
+    }
+
+    void headerMenu_data()
+    {
+        QTest::addColumn<int>("testament");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("Hebrew") << 0 << "Genesis" << 0 << "https://en.wikipedia.org/wiki/Tanakh"
+                                << "https://hb.openscriptures.org/";
+        QTest::newRow("Greek New Testament") << 1 << "John" << 0 << "https://en.wikipedia.org/wiki/New_Testament"
+                                             << "https://sblgnt.com/";
+        QTest::newRow("Onkelos") << 0 << "Genesis" << 2 << "https://en.wikipedia.org/wiki/Targum_Onkelos"
+                                 << "https://cal.huc.edu/";
+        QTest::newRow("Peshitta") << 1 << "John" << 1 << "https://en.wikipedia.org/wiki/Peshitta"
+                                  << "https://cal.huc.edu/";
+        QTest::newRow("Vulgate") << 1 << "John" << 2 << "https://en.wikipedia.org/wiki/Jerome"
+                                 << "https://www.academic-bible.com/en/online-bibles/biblia-sacra-vulgata/";
+        QTest::newRow("no targum") << 0 << "Joshua" << 2 << "https://en.wikipedia.org/wiki/Targum#Targum_Ketuvim"
+                                   << "https://cal.huc.edu/";
+    }
+    void headerMenu()
+    {
+        QFETCH(int, header);
+        versionsWin &win = opened();
+        chooseTestament(win, FETCHED_INT("testament"));
+        chooseBook(win, *static_cast<QString *>(QTest::qData("book", QMetaType::QString)));
+        QTEST(win.headerAddress(header, false), "description");
+        QTEST(win.headerAddress(header, true), "source");
+    }
+
+    // Reading aloud from the columns: the voice of the column, the text from the caret on.
+    void speechOfTheColumns()
+    {
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Latin"), QStringLiteral("la_VA")},
+                            {QStringLiteral("Hebrew"), QStringLiteral("he_IL")}};
+        Speech::setEngine(&engine);
+        Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
+        Titbits::voiceHebrew = QStringLiteral("Hebrew - he_IL");
+        Titbits::voiceGreek = QStringLiteral("Greek - el_GR");
+        Titbits::speechNoNumbers = false;
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Genesis"));
+        QAction *start = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
+        QTextCursor caret(win.thoraArea[4]->document());
+        win.thoraArea[4]->setTextCursor(caret);
+        QVERIFY(win.loadSpeechMenusVersion(win.thoraArea[4], start));
+        const auto tag = Speech::splitSpeechTag(start->data().toString());
+        QVERIFY(tag.has_value());
+        QCOMPARE(tag->first, QStringLiteral("Latin - la_VA"));
+        QVERIFY2(tag->second.startsWith(QStringLiteral(": caput primum:versus primus : In principio")),
+                 qPrintable(tag->second));
+        // The Greek voice is not installed; the Peshitta has none.
+        QVERIFY(!win.loadSpeechMenusVersion(win.thoraArea[1], start));
+        chooseTestament(win, 1);
+        chooseBook(win, QStringLiteral("John"));
+        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[1], start));
+        // While a text is spoken nothing is prepared.
+        QVERIFY(Titbits::oleStartSpeaking({Titbits::voiceLatin, QStringLiteral("x")}));
+        engine.begin();
+        QVERIFY(Speaker::instance().isSpeaking());
+        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[2], start));
+        // A change of testament stops it.
+        chooseTestament(win, 0);
+        QCOMPARE(engine.calls.last(), QStringLiteral("stop"));
+        engine.end();
+        closeWindow();
+        Speech::setEngine(nullptr);
+    }
+
+    void pictures()
+    {
+        const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QPalette light = QApplication::palette();
+        for (const bool bangla : {false, true}) {
+            for (const bool dark : {false, true}) {
+                Titbits::banglaInterface = bangla;
+                QApplication::setPalette(dark ? darkPalette() : light);
+                for (const auto &[testament, book, english] :
+                     {std::tuple{0, 0, "genesis1"}, std::tuple{1, 3, "john1"}}) {
+                    versionsWin &win = opened();
+                    win.resize(1200, 700);
+                    chooseTestament(win, testament);
+                    win.Listbox1->setCurrentItem(win.Listbox1->topLevelItem(book));
+                    QTest::qWait(50);
+                    const QString name = QStringLiteral("versions_%1_%2_%3.png")
+                                             .arg(QLatin1String(english), bangla ? "bn" : "en", dark ? "dark" : "light");
+                    QVERIFY(win.grab().save(folder.filePath(name)));
+                    closeWindow();
+                }
+            }
+        }
+        Titbits::banglaInterface = false;
+        QApplication::setPalette(light);
+    }
+
+private:
+    static int FETCHED_INT(const char *name) { return *static_cast<int *>(QTest::qData(name, QMetaType::Int)); }
+};
+
+// A screen wider than the window, as the window needs.
+int main(int argc, char *argv[])
+{
+    return MainWindowFixture::exec<tst_VersionsWin>(argc, argv, QSize(1400, 900));
+}
+#include "tst_versionswin.moc"
