@@ -1,5 +1,7 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
+#include "windows/ancientinserter/inserterwinother.h"
+#include "windows/inserter/inserterwin.h"
 #include "windowkit/windowrequests.h"
 
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // no window serves leaves its controls disabled.
 void registerWindows()
 {
+    InserterWin::serveRequests();
+    InserterWinOther::serveRequests();
 }
 
 } // namespace
