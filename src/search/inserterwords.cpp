@@ -4,9 +4,9 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace InserterWords {
 
@@ -52,47 +52,79 @@ const QStringList &banglaAlphabet()
 
 int letterOf(QStringView word)
 {
+    // Asked for every word of the Bible: a table over the Bengali block.
+    static const std::array<qint8, 0x80> groups = [] {
+        std::array<qint8, 0x80> table;
+        table.fill(-1);
+        const QStringList &letters = banglaAlphabet();
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            table[letters.at(i).front().unicode() - 0x0980] = qint8(i);
+        return table;
+    }();
     if (word.isEmpty())
         return -1;
-    return int(banglaAlphabet().indexOf(QString(word.front())));
+    const char16_t first = word.front().unicode();
+    return first >= 0x0980 && first < 0x0A00 ? groups[first - 0x0980] : -1;
 }
 
-QStringList wordForms(QStringView text)
+namespace {
+
+// Calls take with each word of a text whose nukta letters are single code points.
+template <typename Take>
+void forEachWord(QStringView text, Take take)
 {
-    const QString composed = WordSearch::composeNukta(text);
-    QStringList words;
     qsizetype start = -1;
     const auto finish = [&](qsizetype end) {
         if (start < 0)
             return;
-        const QStringView word = trimHyphens(QStringView(composed).mid(start, end - start));
+        const QStringView word = trimHyphens(text.mid(start, end - start));
         if (letterOf(word) >= 0)
-            words.append(word.toString());
+            take(word);
         start = -1;
     };
-    for (qsizetype i = 0; i < composed.size(); ++i) {
-        const QChar c = composed.at(i);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const bool inWord = isHyphen(c.unicode()) || (!WordSearch::endsWord(c) && isBanglaScript(c.unicode()));
         if (inWord && start < 0)
             start = i;
         else if (!inWord)
             finish(i);
     }
-    finish(composed.size());
+    finish(text.size());
+}
+
+struct ViewHash
+{
+    size_t operator()(QStringView view) const noexcept { return qHash(view); }
+};
+
+} // namespace
+
+QStringList wordForms(QStringView text)
+{
+    const QString composed = WordSearch::composeNukta(text);
+    QStringList words;
+    forEachWord(composed, [&words](QStringView word) { words.append(word.toString()); });
     return words;
 }
 
 QStringList wordForms(const QList<Pair> &verses)
 {
+    // The words are compared as views into the verse texts, which outlive
+    // this call; a text is copied only when its nukta letters need joining.
     QStringList forms;
-    QSet<QString> seen;
+    QList<QString> composed;
+    std::unordered_set<QStringView, ViewHash> seen;
     for (const Pair &verse : verses) {
-        for (QString &word : wordForms(verse.Right)) {
-            if (!seen.contains(word)) {
-                seen.insert(word);
-                forms.append(std::move(word));
-            }
+        QStringView text = verse.Right;
+        if (text.contains(QChar(WordSearch::nuktaSign))) {
+            composed.append(WordSearch::composeNukta(text));
+            text = composed.last();
         }
+        forEachWord(text, [&](QStringView word) {
+            if (seen.insert(word).second)
+                forms.append(word.toString());
+        });
     }
     return forms;
 }
