@@ -82,8 +82,13 @@ void InserterList::setHover(int row, int column)
 
 void InserterList::applyBackground()
 {
+    // The selected row keeps the list's background: the clicked word's colour marks it.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Appearance::lightDark(this, QColor(lightBackground), QColor(darkBackground)));
+    const QColor background = Appearance::lightDark(this, QColor(lightBackground), QColor(darkBackground));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Base, background);
+        colours.setColor(group, QPalette::Highlight, background);
+    }
     setPalette(colours);
 }
 

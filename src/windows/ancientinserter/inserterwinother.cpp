@@ -193,8 +193,12 @@ void InserterWinOther::Event_Open()
 
 void InserterWinOther::placeControls()
 {
-    Label1->setGeometry(3, 2 + (m_shift ? 2 : 0), width() - 3, 60 + m_shift);
-    const int menuTop = 64 + m_shift;
+    // A hint that wraps to more lines than its design height pushes the
+    // letters and the list down rather than running into them.
+    const int labelTop = 2 + (m_shift ? 2 : 0);
+    const int labelHeight = std::max(60 + m_shift, Label1->heightForWidth(width() - 3));
+    Label1->setGeometry(3, labelTop, width() - 3, labelHeight);
+    const int menuTop = std::max(64 + m_shift, labelTop + labelHeight + 2);
     const int menuHeight = std::max(20, std::min(alphaMenu->sizeHint().height(), 28));
     alphaMenu->setGeometry(6, menuTop, std::max(50, alphaMenu->sizeHint().width()), menuHeight);
     Label2->setGeometry(alphaMenu->geometry().right() + 6, menuTop, width() - alphaMenu->geometry().right() - 10,

@@ -200,10 +200,14 @@ void InserterWin::Event_Open()
 
 void InserterWin::placeControls()
 {
+    // A hint that wraps to more lines than its design height pushes the
+    // letters and the list down rather than losing its last line.
     QLabel *label = m_statisticsLayout ? Label2 : Label1;
-    label->setGeometry(7, m_labelTop, width() - 7, m_labelHeight);
+    const int labelHeight = std::max(m_labelHeight, label->heightForWidth(width() - 7));
+    label->setGeometry(7, m_labelTop, width() - 7, labelHeight);
     const QSize menu = alphaMenu->sizeHint();
-    alphaMenu->setGeometry(6, m_menuTop, std::max(50, menu.width()), std::max(20, std::min(menu.height(), 28)));
+    const int menuTop = std::max(m_menuTop, m_labelTop + labelHeight + 3);
+    alphaMenu->setGeometry(6, menuTop, std::max(50, menu.width()), std::max(20, std::min(menu.height(), 28)));
     const int listTop = std::max(m_listTop, alphaMenu->geometry().bottom() + 4);
     Listbox1->setGeometry(0, listTop, width(), height() - listTop);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -251,6 +252,33 @@ private Q_SLOTS:
         Titbits::banglaInterface = false;
         QVERIFY(label.contains(QChar(0x09E6 + 1)) || label.contains(QChar(0x09E6 + 2)));
         QVERIFY(!label.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+    }
+
+    // Pictures of the Greek list in English, the pointed Hebrew one in Bangla,
+    // and a list made from samples.
+    void screenshots()
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const struct
+        {
+            int textId;
+            bool bangla;
+            const char *name;
+        } pictures[] = {{AncientWords::GreekNT, false, "ancientinserter_en.png"},
+                        {AncientWords::HebrewOT, true, "ancientinserter_bn.png"},
+                        {AncientWords::Vulgate, false, "ancientinserter_sample_en.png"}};
+        for (const auto &picture : pictures) {
+            Titbits::banglaInterface = picture.bangla;
+            host->textId = picture.textId;
+            open();
+            inserter()->alphaMenu->setCurrentIndex(1);
+            click(2, Qt::AltModifier);
+            QTest::qWait(100);
+            QVERIFY(inserter()->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(picture.name)));
+            cleanup();
+            init();
+        }
+        Titbits::banglaInterface = false;
     }
 };
 

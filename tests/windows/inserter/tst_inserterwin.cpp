@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -302,6 +303,25 @@ private Q_SLOTS:
         QTest::qWait(600);
         QVERIFY(!Titbits::banglaInterface);
         QVERIFY(!InserterWin::exists());
+    }
+
+    // Pictures of the inserter on প, beside the word page, in English and in Bangla.
+    void screenshots()
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        for (const char *name : {"inserter_en.png", "inserter_bn.png"}) {
+            showPage(1);
+            openInserter();
+            inserter()->chooseLetter(inserter()->alphaMenu->findText(QStringLiteral("প")));
+            clickCell(1, 0);
+            QTest::qWait(100);
+            QVERIFY(inserter()->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(name)));
+            window()._subLang_Action();
+            QTRY_VERIFY_WITH_TIMEOUT(!window().switchingLanguage && window().isVisible(), 10000);
+            QTRY_VERIFY(InserterWin::exists() && inserter()->isVisible());
+        }
+        closeInserter();
+        QVERIFY(!Titbits::banglaInterface);
     }
 };
 
