@@ -144,6 +144,16 @@ private Q_SLOTS:
         QVERIFY(!InserterWin::exists());
     }
 
+    // The Utility menu's item toggles the inserter on the concordance page too.
+    void menuItemToggles()
+    {
+        showPage(5);
+        QVERIFY(window().menuBindings().run(MenuItem::utilInserter));
+        QVERIFY(InserterWin::exists() && inserter()->isVisible());
+        QVERIFY(window().menuBindings().run(MenuItem::utilInserter));
+        QVERIFY(!InserterWin::exists());
+    }
+
     // A letter without names shows the words alone; one with names shows
     // their columns, the rows running to the longest.
     void letterChoiceRefills()
