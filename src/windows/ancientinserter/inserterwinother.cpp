@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/designrows.h"
 #include "pagekit/inserterlist.h"
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
@@ -146,16 +147,8 @@ InserterWinOther::InserterWinOther()
     sampleLabel->setWordWrap(true);
     sampleLabel->setTextFormat(Qt::PlainText);
     sampleLabel->hide();
-    for (QLabel *label : {Label1, Label2, sampleLabel}) {
-        QFont font = bangla ? QFont(Titbits::banglaFamily()) : QApplication::font();
-        if (bangla) {
-            font.setPointSize(12);
-            font.setBold(true);
-        } else {
-            font.setPointSizeF(font.pointSizeF() * 0.85);
-        }
-        label->setFont(font);
-    }
+    for (QLabel *label : {Label1, Label2, sampleLabel})
+        label->setFont((bangla ? banglaFont(16, true) : smallFont()).font());
     QFont italic = sampleLabel->font();
     italic.setItalic(true);
     sampleLabel->setFont(italic);

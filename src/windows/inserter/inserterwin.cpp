@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/designrows.h"
 #include "pagekit/inserterlist.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
@@ -11,7 +12,6 @@
 #include "windowkit/windoworder.h"
 #include "windowkit/windowrequests.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,15 +30,6 @@ std::optional<InserterWords::Columns> &runLists()
 QString lang()
 {
     return Titbits::interfaceLanguage();
-}
-
-// The Bangla font at a size in points, for the labels and the letter menu.
-QFont banglaFont(int points, bool bold)
-{
-    QFont font(Titbits::banglaFamily());
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace
@@ -132,16 +123,14 @@ InserterWin::InserterWin()
     Listbox1->setModel(&model);
     Listbox1->CellClick = [this](int row, int column, bool alt) { return Listbox1_CellClick(row, column, alt); };
     Listbox1->DoubleClick = [this] { Listbox1_DoubleClick(); };
-    QFont listFont(Titbits::banglaFamily());
-    listFont.setPointSize(14);
-    listFont.setBold(Titbits::textBold);
+    const QFont listFont = banglaFont(18, Titbits::textBold).font();
     Listbox1->setFont(listFont);
     Listbox1->verticalHeader()->setDefaultSectionSize(std::max(22, QFontMetrics(listFont).height() + 2));
     Listbox1->setAccessibleName(txt::Titbits::kInserter(lang()));
 
     // alphaMenu_Open: the letters, then the layout for an open statistics window.
     alphaMenu->addItems(InserterWords::banglaAlphabet());
-    alphaMenu->setFont(banglaFont(15, true));
+    alphaMenu->setFont(banglaFont(15, true).font());
     alphaMenu->setAccessibleName(txt::Titbits::kInserter(lang()));
     connect(alphaMenu, &QComboBox::currentIndexChanged, this, &InserterWin::alphaMenu_Change);
     alphaMenu_Change();
@@ -151,16 +140,8 @@ InserterWin::InserterWin()
     const bool bangla = Titbits::banglaInUse();
     Label1->setText(txt::InserterWin::kClickWrd(lang()));
     Label2->setText(txt::InserterWin::kClickWrdSingle(lang()));
-    for (QLabel *label : {Label1, Label2}) {
-        if (bangla)
-            label->setFont(banglaFont(12, true));
-        else
-            label->setFont(QApplication::font());
-        QFont small = label->font();
-        if (!bangla)
-            small.setPointSizeF(small.pointSizeF() * 0.85);
-        label->setFont(small);
-    }
+    for (QLabel *label : {Label1, Label2})
+        label->setFont((bangla ? banglaFont(16, true) : smallFont()).font());
     Label1->setVisible(!m_statisticsLayout);
     Label2->setVisible(m_statisticsLayout);
 
