@@ -2891,5 +2891,47 @@ For instance, נְבֻכַדְנֶאצַּ֖ר and נְבוּכַדְנֶאצּ�
         <source>At least two letters required.</source>
         <translation>অন্তত দুটি অক্ষর দরকার।</translation>
     </message>
+    <message id="InserterWin.kkWords">
+        <source>Words</source>
+        <translation>শব্দ</translation>
+    </message>
+    <message id="InserterWin.kkPersons">
+        <source>Persons</source>
+        <translation>ব্যক্তি</translation>
+    </message>
+    <message id="InserterWin.kkPlaces">
+        <source>Places</source>
+        <translation>স্থান</translation>
+    </message>
+    <message id="InserterWin.kkClans">
+        <source>Peoples</source>
+        <translation>জাতি</translation>
+    </message>
+    <message id="InserterWin.kClickWrd">
+        <source>Click a word to add it (Alt key to clear the list).
+Double-click to add &amp; start searching.</source>
+        <translation>শব্দ যোগ করতে তাতে ক্লিক করুন (তালিকা খালি করতে Alt কী)।
+যোগ করে অনুসন্ধান শুরু করতে ডাবল-ক্লিক করুন।</translation>
+    </message>
+    <message id="InserterWin.kClickWrdSingle">
+        <source>Click a word to add it.</source>
+        <translation>শব্দ যোগ করতে তাতে ক্লিক করুন।</translation>
+    </message>
+    <message id="InserterWinOther.kClickWrd">
+        <source>• Click a word to clear field, add word, &amp; start search
+• Alt-click to add word(s), then press Return to start search
+• Double-click to clear field, add word, start search &amp; close the window</source>
+        <translation>• ক্লিক: ঘর খালি করে শব্দটি বসায় ও অনুসন্ধান শুরু করে
+• Alt-ক্লিক: শব্দ যোগ করে; অনুসন্ধানের জন্য পরে Return চাপুন
+• ডাবল-ক্লিক: ঘর খালি করে শব্দটি বসায়, অনুসন্ধান করে ও উইন্ডো বন্ধ করে</translation>
+    </message>
+    <message id="InserterWinOther.kAvailable">
+        <source> words (tot. available words: </source>
+        <translation> শব্দ (মোট শব্দ: </translation>
+    </message>
+    <message id="InserterWinOther.kSampleList">
+        <source>Sample list: only the words of the few sample verses that come with the program.</source>
+        <translation>নমুনা তালিকা: প্রোগ্রামের সাথে আসা অল্প কয়েকটি নমুনা পদের শব্দ মাত্র।</translation>
+    </message>
 </context>
 </TS>

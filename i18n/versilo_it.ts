@@ -2891,5 +2891,47 @@ Per esempio, נְבֻכַדְנֶאצַּ֖ר e נְבוּכַדְנֶאצַּ֥
         <source>At least two letters required.</source>
         <translation>Servono almeno due lettere.</translation>
     </message>
+    <message id="InserterWin.kkWords">
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message id="InserterWin.kkPersons">
+        <source>Persons</source>
+        <translation>Persone</translation>
+    </message>
+    <message id="InserterWin.kkPlaces">
+        <source>Places</source>
+        <translation>Luoghi</translation>
+    </message>
+    <message id="InserterWin.kkClans">
+        <source>Peoples</source>
+        <translation>Popoli</translation>
+    </message>
+    <message id="InserterWin.kClickWrd">
+        <source>Click a word to add it (Alt key to clear the list).
+Double-click to add &amp; start searching.</source>
+        <translation>Fai clic su una parola per aggiungerla (tasto Alt per svuotare l'elenco).
+Doppio clic per aggiungere e avviare la ricerca.</translation>
+    </message>
+    <message id="InserterWin.kClickWrdSingle">
+        <source>Click a word to add it.</source>
+        <translation>Fai clic su una parola per aggiungerla.</translation>
+    </message>
+    <message id="InserterWinOther.kClickWrd">
+        <source>• Click a word to clear field, add word, &amp; start search
+• Alt-click to add word(s), then press Return to start search
+• Double-click to clear field, add word, start search &amp; close the window</source>
+        <translation>• Clic su una parola: svuota il campo, aggiunge la parola e avvia la ricerca
+• Alt-clic per aggiungere parole, poi Invio per avviare la ricerca
+• Doppio clic: svuota il campo, aggiunge la parola, avvia la ricerca e chiude la finestra</translation>
+    </message>
+    <message id="InserterWinOther.kAvailable">
+        <source> words (tot. available words: </source>
+        <translation> parole (totale parole disponibili: </translation>
+    </message>
+    <message id="InserterWinOther.kSampleList">
+        <source>Sample list: only the words of the few sample verses that come with the program.</source>
+        <translation>Elenco di esempio: solo le parole dei pochi versetti di esempio forniti con il programma.</translation>
+    </message>
 </context>
 </TS>

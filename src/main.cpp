@@ -1,6 +1,8 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
 #include "windows/preferences/prefswin.h"
+#include "windows/ancientinserter/inserterwinother.h"
+#include "windows/inserter/inserterwin.h"
 #include "windowkit/windowrequests.h"
 #include "windows/updates/updates.h"
 #include "windows/about/aboutdialog.h"
@@ -27,6 +29,8 @@ void registerWindows()
     hebrewWin::serve();
     pctWin::serve();
     registerVersionsWindow();
+    InserterWin::serveRequests();
+    InserterWinOther::serveRequests();
 }
 
 } // namespace

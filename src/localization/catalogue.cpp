@@ -18,6 +18,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_prefs.inc"
 #include "texts_utility.inc"
 #include "texts_versionswin.inc"
+#include "texts_inserters.inc"
     };
 #undef VERSILO_TEXT
     return constants;

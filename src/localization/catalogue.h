@@ -22,6 +22,7 @@
 #include "texts_prefs.inc"
 #include "texts_utility.inc"
 #include "texts_versionswin.inc"
+#include "texts_inserters.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

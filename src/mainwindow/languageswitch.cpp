@@ -232,8 +232,9 @@ int findEntry(const IntroPage &page, const IntroRow &kept)
 
 bool mainWin::_subLang_Action()
 {
-    inserterOpen = WordInserterWindow::lastOpen() != nullptr;
-    alphaIdx = 0;
+    auto *inserter = dynamic_cast<WordInserterWindow *>(WordInserterWindow::lastOpen());
+    inserterOpen = inserter != nullptr;
+    alphaIdx = inserter ? inserter->letterRow() : 0;
     // The last opened first; a window whose own close handling keeps it open
     // stays, and the switch goes on without it.
     const QWidgetList windows = QApplication::topLevelWidgets();

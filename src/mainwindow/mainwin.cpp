@@ -292,8 +292,12 @@ void mainWin::TimerCloseRefr_Action()
     raise();
     activateWindow();
     performLast();
-    if (inserterOpen)
+    // The Bangla inserter open before a switch of language comes back on its
+    // letter, and once more a moment later, over whatever the restore raised.
+    if (inserterOpen) {
+        showInserter(alphaIdx);
         TimerShowInsert.start();
+    }
     switchingLanguage = false;
     Titbits::appReady = true;
 }

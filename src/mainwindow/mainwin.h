@@ -94,6 +94,8 @@ public:
     bool _editCreateNote_Action();
     bool _menuPreferences_Action();
     bool _utilInserter_Action();
+    // Shows the Bangla word inserter for the page, on a letter row unless it is -1.
+    void showInserter(int letter);
     bool _utilAlpha_Action();
 
     QStackedWidget *PagePanel1 = nullptr;

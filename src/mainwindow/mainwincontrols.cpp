@@ -198,8 +198,8 @@ void mainWin::Separator1_Open() {}
 
 void mainWin::TimerLoad_Action() { reading().TimerLoad_Action(); }
 void mainWin::TimerSearchNormal_Action() { reading().TimerSearchNormal_Action(); }
-void mainWin::TimerInserter_Action() {} // utility windows
-void mainWin::TimerShowInsert_Action() {} // utility windows
+void mainWin::TimerInserter_Action() { showInserter(-1); }
+void mainWin::TimerShowInsert_Action() { showInserter(alphaIdx); }
 void mainWin::TimerPagePanelRefresh_Action() {} // pane layout
 void mainWin::TimerSpeakingWin32_Action() {} // speech
 void mainWin::TimerSyn_Action() { m_synopsis->TimerSyn_Action(); } // the synopsis page turns the chosen row into columns

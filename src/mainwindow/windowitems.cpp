@@ -9,6 +9,7 @@
 #include "scripture/store/scripturestore.h"
 #include "shell/windowhelpers.h"
 #include "windowkit/windowrequests.h"
+#include "windowkit/windowroles.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -72,6 +73,16 @@ bool mainWin::_utilAlpha_Action()
 {
     Titbits::showCharPalette(PagePanel1->currentIndex() == 1 ? word().VerseFld : concordance().concTxtFld);
     return true;
+}
+
+void mainWin::showInserter(int letter)
+{
+    WindowRequests::ask<WindowRequest::Inserter>(PagePanel1->currentIndex() == 5 ? concordance().concTxtFld
+                                                                                 : word().VerseFld);
+    if (letter < 0)
+        return;
+    if (auto *inserter = dynamic_cast<WordInserterWindow *>(WordInserterWindow::lastOpen()))
+        inserter->chooseLetter(letter);
 }
 
 // The item is offered on the word and concordance pages: the inserter types

@@ -50,4 +50,17 @@ void toggleInserter(QLineEdit *field, bool releasedInside)
     WindowRequests::ask<WindowRequest::Inserter>(field);
 }
 
+bool closeInserterWinOther()
+{
+    QWidget *inserter = AncientInserterWindow::lastOpen();
+    return inserter && inserter->close();
+}
+
+void toggleInserterOther(AncientInserterHost *host, bool releasedInside)
+{
+    if (closeInserterWinOther() || !releasedInside)
+        return;
+    WindowRequests::ask<WindowRequest::AncientInserter>(host);
+}
+
 } // namespace Titbits

@@ -1,5 +1,6 @@
 #pragma once
 
+class AncientInserterHost;
 class QLineEdit;
 class QWidget;
 
@@ -20,5 +21,12 @@ bool closeInserterWin();
 // released; otherwise a release inside the button asks for the inserter
 // typing into the field. Nothing happens while no window serves it.
 void toggleInserter(QLineEdit *field, bool releasedInside);
+
+// Closes the open word inserter of an ancient text; false when none was open.
+bool closeInserterWinOther();
+
+// The word-list button and menu item of a window that searches an ancient
+// text: the same toggle, for the inserter of the host's text.
+void toggleInserterOther(AncientInserterHost *host, bool releasedInside);
 
 } // namespace Titbits

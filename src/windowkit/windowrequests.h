@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class AncientInserterHost;
 class QLineEdit;
 class QTextEdit;
 class QWidget;
@@ -20,6 +21,7 @@ enum class WindowRequest {
     Zoom,         // the zoom window on a text area
     Editor,       // the editor of the user's entries, on a kind and, for a note, a verse
     Inserter,     // the Bangla word inserter, typing into an entry field
+    AncientInserter, // the word inserter of an ancient text, for the window that searches it
     Preferences,  // the preferences window on one of its panes
     Maps,         // the maps window, on a map when one is named
     About,
@@ -62,6 +64,11 @@ template <>
 struct WindowRequestHandler<WindowRequest::Inserter>
 {
     using type = std::function<void(QLineEdit *field)>;
+};
+template <>
+struct WindowRequestHandler<WindowRequest::AncientInserter>
+{
+    using type = std::function<void(AncientInserterHost *host)>;
 };
 template <>
 struct WindowRequestHandler<WindowRequest::Preferences>

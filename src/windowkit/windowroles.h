@@ -47,6 +47,23 @@ class WordInserterWindow : public WindowRole<WordInserterWindow>
 public:
     // Its list of words follows the Font menu's bold setting.
     virtual void setListBold(bool) {}
+    // The row of the chosen initial letter, kept over a switch of language.
+    virtual int letterRow() const { return 0; }
+    virtual void chooseLetter(int) {}
+};
+
+// The word inserter of an ancient text: it follows its host's text.
+class AncientInserterWindow : public WindowRole<AncientInserterWindow>
+{
+public:
+    // Takes the host's text anew: letters, fonts, title and the first letter's words.
+    virtual void initMe() = 0;
+};
+
+// The table of the books of the Bible and their abbreviations: a word
+// inserter does not stay open beside it and closes it.
+class BooksTableWindow : public WindowRole<BooksTableWindow>
+{
 };
 
 // The editor of the user's introductions, notes and terms: asked to close,

@@ -1,9 +1,12 @@
 #include "refwindows/refswindows.h"
 #include "shell/windowhelpers.h"
+#include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
+#include "windowkit/windoworder.h"
 #include "windowkit/windowroles.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -34,6 +37,24 @@ class Inserter : public QWidget, public WordInserterWindow
 
 class Editor : public QWidget, public EntryEditorWindow
 {
+};
+
+// A host of the Bangla inserter that records what it was given.
+class Host : public QWidget, public BanglaInserterHost
+{
+public:
+    explicit Host(bool single) : single(single) { field = new QLineEdit(this); }
+    QLineEdit *inserterField() const override { return field; }
+    bool takesInserterWords() const override { return shown; }
+    bool singleWordHost() const override { return single; }
+    void insertWord(const QString &word, bool) override { words << word; }
+    void clearInsertedWords() override { words.clear(); }
+    bool searchInsertedWords() override { return true; }
+
+    bool single;
+    bool shown = false;
+    QLineEdit *field;
+    QStringList words;
 };
 
 void runDeferredDeletes()
@@ -146,6 +167,48 @@ private Q_SLOTS:
         QVERIFY(!newer.isVisible());
         QVERIFY(older.isVisible());
         QVERIFY(other.isVisible());
+    }
+
+    // The windows in the order they were last activated; hidden ones are left out.
+    void activationOrder()
+    {
+        WindowOrder::follow();
+        QWidget first;
+        QWidget second;
+        first.show();
+        second.show();
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        second.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&second));
+        QCOMPARE(WindowOrder::recent().mid(0, 2), (QList<QWidget *>{&second, &first}));
+        QCOMPARE(WindowOrder::lastActiveBesides(&second), &first);
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        QCOMPARE(WindowOrder::lastActiveBesides(&first), &second);
+        second.hide();
+        QVERIFY(!WindowOrder::recent().contains(&second));
+    }
+
+    // An open single-word host takes the words whatever page is shown; else
+    // the host whose page is shown; the windows served are the hosts'.
+    void inserterHosts()
+    {
+        Host list(false);
+        Host single(true);
+        QWidget stranger;
+        QVERIFY(!BanglaInserterHost::current());
+        list.shown = true;
+        QCOMPARE(BanglaInserterHost::current(), &list);
+        single.show();
+        QVERIFY(BanglaInserterHost::singleWordHostOpen());
+        QCOMPARE(BanglaInserterHost::current(), &single);
+        single.hide();
+        QCOMPARE(BanglaInserterHost::current(), &list);
+        QVERIFY(BanglaInserterHost::serves(&list));
+        QVERIFY(BanglaInserterHost::serves(&single));
+        QVERIFY(!BanglaInserterHost::serves(&stranger));
+        QVERIFY(!BanglaInserterHost::serves(nullptr));
     }
 };
 

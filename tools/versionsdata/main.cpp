@@ -2,11 +2,14 @@
 // Testament, pointed and unpointed, from the Open Scriptures Hebrew Bible, and
 // the Greek New Testament from the SBL Greek New Testament, in the program's
 // file names and key form; then copies the small sample files of the versions
-// that have no free source here.
+// that have no free source here, and writes the word list of each text from
+// the files just written.
 //
 //   versionsdata <resources> <oshb folder> <sblgnt.xml> <samples folder>
 
+#include "versions/ancientwords.h"
 #include "versions/versionbooks.h"
+#include "versions/versiontexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +195,70 @@ QByteArray bookText(const QString &code, const QList<Verse> &verses, bool oneCha
     return out;
 }
 
+// The files of each text of the versions window's search, as written above.
+QStringList sourceFiles(int textId)
+{
+    using namespace AncientWords;
+    const QStringList codes = Titbits::versionBookCodes();
+    QStringList files;
+    switch (textId) {
+    case HebrewOT:
+        return Titbits::hebrewBookFiles(false);
+    case GreekNT:
+        return Titbits::greekBookFiles();
+    case Septuagint:
+        for (const QString &code : codes.mid(0, 46))
+            files << Titbits::returnBookFile(QString(code).remove(QLatin1Char('/')) + QStringLiteral("LXX"), false);
+        return files << QString::fromLatin1(Titbits::deuteroFile);
+    case Onkelos:
+        return {QString::fromLatin1(Titbits::onkelosFile)};
+    case Neophiti:
+        return {QString::fromLatin1(Titbits::neophitiFile)};
+    case Jonathan:
+        return {QString::fromLatin1(Titbits::jonathanFile)};
+    case Ketuvim:
+        return {QString::fromLatin1(Titbits::ketuvimFile)};
+    case Vulgate:
+        for (const QString &code : codes.mid(0, 46))
+            files << Titbits::returnBookFile(QString(code).remove(QLatin1Char('/')) + QStringLiteral("V"), false);
+        for (const QString &code : codes.mid(46))
+            files << Titbits::returnBookNTFile(code + QStringLiteral("V"));
+        return files << QString::fromLatin1(Titbits::deuteroVulgataFile);
+    case Peshitta:
+        return {QString::fromLatin1(Titbits::peshittaFile)};
+    default:
+        return {};
+    }
+}
+
+// Writes the word list of a text from its files in the resources; a list made
+// from any sample file says so in its first line.
+void writeWordList(const QDir &resources, int textId, bool unpointed)
+{
+    QStringList files = sourceFiles(textId);
+    if (textId == AncientWords::HebrewOT)
+        files = Titbits::hebrewBookFiles(unpointed);
+    files.removeDuplicates();
+    files.removeAll(QString());
+    AncientWords::WordList list;
+    QStringList verses;
+    for (const QString &name : std::as_const(files)) {
+        QFile in(resources.filePath(name));
+        if (!in.exists())
+            continue;
+        if (!in.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read %1").arg(in.fileName()));
+        const VersionText text = VersionText::fromUtf8(in.readAll());
+        list.sample = list.sample || text.isSample();
+        for (const QString &key : text.keys())
+            verses << text.verse(key);
+    }
+    if (verses.isEmpty())
+        fail(QStringLiteral("no verses for the word list %1").arg(AncientWords::listFile(textId, unpointed)));
+    list.entries = AncientWords::buildList(verses, textId);
+    writeFile(resources.filePath(AncientWords::listFile(textId, unpointed)), AncientWords::serialise(list));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -235,5 +302,9 @@ int main(int argc, char **argv)
             fail(QStringLiteral("cannot read %1").arg(in.fileName()));
         writeFile(resources.filePath(name), in.readAll());
     }
+
+    for (int id = 0; id < AncientWords::textCount; ++id)
+        writeWordList(resources, id, false);
+    writeWordList(resources, AncientWords::HebrewOT, true);
     return 0;
 }

@@ -948,3 +948,45 @@ bool ConcordancePage::concConcFld_MouseDown(int x, int y)
     return true;
 }
 void ConcordancePage::canvas35_MouseUp(int, int) { WindowRequests::ask<WindowRequest::Zoom>(bibleConcFld); }
+
+// --- The Bangla word inserter's words
+
+QLineEdit *ConcordancePage::inserterField() const
+{
+    return concTxtFld;
+}
+
+bool ConcordancePage::takesInserterWords() const
+{
+    return isVisible();
+}
+
+// The concordance takes any number of words; one it holds already is not
+// added twice.
+void ConcordancePage::insertWord(const QString &word, bool clearFirst)
+{
+    if (clearFirst)
+        concBox->clear();
+    for (int row = 0; row < concBox->topLevelItemCount(); ++row) {
+        if (concBox->topLevelItem(row)->text(0) == word)
+            return;
+    }
+    concBox->AddRow(word);
+    searchConcBtn->setEnabled(true);
+    SetConcTot();
+}
+
+void ConcordancePage::clearInsertedWords()
+{
+    concBox->clear();
+}
+
+bool ConcordancePage::searchInsertedWords()
+{
+    if (concBox->topLevelItemCount() > 0) {
+        searchConcBtn->setEnabled(true);
+        SetConcTot();
+        searchConcBtn->click();
+    }
+    return true;
+}

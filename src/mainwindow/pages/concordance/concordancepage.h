@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagekit/designpage.h"
+#include "windowkit/inserterhosts.h"
 
 #include <QList>
 #include <QStringList>
@@ -36,13 +37,20 @@ struct Options;
 
 // Page 5: concordance. The words to look up, the books, how a word matches,
 // the hits with the selected verse, and the concordance compiled from them.
-class ConcordancePage : public DesignPage
+class ConcordancePage : public DesignPage, public BanglaInserterHost
 {
     Q_OBJECT
 
 public:
     ConcordancePage(mainWin &win, QWidget *parent);
     ~ConcordancePage() override;
+
+    // The Bangla word inserter puts its words into the list of this page.
+    QLineEdit *inserterField() const override;
+    bool takesInserterWords() const override;
+    void insertWord(const QString &word, bool clearFirst) override;
+    void clearInsertedWords() override;
+    bool searchInsertedWords() override;
 
     QTextEdit *bibleConcFld = nullptr;
     ListBox *RefConcList = nullptr;

@@ -810,3 +810,49 @@ void WordPage::canvas27_MouseUp(int x, int y)
     if (canvas27->isInside(x, y))
         WindowRequests::ask<WindowRequest::Zoom>(notesOtherFld);
 }
+
+// --- The Bangla word inserter's words
+
+QLineEdit *WordPage::inserterField() const
+{
+    return VerseFld;
+}
+
+bool WordPage::takesInserterWords() const
+{
+    return isVisible();
+}
+
+// A word picked from the inserter is written as the list holds it; one the
+// list holds already is not added twice, and a full list refuses with a beep
+// (Alt or not: the list keeps its words).
+void WordPage::insertWord(const QString &word, bool clearFirst)
+{
+    if (wordsBox->topLevelItemCount() >= maxWords) {
+        QApplication::beep();
+        return;
+    }
+    if (clearFirst)
+        wordsBox->clear();
+    for (int row = 0; row < wordsBox->topLevelItemCount(); ++row) {
+        if (wordsBox->topLevelItem(row)->text(0) == word)
+            return;
+    }
+    wordsBox->AddRow(word);
+    searchWordBtn->setEnabled(true);
+    AndOrBox->setEnabled(wordsBox->topLevelItemCount() > 1);
+}
+
+void WordPage::clearInsertedWords()
+{
+    wordsBox->clear();
+}
+
+bool WordPage::searchInsertedWords()
+{
+    if (wordsBox->topLevelItemCount() > 0) {
+        searchWordBtn->setEnabled(true);
+        searchWordBtn->click();
+    }
+    return true;
+}

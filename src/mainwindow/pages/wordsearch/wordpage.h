@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagekit/designpage.h"
+#include "windowkit/inserterhosts.h"
 
 #include <QList>
 #include <QStringList>
@@ -40,12 +41,19 @@ struct WordApparatusRequest
 
 // Page 1: search by word. The search field, the list of words to find, the
 // books, the kind of match, and the verses found with their apparatus.
-class WordPage : public DesignPage
+class WordPage : public DesignPage, public BanglaInserterHost
 {
     Q_OBJECT
 
 public:
     WordPage(mainWin &win, QWidget *parent);
+
+    // The Bangla word inserter puts its words into the list of this page.
+    QLineEdit *inserterField() const override;
+    bool takesInserterWords() const override;
+    void insertWord(const QString &word, bool clearFirst) override;
+    void clearInsertedWords() override;
+    bool searchInsertedWords() override;
 
     QGroupBox *GroupBox2 = nullptr;
     QCheckBox *AndOrBox = nullptr;
