@@ -1,5 +1,6 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
+#include "windows/statistics/statisticwin.h"
 #include "windowkit/windowrequests.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 // no window serves leaves its controls disabled.
 void registerWindows()
 {
+    statisticWin::serve();
 }
 
 } // namespace
