@@ -91,6 +91,7 @@ statisticWin::statisticWin()
     timerCount.setSingleShot(true);
     timerCount.setInterval(1);
     Event_Open();
+    placeLists();
 }
 
 statisticWin::~statisticWin() = default;
@@ -523,6 +524,12 @@ void statisticWin::placeLists()
 {
     PagePanel1->resize(windowWidth, height() - panelTop);
     Listbox1->resize(windowWidth, std::max(0, height() - 118));
+    // "30,30%,20%,20%": the last column takes what remains.
+    const int inside = Listbox1->viewport()->width();
+    Listbox1->setColumnWidth(0, 30);
+    Listbox1->setColumnWidth(1, inside * 30 / 100);
+    Listbox1->setColumnWidth(2, inside * 20 / 100);
+    Listbox1->setColumnWidth(3, inside * 20 / 100);
 }
 
 void statisticWin::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,8 @@
 #include "typing.h"
 
 #include "localization/catalogue.h"
+#include "localization/language.h"
+#include "localization/localizedtext.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
@@ -177,17 +179,33 @@ private Q_SLOTS:
         QCOMPARE(window.countFld->text(), QStringLiteral("\u0986\u09B2\u09CB"));
     }
 
+    // Both pages in English, Bangla and Italian.
     void pictures()
     {
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-        statisticWin &window = openWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.countFromInserter(ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1));
-        QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-word.png")));
-        window.statisticPanel[1]->click();
-        window.PushButton1->click();
-        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
-        QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-counts.png")));
+        const QString word = ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1);
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
+            Titbits::banglaInterface = language == QLatin1String("bn");
+            Titbits::systemIsItalian = language == QLatin1String("it");
+            Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+            Settings::set<PrefsField::statPanelIndex>(0);
+            statisticWin &window = openWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.BooksOtherMenu->setCurrentRow(3);
+            window.countFromInserter(word);
+            QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-word-%1.png").arg(language)));
+            window.statisticPanel[1]->click();
+            window.resize(window.width(), 420);
+            window.PushButton1->click();
+            QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+            window.Listbox1->scrollToBottom();
+            QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-counts-%1.png").arg(language)));
+            QVERIFY(statisticWin::closeIfOpen());
+            QTRY_VERIFY(!statisticWin::exists());
+        }
+        Titbits::banglaInterface = false;
+        Titbits::systemIsItalian = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
     }
 };
 
