@@ -92,6 +92,32 @@ statisticWin::statisticWin()
     timerCount.setInterval(1);
     Event_Open();
     placeLists();
+    bindMenus();
+}
+
+bool statisticWin::wordPageShown() const
+{
+    return PagePanel1->currentIndex() == WordPage;
+}
+
+// The word list and the character map type into the word field, so the
+// Utility menu offers them only on the page that shows it.
+void statisticWin::bindMenus()
+{
+    m_bindings.bind(
+        MenuItem::utilAlpha,
+        [this] {
+            Titbits::showCharPalette(countFld);
+            return true;
+        },
+        [this] { return wordPageShown(); });
+    m_bindings.bind(
+        MenuItem::utilInserter,
+        [this] {
+            Titbits::toggleInserter(countFld, true);
+            return true;
+        },
+        [this] { return wordPageShown() && WindowRequests::available(WindowRequest::Inserter); });
 }
 
 statisticWin::~statisticWin() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menucommands.h"
 #include "statistics/bookcounts.h"
 #include "windowkit/sharedwindow.h"
 
@@ -25,7 +26,7 @@ class BookSpans;
 
 // Chapters, verses and words of every book on one page, the occurrences of one
 // word in the Bible, a Testament or a book on the other.
-class statisticWin : public QWidget, public SharedWindow<statisticWin>
+class statisticWin : public QWidget, public MenuCommandTarget, public SharedWindow<statisticWin>
 {
     Q_OBJECT
     friend SharedWindow<statisticWin>;
@@ -64,6 +65,8 @@ public:
     int tempHeight = 0;
     QTimer timerCount;
 
+    const MenuBindings &menuBindings() const override { return m_bindings; }
+
     void DoCountSingle();
     void BooksOtherMenu_Change();
     void PushButton1_Action();
@@ -96,6 +99,10 @@ private:
     void paintRows();
     void placeLists();
 
+    void bindMenus();
+    bool wordPageShown() const;
+
+    MenuBindings m_bindings;
     const ScriptureStore &m_store;
     std::unique_ptr<WordSearch::BookSpans> m_spans;
     QList<Statistics::BookFigures> m_figures;

@@ -80,6 +80,25 @@ private Q_SLOTS:
         QCOMPARE(window.height(), 208);
     }
 
+    // The character map and the word list are offered on the word page only;
+    // the word list also needs its window.
+    void utilityItemsFollowThePage()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const MenuBindings &bindings = window.menuBindings();
+        QVERIFY(bindings.binds(MenuItem::utilAlpha));
+        QCOMPARE(bindings.binds(MenuItem::utilInserter), WindowRequests::available(WindowRequest::Inserter));
+        window.statisticPanel[1]->click();
+        QCOMPARE(window.PagePanel1->currentIndex(), 1);
+        QCOMPARE(int(Titbits::statPanelIndex), 1);
+        QVERIFY(!bindings.binds(MenuItem::utilAlpha));
+        QVERIFY(!bindings.binds(MenuItem::utilInserter));
+        window.statisticPanel[0]->click();
+        QVERIFY(bindings.binds(MenuItem::utilAlpha));
+        QCOMPARE(window.height(), 208);
+    }
+
     void countsEveryBook()
     {
         Settings::set<PrefsField::statPanelIndex>(1);
