@@ -1,6 +1,7 @@
 #include "statisticwin.h"
 
 #include "controls/appearance.h"
+#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/eventhook.h"
@@ -63,6 +64,21 @@ T *make(QWidget *page, int top0, int left, int top, int width, int height)
     auto *control = new T(page);
     control->setGeometry(left, top - top0, width, height);
     return control;
+}
+
+// The books in the order the lists show them: the Bible's, or with the Old
+// Testament in the Hebrew Bible's order when the preferences ask for it. The
+// New Testament stays last either way.
+QList<int> shownBookOrder()
+{
+    QList<int> books;
+    for (int b = 0; b < Titbits::bookCount; ++b)
+        books.append(b);
+    if (Titbits::sortByBookOrder) {
+        std::stable_sort(books.begin(), books.end(),
+                         [](int a, int b) { return BookOrder::hebrewPosition(a) < BookOrder::hebrewPosition(b); });
+    }
+    return books;
 }
 
 } // namespace
@@ -320,8 +336,8 @@ void statisticWin::SetMenuLanguage()
     // The book tags come from the store's own table, in every language.
     const QStringList titles = txt::mainWin::booksTitle(lang).split(QLatin1Char('*'));
     m_titles = titles;
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        auto *row = new QListWidgetItem(titles.at(i), BooksOtherMenu);
+    for (int i : shownBookOrder()) {
+        auto *row = new QListWidgetItem(titles.value(i), BooksOtherMenu);
         row->setData(Qt::UserRole, Titbits::banglaBooksTags.value(i));
     }
     paintRows();
@@ -481,10 +497,18 @@ void statisticWin::DoCount(int n)
     const Statistics::BookFigures figures = Statistics::bookFigures(m_store, *m_spans, n, Statistics::WordOption(option));
     m_figures.append(figures);
     addRow(number(n + 1), m_titles.value(n), figures, false);
-    if (n + 1 < Titbits::bookCount)
+    if (n + 1 < Titbits::bookCount) {
         timerCount.start();
-    else
-        AddLast();
+        return;
+    }
+    if (Titbits::sortByBookOrder) {
+        QList<QTreeWidgetItem *> rows = Listbox1->invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem *> ordered;
+        for (int b : shownBookOrder())
+            ordered.append(rows.at(b));
+        Listbox1->addTopLevelItems(ordered);
+    }
+    AddLast();
 }
 
 void statisticWin::addRow(const QString &first, const QString &title, const Statistics::BookFigures &figures, bool bold)

@@ -4,6 +4,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
+#include "introductions/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
@@ -130,6 +131,28 @@ private Q_SLOTS:
             QCOMPARE(cell(74, column).toLongLong(), all - oldTestament);
             QCOMPARE(cell(75, column).toLongLong(), all);
         }
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    // With the Hebrew Bible's order Ruth stands among the Writings, in the book
+    // list and in the result list, keeping its number and its Bangla tag; the
+    // Old Testament still fills the first 46 rows, so the totals stay.
+    void hebrewOrder()
+    {
+        Titbits::sortByBookOrder = true;
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        const int ruthRow = 3 + BookOrder::hebrewPosition(7);
+        QCOMPARE(window.BooksOtherMenu->item(ruthRow)->text(), QStringLiteral("Ruth"));
+        QCOMPARE(window.BooksOtherMenu->item(ruthRow)->data(Qt::UserRole).toString(), Titbits::banglaBooksTags.at(7));
+        QCOMPARE(window.BooksOtherMenu->item(0)->text(), QStringLiteral("All books"));
+        QCOMPARE(window.BooksOtherMenu->item(49)->text(), QStringLiteral("Matthew"));
+        window.PushButton1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        QCOMPARE(window.Listbox1->topLevelItem(29)->text(1), QStringLiteral("Ruth"));
+        QCOMPARE(window.Listbox1->topLevelItem(29)->text(0), QStringLiteral("8"));
+        QCOMPARE(window.Listbox1->topLevelItem(46)->text(1), QStringLiteral("Matthew"));
+        Titbits::sortByBookOrder = false;
         Settings::set<PrefsField::statPanelIndex>(0);
     }
 
