@@ -188,7 +188,9 @@ void statisticWin::createControls()
     connect(cursorBtn, &QToolButton::clicked, this, [this] { Titbits::showCharPalette(countFld); });
     Label15 = make<QLabel>(page0, panelTop, 147, 78, 233, 26);
     filterMenu = make<QComboBox>(page0, panelTop, 626, 51, 125, 20);
-    Label16 = make<QLabel>(page0, panelTop, 628, 72, 128, 21);
+    // The sample of the match mode in bold Bangla needs more than the 128
+    // pixels of the design: it grows to the left, its right edge kept.
+    Label16 = make<QLabel>(page0, panelTop, 598, 72, 158, 21);
     LabelCountBangla = make<QLabel>(page0, panelTop, 238, 132, 410, 32);
     LabelCountBangla->setAlignment(Qt::AlignCenter);
     LabelCountBangla->setFont(banglaFontAt(18, false));

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "labelfit.h"
 #include "typing.h"
 
 #include "localization/catalogue.h"
@@ -219,6 +220,34 @@ private Q_SLOTS:
         QTest::keyClick(window.countFld, Qt::Key_A);
         QTest::keyClick(window.countFld, Qt::Key_Space);
         QCOMPARE(window.countFld->text(), QStringLiteral("\u0986\u09B2\u09CB"));
+    }
+
+    // Every caption of both pages shows whole, in English, Bangla and Italian.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("page");
+        for (const char *language : {"en", "bn", "it"}) {
+            for (int page : {0, 1})
+                QTest::addRow("%s, page %d", language, page) << QString::fromLatin1(language) << page;
+        }
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        Titbits::banglaInterface = language == QLatin1String("bn");
+        Titbits::systemIsItalian = language == QLatin1String("it");
+        Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+        Settings::set<PrefsField::statPanelIndex>(page);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = LabelFit::misfits(&window);
+        Titbits::banglaInterface = false;
+        Titbits::systemIsItalian = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        Settings::set<PrefsField::statPanelIndex>(0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Both pages in English, Bangla and Italian.
