@@ -221,6 +221,25 @@ void statisticWin::createControls()
     Listbox1->header()->setStretchLastSection(true);
 
     connect(&timerCount, &QTimer::timeout, this, [this] { DoCount(m_figures.size()); });
+    nameControls();
+}
+
+// Design names for tests and tools; the lists and the field also get a name
+// that screen readers say.
+void statisticWin::nameControls()
+{
+    const std::pair<QWidget *, const char *> named[] = {
+        {statisticPanel[0], "statisticPanel0"}, {statisticPanel[1], "statisticPanel1"}, {PagePanel1, "PagePanel1"},
+        {filterMenu, "filterMenu"}, {LabelCountBangla, "LabelCountBangla"}, {Label14, "Label14"},
+        {countFld, "countFld"}, {Label1, "Label1"}, {statisticBtn[0], "statisticBtn0"},
+        {statisticBtn[1], "statisticBtn1"}, {statisticBtn[2], "statisticBtn2"}, {PushButton1, "PushButton1"},
+        {Listbox1, "Listbox1"}, {BooksOtherMenu, "BooksOtherMenu"}, {Label15, "Label15"}, {Label16, "Label16"},
+        {InsertBtn, "InsertBtn"}, {cursorBtn, "cursorBtn"}, {Label17, "Label17"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    BooksOtherMenu->setAccessibleName(txt::mainWin::kAllBooks(textLanguage()));
+    Listbox1->setAccessibleName(txt::statisticWin::kOverall(textLanguage()));
 }
 
 void statisticWin::Event_Open()

@@ -82,6 +82,7 @@ private:
     ~statisticWin() override;
 
     void createControls();
+    void nameControls();
     void Event_Open();
     void SetWin32();
     void SetMenuLanguage();
