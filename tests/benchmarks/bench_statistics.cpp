@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+    const WordSearch::VerseRange bible{0, int(store.searchPair.size()) - 1};
     for (int option = 0; option < 3; ++option) {
         qint64 words = 0;
         const double ms = medianMs(runs, [&] {
@@ -57,8 +58,18 @@ int main(int argc, char *argv[])
         });
         std::printf("73 books, word option %d: %.2f ms median of %d (%lld words)\n", option, ms, runs, words);
     }
-    const WordSearch::VerseRange bible{0, int(store.searchPair.size()) - 1};
-    const QString common = Statistics::countedForm(store.searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1));
+    // The most frequent word of a few verses, so that the count finds many.
+    QString common;
+    qint64 most = -1;
+    for (int v : {0, 1000, 20000, 30000}) {
+        for (const QString &word : store.searchPair.at(v).Right.simplified().split(QLatin1Char(' '))) {
+            const qint64 found = Statistics::countWord(store, bible, word, Statistics::MatchMode::WholeWord);
+            if (found > most) {
+                most = found;
+                common = word;
+            }
+        }
+    }
     for (int mode = 0; mode < 3; ++mode) {
         qint64 count = 0;
         const double ms = medianMs(runs, [&] {
