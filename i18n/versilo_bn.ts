@@ -2933,5 +2933,57 @@ Double-click to add &amp; start searching.</source>
         <source>Sample list: only the words of the few sample verses that come with the program.</source>
         <translation>নমুনা তালিকা: প্রোগ্রামের সাথে আসা অল্প কয়েকটি নমুনা পদের শব্দ মাত্র।</translation>
     </message>
+    <message id="statisticWin.kkBook">
+        <source>Book</source>
+        <translation>পুস্তক</translation>
+    </message>
+    <message id="statisticWin.kkChapter">
+        <source>Chapters</source>
+        <translation>অধ্যায়</translation>
+    </message>
+    <message id="statisticWin.kkVerses">
+        <source>Verses</source>
+        <translation>পদ</translation>
+    </message>
+    <message id="statisticWin.kkwords">
+        <source>Words</source>
+        <translation>শব্দ</translation>
+    </message>
+    <message id="statisticWin.kTotal">
+        <source>Totals</source>
+        <translation>মোট</translation>
+    </message>
+    <message id="statisticWin.kkAll">
+        <source>all</source>
+        <translation>সব শব্দ</translation>
+    </message>
+    <message id="statisticWin.kkNotAll">
+        <source>do not take into account words of one character only</source>
+        <translation>এক অক্ষরের শব্দ বাদ দাও</translation>
+    </message>
+    <message id="statisticWin.kkOther">
+        <source>skip</source>
+        <translation>এক অক্ষরের শব্দ ও এই শব্দগুলি বাদ দাও</translation>
+    </message>
+    <message id="statisticWin.kkWordCount">
+        <source>Word-count options:</source>
+        <translation>শব্দ গণনা:</translation>
+    </message>
+    <message id="statisticWin.kkCount">
+        <source>Count</source>
+        <translation>গণনা</translation>
+    </message>
+    <message id="statisticWin.kSingleWording">
+        <source>Single Word Count</source>
+        <translation>একটি শব্দের গণনা</translation>
+    </message>
+    <message id="statisticWin.kOverall">
+        <source>Chapters/Verses/Words</source>
+        <translation>অধ্যায়/পদ/শব্দ</translation>
+    </message>
+    <message id="statisticWin.kTypeAndReturn">
+        <source>Type a word and press Enter</source>
+        <translation>শব্দ লিখে এন্টার টিপুন</translation>
+    </message>
 </context>
 </TS>

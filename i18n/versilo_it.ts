@@ -2933,5 +2933,57 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Sample list: only the words of the few sample verses that come with the program.</source>
         <translation>Elenco di esempio: solo le parole dei pochi versetti di esempio forniti con il programma.</translation>
     </message>
+    <message id="statisticWin.kkBook">
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message id="statisticWin.kkChapter">
+        <source>Chapters</source>
+        <translation>Capitoli</translation>
+    </message>
+    <message id="statisticWin.kkVerses">
+        <source>Verses</source>
+        <translation>Versetti</translation>
+    </message>
+    <message id="statisticWin.kkwords">
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message id="statisticWin.kTotal">
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message id="statisticWin.kkAll">
+        <source>all</source>
+        <translation>tutte</translation>
+    </message>
+    <message id="statisticWin.kkNotAll">
+        <source>do not take into account words of one character only</source>
+        <translation>non contare le parole di un solo carattere</translation>
+    </message>
+    <message id="statisticWin.kkOther">
+        <source>skip</source>
+        <translation>salta</translation>
+    </message>
+    <message id="statisticWin.kkWordCount">
+        <source>Word-count options:</source>
+        <translation>Conteggio parole:</translation>
+    </message>
+    <message id="statisticWin.kkCount">
+        <source>Count</source>
+        <translation>Conta</translation>
+    </message>
+    <message id="statisticWin.kSingleWording">
+        <source>Single Word Count</source>
+        <translation>Conteggio di una parola</translation>
+    </message>
+    <message id="statisticWin.kOverall">
+        <source>Chapters/Verses/Words</source>
+        <translation>Capitoli/Versetti/Parole</translation>
+    </message>
+    <message id="statisticWin.kTypeAndReturn">
+        <source>Type a word and press Enter</source>
+        <translation>Scrivi una parola e premi Invio</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "windows/preferences/prefswin.h"
 #include "windows/ancientinserter/inserterwinother.h"
 #include "windows/inserter/inserterwin.h"
+#include "windows/statistics/statisticwin.h"
 #include "windowkit/windowrequests.h"
 #include "windows/updates/updates.h"
 #include "windows/about/aboutdialog.h"
@@ -31,6 +32,7 @@ void registerWindows()
     registerVersionsWindow();
     InserterWin::serveRequests();
     InserterWinOther::serveRequests();
+    statisticWin::serve();
 }
 
 } // namespace

@@ -19,6 +19,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_utility.inc"
 #include "texts_versionswin.inc"
 #include "texts_inserters.inc"
+#include "texts_statistics.inc"
     };
 #undef VERSILO_TEXT
     return constants;

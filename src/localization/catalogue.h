@@ -23,6 +23,7 @@
 #include "texts_utility.inc"
 #include "texts_versionswin.inc"
 #include "texts_inserters.inc"
+#include "texts_statistics.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

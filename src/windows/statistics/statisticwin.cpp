@@ -1,0 +1,640 @@
+#include "statisticwin.h"
+
+#include "controls/appearance.h"
+#include "introductions/bookorder.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "pagekit/eventhook.h"
+#include "pagekit/fieldtools.h"
+#include "pagekit/searchfield.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+#include "search/bookranges.h"
+#include "settings/settings.h"
+#include "statistics/wordcount.h"
+#include "pagekit/designrows.h"
+#include "windowkit/windowrequests.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+constexpr int windowWidth = 768;
+constexpr int wordPageHeight = 208;
+constexpr int countPageMinimum = 170;
+constexpr int countPageFirstHeight = 453;
+constexpr int panelTop = 39;
+
+enum Page { WordPage = 0, CountPage = 1 };
+
+QString textLanguage()
+{
+    return Titbits::interfaceLanguage();
+}
+
+QString number(qint64 n)
+{
+    return ScriptureStore::ReturnIndicFromLatin(QString::number(n));
+}
+
+QFont banglaFontAt(int size, bool bold)
+{
+    return banglaFont(size, bold).font();
+}
+
+// A control of a page, placed in window coordinates.
+template<class T>
+T *make(QWidget *page, int top0, int left, int top, int width, int height)
+{
+    auto *control = new T(page);
+    control->setGeometry(left, top - top0, width, height);
+    return control;
+}
+
+// The books in the order the lists show them: the Bible's, or with the Old
+// Testament in the Hebrew Bible's order when the preferences ask for it. The
+// New Testament stays last either way.
+QList<int> shownBookOrder()
+{
+    QList<int> books;
+    for (int b = 0; b < Titbits::bookCount; ++b)
+        books.append(b);
+    if (Titbits::sortByBookOrder) {
+        std::stable_sort(books.begin(), books.end(),
+                         [](int a, int b) { return BookOrder::hebrewPosition(a) < BookOrder::hebrewPosition(b); });
+    }
+    return books;
+}
+
+} // namespace
+
+bool statisticWin::serve()
+{
+    return WindowRequests::serve<WindowRequest::Statistics>([] {
+        Titbits::closeInserterWin();
+        statisticWin &window = instance();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
+
+statisticWin::statisticWin()
+    : m_store(ScriptureStore::instance())
+    , m_spans(std::make_unique<WordSearch::BookSpans>(int(m_store.arrayPair.size())))
+{
+    setWindowTitle(txt::Titbits::kStatistics(textLanguage()));
+    setWindowFlag(Qt::Window);
+    resize(windowWidth, wordPageHeight);
+    setMinimumSize(windowWidth, wordPageHeight);
+    setMaximumSize(windowWidth, 32000);
+    createControls();
+    timerCount.setSingleShot(true);
+    timerCount.setInterval(1);
+    Event_Open();
+    placeLists();
+    bindMenus();
+}
+
+bool statisticWin::wordPageShown() const
+{
+    return PagePanel1->currentIndex() == WordPage;
+}
+
+// The word list and the character map type into the word field, so the
+// Utility menu offers them only on the page that shows it.
+void statisticWin::bindMenus()
+{
+    m_bindings.bind(
+        MenuItem::utilAlpha,
+        [this] {
+            Titbits::showCharPalette(countFld);
+            return true;
+        },
+        [this] { return wordPageShown(); });
+    m_bindings.bind(
+        MenuItem::utilInserter,
+        [this] {
+            Titbits::toggleInserter(countFld, true);
+            return true;
+        },
+        [this] { return wordPageShown() && WindowRequests::available(WindowRequest::Inserter); });
+}
+
+statisticWin::~statisticWin() = default;
+
+void statisticWin::createControls()
+{
+    const QString lang = textLanguage();
+    for (int i = 0; i < 2; ++i) {
+        statisticPanel[i] = new QRadioButton(i == 0 ? txt::statisticWin::kSingleWording(lang) : txt::statisticWin::kOverall(lang), this);
+        connect(statisticPanel[i], &QRadioButton::clicked, this, [this, i] { statisticPanel_Action(i); });
+    }
+    statisticPanel[0]->setGeometry(206, 9, 186, 20);
+    statisticPanel[1]->setGeometry(401, 9, 220, 20);
+    auto *separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(0, 37, windowWidth, 4);
+
+    PagePanel1 = new QStackedWidget(this);
+    PagePanel1->setGeometry(0, panelTop, windowWidth, wordPageHeight - panelTop);
+    auto *page0 = new QWidget;
+    auto *page1 = new QWidget;
+    PagePanel1->addWidget(page0);
+    PagePanel1->addWidget(page1);
+    connect(PagePanel1, &QStackedWidget::currentChanged, this, [this] { PagePanel1_Change(); });
+
+    // The single-word count.
+    BooksOtherMenu = make<QListWidget>(page0, panelTop, 0, 49, 139, 149);
+    BooksOtherMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(BooksOtherMenu, &QListWidget::currentRowChanged, this, [this] { BooksOtherMenu_Change(); });
+    connect(BooksOtherMenu, &QListWidget::itemClicked, this, [this] { BooksOtherMenu_Change(); });
+    countFld = make<QLineEdit>(page0, panelTop, 145, 49, 176, 28);
+    countFld->setFont(banglaFontAt(16, true));
+    countFld->setAccessibleName(txt::statisticWin::kTypeAndReturn(lang));
+    EventHook::on(countFld, QEvent::KeyPress, [this](QEvent *event) { return countFld_KeyDown(static_cast<QKeyEvent *>(event)); });
+    countFld->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(countFld, &QLineEdit::textChanged, this, [this] { countFld_TextChange(); });
+    connect(countFld, &QLineEdit::cursorPositionChanged, this, [this] {
+        Label14->clear();
+        LabelCountBangla->clear();
+    });
+    InsertBtn = make<QToolButton>(page0, panelTop, 330, 47, 35, 30);
+    InsertBtn->setText(QStringLiteral("\u0995"));
+    InsertBtn->setFocusPolicy(Qt::NoFocus);
+    InsertBtn->setToolTip(txt::Titbits::kInserter(lang));
+    WindowRequests::gate(InsertBtn, WindowRequest::Inserter);
+    connect(InsertBtn, &QToolButton::clicked, this, [this] { Titbits::toggleInserter(countFld, true); });
+    cursorBtn = make<QToolButton>(page0, panelTop, 369, 47, 50, 30);
+    cursorBtn->setText(QStringLiteral("\u2328"));
+    cursorBtn->setFocusPolicy(Qt::NoFocus);
+    cursorBtn->setToolTip(txt::Titbits::kAlphaTag(lang));
+    connect(cursorBtn, &QToolButton::clicked, this, [this] { Titbits::showCharPalette(countFld); });
+    Label15 = make<QLabel>(page0, panelTop, 147, 78, 233, 26);
+    filterMenu = make<QComboBox>(page0, panelTop, 626, 51, 125, 20);
+    // The sample of the match mode in bold Bangla needs more than the 128
+    // pixels of the design: it grows to the left, its right edge kept.
+    Label16 = make<QLabel>(page0, panelTop, 598, 72, 158, 21);
+    LabelCountBangla = make<QLabel>(page0, panelTop, 238, 132, 410, 32);
+    LabelCountBangla->setAlignment(Qt::AlignCenter);
+    LabelCountBangla->setFont(banglaFontAt(18, false));
+    Label14 = make<QLabel>(page0, panelTop, 243, 135, 400, 28);
+    Label14->setAlignment(Qt::AlignCenter);
+
+    // Chapters, verses and words.
+    Label1 = make<QLabel>(page1, panelTop, 16, 49, 140, 20);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int optionTops[] = {49, 70, 92};
+    const int optionWidths[] = {300, 448, 50};
+    for (int i = 0; i < 3; ++i) {
+        statisticBtn[i] = make<QRadioButton>(page1, panelTop, 159, optionTops[i], optionWidths[i], 20);
+        connect(statisticBtn[i], &QRadioButton::clicked, this, [this, i] { statisticBtn_Action(i); });
+    }
+    Label17 = make<QLabel>(page1, panelTop, 211, 92, 400, 20);
+    PushButton1 = make<QPushButton>(page1, panelTop, 670, 88, 84, 20);
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    Listbox1 = make<QTreeWidget>(page1, panelTop, 0, 118, windowWidth, 90);
+    Listbox1->setColumnCount(5);
+    Listbox1->setRootIsDecorated(false);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Listbox1->setSortingEnabled(false);
+    Listbox1->header()->setSectionsClickable(false);
+    Listbox1->header()->setSectionsMovable(false);
+    Listbox1->header()->setStretchLastSection(true);
+
+    connect(&timerCount, &QTimer::timeout, this, [this] { DoCount(m_figures.size()); });
+    nameControls();
+}
+
+// Design names for tests and tools; the lists and the field also get a name
+// that screen readers say.
+void statisticWin::nameControls()
+{
+    const std::pair<QWidget *, const char *> named[] = {
+        {statisticPanel[0], "statisticPanel0"}, {statisticPanel[1], "statisticPanel1"}, {PagePanel1, "PagePanel1"},
+        {filterMenu, "filterMenu"}, {LabelCountBangla, "LabelCountBangla"}, {Label14, "Label14"},
+        {countFld, "countFld"}, {Label1, "Label1"}, {statisticBtn[0], "statisticBtn0"},
+        {statisticBtn[1], "statisticBtn1"}, {statisticBtn[2], "statisticBtn2"}, {PushButton1, "PushButton1"},
+        {Listbox1, "Listbox1"}, {BooksOtherMenu, "BooksOtherMenu"}, {Label15, "Label15"}, {Label16, "Label16"},
+        {InsertBtn, "InsertBtn"}, {cursorBtn, "cursorBtn"}, {Label17, "Label17"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    BooksOtherMenu->setAccessibleName(txt::mainWin::kAllBooks(textLanguage()));
+    Listbox1->setAccessibleName(txt::statisticWin::kOverall(textLanguage()));
+}
+
+void statisticWin::Event_Open()
+{
+    applyLanguage();
+    const int page = int(Titbits::statPanelIndex) == CountPage ? CountPage : WordPage;
+    statisticPanel[page]->setChecked(true);
+    PagePanel1->setCurrentIndex(page);
+    tempHeight = Titbits::statWinHeight;
+    if (page == CountPage && Titbits::statWinHeight == 0)
+        Titbits::statWinHeight = countPageFirstHeight;
+    const int height = page == WordPage ? wordPageHeight : int(Titbits::statWinHeight);
+    const QRect available = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                             : QRect(0, 0, 1400, 900);
+    if (available.height() < height + Titbits::statWinTop)
+        Titbits::statWinTop = 31;
+    setPageHeight(page);
+    int top = Titbits::statWinTop;
+    int left = Titbits::statWinLeft;
+    int h = std::min(height, available.height() - (height > available.height() ? 40 : 0));
+    // Kept on the screen, whatever the saved place.
+    left = std::clamp(left, available.left(), std::max(available.left(), available.right() - windowWidth));
+    top = std::clamp(top, available.top(), std::max(available.top(), available.bottom() - h));
+    setGeometry(left, top, windowWidth, h);
+    SetWin32();
+    SetMenuLanguage();
+    inited = true;
+    if (page == WordPage)
+        countFld->setFocus();
+}
+
+void statisticWin::SetWin32()
+{
+    QRect list = BooksOtherMenu->geometry();
+    list.setWidth(list.width() + 20);
+    BooksOtherMenu->setGeometry(list);
+    countFld->move(list.width() + 10, countFld->y());
+    InsertBtn->move(countFld->x() + countFld->width() + 10, InsertBtn->y());
+    cursorBtn->move(InsertBtn->x() + InsertBtn->width() + 10, cursorBtn->y());
+    Label15->move(countFld->x(), Label15->y());
+}
+
+// Captions and fonts in the language of the window's texts.
+void statisticWin::applyLanguage()
+{
+    const bool bangla = Titbits::banglaInUse();
+    const QString lang = textLanguage();
+    if (Titbits::banglaInterface) {
+        for (QRadioButton *button : statisticPanel)
+            button->setFont(banglaFontAt(18, true));
+    }
+    Label1->setText(txt::statisticWin::kkWordCount(lang));
+    Label15->setText(txt::statisticWin::kTypeAndReturn(lang));
+    statisticBtn[0]->setText(txt::statisticWin::kkAll(lang));
+    statisticBtn[1]->setText(txt::statisticWin::kkNotAll(lang));
+    statisticBtn[2]->setText(txt::statisticWin::kkOther(lang));
+    PushButton1->setText(txt::Titbits::kStart(lang));
+    Label16->setFont(banglaFontAt(16, true));
+    Label17->setFont(banglaFontAt(16, false));
+    Label17->setText(QStringView(Statistics::statStopWords).toString().replace(QLatin1Char(','), QStringLiteral(", ")));
+    if (bangla) {
+        for (QWidget *control : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label15)})
+            control->setFont(banglaFontAt(control == Label1 ? 17 : 15, true));
+        for (QRadioButton *button : statisticBtn)
+            button->setFont(banglaFontAt(16, true));
+        statisticBtn[2]->resize(416, statisticBtn[2]->height());
+        Label17->hide();
+        PushButton1->setFont(banglaFontAt(18, true));
+        PushButton1->resize(PushButton1->width(), 24);
+        filterMenu->setFont(banglaFontAt(16, true));
+        Listbox1->setFont(banglaFontAt(18, false));
+    } else {
+        if (Titbits::systemIsItalian) {
+            for (QRadioButton *button : statisticBtn)
+                button->move(button->x() + 28, button->y());
+            statisticBtn[2]->resize(statisticBtn[2]->width() + 3, statisticBtn[2]->height());
+            Label1->resize(Label1->width() + 26, Label1->height());
+        }
+        // The stop words follow the third option's caption, however long it is.
+        const int captionEnd = statisticBtn[2]->x() + statisticBtn[2]->sizeHint().width();
+        statisticBtn[2]->resize(statisticBtn[2]->sizeHint().width(), statisticBtn[2]->height());
+        Label17->move(std::max(captionEnd, statisticBtn[2]->x() + statisticBtn[2]->width()), Label17->y());
+        Listbox1->setFont(smallFont().font());
+    }
+    Label1->move(Label1->x() - 4, Label1->y());
+    filterMenu->move(filterMenu->x(), countFld->y());
+    Listbox1->setHeaderLabels({QStringLiteral("#"), txt::statisticWin::kkBook(lang), txt::statisticWin::kkChapter(lang),
+                               txt::statisticWin::kkVerses(lang), txt::statisticWin::kkwords(lang)});
+    for (int c : {0, 2, 3, 4})
+        Listbox1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    const int option = std::clamp(int(Titbits::statCountOption), 0, 2);
+    statisticBtn[option]->setChecked(true);
+}
+
+void statisticWin::SetMenuLanguage()
+{
+    const bool bangla = Titbits::banglaInUse();
+    const QString lang = textLanguage();
+    BooksOtherMenu->blockSignals(true);
+    BooksOtherMenu->clear();
+    if (bangla)
+        BooksOtherMenu->setFont(banglaFontAt(17, false));
+    for (const QString &group : {txt::mainWin::kAllBooks(lang), txt::mainWin::kOT(lang), txt::mainWin::kNT(lang)})
+        BooksOtherMenu->addItem(group);
+    filterMenu->blockSignals(true);
+    filterMenu->clear();
+    filterMenu->addItems({txt::mainWin::kFilterContain(lang), txt::mainWin::kFilterStart(lang), txt::mainWin::kFilterFull(lang)});
+    filterMenu->blockSignals(false);
+    Label14->setVisible(!bangla);
+    LabelCountBangla->setVisible(bangla);
+    connect(filterMenu, &QComboBox::currentIndexChanged, this, &statisticWin::filterMenu_Change, Qt::UniqueConnection);
+    const int filter = std::clamp(int(Titbits::statFilterIndex), 0, 2);
+    filterMenu->setCurrentIndex(filter);
+    filterMenu_Change(filter);
+    // The book tags come from the store's own table, in every language.
+    const QStringList titles = txt::mainWin::booksTitle(lang).split(QLatin1Char('*'));
+    m_titles = titles;
+    for (int i : shownBookOrder()) {
+        auto *row = new QListWidgetItem(titles.value(i), BooksOtherMenu);
+        row->setData(Qt::UserRole, Titbits::banglaBooksTags.value(i));
+    }
+    paintRows();
+    BooksOtherMenu->blockSignals(false);
+    BooksOtherMenu->setCurrentRow(0);
+    BooksOtherMenu_Change();
+}
+
+void statisticWin::statisticPanel_Action(int index)
+{
+    if (!inited)
+        return;
+    Settings::set<PrefsField::statPanelIndex>(index);
+    PagePanel1->setCurrentIndex(index);
+    Titbits::closeInserterWin();
+}
+
+void statisticWin::PagePanel1_Change()
+{
+    if (!inited)
+        return;
+    const int page = PagePanel1->currentIndex();
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1400, 900);
+    if (page == WordPage) {
+        setPageHeight(WordPage);
+        if (available.height() < Titbits::statWinTop + wordPageHeight)
+            Titbits::statWinTop = 31;
+        setGeometry(x(), Titbits::statWinTop, windowWidth, wordPageHeight);
+        return;
+    }
+    setPageHeight(CountPage);
+    if (Titbits::statWinHeight == 0) {
+        Titbits::statWinTop = 31;
+        Titbits::statWinHeight = available.height() - 31 - 8;
+    } else {
+        if (Titbits::statWinHeight < countPageMinimum) {
+            Titbits::statWinTop = 31;
+            Titbits::statWinHeight = 360;
+        }
+        if (available.height() < Titbits::statWinTop + Titbits::statWinHeight) {
+            Titbits::statWinTop = 31;
+            Titbits::statWinHeight = available.height() - 31 - 8;
+        }
+    }
+    setGeometry(x(), Titbits::statWinTop, windowWidth, Titbits::statWinHeight);
+}
+
+void statisticWin::setPageHeight(int page)
+{
+    if (page == WordPage) {
+        setMinimumHeight(wordPageHeight);
+        setMaximumHeight(wordPageHeight);
+    } else {
+        setMinimumHeight(countPageMinimum);
+        setMaximumHeight(32000);
+    }
+}
+
+void statisticWin::filterMenu_Change(int row)
+{
+    if (filterMenu->count() == 0 || row < 0)
+        return;
+    Settings::set<PrefsField::statFilterIndex>(row);
+    Label16->setText(Titbits::setSearchOpt(row));
+}
+
+void statisticWin::statisticBtn_Action(int index)
+{
+    Settings::set<PrefsField::statCountOption>(index);
+}
+
+bool statisticWin::countFld_KeyDown(QKeyEvent *key)
+{
+    const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::OneWord, key);
+    if (verdict != WordSearch::KeyVerdict::Confirm)
+        return SearchField::answer(countFld, verdict);
+    // Choosing the chosen book again counts in it.
+    BooksOtherMenu_Change();
+    return true;
+}
+
+void statisticWin::countFld_TextChange()
+{
+    SearchField::composeNukta(countFld);
+    Label14->setText(txt::mainWin::kTot());
+    LabelCountBangla->setText(txt::mainWin::kTot(QStringLiteral("bn")));
+}
+
+void statisticWin::BooksOtherMenu_Change()
+{
+    if (countFld->text().trimmed().isEmpty()) {
+        countFld->setFocus();
+        return;
+    }
+    Label14->clear();
+    LabelCountBangla->clear();
+    if (BooksOtherMenu->count() == 0)
+        return;
+    DoCountSingle();
+}
+
+void statisticWin::countFromInserter(const QString &word)
+{
+    const QString trimmed = word.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    countFld->setText(trimmed);
+    DoCountSingle();
+}
+
+void statisticWin::DoCountSingle()
+{
+    countFld->setText(countFld->text().trimmed());
+    const QString word = Statistics::countedForm(countFld->text());
+    if (word.isEmpty()) {
+        Label14->clear();
+        LabelCountBangla->clear();
+        return;
+    }
+    // The scope is the row chosen now, read at every count.
+    const int last = int(m_store.searchPair.size()) - 1;
+    WordSearch::VerseRange range{0, last};
+    const int row = BooksOtherMenu->currentRow();
+    if (row == WordSearch::OldTestamentRow)
+        range = {0, Titbits::ntStartIndex - 1};
+    else if (row == WordSearch::NewTestamentRow)
+        range = {Titbits::ntStartIndex, last};
+    else if (row >= WordSearch::FirstBookRow)
+        range = m_spans->rangeOf(BooksOtherMenu->item(row)->data(Qt::UserRole).toString()).value_or(WordSearch::VerseRange{});
+    const auto mode = Statistics::MatchMode(std::clamp(filterMenu->currentIndex(), 0, 2));
+    const qint64 count = Statistics::countWord(m_store, range, word, mode);
+    const QString prefix = Titbits::banglaInterface ? txt::mainWin::kTot(QStringLiteral("bn")) : txt::mainWin::kTot();
+    const QString result = prefix + number(count);
+    Label14->setText(result);
+    LabelCountBangla->setText(result);
+}
+
+void statisticWin::PushButton1_Action()
+{
+    PushButton1->setEnabled(false);
+    for (QRadioButton *button : statisticBtn)
+        button->setEnabled(false);
+    Listbox1->clear();
+    m_figures.clear();
+    computing = true;
+    m_titles = txt::mainWin::booksTitle(textLanguage()).split(QLatin1Char('*'));
+    timerCount.start();
+}
+
+void statisticWin::DoCount(int n)
+{
+    if (n >= Titbits::bookCount)
+        return;
+    int option = 0;
+    for (int i = 0; i < 3; ++i)
+        option = statisticBtn[i]->isChecked() ? i : option;
+    const Statistics::BookFigures figures = Statistics::bookFigures(m_store, *m_spans, n, Statistics::WordOption(option));
+    m_figures.append(figures);
+    addRow(number(n + 1), m_titles.value(n), figures, false);
+    if (n + 1 < Titbits::bookCount) {
+        timerCount.start();
+        return;
+    }
+    if (Titbits::sortByBookOrder) {
+        QList<QTreeWidgetItem *> rows = Listbox1->invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem *> ordered;
+        for (int b : shownBookOrder())
+            ordered.append(rows.at(b));
+        Listbox1->addTopLevelItems(ordered);
+    }
+    AddLast();
+}
+
+void statisticWin::addRow(const QString &first, const QString &title, const Statistics::BookFigures &figures, bool bold)
+{
+    auto *row = new QTreeWidgetItem(Listbox1, {first, title, number(figures.chapters), number(figures.verses),
+                                               number(figures.words)});
+    for (int c : {0, 2, 3, 4})
+        row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    if (bold) {
+        QFont font = Listbox1->font();
+        font.setBold(true);
+        for (int c = 0; c < 5; ++c)
+            row->setFont(c, font);
+    }
+}
+
+void statisticWin::AddLast()
+{
+    computing = false;
+    const QString lang = Titbits::banglaInterface ? QStringLiteral("bn") : QString();
+    const Statistics::Totals totals = Statistics::totalsOf(m_figures);
+    addRow(number(Titbits::firstNewTestamentBook), txt::mainWin::kOT(lang), totals.oldTestament, true);
+    addRow(number(Titbits::bookCount - Titbits::firstNewTestamentBook), txt::mainWin::kNT(lang), totals.newTestament, true);
+    addRow(number(Titbits::bookCount), txt::statisticWin::kTotal(lang), totals.all, true);
+    paintRows();
+    PushButton1->setEnabled(true);
+    for (QRadioButton *button : statisticBtn)
+        button->setEnabled(true);
+}
+
+// Row colours: alternate book rows, the three totals each their own; the book
+// list by Testament.
+void statisticWin::paintRows()
+{
+    const int count = Listbox1->topLevelItemCount();
+    for (int r = 0; r < count && !computing; ++r) {
+        QColor colour;
+        if (r == count - 3)
+            colour = Appearance::lightDark(this, QColor(0x66FFCC), QColor(0x1A392E));
+        else if (r == count - 2)
+            colour = Appearance::lightDark(this, QColor(0xFF6666), QColor(0x3E1D1C));
+        else if (r == count - 1)
+            colour = Appearance::lightDark(this, QColor(0xFF0000), QColor(0x3B0800));
+        else
+            colour = r % 2 == 0 ? Appearance::lightDark(this, QColor(0xEDFEDC), QColor(0x053232))
+                                : Appearance::lightDark(this, QColor(0xD6F0FE), QColor(0x022241));
+        for (int c = 0; c < 5; ++c)
+            Listbox1->topLevelItem(r)->setBackground(c, colour);
+    }
+    for (int r = 0; r < BooksOtherMenu->count(); ++r) {
+        const bool oldTestament = r == WordSearch::OldTestamentRow
+            || (r >= WordSearch::FirstBookRow && r < WordSearch::FirstBookRow + Titbits::firstNewTestamentBook);
+        QColor colour = Appearance::lightDark(this, QColor(0xD6F0FE), QColor(0x022241));
+        if (r == WordSearch::AllBooksRow)
+            colour = Appearance::lightDark(this, QColor(0xFFECE0), QColor(0x4C1815));
+        else if (oldTestament)
+            colour = Appearance::lightDark(this, QColor(0xEDFEDC), QColor(0x053232));
+        BooksOtherMenu->item(r)->setBackground(colour);
+    }
+}
+
+void statisticWin::placeLists()
+{
+    PagePanel1->resize(windowWidth, height() - panelTop);
+    Listbox1->resize(windowWidth, std::max(0, height() - 118));
+    // "30,30%,20%,20%": the last column takes what remains.
+    const int inside = Listbox1->viewport()->width();
+    Listbox1->setColumnWidth(0, 30);
+    Listbox1->setColumnWidth(1, inside * 30 / 100);
+    Listbox1->setColumnWidth(2, inside * 20 / 100);
+    Listbox1->setColumnWidth(3, inside * 20 / 100);
+}
+
+void statisticWin::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeLists();
+    if (PagePanel1->currentIndex() == CountPage && !isMax)
+        tempHeight = height();
+}
+
+void statisticWin::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (inited)
+        Titbits::statWinTop = y();
+}
+
+void statisticWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        isMax = windowState().testFlag(Qt::WindowMaximized);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        paintRows();
+}
+
+void statisticWin::closeEvent(QCloseEvent *event)
+{
+    // No book is counted once the window has gone.
+    timerCount.stop();
+    Titbits::closeInserterWin();
+    const QRect normal = isMax ? normalGeometry() : geometry();
+    Titbits::statWinTop = normal.top();
+    Titbits::statWinLeft = normal.left();
+    Titbits::statWinHeight = tempHeight;
+    event->accept();
+}

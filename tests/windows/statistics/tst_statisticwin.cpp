@@ -1,0 +1,284 @@
+#include "mainwindowfixture.h"
+#include "labelfit.h"
+#include "typing.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "localization/localizedtext.h"
+#include "introductions/bookorder.h"
+#include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
+#include "search/bookranges.h"
+#include "settings/settings.h"
+#include "statistics/wordcount.h"
+#include "windowkit/windowrequests.h"
+#include "windows/statistics/statisticwin.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+statisticWin &openWindow()
+{
+    WindowRequests::ask<WindowRequest::Statistics>();
+    return *statisticWin::existing();
+}
+
+qint64 coreCount(int bookRow, const QString &word, Statistics::MatchMode mode)
+{
+    const ScriptureStore &store = ScriptureStore::instance();
+    WordSearch::VerseRange range{0, int(store.searchPair.size()) - 1};
+    if (bookRow >= WordSearch::FirstBookRow) {
+        const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+        range = *spans.rangeOf(Titbits::banglaBooksTags.at(bookRow - WordSearch::FirstBookRow));
+    }
+    return Statistics::countWord(store, range, Statistics::countedForm(word), mode);
+}
+
+} // namespace
+
+class TestStatisticWin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        QVERIFY2(statisticWin::serve(), "the statistics request was served twice");
+    }
+
+    void cleanup()
+    {
+        QVERIFY(statisticWin::closeIfOpen());
+        QTRY_VERIFY(!statisticWin::exists());
+    }
+
+    void opensWithItsLists()
+    {
+        QVERIFY(WindowRequests::available(WindowRequest::Statistics));
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Statistics"));
+        QCOMPARE(window.BooksOtherMenu->count(), 76);
+        QCOMPARE(window.BooksOtherMenu->currentRow(), 0);
+        QCOMPARE(window.BooksOtherMenu->item(3)->text(), QStringLiteral("Genesis"));
+        // The English titles carry the Bangla tags of the store.
+        QCOMPARE(window.BooksOtherMenu->item(3)->data(Qt::UserRole).toString(), Titbits::banglaBooksTags.at(0));
+        QCOMPARE(window.BooksOtherMenu->item(75)->data(Qt::UserRole).toString(), Titbits::banglaBooksTags.at(72));
+        QCOMPARE(window.filterMenu->count(), 3);
+        QCOMPARE(window.BooksOtherMenu->width(), 159);
+        QCOMPARE(window.countFld->x(), 169);
+        QVERIFY(window.Label14->text().isEmpty());
+        QCOMPARE(window.height(), 208);
+    }
+
+    // The character map and the word list are offered on the word page only;
+    // the word list also needs its window.
+    void utilityItemsFollowThePage()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const MenuBindings &bindings = window.menuBindings();
+        QVERIFY(bindings.binds(MenuItem::utilAlpha));
+        QCOMPARE(bindings.binds(MenuItem::utilInserter), WindowRequests::available(WindowRequest::Inserter));
+        window.statisticPanel[1]->click();
+        QCOMPARE(window.PagePanel1->currentIndex(), 1);
+        QCOMPARE(int(Titbits::statPanelIndex), 1);
+        QVERIFY(!bindings.binds(MenuItem::utilAlpha));
+        QVERIFY(!bindings.binds(MenuItem::utilInserter));
+        window.statisticPanel[0]->click();
+        QVERIFY(bindings.binds(MenuItem::utilAlpha));
+        QCOMPARE(window.height(), 208);
+    }
+
+    void countsEveryBook()
+    {
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.PagePanel1->currentIndex(), 1);
+        QVERIFY(window.height() > 208);
+        window.statisticBtn[2]->click();
+        QCOMPARE(int(Titbits::statCountOption), 2);
+        window.PushButton1->click();
+        QVERIFY(!window.PushButton1->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        QVERIFY(window.PushButton1->isEnabled());
+        const auto cell = [&](int row, int column) { return window.Listbox1->topLevelItem(row)->text(column); };
+        QCOMPARE(cell(0, 1), QStringLiteral("Genesis"));
+        QCOMPARE(cell(0, 2), QStringLiteral("50"));
+        QCOMPARE(cell(0, 3), QStringLiteral("1533"));
+        QCOMPARE(cell(73, 0), QStringLiteral("46"));
+        QCOMPARE(cell(73, 1), QStringLiteral("Old Testament"));
+        QCOMPARE(cell(74, 1), QStringLiteral("New Testament"));
+        QCOMPARE(cell(75, 1), QStringLiteral("Totals"));
+        for (int column = 2; column <= 4; ++column) {
+            qint64 oldTestament = 0, all = 0;
+            for (int row = 0; row < 73; ++row) {
+                all += cell(row, column).toLongLong();
+                oldTestament += row < 46 ? cell(row, column).toLongLong() : 0;
+            }
+            QCOMPARE(cell(73, column).toLongLong(), oldTestament);
+            QCOMPARE(cell(74, column).toLongLong(), all - oldTestament);
+            QCOMPARE(cell(75, column).toLongLong(), all);
+        }
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    // With the Hebrew Bible's order Ruth stands among the Writings, in the book
+    // list and in the result list, keeping its number and its Bangla tag; the
+    // Old Testament still fills the first 46 rows, so the totals stay.
+    void hebrewOrder()
+    {
+        Titbits::sortByBookOrder = true;
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        const int ruthRow = 3 + BookOrder::hebrewPosition(7);
+        QCOMPARE(window.BooksOtherMenu->item(ruthRow)->text(), QStringLiteral("Ruth"));
+        QCOMPARE(window.BooksOtherMenu->item(ruthRow)->data(Qt::UserRole).toString(), Titbits::banglaBooksTags.at(7));
+        QCOMPARE(window.BooksOtherMenu->item(0)->text(), QStringLiteral("All books"));
+        QCOMPARE(window.BooksOtherMenu->item(49)->text(), QStringLiteral("Matthew"));
+        window.PushButton1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        QCOMPARE(window.Listbox1->topLevelItem(29)->text(1), QStringLiteral("Ruth"));
+        QCOMPARE(window.Listbox1->topLevelItem(29)->text(0), QStringLiteral("8"));
+        QCOMPARE(window.Listbox1->topLevelItem(46)->text(1), QStringLiteral("Matthew"));
+        Titbits::sortByBookOrder = false;
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    // A count under way stops with the window and never brings it back.
+    void closingStopsTheCount()
+    {
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        window.PushButton1->click();
+        window.close();
+        QTest::qWait(100);
+        QVERIFY(!statisticWin::exists());
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    void countsOneWord_data()
+    {
+        QTest::addColumn<int>("bookRow");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("whole Bible, contains") << 0 << 0;
+        QTest::newRow("Genesis, whole word") << 3 << 2;
+        QTest::newRow("Revelation, starts with") << 75 << 1;
+    }
+    void countsOneWord()
+    {
+        QFETCH(int, bookRow);
+        QFETCH(int, mode);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString word = ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1);
+        window.filterMenu->setCurrentIndex(mode);
+        QCOMPARE(int(Titbits::statFilterIndex), mode);
+        typeText(window.countFld, word);
+        QCOMPARE(window.countFld->text(), word);
+        window.BooksOtherMenu->setCurrentRow(bookRow);
+        pressReturn(window.countFld);
+        const qint64 expected = coreCount(bookRow, word, Statistics::MatchMode(mode));
+        QVERIFY(expected > 0 || bookRow == 75);
+        QCOMPARE(window.Label14->text(), QStringLiteral("Tot: ") + QString::number(expected));
+    }
+
+    // The word inserter's word is counted in the book chosen now, even when it
+    // was chosen while the field was empty.
+    void inserterCountsInTheBookChosenNow()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(window.countFld->text().isEmpty());
+        window.BooksOtherMenu->setCurrentRow(3 + 22); // Psalms, chosen with an empty field
+        QVERIFY(window.Label14->text().isEmpty());
+        const QString word = Titbits::banglaBooksTags.isEmpty() ? QString() : ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 0, 0);
+        window.filterMenu->setCurrentIndex(0);
+        window.countFromInserter(QStringLiteral("  ") + word + QStringLiteral(" "));
+        QCOMPARE(window.countFld->text(), word);
+        QCOMPARE(window.Label14->text(),
+                 QStringLiteral("Tot: ") + QString::number(coreCount(3 + 22, word, Statistics::MatchMode::Contains)));
+        QVERIFY(coreCount(3 + 22, word, Statistics::MatchMode::Contains) != coreCount(0, word, Statistics::MatchMode::Contains));
+    }
+
+    void refusesOtherKeys()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        typeText(window.countFld, QStringLiteral("\u0986\u09B2\u09CB"));
+        QTest::keyClick(window.countFld, Qt::Key_A);
+        QTest::keyClick(window.countFld, Qt::Key_Space);
+        QCOMPARE(window.countFld->text(), QStringLiteral("\u0986\u09B2\u09CB"));
+    }
+
+    // Every caption of both pages shows whole, in English, Bangla and Italian.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("page");
+        for (const char *language : {"en", "bn", "it"}) {
+            for (int page : {0, 1})
+                QTest::addRow("%s, page %d", language, page) << QString::fromLatin1(language) << page;
+        }
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        Titbits::banglaInterface = language == QLatin1String("bn");
+        Titbits::systemIsItalian = language == QLatin1String("it");
+        Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+        Settings::set<PrefsField::statPanelIndex>(page);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = LabelFit::misfits(&window);
+        Titbits::banglaInterface = false;
+        Titbits::systemIsItalian = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        Settings::set<PrefsField::statPanelIndex>(0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Both pages in English, Bangla and Italian.
+    void pictures()
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString word = ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1);
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
+            Titbits::banglaInterface = language == QLatin1String("bn");
+            Titbits::systemIsItalian = language == QLatin1String("it");
+            Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+            Settings::set<PrefsField::statPanelIndex>(0);
+            statisticWin &window = openWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.BooksOtherMenu->setCurrentRow(3);
+            window.countFromInserter(word);
+            QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-word-%1.png").arg(language)));
+            window.statisticPanel[1]->click();
+            window.resize(window.width(), 420);
+            window.PushButton1->click();
+            QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+            window.Listbox1->scrollToBottom();
+            QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-counts-%1.png").arg(language)));
+            QVERIFY(statisticWin::closeIfOpen());
+            QTRY_VERIFY(!statisticWin::exists());
+        }
+        Titbits::banglaInterface = false;
+        Titbits::systemIsItalian = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+    }
+};
+
+MAINWINDOW_TEST_MAIN(TestStatisticWin)
+#include "tst_statisticwin.moc"
