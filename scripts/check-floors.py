@@ -96,7 +96,8 @@ def judge(path, source, target):
         return f"floor {floor_of(folder) + 1} above floor {floor_of(source) + 1}"
     if folder == "mainwindow" and source not in ("mainwindow", ""):
         return "only the main window and main.cpp include the main window"
-    if window_of(target) and window_of(target) != window_of(path):
+    # main.cpp registers every window, so it alone includes them all.
+    if window_of(target) and source != "" and window_of(target) != window_of(path):
         return "a window includes no other window"
     return None
 

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwin.h"
 #include "shell/app.h"
 #include "windowkit/windowrequests.h"
+#include "windows/exchange/exportimportwin.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ namespace {
 // no window serves leaves its controls disabled.
 void registerWindows()
 {
+    serveExportImportWin([] { mainWin *w = mainWin::existing(); return ExchangeHost{w, w ? &w->userDatabase : nullptr}; });
 }
 
 } // namespace

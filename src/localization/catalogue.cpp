@@ -14,6 +14,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_controls.inc"
 #include "texts_userdata.inc"
 #include "texts_versions.inc"
+#include "texts_exchange.inc"
     };
 #undef VERSILO_TEXT
     return constants;

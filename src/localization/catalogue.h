@@ -18,6 +18,7 @@
 #include "texts_controls.inc"
 #include "texts_userdata.inc"
 #include "texts_versions.inc"
+#include "texts_exchange.inc"
 #undef VERSILO_TEXT
 
 namespace txt {
