@@ -61,10 +61,11 @@ QFont banglaButtonFont()
     return font;
 }
 
-QFont banglaFontAt(int points, bool bold)
+// Sizes in pixels, as the design measured them.
+QFont banglaFontAt(int size, bool bold)
 {
     QFont font(Titbits::banglaFamily());
-    font.setPointSize(points);
+    font.setPixelSize(size);
     font.setBold(bold);
     return font;
 }
@@ -131,7 +132,10 @@ void ExportImportWin::createControls()
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setAccessibleName(QLatin1String(name));
         // The size the main window's text had when this window was made.
-        area->setFont(banglaFontAt(mainWinState().fontsizeLB, Titbits::textBold));
+        QFont font(Titbits::banglaFamily());
+        font.setPointSize(mainWinState().fontsizeLB);
+        font.setBold(Titbits::textBold);
+        area->setFont(font);
         place(area, name, PagePanel1, rect, LockLeft | LockTop | LockRight | LockBottom);
         return area;
     };
