@@ -74,7 +74,8 @@ QFont banglaFontAt(int size, bool bold)
 
 ExportImportWin::ExportImportWin()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A close box alone: no minimise, maximise or full-screen button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // While it is open the rest of the program takes no input.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(txt::Titbits::kExport());
