@@ -415,9 +415,14 @@ void ExportImportWin::closeEvent(QCloseEvent *event)
 void serveExportImportWin(std::function<ExchangeHost()> host)
 {
     WindowRequests::serve<WindowRequest::ExportImport>([host](const ExchangeRows &rows) {
-        // The window takes one list: a second one waits until it has closed.
-        if (ExportImportWin::exists())
+        // The window takes one list and never adds to it. Documents wait for
+        // it to close (the application holds them while a modal window is
+        // open), and the menus cannot reach past it.
+        if (ExportImportWin::exists()) {
+            qWarning("The export and import window is open; %lld more rows were not added to it.",
+                     qlonglong(rows.rows.size()));
             return;
+        }
         ExportImportWin::instance().open(rows, host ? host() : ExchangeHost{});
     });
 }
