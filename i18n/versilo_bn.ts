@@ -2985,5 +2985,61 @@ Double-click to add &amp; start searching.</source>
         <source>Type a word and press Enter</source>
         <translation>শব্দ লিখে এন্টার টিপুন</translation>
     </message>
+    <message id="ExportImportWin.kProcAll">
+        <source>Export all data…</source>
+        <translation>সব তথ্য রপ্তানি করুন…</translation>
+    </message>
+    <message id="ExportImportWin.kSelData">
+        <source>Export ticked rows…</source>
+        <translation>টিক দেওয়া সারি রপ্তানি করুন…</translation>
+    </message>
+    <message id="ExportImportWin.kDone">
+        <source>Done</source>
+        <translation>সম্পন্ন</translation>
+    </message>
+    <message id="ExportImportWin.kMerge">
+        <source>Merge both data</source>
+        <translation>দুই তথ্য একত্র করুন</translation>
+    </message>
+    <message id="ExportImportWin.kReplaceNew">
+        <source>Replace ‘Reg. data’ with ‘Inc. data’</source>
+        <translation>‘নিবন্ধিত তথ্য’ বদলে ‘আগত তথ্য’ রাখুন</translation>
+    </message>
+    <message id="ExportImportWin.kDataOld">
+        <source>Registered Data</source>
+        <translation>নিবন্ধিত তথ্য</translation>
+    </message>
+    <message id="ExportImportWin.kDataNew">
+        <source>Incoming Data</source>
+        <translation>আগত তথ্য</translation>
+    </message>
+    <message id="ExportImportWin.kImpExpl">
+        <source>When the ‘Registered Data’ field is blank, clicking the ‘Merge…’ or the ‘Replace…’ button has the same effect.</source>
+        <translation>‘নিবন্ধিত তথ্য’ ঘর খালি থাকলে ‘একত্র…’ বা ‘বদলে…’ বোতামে ক্লিক করলে একই ফল হয়।</translation>
+    </message>
+    <message id="ExportImportWin.kExpDonePart">
+        <source>The file has been exported in the selected location. If necessary, you can send it to somebody else.</source>
+        <translation>ফাইলটি বেছে নেওয়া স্থানে রপ্তানি হয়েছে। প্রয়োজনে আপনি এটি অন্য কাউকে পাঠাতে পারেন।</translation>
+    </message>
+    <message id="ExportImportWin.kImpDone">
+        <source>Data have been succesfully imported.</source>
+        <translation>তথ্য সফলভাবে আমদানি হয়েছে।</translation>
+    </message>
+    <message id="ExportImportWin.kImpCount">
+        <source>Entries written: %1.</source>
+        <translation>লেখা ভুক্তি: %1।</translation>
+    </message>
+    <message id="ExportImportWin.kImpNone">
+        <source>No row is ticked: nothing was imported.</source>
+        <translation>কোনো সারিতে টিক নেই: কিছুই আমদানি হয়নি।</translation>
+    </message>
+    <message id="ExportImportWin.kImpFailed">
+        <source>Nothing was imported: the entries could not be stored, and the registered data are as they were.</source>
+        <translation>কিছুই আমদানি হয়নি: ভুক্তিগুলো সংরক্ষণ করা যায়নি, নিবন্ধিত তথ্য আগের মতোই আছে।</translation>
+    </message>
+    <message id="ExportImportWin.kExpFailed">
+        <source>The file could not be exported.</source>
+        <translation>ফাইলটি রপ্তানি করা যায়নি।</translation>
+    </message>
 </context>
 </TS>

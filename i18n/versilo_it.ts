@@ -2985,5 +2985,61 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Type a word and press Enter</source>
         <translation>Scrivi una parola e premi Invio</translation>
     </message>
+    <message id="ExportImportWin.kProcAll">
+        <source>Export all data…</source>
+        <translation>Esporta tutti i dati…</translation>
+    </message>
+    <message id="ExportImportWin.kSelData">
+        <source>Export ticked rows…</source>
+        <translation>Esporta le righe spuntate…</translation>
+    </message>
+    <message id="ExportImportWin.kDone">
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="ExportImportWin.kMerge">
+        <source>Merge both data</source>
+        <translation>Unisci i due dati</translation>
+    </message>
+    <message id="ExportImportWin.kReplaceNew">
+        <source>Replace ‘Reg. data’ with ‘Inc. data’</source>
+        <translation>Sostituisci ‘Dati reg.’ con ‘Dati in arrivo’</translation>
+    </message>
+    <message id="ExportImportWin.kDataOld">
+        <source>Registered Data</source>
+        <translation>Dati registrati</translation>
+    </message>
+    <message id="ExportImportWin.kDataNew">
+        <source>Incoming Data</source>
+        <translation>Dati in arrivo</translation>
+    </message>
+    <message id="ExportImportWin.kImpExpl">
+        <source>When the ‘Registered Data’ field is blank, clicking the ‘Merge…’ or the ‘Replace…’ button has the same effect.</source>
+        <translation>Quando il campo ‘Dati registrati’ è vuoto, i pulsanti ‘Unisci…’ e ‘Sostituisci…’ hanno lo stesso effetto.</translation>
+    </message>
+    <message id="ExportImportWin.kExpDonePart">
+        <source>The file has been exported in the selected location. If necessary, you can send it to somebody else.</source>
+        <translation>Il file è stato esportato nella posizione scelta. Se serve, puoi inviarlo a qualcun altro.</translation>
+    </message>
+    <message id="ExportImportWin.kImpDone">
+        <source>Data have been succesfully imported.</source>
+        <translation>I dati sono stati importati correttamente.</translation>
+    </message>
+    <message id="ExportImportWin.kImpCount">
+        <source>Entries written: %1.</source>
+        <translation>Voci scritte: %1.</translation>
+    </message>
+    <message id="ExportImportWin.kImpNone">
+        <source>No row is ticked: nothing was imported.</source>
+        <translation>Nessuna riga è spuntata: non è stato importato nulla.</translation>
+    </message>
+    <message id="ExportImportWin.kImpFailed">
+        <source>Nothing was imported: the entries could not be stored, and the registered data are as they were.</source>
+        <translation>Non è stato importato nulla: le voci non si sono potute salvare e i dati registrati sono rimasti come erano.</translation>
+    </message>
+    <message id="ExportImportWin.kExpFailed">
+        <source>The file could not be exported.</source>
+        <translation>Non è stato possibile esportare il file.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "windows/months/monthswin.h"
 #include "windows/zoom/zoomerwin.h"
 #include "windows/versions/versionswin.h"
+#include "windows/exchange/exportimportwin.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void registerWindows()
     InserterWin::serveRequests();
     InserterWinOther::serveRequests();
     statisticWin::serve();
+    serveExportImportWin([] { mainWin *w = mainWin::existing(); return ExchangeHost{w, w ? &w->userDatabase : nullptr}; });
 }
 
 } // namespace

@@ -20,6 +20,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_versionswin.inc"
 #include "texts_inserters.inc"
 #include "texts_statistics.inc"
+#include "texts_exchange.inc"
     };
 #undef VERSILO_TEXT
     return constants;

@@ -24,6 +24,7 @@
 #include "texts_versionswin.inc"
 #include "texts_inserters.inc"
 #include "texts_statistics.inc"
+#include "texts_exchange.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

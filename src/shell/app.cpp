@@ -63,7 +63,7 @@ bool App::Event_Open()
     initerSplash = new splashIniter(this);
     connect(initerSplash, &QTimer::timeout, this, [this] { Q_EMIT restoreDue(initerSplash->mainIniter); });
     timerInit = new initTimer(this);
-    timerInit->setReadyCheck([] { return Titbits::appReady; });
+    timerInit->setReadyCheck(&App::documentsMayOpen);
     connect(timerInit, &initTimer::itemDue, this, &App::launchItem);
 
     ipcLock = new SingleInstanceChannel(QString(), this);
@@ -185,6 +185,11 @@ void App::Event_EnableMenuItems()
     } else {
         subLang->setText(txt::Titbits::kBanglaInterf());
     }
+}
+
+bool App::documentsMayOpen()
+{
+    return Titbits::appReady && !QApplication::activeModalWidget();
 }
 
 void App::launchItem(const QString &path)

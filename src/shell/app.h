@@ -53,6 +53,10 @@ public:
 
     // Opens a handed-over document by the kind of exchange file it is.
     void launchItem(const QString &path);
+    // Whether a waiting document may open now: once start-up has finished and
+    // while no modal window is open (an import's own list among them), so
+    // that each document opens its own window afterwards.
+    static bool documentsMayOpen();
 
     splashIniter *initerSplash = nullptr;
     initTimer *timerInit = nullptr;

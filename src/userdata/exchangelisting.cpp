@@ -1,5 +1,7 @@
 #include "exchangelisting.h"
 
+#include <algorithm>
+
 #include "userdatabase.h"
 
 #include "localization/catalogue.h"
@@ -141,18 +143,66 @@ bool nothingToExport(EntryKind kind, const UserDatabase &db)
 
 bool store(EntryKind kind, const QList<ListedEntry> &entries, UserDatabase &db)
 {
-    const UserDatabase::ChangeBatch batch(db);
-    for (const ListedEntry &entry : entries) {
-        bool written = false;
-        switch (kind) {
-        case EntryKind::Intros: written = db.writeDBintros(entry.number, entry.text); break;
-        case EntryKind::Notes: written = db.writeDBnotes(entry.key, entry.text); break;
-        case EntryKind::Theo: written = db.writeDBtheo(entry.key, entry.text); break;
-        }
-        if (!written)
-            return false;
+    QList<UserDatabase::Entry> writes;
+    writes.reserve(entries.size());
+    for (const ListedEntry &entry : entries)
+        writes.append({kind == EntryKind::Intros ? QString::number(entry.number) : entry.key, entry.text});
+    return db.writeEntries(kind, writes);
+}
+
+namespace {
+
+// The leading number of a chapter or verse field ("১০", "৮-৯", "১ক"), in any
+// digits; fields without one come first.
+int leadingNumber(const QString &field)
+{
+    int value = 0;
+    for (const QChar c : field) {
+        const int digit = c.digitValue();
+        if (digit < 0)
+            break;
+        value = value * 10 + digit;
     }
-    return true;
+    return value;
+}
+
+} // namespace
+
+void orderByBook(EntryKind kind, bool isExport, QList<ListedEntry> &rows, const QHash<QString, QString> &bookSortDict)
+{
+    if (kind == EntryKind::Theo || (kind == EntryKind::Notes && !isExport))
+        return;
+    // The general introductions have no book: the Old Testament's goes first,
+    // the New Testament's takes the free place 46 between the Testaments.
+    constexpr int ntIntroduction = 47;
+    const auto place = [&](const ListedEntry &row) {
+        if (kind == EntryKind::Intros && row.number == 0)
+            return -1;
+        if (kind == EntryKind::Intros && row.number == ntIntroduction)
+            return 46;
+        bool ok = false;
+        const int position = bookSortDict.value(row.bookTag).toInt(&ok);
+        return ok ? position : (kind == EntryKind::Intros && row.number > ntIntroduction ? 74 : 47);
+    };
+    const auto within = [&](const ListedEntry &row) {
+        if (kind != EntryKind::Notes)
+            return std::pair(0, 0);
+        const QStringList fields = row.key.split(QLatin1Char(','));
+        return std::pair(leadingNumber(fields.value(1)), leadingNumber(fields.value(2)));
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const ListedEntry &a, const ListedEntry &b) {
+        const int pa = place(a), pb = place(b);
+        if (pa != pb)
+            return pa < pb;
+        return within(a) < within(b);
+    });
+}
+
+QString merged(const ListedEntry &entry)
+{
+    if (entry.registered.isEmpty())
+        return entry.text;
+    return entry.registered + QStringLiteral("\n\n") + entry.text;
 }
 
 } // namespace ExchangeListing

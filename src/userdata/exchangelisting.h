@@ -2,6 +2,7 @@
 
 #include "exchangefile.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,10 +44,21 @@ QList<ListedEntry> forExport(EntryKind kind, const UserDatabase &db, const QStri
 // all, or no introduction with a text.
 bool nothingToExport(EntryKind kind, const UserDatabase &db);
 
-// Stores the text of each entry, one write each, in order. Stops at the first
-// write that fails (already reported by the database) and returns false; the
-// entries before it stay stored, each whole. Listeners hear of them once per
-// kind, at the end.
+// Stores the text of every entry in one transaction: all of them, or on a
+// failure (already reported by the database) none, and false. Listeners hear
+// of it once.
 bool store(EntryKind kind, const QList<ListedEntry> &entries, UserDatabase &db);
+
+// Puts the rows in the Hebrew Bible's book order (bookSortDict: Bangla tag to
+// position in decimal): introductions by the place of their number, so that the
+// two general introductions stand first and between the Testaments whatever
+// else is listed; notes by book, then chapter and verse. Terms and the notes
+// of an import keep their order. Rows of one place keep theirs.
+void orderByBook(EntryKind kind, bool isExport, QList<ListedEntry> &rows,
+                 const QHash<QString, QString> &bookSortDict);
+
+// What a merging import stores: the registered text, an empty line and the
+// incoming text; the incoming text alone when nothing is registered.
+QString merged(const ListedEntry &entry);
 
 } // namespace ExchangeListing

@@ -31,6 +31,9 @@ constexpr KeyedTable theoTable{
     "delete from LBtheo where vIncipit = ?1",
     "delete from LBtheo"};
 
+constexpr const char *introUpsert =
+    "insert into LBintros (vID, vBody) values (?1, ?2) on conflict (vID) do update set vBody = excluded.vBody";
+
 // The tables as the program has always made them, plus one unique key each:
 // with it a note can never be stored twice and a missing introduction row is
 // added by the writer instead of being silently skipped.
@@ -397,9 +400,7 @@ bool UserDatabase::writeDBintros(int number, const QString &text)
         return false;
     }
     const bool written = transaction([&] {
-        Statement upsert(LBdatabase,
-                         "insert into LBintros (vID, vBody) values (?1, ?2)"
-                         " on conflict (vID) do update set vBody = excluded.vBody");
+        Statement upsert(LBdatabase, introUpsert);
         return upsert.prepared() && upsert.bind(1, number) && upsert.bind(2, text) && upsert.step() == SQLITE_DONE;
     });
     if (!written)
@@ -443,6 +444,57 @@ bool UserDatabase::writeDBtheo(const QString &key, const QString &text)
         return false;
     m_theolDict.insert(key, text);
     changed(EntryKind::Theo, key);
+    return true;
+}
+
+bool UserDatabase::writeEntries(EntryKind kind, const QList<Entry> &entries)
+{
+    QList<int> numbers;
+    if (kind == EntryKind::Intros) {
+        for (const Entry &entry : entries) {
+            bool ok = false;
+            const int number = entry.key.toInt(&ok);
+            if (!ok || number < 0 || number >= introCount) {
+                qWarning("There is no introduction %s; nothing was written.", qPrintable(entry.key));
+                return false;
+            }
+            numbers.append(number);
+        }
+    }
+    const char *sql = kind == EntryKind::Intros ? introUpsert
+                      : kind == EntryKind::Notes ? notesTable.upsert : theoTable.upsert;
+    const bool written = transaction([&] {
+        Statement upsert(LBdatabase, sql);
+        if (!upsert.prepared())
+            return false;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            upsert.reset();
+            const bool bound = kind == EntryKind::Intros ? upsert.bind(1, numbers.at(i)) : upsert.bind(1, entries.at(i).key);
+            if (!bound || !upsert.bind(2, entries.at(i).text) || upsert.step() != SQLITE_DONE)
+                return false;
+        }
+        return true;
+    });
+    if (!written)
+        return false;
+    // The dictionary follows only the committed file.
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries.at(i);
+        switch (kind) {
+        case EntryKind::Intros:
+            if (entry.text.isEmpty())
+                m_introDict.remove(numbers.at(i));
+            else
+                m_introDict.insert(numbers.at(i), entry.text);
+            break;
+        case EntryKind::Notes: m_notesDict.insert(entry.key, entry.text); break;
+        case EntryKind::Theo: m_theolDict.insert(entry.key, entry.text); break;
+        }
+    }
+    if (!entries.isEmpty()) {
+        const ChangeBatch batch(*this);
+        m_batchKinds |= 1 << int(kind);
+    }
     return true;
 }
 

@@ -59,6 +59,17 @@ public:
     bool writeDBnotes(const QString &key, const QString &text);
     bool writeDBtheo(const QString &key, const QString &text);
 
+    // Stores many entries of one kind in one transaction: all of them or, on
+    // any failure (reported), none, with file and dictionary as they were.
+    // Keys are as the writers above take them, introductions' numbers in
+    // digits. Listeners hear of it once, by entriesChanged.
+    struct Entry
+    {
+        QString key;
+        QString text;
+    };
+    bool writeEntries(EntryKind kind, const QList<Entry> &entries);
+
     // The editor's deletions: one entry, or every note or term. Introductions
     // are never deleted.
     bool deleteDBnotes(const QString &key);

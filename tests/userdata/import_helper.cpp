@@ -1,10 +1,10 @@
 // Imports a terms exchange file into a user database the way the program
-// stores an import: every new or changed entry written on its own. The kill
-// test stops it with SIGKILL part-way.
+// stores an import: every new or changed entry in one write. The kill test
+// stops it with SIGKILL part-way.
 //
 // Usage: userdata_import_helper <database> <exchange file>
-// Says on stdout, one line each: "listed <n>", then "stored <i>" once entry i
-// (from 1) is committed, then "done"; "error <text>" on a failure.
+// Says on stdout, one line each: "listed <n>", then "stored <n>" once the
+// entries are committed, then "done"; "error <text>" on a failure.
 
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -40,11 +40,9 @@ int main(int argc, char *argv[])
     }
     const QList<ListedEntry> listed = ExchangeListing::forImport(EntryKind::Theo, read.records, db, QString());
     say(QStringLiteral("listed %1").arg(listed.size()));
-    for (qsizetype i = 0; i < listed.size(); ++i) {
-        if (!ExchangeListing::store(EntryKind::Theo, {listed.at(i)}, db))
-            return 1;
-        say(QStringLiteral("stored %1").arg(i + 1));
-    }
+    if (!ExchangeListing::store(EntryKind::Theo, listed, db))
+        return 1;
+    say(QStringLiteral("stored %1").arg(listed.size()));
     say(QStringLiteral("done"));
     return 0;
 }

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void exportLists();
     void exportThenImportThroughTheDatabase_data();
     void exportThenImportThroughTheDatabase();
+    void orderByBook_data();
+    void orderByBook();
 };
 
 void TestExchangeFile::roundTrip_data()
@@ -522,6 +524,51 @@ void TestExchangeFile::exportThenImportThroughTheDatabase()
     if (kind != EntryKind::Theo)
         terms = {{"কৃপা", "older"}};
     QCOMPARE(reloaded.theolDict(), terms);
+}
+
+void TestExchangeFile::orderByBook_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<bool>("isExport");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("expected");
+    // Few introductions: the New Testament's stays between the Testaments
+    // whatever stands above it.
+    const QStringList intros{"48", "47", "14", "1", "0"};
+    QTest::addRow("introductions, export") << EntryKind::Intros << true << intros
+                                           << QStringList{"0", "1", "14", "47", "48"};
+    QTest::addRow("introductions, import") << EntryKind::Intros << false << intros
+                                           << QStringList{"0", "1", "14", "47", "48"};
+    // Notes by book, then chapter and verse as numbers.
+    const QStringList notes{"মথি,২,১", "আদি,১০,১", "আদি,২,৫", "আদি,০,৩", "আদি,২,১"};
+    QTest::addRow("notes, export") << EntryKind::Notes << true << notes
+                                   << QStringList{"আদি,০,৩", "আদি,২,১", "আদি,২,৫", "আদি,১০,১", "মথি,২,১"};
+    QTest::addRow("notes, import") << EntryKind::Notes << false << notes << notes;
+    QTest::addRow("terms") << EntryKind::Theo << true << QStringList{"b", "a"} << QStringList{"b", "a"};
+}
+
+void TestExchangeFile::orderByBook()
+{
+    QFETCH(EntryKind, kind);
+    QFETCH(bool, isExport);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, expected);
+    // Genesis, 2 Chronicles (last of the Hebrew Bible) and Matthew.
+    const QHash<QString, QString> order{{"আদি", "0"}, {"২ বংশা", "38"}, {"মথি", "47"}};
+    const QHash<QString, QString> introTags{{"1", "আদি"}, {"14", "২ বংশা"}, {"48", "মথি"}};
+    QList<ListedEntry> rows;
+    for (const QString &key : keys) {
+        ListedEntry row;
+        row.key = key;
+        row.number = kind == EntryKind::Intros ? key.toInt() : -1;
+        row.bookTag = kind == EntryKind::Intros ? introTags.value(key) : key.section(QLatin1Char(','), 0, 0);
+        rows.append(row);
+    }
+    ExchangeListing::orderByBook(kind, isExport, rows, order);
+    QStringList ordered;
+    for (const ListedEntry &row : rows)
+        ordered << row.key;
+    QCOMPARE(ordered, expected);
 }
 
 QTEST_GUILESS_MAIN(TestExchangeFile)

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Enough entries for eight killed runs and a last one that finishes; each
-// entry is its own transaction, so the count sets the test's time.
+// Enough entries that their one transaction takes a while to write, so that
+// the kills land at different points inside it.
 constexpr int entryCount = 300;
 
 // Texts of a few pages each, so that most kills land inside a write.
@@ -41,7 +41,7 @@ QStringList pragma(const QString &path, const char *sql)
     return result;
 }
 
-// The helper's "stored <n>" lines as they come; the last count seen.
+// The helper's lines as they come.
 class Importer
 {
 public:
@@ -51,20 +51,21 @@ public:
         process.start(QStringLiteral(IMPORT_HELPER), {database, file});
     }
 
-    // Reads until n entries are stored or the helper ends, then kills it after
-    // delayUs: the delays of the runs differ, so the kills land at different
-    // points of a write.
-    void killAfter(int n, int delayUs)
+    // Reads until the entries are listed (or, with delayUs below 0, until the
+    // helper ends), then kills it after delayUs: the delays of the runs
+    // differ, so the kills land at different points of the write.
+    void killAfter(int delayUs)
     {
         QElapsedTimer waited;
         waited.start();
-        while (process.state() != QProcess::NotRunning && stored < n && waited.elapsed() < 60000) {
+        const auto waiting = [&] { return delayUs < 0 ? !done : listed < 0; };
+        while (process.state() != QProcess::NotRunning && waiting() && waited.elapsed() < 60000) {
             if (!process.canReadLine() && !process.waitForReadyRead(1000))
                 continue;
             while (process.canReadLine())
                 take(QString::fromUtf8(process.readLine()).trimmed());
         }
-        QThread::usleep(delayUs);
+        QThread::usleep(std::max(delayUs, 0));
         if (process.state() != QProcess::NotRunning) {
             process.kill(); // SIGKILL: no handler, no clean-up of any kind
             process.waitForFinished(5000);
@@ -74,6 +75,7 @@ public:
     }
 
     QProcess process;
+    int listed = -1;
     int stored = 0;
     bool done = false;
     QStringList errors;
@@ -81,7 +83,9 @@ public:
 private:
     void take(const QString &line)
     {
-        if (line.startsWith(QLatin1String("stored ")))
+        if (line.startsWith(QLatin1String("listed ")))
+            listed = line.mid(7).toInt();
+        else if (line.startsWith(QLatin1String("stored ")))
             stored = line.mid(7).toInt();
         else if (line == QLatin1String("done"))
             done = true;
@@ -97,10 +101,10 @@ class TestImportKill : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void killedImportLeavesWholeEntries();
+    void killedImportLeavesAllOrNone();
 };
 
-void TestImportKill::killedImportLeavesWholeEntries()
+void TestImportKill::killedImportLeavesAllOrNone()
 {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("LB database"));
@@ -113,22 +117,20 @@ void TestImportKill::killedImportLeavesWholeEntries()
         expected.insert(r.key, r.text);
 
     const QString journal = database + QStringLiteral("-journal");
-    int storedBefore = 0;
     int killedInsideAWrite = 0;
     // Each run goes on with what the killed one left; the last is let finish.
-    // Per run: the entries it must have stored (counting its own only) and the
-    // microseconds it is given after that before the kill.
-    const std::pair<int, int> runs[] = {{1, 0}, {8, 150}, {16, 400}, {24, 650}, {32, 900}, {40, 1150},
-                                        {48, 1400}, {56, 1700}, {entryCount + 1, 0}};
-    for (const auto &[killAt, delayUs] : runs) {
+    // Per run: the microseconds between the listing and the kill.
+    const int runs[] = {0, 1000, 3000, 6000, 10000, 15000, 25000, 40000, -1};
+    for (const int delayUs : runs) {
         Importer importer(database, file);
         QVERIFY(importer.process.waitForStarted());
-        importer.killAfter(killAt, delayUs);
+        importer.killAfter(delayUs);
         QVERIFY2(importer.errors.isEmpty(), qPrintable(importer.errors.join(QLatin1Char('\n'))));
-        const bool lastRun = killAt > entryCount;
-        QCOMPARE(importer.done, lastRun);
+        const bool lastRun = delayUs < 0;
+        if (lastRun)
+            QVERIFY(importer.done);
 
-        // A journal left behind means the kill came inside a write; the open
+        // A journal left behind means the kill came inside the write; the open
         // below must then roll it back.
         if (QFile::exists(journal))
             ++killedInsideAWrite;
@@ -141,31 +143,21 @@ void TestImportKill::killedImportLeavesWholeEntries()
         QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
         QCOMPARE(pragma(database, "pragma integrity_check"), QStringList{"ok"});
 
-        // Every entry is whole or absent, and the file holds what was loaded.
+        // The file's entries are all there or none is, and the file holds what
+        // was loaded.
         const QMap<QString, QString> &loaded = db.theolDict();
-        for (auto it = loaded.cbegin(); it != loaded.cend(); ++it) {
-            if (expected.value(it.key()) != it.value())
-                QFAIL(qPrintable(QStringLiteral("entry %1 is not whole").arg(it.key())));
-        }
+        QVERIFY2(loaded.isEmpty() || loaded == expected,
+                 qPrintable(QStringLiteral("%1 of %2 entries after a kill").arg(loaded.size()).arg(entryCount)));
         QCOMPARE(pragma(database, "select count(*) from LBtheo"), QStringList{QString::number(loaded.size())});
-        QCOMPARE(pragma(database, "select count(distinct vIncipit) from LBtheo"),
-                 QStringList{QString::number(loaded.size())});
         QCOMPARE(pragma(database, "select count(*) from LBintros"), QStringList{"75"});
-
-        // Whatever the helper had reported committed is there; a killed run
-        // leaves the rest of the import undone.
-        QVERIFY2(loaded.size() >= storedBefore + importer.stored,
-                 qPrintable(QStringLiteral("%1 loaded, %2 + %3 stored").arg(loaded.size()).arg(storedBefore)
-                                .arg(importer.stored)));
+        // What the helper reported committed is there.
+        if (importer.stored > 0)
+            QCOMPARE(loaded, expected);
         if (lastRun)
             QCOMPARE(loaded, expected);
-        else
-            QVERIFY2(loaded.size() < entryCount, "the helper finished before it was killed");
-        storedBefore = int(loaded.size());
         db.close();
     }
-    // Kills between two writes prove little; the helper keeps a write open most
-    // of the time, so some of the eight land inside one.
+    // Kills outside the write prove little; some must land inside it.
     QVERIFY(killedInsideAWrite > 0);
 }
 

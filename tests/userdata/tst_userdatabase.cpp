@@ -197,6 +197,8 @@ private Q_SLOTS:
     void readOnlyFileIsShownNotChanged();
     void olderFileWithDuplicateKeys();
     void changesReachListeners();
+    void manyEntriesAllOrNone_data();
+    void manyEntriesAllOrNone();
     void closeCompactsOnlyAfterDeletion();
 };
 
@@ -677,6 +679,79 @@ void TestUserDatabase::changesReachListeners()
 
     QVERIFY(db.clearDBtheo());
     QCOMPARE(heardMany, (QList<EntryKind>{EntryKind::Theo, EntryKind::Theo}));
+}
+
+void TestUserDatabase::manyEntriesAllOrNone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addRow("introductions") << "intros" << QStringList{"0", "3", "47", "74"};
+    QTest::addRow("notes") << "notes" << QStringList{"মথি,১,১", "যোহন,৩,১৬", "ওবাদিয়া,০,৫", "new note"};
+    QTest::addRow("terms") << "terms" << QStringList{"grace", "কৃপা", "GRACE", "mercy"};
+}
+
+void TestUserDatabase::manyEntriesAllOrNone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, keys);
+    const Kind &k = kindNamed(kind);
+    const EntryKind entryKind = kind == QLatin1String("intros")  ? EntryKind::Intros
+                                : kind == QLatin1String("notes") ? EntryKind::Notes
+                                                                 : EntryKind::Theo;
+    Fixture fx;
+    UserDatabase db;
+    fx.watch(db);
+    QVERIFY(db.open(fx.path));
+    // The first key is registered before, so the batch mixes an update with inserts.
+    QVERIFY(k.write(db, keys.first(), QStringLiteral("registered")));
+    {
+        // The file itself refuses one text, as a failing disk would refuse a page.
+        RawFile other(fx.path);
+        const QByteArray table = k.table;
+        QVERIFY(other.exec("create trigger refuseIns before insert on " + table
+                           + " when new.vBody = 'refused' begin select raise(abort, 'refused'); end"));
+        QVERIFY(other.exec("create trigger refuseUpd before update on " + table
+                           + " when new.vBody = 'refused' begin select raise(abort, 'refused'); end"));
+    }
+    const QMap<QString, QString> dictBefore = k.dict(db);
+    const QStringList rowsBefore = RawFile(fx.path).rows(k.rowsSql);
+    QList<EntryKind> heardMany;
+    int heardOne = 0;
+    connect(&db, &UserDatabase::entriesChanged, this, [&](EntryKind changed) { heardMany.append(changed); });
+    connect(&db, &UserDatabase::entryChanged, this, [&] { ++heardOne; });
+
+    QList<UserDatabase::Entry> entries;
+    for (const QString &key : keys)
+        entries.append({key, QStringLiteral("incoming ") + key});
+    entries.last().text = QStringLiteral("refused");
+
+    // The last entry fails: the ones before it are undone with it.
+    QVERIFY(!db.writeEntries(entryKind, entries));
+    QCOMPARE(fx.reports.size(), 1);
+    QCOMPARE(k.dict(db), dictBefore);
+    QCOMPARE(RawFile(fx.path).rows(k.rowsSql), rowsBefore);
+    QVERIFY(heardMany.isEmpty());
+
+    // Without the refused text every entry is stored, in file and dictionary,
+    // and listeners hear once.
+    entries.last().text = QStringLiteral("accepted");
+    QVERIFY(db.writeEntries(entryKind, entries));
+    QCOMPARE(fx.reports.size(), 1);
+    QCOMPARE(heardMany, QList<EntryKind>{entryKind});
+    QCOMPARE(heardOne, 0);
+    QMap<QString, QString> expected = dictBefore;
+    for (const UserDatabase::Entry &entry : entries)
+        expected.insert(entry.key, entry.text);
+    QCOMPARE(k.dict(db), expected);
+    UserDatabase again;
+    QVERIFY(again.open(fx.path));
+    QCOMPARE(k.dict(again), expected);
+
+    // An introduction number out of range writes nothing at all.
+    if (entryKind == EntryKind::Intros) {
+        QVERIFY(!db.writeEntries(entryKind, {{"1", "one"}, {"75", "out of range"}}));
+        QCOMPARE(k.dict(db), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUserDatabase)

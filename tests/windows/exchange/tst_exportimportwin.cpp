@@ -1,0 +1,463 @@
+#include "../../mainwindow/mainwindowfixture.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "mainwindow/mainwin.h"
+#include "pagekit/listbox.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/documentqueue.h"
+#include "shell/menucommands.h"
+#include "userdata/exchangefile.h"
+#include "userdata/exchangelisting.h"
+#include "userdata/userdatabase.h"
+#include "windows/exchange/exportimportwin.h"
+#include "windowkit/windowrequests.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+using Entries = QMap<QString, QString>;
+
+QMap<QString, QString> dictOf(EntryKind kind, const UserDatabase &db)
+{
+    if (kind == EntryKind::Notes)
+        return db.notesDict();
+    if (kind == EntryKind::Theo)
+        return db.theolDict();
+    Entries intros;
+    for (auto it = db.introDict().cbegin(); it != db.introDict().cend(); ++it)
+        intros.insert(QString::number(it.key()), it.value());
+    return intros;
+}
+
+bool write(EntryKind kind, UserDatabase &db, const Entries &entries)
+{
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const bool ok = kind == EntryKind::Intros ? db.writeDBintros(it.key().toInt(), it.value())
+                        : kind == EntryKind::Notes ? db.writeDBnotes(it.key(), it.value())
+                                                   : db.writeDBtheo(it.key(), it.value());
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rows an import of the file offers against the database.
+QList<ListedEntry> importRows(EntryKind kind, const QString &path, const UserDatabase &db)
+{
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, kind, [](const QString &) { return true; });
+    return read.ok() ? ExchangeListing::forImport(kind, read.records, db, QString()) : QList<ListedEntry>();
+}
+
+void tickAll(ExportImportWin &w, bool ticked)
+{
+    for (int row = 0; row < w.Listbox1->topLevelItemCount(); ++row)
+        w.Listbox1->topLevelItem(row)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+int rowNamed(const ExportImportWin &w, const QString &shown)
+{
+    for (int row = 0; row < w.Listbox1->topLevelItemCount(); ++row) {
+        if (w.Listbox1->topLevelItem(row)->text(0) == shown)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestExportImportWin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void menuItemsOfferTheWindow();
+    void exportAndImportIntoEmpty_data();
+    void exportAndImportIntoEmpty();
+    void mergeAndReplace_data();
+    void mergeAndReplace();
+    void ticksGreyTheButtons_data();
+    void ticksGreyTheButtons();
+    void exportTickedOrCancelled();
+    void failedCommitWritesNothing();
+    void sizeIsRemembered();
+    void documentWaitsForTheOpenWindow();
+    void pictures();
+
+private:
+    // Opens the shared window on the rows, answering its dialogs itself.
+    ExportImportWin &open(EntryKind kind, bool isExport, const QList<ListedEntry> &rows, UserDatabase *db);
+    bool openDb(UserDatabase &db, const QString &name);
+
+    QTemporaryDir m_dir;
+    QString m_destination;
+    QStringList m_messages;
+    QStringList m_explanations;
+    QStringList m_reports;
+};
+
+void TestExportImportWin::initTestCase()
+{
+    QString error;
+    QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+}
+
+void TestExportImportWin::cleanup()
+{
+    ExportImportWin::closeIfOpen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_messages.clear();
+    m_explanations.clear();
+    m_reports.clear();
+}
+
+ExportImportWin &TestExportImportWin::open(EntryKind kind, bool isExport, const QList<ListedEntry> &rows,
+                                           UserDatabase *db)
+{
+    ExportImportWin &w = ExportImportWin::instance();
+    w.chooseDestination = [this](const QString &) { return m_destination; };
+    w.tell = [this](const QString &message, const QString &explanation) {
+        m_messages << message;
+        m_explanations << explanation;
+    };
+    w.open(ExchangeRows{kind, isExport, rows}, {nullptr, db});
+    return w;
+}
+
+bool TestExportImportWin::openDb(UserDatabase &db, const QString &name)
+{
+    db.reportError = [this](const QString &report) { m_reports << report; };
+    return db.open(m_dir.filePath(name));
+}
+
+void TestExportImportWin::menuItemsOfferTheWindow()
+{
+    // The six import and export items are offered once the window serves them.
+    mainWin *win = mainWin::existing();
+    QVERIFY(win);
+    const MenuItem items[] = {MenuItem::subImportIntro, MenuItem::subImportNotes, MenuItem::subImportTheo,
+                              MenuItem::subExpIntro,    MenuItem::subExpNotes,    MenuItem::subExpTheo};
+    // The menu offers an item of the main window while its bindings take it.
+    WindowRequests::withdraw(WindowRequest::ExportImport);
+    for (MenuItem item : items)
+        QVERIFY(!win->menuBindings().binds(item));
+    serveExportImportWin([] { return ExchangeHost{}; });
+    for (MenuItem item : items)
+        QVERIFY(win->menuBindings().binds(item));
+    WindowRequests::withdraw(WindowRequest::ExportImport);
+}
+
+void TestExportImportWin::exportAndImportIntoEmpty_data()
+{
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<Entries>("entries");
+    QTest::addRow("introductions") << EntryKind::Intros
+                                   << Entries{{"0", "Old Testament"}, {"3", "লেবীয় পুস্তক\nline two"},
+                                              {"47", "New Testament"}, {"74", "শেষ"}};
+    QTest::addRow("notes") << EntryKind::Notes
+                           << Entries{{"মথি,১,১", "note one"}, {"যোহন,৩,১৬", "নোট দুই\n\nতিন"}, {"ওবাদিয়া,০,৫", "x"}};
+    QTest::addRow("terms") << EntryKind::Theo << Entries{{"grace", "term"}, {"কৃপা", "পদ"}, {"Grace", "other case"}};
+}
+
+void TestExportImportWin::exportAndImportIntoEmpty()
+{
+    QFETCH(EntryKind, kind);
+    QFETCH(Entries, entries);
+    UserDatabase full, empty;
+    QVERIFY(openDb(full, QStringLiteral("full %1").arg(int(kind))));
+    QVERIFY(openDb(empty, QStringLiteral("empty %1").arg(int(kind))));
+    QVERIFY(write(kind, full, entries));
+    const Entries before = dictOf(kind, full);
+
+    // Export of every row, ticked or not; the window stays open.
+    m_destination = m_dir.filePath(QStringLiteral("all %1").arg(int(kind)));
+    ExportImportWin &out = open(kind, true, ExchangeListing::forExport(kind, full, QString()), &full);
+    QCOMPARE(out.Listbox1->topLevelItemCount(), entries.size());
+    out.Listbox1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    out.PushButton1->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kExpDonePart()});
+    QVERIFY(ExportImportWin::exists());
+    QTest::keyClick(&out, Qt::Key_Escape);
+    QVERIFY(!ExportImportWin::exists());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Imported into an empty database, replacing.
+    m_messages.clear();
+    m_explanations.clear();
+    const QList<ListedEntry> offered = importRows(kind, m_destination, empty);
+    QCOMPARE(offered.size(), entries.size());
+    ExportImportWin &in = open(kind, false, offered, &empty);
+    QCOMPARE(in.PagePanel1->currentIndex(), 1);
+    in.PushButton2->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpDone()});
+    QCOMPARE(m_explanations, QStringList{txt::ExportImportWin::kImpCount().arg(entries.size())});
+    QVERIFY(!ExportImportWin::exists());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(dictOf(kind, empty), before);
+    UserDatabase reopened;
+    QVERIFY(openDb(reopened, QStringLiteral("empty %1").arg(int(kind))));
+    QCOMPARE(dictOf(kind, reopened), before);
+
+    // Exported again, the file is the same to the byte.
+    const QString first = m_destination;
+    m_destination = m_dir.filePath(QStringLiteral("again %1").arg(int(kind)));
+    open(kind, true, ExchangeListing::forExport(kind, empty, QString()), &empty).PushButton1->click();
+    QCOMPARE(bytesOf(m_destination), bytesOf(first));
+    QVERIFY(m_reports.isEmpty());
+}
+
+void TestExportImportWin::mergeAndReplace_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<Entries>("after");
+    const Entries unchanged{{"mercy", "old mercy"}, {"peace", "peace"}};
+    Entries merged = unchanged;
+    merged.insert("grace", "Grace abounds\n\ngrace abounds");
+    merged.insert("hope", "new hope");
+    Entries replaced = unchanged;
+    replaced.insert("grace", "grace abounds");
+    replaced.insert("hope", "new hope");
+    QTest::addRow("merge") << true << merged;
+    QTest::addRow("replace") << false << replaced;
+}
+
+void TestExportImportWin::mergeAndReplace()
+{
+    QFETCH(bool, merge);
+    QFETCH(Entries, after);
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("registered %1").arg(merge)));
+    QVERIFY(write(EntryKind::Theo, db, {{"grace", "Grace abounds"}, {"mercy", "old mercy"}, {"peace", "peace"}}));
+    const QString file = m_dir.filePath(QStringLiteral("incoming.theolb"));
+    QString error;
+    // A text differing only in letter case is a change; an equal one is not.
+    QVERIFY2(ExchangeFile::write(file, EntryKind::Theo,
+                                 {{"grace", "grace abounds"}, {"mercy", "new mercy"}, {"hope", "new hope"},
+                                  {"peace", "peace"}},
+                                 &error),
+             qPrintable(error));
+    ExportImportWin &w = open(EntryKind::Theo, false, importRows(EntryKind::Theo, file, db), &db);
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 3);
+    const int mercy = rowNamed(w, QStringLiteral("mercy"));
+    QVERIFY(mercy >= 0);
+    w.Listbox1->topLevelItem(mercy)->setCheckState(0, Qt::Unchecked);
+    (merge ? w.PushButton1 : w.PushButton2)->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpDone()});
+    QCOMPARE(m_explanations, QStringList{txt::ExportImportWin::kImpCount().arg(2)});
+    QCOMPARE(db.theolDict(), after);
+    UserDatabase reopened;
+    QVERIFY(openDb(reopened, QStringLiteral("registered %1").arg(merge)));
+    QCOMPARE(reopened.theolDict(), after);
+}
+
+void TestExportImportWin::ticksGreyTheButtons_data()
+{
+    QTest::addColumn<bool>("isExport");
+    QTest::addRow("export") << true;
+    QTest::addRow("import") << false;
+}
+
+void TestExportImportWin::ticksGreyTheButtons()
+{
+    QFETCH(bool, isExport);
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("ticks %1").arg(isExport)));
+    QVERIFY(write(EntryKind::Theo, db, {{"grace", "registered"}}));
+    QList<ListedEntry> rows(2);
+    rows[0] = {QStringLiteral("grace"), QStringLiteral("incoming"), QStringLiteral("registered"), QStringLiteral("grace")};
+    rows[1] = {QStringLiteral("hope"), QStringLiteral("new hope"), QString(), QStringLiteral("hope")};
+    ExportImportWin &w = open(EntryKind::Theo, isExport, rows, &db);
+    QVERIFY(w.PushButton1->isEnabled() && w.PushButton2->isEnabled());
+    QCOMPARE(w.Label3->isVisibleTo(&w), !isExport);
+
+    tickAll(w, false);
+    QCOMPARE(w.PushButton1->isEnabled(), isExport);
+    QVERIFY(!w.PushButton2->isEnabled());
+    w.Listbox1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QVERIFY(w.PushButton1->isEnabled() && w.PushButton2->isEnabled());
+
+    // The selected row's texts: in an import the registered one beside the incoming one.
+    w.Listbox1->setCurrentItem(w.Listbox1->topLevelItem(1));
+    if (isExport) {
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("new hope"));
+    } else {
+        QCOMPARE(w.TextArea2->toPlainText(), QString());
+        QCOMPARE(w.TextArea3->toPlainText(), QStringLiteral("new hope"));
+        w.Listbox1->setCurrentItem(w.Listbox1->topLevelItem(0));
+        QCOMPARE(w.TextArea2->toPlainText(), QStringLiteral("registered"));
+        QCOMPARE(w.TextArea3->toPlainText(), QStringLiteral("incoming"));
+        // Nothing ticked, run all the same: reported as such, nothing stored.
+        tickAll(w, false);
+        w.PushButton2_Action();
+        QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpNone()});
+        QCOMPARE(db.theolDict(), (Entries{{"grace", "registered"}}));
+    }
+}
+
+void TestExportImportWin::exportTickedOrCancelled()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("ticked")));
+    QVERIFY(write(EntryKind::Theo, db, {{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+    ExportImportWin &w = open(EntryKind::Theo, true, ExchangeListing::forExport(EntryKind::Theo, db, QString()), &db);
+    w.Listbox1->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+
+    // A cancelled dialog writes nothing and says nothing.
+    m_destination.clear();
+    w.PushButton2->click();
+    QVERIFY(m_messages.isEmpty());
+
+    m_destination = m_dir.filePath(QStringLiteral("ticked.theolb"));
+    QFile old(m_destination);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older file of that name") > 0);
+    old.close();
+    w.PushButton2->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kExpDonePart()});
+    const ExchangeFile::ReadResult read = ExchangeFile::read(m_destination, EntryKind::Theo, {});
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.records, (QList<ExchangeRecord>{{"a", "1"}, {"c", "3"}}));
+
+    // A file that cannot be written is reported, never as exported.
+    m_messages.clear();
+    // A regular file stands where its folder should be.
+    m_destination = m_dir.filePath(QStringLiteral("ticked.theolb/x.theolb"));
+    w.PushButton1->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kExpFailed()});
+    QVERIFY(ExportImportWin::exists());
+}
+
+void TestExportImportWin::failedCommitWritesNothing()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("refusing")));
+    QVERIFY(write(EntryKind::Notes, db, {{"মথি,১,১", "registered"}}));
+    {
+        // The file refuses the last entry of the import, as a full disk would.
+        sqlite3 *raw = nullptr;
+        QCOMPARE(sqlite3_open(m_dir.filePath(QStringLiteral("refusing")).toUtf8().constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "create trigger refuse before insert on LBnotes when new.vBody = 'refused'"
+                              " begin select raise(abort, 'refused'); end",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    QList<ListedEntry> rows(3);
+    rows[0] = {"মথি ১:১", "changed", "registered", "মথি,১,১"};
+    rows[1] = {"মথি ১:২", "new", QString(), "মথি,১,২"};
+    rows[2] = {"মথি ১:৩", "refused", QString(), "মথি,১,৩"};
+    ExportImportWin &w = open(EntryKind::Notes, false, rows, &db);
+    w.PushButton2->click();
+    QCOMPARE(m_reports.size(), 1);
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpFailed()});
+    QCOMPARE(m_explanations, QStringList{txt::ExportImportWin::kImpCount().arg(0)});
+    QCOMPARE(db.notesDict(), (Entries{{"মথি,১,১", "registered"}}));
+    UserDatabase reopened;
+    QVERIFY(openDb(reopened, QStringLiteral("refusing")));
+    QCOMPARE(reopened.notesDict(), (Entries{{"মথি,১,১", "registered"}}));
+    // The rows stay for another try.
+    QVERIFY(ExportImportWin::exists());
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 3);
+}
+
+void TestExportImportWin::sizeIsRemembered()
+{
+    Settings::set<PrefsField::impExpH>(qint16(200));
+    Settings::set<PrefsField::impExpW>(qint16(0));
+    ExportImportWin &w = open(EntryKind::Theo, true, {}, nullptr);
+    QCOMPARE(w.size(), QSize(704, 400));
+    QCOMPARE(int(Titbits::impExpH), 400);
+    w.resize(900, 500);
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ExportImportWin &again = open(EntryKind::Theo, false, {}, nullptr);
+    QCOMPARE(again.size(), QSize(900, 500));
+    // In an import the two text areas share the width beside the list.
+    QCOMPARE(again.TextArea2->width(), (900 - 166 - 6) / 2);
+    QCOMPARE(again.TextArea3->mapTo(&again, QPoint(0, 0)).x() + again.TextArea3->width(), 900);
+}
+
+void TestExportImportWin::documentWaitsForTheOpenWindow()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("documents")));
+    serveExportImportWin([&db] { return ExchangeHost{nullptr, &db}; });
+    const QString second = m_dir.filePath(QStringLiteral("second.theolb"));
+    QString error;
+    QVERIFY(ExchangeFile::write(second, EntryKind::Theo, {{"later", "from the second start"}}, &error));
+
+    ListedEntry first{QStringLiteral("first"), QStringLiteral("text"), QString(), QStringLiteral("first")};
+    ExportImportWin &w = open(EntryKind::Theo, false, {first}, &db);
+    Titbits::appReady = true;
+    initTimer documents;
+    documents.setReadyCheck(&App::documentsMayOpen);
+    connect(&documents, &initTimer::itemDue, this, [&db](const QString &path) {
+        WindowRequests::ask<WindowRequest::ExportImport>(
+            ExchangeRows{EntryKind::Theo, false, importRows(EntryKind::Theo, path, db)});
+    });
+    documents.queue(second);
+    QTest::qWait(5 * initTimer::kPeriodMs);
+    QCOMPARE(documents.items().size(), 1);
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 1);
+
+    w.PushButton3->click();
+    QTRY_VERIFY(documents.items().isEmpty());
+    QVERIFY(ExportImportWin::exists());
+    ExportImportWin &next = ExportImportWin::instance();
+    QCOMPARE(next.Listbox1->topLevelItemCount(), 1);
+    QCOMPARE(next.Listbox1->topLevelItem(0)->text(0), QStringLiteral("later"));
+    Titbits::appReady = false;
+    WindowRequests::withdraw(WindowRequest::ExportImport);
+}
+
+// The window before an export and during an import, in English and Bangla,
+// written into the screenshot folder to be looked at.
+void TestExportImportWin::pictures()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("pictures")));
+    QVERIFY(write(EntryKind::Intros, db,
+                  {{"0", "পুরাতন নিয়মের ভূমিকা।\nদ্বিতীয় লাইন।"}, {"1", "আদিপুস্তকের ভূমিকা।"}, {"47", "নতুন নিয়মের ভূমিকা।"}}));
+    QVERIFY(write(EntryKind::Theo, db, {{"কৃপা", "নিবন্ধিত লেখা।"}}));
+    QList<ListedEntry> incoming(2);
+    incoming[0] = {"কৃপা", "আগত লেখা, নতুন করে লেখা।", "নিবন্ধিত লেখা।", "কৃপা"};
+    incoming[1] = {"grace", "An incoming term.", QString(), "grace"};
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    for (const bool bangla : {false, true}) {
+        Titbits::banglaInterface = bangla;
+        const QString lang = bangla ? QStringLiteral("bn") : QStringLiteral("en");
+        ExportImportWin &out = open(EntryKind::Intros, true, ExchangeListing::forExport(EntryKind::Intros, db, lang), &db);
+        out.Listbox1->setCurrentItem(out.Listbox1->topLevelItem(0));
+        QVERIFY(out.grab().save(QStringLiteral(SCREENSHOT_DIR "/exchange-export-%1.png").arg(lang)));
+        out.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ExportImportWin &in = open(EntryKind::Theo, false, incoming, &db);
+        QCOMPARE(in.TextArea3->toPlainText(), incoming[0].text);
+        QVERIFY(in.grab().save(QStringLiteral(SCREENSHOT_DIR "/exchange-import-%1.png").arg(lang)));
+        in.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Titbits::banglaInterface = false;
+}
+
+MAINWINDOW_TEST_MAIN(TestExportImportWin)
+#include "tst_exportimportwin.moc"
