@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windowkit/sharedwindow.h"
+#include "windowkit/windowroles.h"
 
 #include <QWidget>
 
@@ -11,8 +12,8 @@ class QRadioButton;
 
 // A small floating table of the books and their abbreviations, book first in
 // Bible order or abbreviation first, sorted; a clicked cell goes into the
-// entry being written in the editor.
-class abbrevWin : public QWidget, public SharedWindow<abbrevWin>
+// entry being written in the editor. A Bangla word inserter closes it.
+class abbrevWin : public QWidget, public SharedWindow<abbrevWin>, public BooksTableWindow
 {
     Q_OBJECT
 

@@ -18,6 +18,7 @@
 #include "windowkit/windowroles.h"
 #include "windows/about/aboutdialog.h"
 #include "windows/books/abbrevwin.h"
+#include "windows/inserter/inserterwin.h"
 #include "windows/keywords/hebrewwin.h"
 #include "windows/keywords/keywords.h"
 #include "windows/maps/pctwin.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         monthsWin::serve();
         hebrewWin::serve();
         pctWin::serve();
+        InserterWin::serveRequests();
         QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 760), .page = 0}, &error), qPrintable(error));
     }
 
@@ -257,6 +259,18 @@ private Q_SLOTS:
         Settings::set<PrefsField::sortByBookOrder>(false);
         books.close();
         Settings::set<PrefsField::abbrevSortMode>(0);
+    }
+
+    // The Bangla word inserter does not stay open beside the books window: it
+    // closes it as it opens.
+    void booksCloseWhenTheInserterOpens()
+    {
+        choose(MenuItem::utilAbbrev);
+        QTRY_VERIFY(abbrevWin::exists() && abbrevWin::instance().isVisible());
+        WindowRequests::ask<WindowRequest::Inserter>(nullptr);
+        QVERIFY(InserterWin::exists() && InserterWin::existing()->isVisible());
+        QTRY_VERIFY(!abbrevWin::exists() || !abbrevWin::existing()->isVisible());
+        InserterWin::existing()->close();
     }
 
     void booksInBangla()
