@@ -22,6 +22,7 @@
 #include "controls/toolbars.h"
 #include "mainwindow/frame/menuenabling.h"
 #include "pagekit/booklistbox.h"
+#include "pagekit/fieldtools.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -45,6 +46,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -105,6 +107,10 @@ mainWin::mainWin()
     TimerCloseRefr.setSingleShot(true);
     TimerCloseRefr.setInterval(100);
     connect(&TimerCloseRefr, &QTimer::timeout, this, &mainWin::TimerCloseRefr_Action);
+    Titbits::setInserterComeback([window = QPointer<mainWin>(this)] {
+        if (window)
+            window->TimerInserter.start();
+    });
 
     Event_Open();
 }

@@ -22,6 +22,12 @@ bool startCharacterMap()
     return false;
 }
 
+std::function<void()> &inserterComeback()
+{
+    static std::function<void()> comeback;
+    return comeback;
+}
+
 } // namespace
 
 namespace Titbits {
@@ -41,6 +47,20 @@ bool closeInserterWin()
 {
     QWidget *inserter = WordInserterWindow::lastOpen();
     return inserter && inserter->close();
+}
+
+void setInserterComeback(std::function<void()> comeback)
+{
+    inserterComeback() = std::move(comeback);
+}
+
+bool handInserterBack()
+{
+    if (!closeInserterWin())
+        return false;
+    if (inserterComeback())
+        inserterComeback()();
+    return true;
 }
 
 void toggleInserter(QLineEdit *field, bool releasedInside)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class AncientInserterHost;
 class QLineEdit;
 class QWidget;
@@ -16,6 +18,14 @@ void showCharPalette(QWidget *field);
 
 // Closes the open Bangla word inserter; false when none was open.
 bool closeInserterWin();
+
+// How the Bangla inserter comes back for the main window's pages a moment
+// after a window that had taken it went away; the main window sets it.
+void setInserterComeback(std::function<void()> comeback);
+
+// For a window that goes away while the inserter works for it: closes the
+// inserter and, when one was open, has it come back for the main window.
+bool handInserterBack();
 
 // The word-list button: a click closes the open inserter, wherever it is
 // released; otherwise a release inside the button asks for the inserter

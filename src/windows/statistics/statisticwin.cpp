@@ -469,6 +469,24 @@ void statisticWin::countFromInserter(const QString &word)
     DoCountSingle();
 }
 
+// The field holds one word: Alt (which empties a word list first) changes nothing.
+void statisticWin::insertWord(const QString &word, bool)
+{
+    countFromInserter(word);
+}
+
+void statisticWin::clearInsertedWords()
+{
+    countFld->clear();
+}
+
+// The click before the double-click has counted the word; the inserter's work
+// is done once the field holds one.
+bool statisticWin::searchInsertedWords()
+{
+    return !countFld->text().isEmpty();
+}
+
 void statisticWin::DoCountSingle()
 {
     countFld->setText(countFld->text().trimmed());
@@ -631,7 +649,8 @@ void statisticWin::closeEvent(QCloseEvent *event)
 {
     // No book is counted once the window has gone.
     timerCount.stop();
-    Titbits::closeInserterWin();
+    // The inserter worked for this window; it comes back for the main window.
+    Titbits::handInserterBack();
     const QRect normal = isMax ? normalGeometry() : geometry();
     Titbits::statWinTop = normal.top();
     Titbits::statWinLeft = normal.left();

@@ -2,6 +2,7 @@
 
 #include "shell/menucommands.h"
 #include "statistics/bookcounts.h"
+#include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
 
 #include <QTimer>
@@ -25,8 +26,12 @@ class BookSpans;
 }
 
 // Chapters, verses and words of every book on one page, the occurrences of one
-// word in the Bible, a Testament or a book on the other.
-class statisticWin : public QWidget, public MenuCommandTarget, public SharedWindow<statisticWin>
+// word in the Bible, a Testament or a book on the other. While open, it takes
+// every word of the Bangla inserter into its word field and counts it.
+class statisticWin : public QWidget,
+                     public MenuCommandTarget,
+                     public SharedWindow<statisticWin>,
+                     public BanglaInserterHost
 {
     Q_OBJECT
     friend SharedWindow<statisticWin>;
@@ -40,6 +45,13 @@ public:
     // A word picked in the word inserter: it replaces the field's text and is
     // counted at once in the scope and match mode chosen now.
     void countFromInserter(const QString &word);
+
+    QLineEdit *inserterField() const override { return countFld; }
+    bool takesInserterWords() const override { return isVisible(); }
+    bool singleWordHost() const override { return true; }
+    void insertWord(const QString &word, bool clearFirst) override;
+    void clearInsertedWords() override;
+    bool searchInsertedWords() override;
 
     // Controls, by their design names.
     std::array<QRadioButton *, 2> statisticPanel{};

@@ -5,6 +5,8 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
+#include "pagekit/fieldtools.h"
+#include "pagekit/inserterlist.h"
 #include "introductions/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
@@ -12,6 +14,7 @@
 #include "settings/settings.h"
 #include "statistics/wordcount.h"
 #include "windowkit/windowrequests.h"
+#include "windows/inserter/inserterwin.h"
 #include "windows/statistics/statisticwin.h"
 
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -43,6 +47,19 @@ qint64 coreCount(int bookRow, const QString &word, Statistics::MatchMode mode)
     return Statistics::countWord(store, range, Statistics::countedForm(word), mode);
 }
 
+// Opens the Bangla inserter by the window's word-list button.
+InserterWin *openInserterFrom(statisticWin &window)
+{
+    window.InsertBtn->click();
+    InserterWin *inserter = InserterWin::existing();
+    return inserter && inserter->isVisible() ? inserter : nullptr;
+}
+
+QPoint cellCentre(InserterWin *inserter, int row, int column)
+{
+    return inserter->Listbox1->visualRect(inserter->model.index(row, column)).center();
+}
+
 } // namespace
 
 class TestStatisticWin : public QObject
@@ -55,10 +72,12 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         QVERIFY2(statisticWin::serve(), "the statistics request was served twice");
+        InserterWin::serveRequests();
     }
 
     void cleanup()
     {
+        Titbits::closeInserterWin();
         QVERIFY(statisticWin::closeIfOpen());
         QTRY_VERIFY(!statisticWin::exists());
     }
@@ -210,6 +229,48 @@ private Q_SLOTS:
         QCOMPARE(window.Label14->text(),
                  QStringLiteral("Tot: ") + QString::number(coreCount(3 + 22, word, Statistics::MatchMode::Contains)));
         QVERIFY(coreCount(3 + 22, word, Statistics::MatchMode::Contains) != coreCount(0, word, Statistics::MatchMode::Contains));
+    }
+
+    // A click in the inserter opened by the word-list button puts the word in
+    // the field and counts it in the book chosen now; a double-click closes it.
+    void inserterClickCounts()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.filterMenu->setCurrentIndex(0);
+        window.BooksOtherMenu->setCurrentRow(3); // Genesis
+        InserterWin *inserter = openInserterFrom(window);
+        QVERIFY(inserter);
+        QVERIFY(QTest::qWaitForWindowExposed(inserter));
+        QVERIFY(inserter->model.rowCount() > 0);
+        const QString word = inserter->model.rows().cell(0, 0).trimmed();
+        QVERIFY(!word.isEmpty());
+        const QPoint cell = cellCentre(inserter, 0, 0);
+        QTest::mouseClick(inserter->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QCOMPARE(window.countFld->text(), word);
+        const qint64 inGenesis = coreCount(3, word, Statistics::MatchMode::Contains);
+        QVERIFY(inGenesis != coreCount(0, word, Statistics::MatchMode::Contains));
+        QCOMPARE(window.Label14->text(), QStringLiteral("Tot: ") + QString::number(inGenesis));
+        QVERIFY(inserter->isVisible());
+        QTest::mouseDClick(inserter->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTRY_VERIFY(!InserterWin::exists() || !InserterWin::existing()->isVisible());
+        QVERIFY(window.isVisible());
+    }
+
+    // The inserter closes with the window and comes back a moment later for
+    // the main window's pages; without an inserter open nothing comes back.
+    void closingHandsTheInserterBack()
+    {
+        statisticWin &window = openWindow();
+        QVERIFY(openInserterFrom(window));
+        window.close();
+        QVERIFY(!InserterWin::exists() || !InserterWin::existing()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(InserterWin::exists() && InserterWin::existing()->isVisible(), 1500);
+        QVERIFY(Titbits::closeInserterWin());
+
+        openWindow().close();
+        QTest::qWait(800);
+        QVERIFY(!InserterWin::exists() || !InserterWin::existing()->isVisible());
     }
 
     void refusesOtherKeys()
