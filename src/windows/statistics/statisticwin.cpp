@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindowStateChangeEvent>
@@ -80,6 +82,24 @@ QList<int> shownBookOrder()
     }
     return books;
 }
+
+// The result list shows a selected book row by its light-red text alone: the
+// row keeps its own colour, and the three totals show no selection at all.
+class ResultRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool selected = option->state.testFlag(QStyle::State_Selected);
+        option->state &= ~QStyle::State_Selected;
+        if (selected && index.row() < index.model()->rowCount() - 3)
+            option->palette.setColor(QPalette::Text, QColor(0xFF6666));
+    }
+};
 
 } // namespace
 
@@ -219,6 +239,7 @@ void statisticWin::createControls()
     Listbox1->header()->setSectionsClickable(false);
     Listbox1->header()->setSectionsMovable(false);
     Listbox1->header()->setStretchLastSection(true);
+    Listbox1->setItemDelegate(new ResultRowDelegate(Listbox1));
 
     connect(&timerCount, &QTimer::timeout, this, [this] { DoCount(m_figures.size()); });
     nameControls();
@@ -582,6 +603,13 @@ void statisticWin::AddLast()
 // list by Testament.
 void statisticWin::paintRows()
 {
+    // No row highlight; in dark appearance an empty list, or one whose count
+    // is running, shows the dark base colour.
+    QPalette palette = Listbox1->palette();
+    palette.setColor(QPalette::Highlight, Qt::transparent);
+    palette.setColor(QPalette::Base, Appearance::lightDark(this, QApplication::palette(Listbox1).color(QPalette::Base),
+                                                           QColor(0x24292F)));
+    Listbox1->setPalette(palette);
     const int count = Listbox1->topLevelItemCount();
     for (int r = 0; r < count && !computing; ++r) {
         QColor colour;

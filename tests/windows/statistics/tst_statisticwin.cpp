@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,63 @@ private Q_SLOTS:
     // With the Hebrew Bible's order Ruth stands among the Writings, in the book
     // list and in the result list, keeping its number and its Bangla tag; the
     // Old Testament still fills the first 46 rows, so the totals stay.
+    // A selected book row keeps its colour and shows its text in light red; a
+    // selected total row shows no change.
+    void selectedRowInLightRed()
+    {
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.PushButton1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        const auto rowPixels = [&](int row) {
+            QTreeWidget *list = window.Listbox1;
+            const QRect rect = list->visualItemRect(list->topLevelItem(row));
+            return list->viewport()->grab(rect).toImage();
+        };
+        // Antialiased text blends into the row's green or blue: a red pixel
+        // is one far redder than it is green.
+        const auto reddish = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qRed(image.pixel(x, y)) > qGreen(image.pixel(x, y)) + 0x40)
+                        return true;
+            return false;
+        };
+        QVERIFY(!reddish(rowPixels(0)));
+        window.Listbox1->setCurrentItem(window.Listbox1->topLevelItem(0));
+        const QImage selected = rowPixels(0);
+        QVERIFY(reddish(selected));
+        // Past the book's name, where the row shows its own colour.
+        const int blank = window.Listbox1->header()->sectionViewportPosition(2) - 4;
+        QCOMPARE(selected.pixel(blank, selected.height() / 2) & 0xFFFFFF, QRgb(0xEDFEDC));
+        window.Listbox1->setCurrentItem(window.Listbox1->topLevelItem(73));
+        window.Listbox1->scrollToItem(window.Listbox1->topLevelItem(73));
+        const QImage total = rowPixels(73);
+        QVERIFY(!reddish(total));
+        QCOMPARE(total.pixel(blank, total.height() / 2) & 0xFFFFFF, QRgb(0x66FFCC));
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    // In dark appearance an empty result list shows the dark base colour.
+    void emptyListDarkBase()
+    {
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Listbox1->topLevelItemCount(), 0);
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::Window, QColor(0x202020));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x303030));
+        dark.setColor(QPalette::Text, Qt::white);
+        window.setPalette(dark);
+        const QImage empty = window.Listbox1->viewport()->grab().toImage();
+        QCOMPARE(empty.pixel(empty.width() / 2, empty.height() / 2) & 0xFFFFFF, QRgb(0x24292F));
+        window.setPalette(QPalette());
+        Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
     void hebrewOrder()
     {
         Titbits::sortByBookOrder = true;
