@@ -3041,5 +3041,33 @@ Double-click to add &amp; start searching.</source>
         <source>The file could not be exported.</source>
         <translation>ফাইলটি রপ্তানি করা যায়নি।</translation>
     </message>
+    <message id="editorWin.kIntroEd">
+        <source>Introductions</source>
+        <translation>ভূমিকা</translation>
+    </message>
+    <message id="editorWin.kNotesEd">
+        <source>Biblical Notes</source>
+        <translation>বাইবেলের টীকা</translation>
+    </message>
+    <message id="editorWin.kEditorsEd">
+        <source>Theological Terms</source>
+        <translation>ঈশতত্ত্বের পরিভাষা</translation>
+    </message>
+    <message id="editorWin.kSelectRow">
+        <source>Select a row and edit it</source>
+        <translation>একটি সারি বেছে নিয়ে সম্পাদনা করুন</translation>
+    </message>
+    <message id="editorWin.kEditM">
+        <source>Editors</source>
+        <translation>সম্পাদক</translation>
+    </message>
+    <message id="editorWin.kDouble">
+        <source>Item ‘</source>
+        <translation>‘</translation>
+    </message>
+    <message id="editorWin.kDoubleTwo">
+        <source>’ already exists.</source>
+        <translation>’ আগে থেকেই আছে।</translation>
+    </message>
 </context>
 </TS>

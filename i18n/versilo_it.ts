@@ -3041,5 +3041,33 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>The file could not be exported.</source>
         <translation>Non è stato possibile esportare il file.</translation>
     </message>
+    <message id="editorWin.kIntroEd">
+        <source>Introductions</source>
+        <translation>Introduzioni</translation>
+    </message>
+    <message id="editorWin.kNotesEd">
+        <source>Biblical Notes</source>
+        <translation>Note bibliche</translation>
+    </message>
+    <message id="editorWin.kEditorsEd">
+        <source>Theological Terms</source>
+        <translation>Termini teologici</translation>
+    </message>
+    <message id="editorWin.kSelectRow">
+        <source>Select a row and edit it</source>
+        <translation>Seleziona una riga e modificala</translation>
+    </message>
+    <message id="editorWin.kEditM">
+        <source>Editors</source>
+        <translation>Editor</translation>
+    </message>
+    <message id="editorWin.kDouble">
+        <source>Item ‘</source>
+        <translation>L’elemento ‘</translation>
+    </message>
+    <message id="editorWin.kDoubleTwo">
+        <source>’ already exists.</source>
+        <translation>’ esiste già.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "windows/zoom/zoomerwin.h"
 #include "windows/versions/versionswin.h"
 #include "windows/exchange/exportimportwin.h"
+#include "windows/editor/editorwin.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void registerWindows()
     InserterWinOther::serveRequests();
     statisticWin::serve();
     serveExportImportWin([] { mainWin *w = mainWin::existing(); return ExchangeHost{w, w ? &w->userDatabase : nullptr}; });
+    editorWin::serve([] { mainWin *w = mainWin::existing(); return w ? &w->userDatabase : nullptr; });
 }
 
 } // namespace

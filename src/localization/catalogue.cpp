@@ -21,6 +21,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_inserters.inc"
 #include "texts_statistics.inc"
 #include "texts_exchange.inc"
+#include "texts_editor.inc"
     };
 #undef VERSILO_TEXT
     return constants;

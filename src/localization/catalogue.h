@@ -25,6 +25,7 @@
 #include "texts_inserters.inc"
 #include "texts_statistics.inc"
 #include "texts_exchange.inc"
+#include "texts_editor.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

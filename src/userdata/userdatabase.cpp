@@ -546,6 +546,14 @@ bool UserDatabase::compact()
     return false;
 }
 
+bool UserDatabase::compactNow()
+{
+    if (!LBdatabase || !compact())
+        return false;
+    doDBvacuum = false;
+    return true;
+}
+
 void UserDatabase::close()
 {
     if (LBdatabase && doDBvacuum)

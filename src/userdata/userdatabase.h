@@ -77,6 +77,10 @@ public:
     bool clearDBnotes();
     bool clearDBtheo();
 
+    // Compacts the file now, as after clearing a table; false, with the
+    // failure reported, when it could not be done.
+    bool compactNow();
+
     // Set by a deletion; the file is compacted when it closes.
     bool doDBvacuum = false;
 

@@ -1,0 +1,468 @@
+#include "editorwin.h"
+
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "refwindows/referencelinks.h"
+#include "scripture/store/scripturestore.h"
+#include "shell/windowhelpers.h"
+#include "typefaces/families.h"
+#include "userdata/exchangelisting.h"
+#include "userdata/userdatabase.h"
+#include "windowkit/screens.h"
+#include "windowkit/windowrequests.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int designWidth = 690;
+constexpr int designHeight = 404;
+constexpr int keyColumn = 2;
+
+const QString banglaCancel = QStringLiteral("বাতিল");
+
+} // namespace
+
+std::function<UserDatabase *()> editorWin::s_database;
+
+std::function<QMessageBox::ButtonRole(QMessageBox &)> editorWin::runBox = [](QMessageBox &box) {
+    box.exec();
+    return box.buttonRole(box.clickedButton());
+};
+
+editorWin::editorWin()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("editorWin"));
+    setMinimumSize(designWidth, 238);
+    resize(designWidth, designHeight);
+    setWindowTitle(txt::editorWin::kEditM(lang()));
+
+    auto *kinds = new QButtonGroup(this);
+    auto *kindRow = new QHBoxLayout;
+    kindRow->addStretch();
+    const QString captions[3] = {txt::editorWin::kIntroEd(lang()), txt::editorWin::kNotesEd(lang()),
+                                 txt::editorWin::kEditorsEd(lang())};
+    for (int k = 0; k < 3; ++k) {
+        editorIdx[k] = new QRadioButton(captions[k], this);
+        editorIdx[k]->setObjectName(QStringLiteral("editorIdx%1").arg(k));
+        kinds->addButton(editorIdx[k], k);
+        kindRow->addWidget(editorIdx[k]);
+    }
+    kindRow->addStretch();
+    connect(kinds, &QButtonGroup::idClicked, this, &editorWin::editorIdx_Action);
+
+    PagePanel1 = new QStackedWidget(this);
+    Label1 = new QLabel(txt::editorWin::kSelectRow(lang()), PagePanel1);
+    PagePanel1->addWidget(Label1);
+    // The verse chooser of the notes page is still to come: notes are added
+    // from the reading page's references.
+    PagePanel1->addWidget(new QWidget(PagePanel1));
+    auto *termsPage = new QWidget(PagePanel1);
+    auto *termsRow = new QHBoxLayout(termsPage);
+    termsRow->setContentsMargins(0, 0, 0, 0);
+    TextField1 = new QLineEdit(termsPage);
+    TextField1->setObjectName(QStringLiteral("TextField1"));
+    TextField1->setPlaceholderText(txt::Titbits::kAlwaysTwo(lang()));
+    alphaAddTheo = new QPushButton(QStringLiteral("+"), termsPage);
+    alphaAddTheo->setObjectName(QStringLiteral("alphaAddTheo"));
+    alphaAddTheo->setEnabled(false);
+    termsRow->addWidget(TextField1);
+    termsRow->addWidget(alphaAddTheo);
+    termsRow->addStretch();
+    PagePanel1->addWidget(termsPage);
+    connect(TextField1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { alphaAddTheo->setEnabled(!text.trimmed().isEmpty()); });
+    connect(TextField1, &QLineEdit::returnPressed, this, &editorWin::alphaAddTheo_Action);
+    connect(alphaAddTheo, &QPushButton::clicked, this, &editorWin::alphaAddTheo_Action);
+
+    Listbox1 = new QTreeWidget(this);
+    Listbox1->setObjectName(QStringLiteral("Listbox1"));
+    Listbox1->setColumnCount(3);
+    Listbox1->setHeaderHidden(true);
+    Listbox1->setColumnHidden(1, true);
+    Listbox1->setColumnHidden(keyColumn, true);
+    Listbox1->setRootIsDecorated(false);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setFixedWidth(131);
+    connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &editorWin::Listbox1_Change);
+
+    alphaRemove = new QPushButton(QStringLiteral("−"), this);
+    alphaRemove->setObjectName(QStringLiteral("alphaRemove"));
+    Canvas5 = new QPushButton(txt::Titbits::kDelAll(lang()), this);
+    Canvas5->setObjectName(QStringLiteral("Canvas5"));
+    connect(alphaRemove, &QPushButton::clicked, this, &editorWin::deleteSelected);
+    connect(Canvas5, &QPushButton::clicked, this, &editorWin::deleteAll);
+
+    TextArea1 = new QTextEdit(this);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setAcceptRichText(false);
+    TextArea1->setReadOnly(true);
+    if (Titbits::banglaInUse())
+        TextArea1->setFont(QFont(Titbits::banglaFamily()));
+    ReferenceLinks::install(TextArea1, ScriptureStore::instance());
+    connect(TextArea1, &QTextEdit::textChanged, this, &editorWin::TextArea1_TextChange);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(alphaRemove);
+    bar->addWidget(Canvas5);
+    auto *left = new QVBoxLayout;
+    left->addWidget(Listbox1, 1);
+    left->addLayout(bar);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addWidget(TextArea1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(kindRow);
+    layout->addWidget(PagePanel1);
+    layout->addLayout(body, 1);
+}
+
+void editorWin::serve(std::function<UserDatabase *()> database)
+{
+    s_database = std::move(database);
+    WindowRequests::serve<WindowRequest::Editor>(&editorWin::open);
+}
+
+void editorWin::open(EntryKind kind, const QString &verseKey)
+{
+    Titbits::CloseTheWindows();
+    editorWin &window = instance();
+    const bool switched = window.chooseKind(kind);
+    Titbits::bringForward(&window);
+    // A cancelled switch leaves the other kind in front: nothing is added there.
+    if (switched && kind == EntryKind::Notes && !verseKey.trimmed().isEmpty())
+        window.doAdd(verseKey.trimmed());
+}
+
+UserDatabase *editorWin::db() const
+{
+    return s_database ? s_database() : nullptr;
+}
+
+QString editorWin::lang() const
+{
+    return Titbits::interfaceLanguage();
+}
+
+bool editorWin::chooseKind(EntryKind kind)
+{
+    const int k = int(kind);
+    if (m_kind == k)
+        return true;
+    editorIdx[k]->setChecked(true);
+    editorIdx_Action(k);
+    return m_kind == k;
+}
+
+void editorWin::editorIdx_Action(int index)
+{
+    if (index == m_kind)
+        return;
+    if (SaveAsk()) {
+        // The kind still shown keeps its button.
+        if (m_kind >= 0)
+            editorIdx[m_kind]->setChecked(true);
+        return;
+    }
+    m_kind = index;
+    PagePanel1->setCurrentIndex(index);
+    // Introductions are never deleted.
+    alphaRemove->setVisible(index != 0);
+    Canvas5->setVisible(index != 0);
+    SetBox(index, QString());
+    setWindowTitle(txt::editorWin::kEditM(lang()) + QStringLiteral(" - ") + editorIdx[index]->text());
+}
+
+QString editorWin::textOf(const QString &key) const
+{
+    const UserDatabase *database = db();
+    if (!database)
+        return QString();
+    switch (EntryKind(m_kind)) {
+    case EntryKind::Intros:
+        return database->introDict().value(key.toInt());
+    case EntryKind::Notes:
+        return database->notesDict().value(key);
+    case EntryKind::Theo:
+        return database->theolDict().value(key);
+    }
+    return QString();
+}
+
+bool editorWin::store(const QString &key, const QString &text)
+{
+    UserDatabase *database = db();
+    if (!database)
+        return false;
+    switch (EntryKind(m_kind)) {
+    case EntryKind::Intros:
+        return database->writeDBintros(key.toInt(), text);
+    case EntryKind::Notes:
+        return database->writeDBnotes(key, text);
+    case EntryKind::Theo:
+        return database->writeDBtheo(key, text);
+    }
+    return false;
+}
+
+void editorWin::SetBox(int kind, const QString &selectKey)
+{
+    selecting = true;
+    Listbox1->clear();
+    const UserDatabase *database = db();
+    QList<QTreeWidgetItem *> rows;
+    if (kind == 0) {
+        const QStringList titles = ExchangeListing::introTitles(lang());
+        for (int n = 0; n < titles.size(); ++n) {
+            auto *row = new QTreeWidgetItem({titles.at(n), QString(), QString::number(n)});
+            markGrey(row, !database || !database->introDict().contains(n));
+            rows.append(row);
+        }
+    } else if (database) {
+        const QMap<QString, QString> &dict = kind == 1 ? database->notesDict() : database->theolDict();
+        for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
+            const QString shown = kind == 1 ? ExchangeListing::shownReference(it.key()) : it.key();
+            auto *row = new QTreeWidgetItem({shown, QString(), it.key()});
+            markGrey(row, it.value().isEmpty());
+            rows.append(row);
+        }
+    }
+    Listbox1->addTopLevelItems(rows);
+    Canvas5->setEnabled(!rows.isEmpty());
+    alphaRemove->setEnabled(!rows.isEmpty());
+    if (QTreeWidgetItem *row = rowOf(selectKey)) {
+        Listbox1->setCurrentItem(row);
+        Listbox1->scrollToItem(row);
+        showEntry(selectKey);
+    } else {
+        showNothing();
+    }
+    selecting = false;
+}
+
+QTreeWidgetItem *editorWin::rowOf(const QString &key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (keyOf(Listbox1->topLevelItem(i)) == key)
+            return Listbox1->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QString editorWin::keyOf(const QTreeWidgetItem *row) const
+{
+    return row ? row->text(keyColumn) : QString();
+}
+
+void editorWin::markGrey(QTreeWidgetItem *row, bool empty)
+{
+    row->setForeground(0, empty ? QBrush(Qt::gray) : QBrush());
+}
+
+void editorWin::Listbox1_Change()
+{
+    if (selecting)
+        return;
+    const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
+    const QString key = selected.isEmpty() ? QString() : keyOf(selected.first());
+    if (m_hasShown && key == m_shownKey)
+        return;
+    // Every way the selection moves (mouse, keys) asks before the edit is left.
+    if (SaveAsk()) {
+        selecting = true;
+        if (QTreeWidgetItem *row = rowOf(m_shownKey))
+            Listbox1->setCurrentItem(row);
+        selecting = false;
+        return;
+    }
+    if (key.isEmpty())
+        showNothing();
+    else
+        showEntry(key);
+}
+
+void editorWin::showEntry(const QString &key)
+{
+    const bool wasSelecting = selecting;
+    selecting = true;
+    currentTxt = textOf(key);
+    m_shownKey = key;
+    m_hasShown = true;
+    TextArea1->setReadOnly(false);
+    TextArea1->setPlainText(currentTxt);
+    mModified = false;
+    selecting = wasSelecting;
+}
+
+void editorWin::showNothing()
+{
+    const bool wasSelecting = selecting;
+    selecting = true;
+    m_hasShown = false;
+    m_shownKey.clear();
+    currentTxt.clear();
+    TextArea1->clear();
+    // Nothing can be typed into no entry, where it would be lost.
+    TextArea1->setReadOnly(true);
+    mModified = false;
+    selecting = wasSelecting;
+}
+
+void editorWin::TextArea1_TextChange()
+{
+    if (selecting || !m_hasShown)
+        return;
+    mModified = TextArea1->toPlainText() != currentTxt;
+}
+
+bool editorWin::SaveAsk()
+{
+    if (!mModified)
+        return false;
+    QMessageBox box(this);
+    box.setText(txt::Titbits::kAskModify(lang()));
+    QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang()), QMessageBox::AcceptRole);
+    box.addButton(txt::Titbits::kDontSave(lang()), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    if (Titbits::banglaInUse())
+        cancel->setText(banglaCancel);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    switch (runBox(box)) {
+    case QMessageBox::AcceptRole:
+        // A save that failed was told to the user; the text stays to try again.
+        return !DoSave();
+    case QMessageBox::DestructiveRole:
+        mModified = false;
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool editorWin::DoSave()
+{
+    if (!m_hasShown)
+        return false;
+    const QString text = TextArea1->toPlainText();
+    // The stored key, never one rebuilt from what the list shows.
+    if (!store(m_shownKey, text))
+        return false;
+    currentTxt = text;
+    mModified = false;
+    if (QTreeWidgetItem *row = rowOf(m_shownKey))
+        markGrey(row, m_kind == 0 ? !db()->introDict().contains(m_shownKey.toInt()) : text.isEmpty());
+    return true;
+}
+
+bool editorWin::doAdd(const QString &key)
+{
+    UserDatabase *database = db();
+    if (m_kind == 0 || key.isEmpty() || !database)
+        return false;
+    const bool exists = m_kind == 1 ? database->notesDict().contains(key) : database->theolDict().contains(key);
+    if (exists) {
+        if (QTreeWidgetItem *row = rowOf(key)) {
+            Listbox1->setCurrentItem(row);
+            Listbox1->scrollToItem(row, QAbstractItemView::PositionAtTop);
+        }
+        const QString shown = m_kind == 1 ? ExchangeListing::shownReference(key) : key;
+        QMessageBox box(this);
+        box.setText(txt::editorWin::kDouble(lang()) + shown + txt::editorWin::kDoubleTwo(lang()));
+        box.addButton(QMessageBox::Ok);
+        runBox(box);
+        return false;
+    }
+    if (SaveAsk())
+        return false;
+    if (!store(key, QString()))
+        return false;
+    SetBox(m_kind, key);
+    Titbits::bringForward(this);
+    return true;
+}
+
+void editorWin::alphaAddTheo_Action()
+{
+    const QString term = TextField1->text().trimmed();
+    if (m_kind != 2 || term.isEmpty())
+        return;
+    if (doAdd(term))
+        TextField1->clear();
+}
+
+bool editorWin::confirmDelete(bool all)
+{
+    QMessageBox box(this);
+    box.setText(all ? txt::Titbits::kDeleteAllMsg(lang()) : txt::Titbits::kDeleteMsg(lang()));
+    box.setInformativeText(txt::Titbits::kDeleteExpl(lang()));
+    box.addButton(txt::Titbits::kDeleteStr(lang()), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    if (Titbits::banglaInUse())
+        cancel->setText(banglaCancel);
+    box.setEscapeButton(cancel);
+    return runBox(box) == QMessageBox::AcceptRole;
+}
+
+void editorWin::deleteSelected()
+{
+    UserDatabase *database = db();
+    const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
+    if (m_kind == 0 || !database || selected.isEmpty() || !confirmDelete(false))
+        return;
+    const int index = Listbox1->indexOfTopLevelItem(selected.first());
+    const QString key = keyOf(selected.first());
+    const bool ok = m_kind == 1 ? database->deleteDBnotes(key) : database->deleteDBtheo(key);
+    if (!ok)
+        return; // told to the user; the entry and its edit stay
+    showNothing();
+    SetBox(m_kind, QString());
+    // The row that took its place, or the new last one, is shown next.
+    const int count = Listbox1->topLevelItemCount();
+    if (count > 0)
+        Listbox1->setCurrentItem(Listbox1->topLevelItem(std::min(index, count - 1)));
+}
+
+void editorWin::deleteAll()
+{
+    UserDatabase *database = db();
+    if (m_kind == 0 || !database || !confirmDelete(true))
+        return;
+    const bool ok = m_kind == 1 ? database->clearDBnotes() : database->clearDBtheo();
+    if (!ok)
+        return;
+    database->compactNow();
+    showNothing();
+    SetBox(m_kind, QString());
+}
+
+bool editorWin::insertText(const QString &text)
+{
+    if (!m_hasShown)
+        return false;
+    TextArea1->insertPlainText(text);
+    TextArea1->setFocus();
+    return true;
+}
+
+void editorWin::closeEvent(QCloseEvent *event)
+{
+    if (SaveAsk()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "userdata/entrykind.h"
+#include "windowkit/sharedwindow.h"
+#include "windowkit/windowroles.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class UserDatabase;
+
+// The editor of the user's introductions, biblical notes and theological
+// terms. It owns no entries: it reads and writes them through the user
+// database, whose signals keep every page that shows them in step.
+class editorWin : public QWidget, public SharedWindow<editorWin>, public EntryEditorWindow
+{
+    Q_OBJECT
+
+public:
+    // Serves the editor request with the database the entries live in.
+    static void serve(std::function<UserDatabase *()> database);
+    // Shows the editor on a kind; a verse key then adds a note for it.
+    static void open(EntryKind kind, const QString &verseKey);
+
+    // Runs a question box and answers the role of the button pressed. Tests
+    // answer in its place.
+    static std::function<QMessageBox::ButtonRole(QMessageBox &)> runBox;
+
+    std::array<QRadioButton *, 3> editorIdx{};
+    QStackedWidget *PagePanel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *TextField1 = nullptr;
+    QPushButton *alphaAddTheo = nullptr;
+    QTreeWidget *Listbox1 = nullptr;
+    QTextEdit *TextArea1 = nullptr;
+    QPushButton *alphaRemove = nullptr;
+    QPushButton *Canvas5 = nullptr;
+
+    // The kind shown, or -1 before the first is chosen.
+    int kind() const { return m_kind; }
+    // Chooses a kind as a click on its button does, save prompt first; false
+    // when the user cancelled and the previous kind stays.
+    bool chooseKind(EntryKind kind);
+    // The key of the entry shown: a note's verse key, a term, an
+    // introduction's number in digits; empty while none is.
+    QString shownKey() const { return m_hasShown ? m_shownKey : QString(); }
+
+    // Asks to save a modified entry; true when the user cancelled (or the
+    // save failed), so the caller must stay where it is.
+    bool SaveAsk();
+    // Stores the shown entry's text under its stored key.
+    bool DoSave();
+    // Adds an empty note or term, or selects the one that exists.
+    bool doAdd(const QString &key);
+    void deleteSelected();
+    void deleteAll();
+
+    bool insertText(const QString &text) override;
+
+    bool mModified = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend SharedWindow<editorWin>;
+    editorWin();
+
+    UserDatabase *db() const;
+    QString textOf(const QString &key) const;
+    bool store(const QString &key, const QString &text);
+    void editorIdx_Action(int index);
+    void SetBox(int kind, const QString &selectKey);
+    QTreeWidgetItem *rowOf(const QString &key) const;
+    QString keyOf(const QTreeWidgetItem *row) const;
+    void Listbox1_Change();
+    void showEntry(const QString &key);
+    void showNothing();
+    void TextArea1_TextChange();
+    void markGrey(QTreeWidgetItem *row, bool empty);
+    bool confirmDelete(bool all);
+    void alphaAddTheo_Action();
+    QString lang() const;
+
+    static std::function<UserDatabase *()> s_database;
+
+    int m_kind = -1;
+    bool selecting = false;
+    bool m_hasShown = false;
+    QString m_shownKey;
+    QString currentTxt;
+};

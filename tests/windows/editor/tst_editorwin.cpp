@@ -1,0 +1,302 @@
+#include "../../mainwindow/mainwindowfixture.h"
+
+#include "localization/catalogue.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/introductions/intropage.h"
+#include "pagekit/listbox.h"
+#include "scripture/store/booktables.h"
+#include "userdata/exchangelisting.h"
+#include "userdata/userdatabase.h"
+#include "windows/editor/editorwin.h"
+#include "windowkit/windowrequests.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+mainWin &window()
+{
+    return mainWin::instance();
+}
+
+UserDatabase &db()
+{
+    return window().userDatabase;
+}
+
+editorWin &openEditor(EntryKind kind, const QString &verseKey = QString())
+{
+    WindowRequests::ask<WindowRequest::Editor>(kind, verseKey);
+    return editorWin::instance();
+}
+
+int rowOf(const editorWin &w, const QString &key)
+{
+    for (int i = 0; i < w.Listbox1->topLevelItemCount(); ++i) {
+        if (w.Listbox1->topLevelItem(i)->text(2) == key)
+            return i;
+    }
+    return -1;
+}
+
+void select(editorWin &w, const QString &key)
+{
+    const int row = rowOf(w, key);
+    QVERIFY2(row >= 0, qPrintable(key));
+    w.Listbox1->setCurrentItem(w.Listbox1->topLevelItem(row));
+}
+
+bool isGrey(const editorWin &w, const QString &key)
+{
+    return w.Listbox1->topLevelItem(rowOf(w, key))->foreground(0).color() == QColor(Qt::gray);
+}
+
+void typeInto(editorWin &w, const QString &latin)
+{
+    w.TextArea1->setFocus();
+    w.TextArea1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.TextArea1, latin);
+}
+
+} // namespace
+
+class TestEditorWin : public QObject
+{
+    Q_OBJECT
+
+    // The question boxes the editor asked, and the answers given in turn.
+    QStringList m_asked;
+    QList<QMessageBox::ButtonRole> m_answers;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        editorWin::serve([] { return &window().userDatabase; });
+        editorWin::runBox = [this](QMessageBox &box) {
+            m_asked.append(box.text());
+            return m_answers.isEmpty() ? QMessageBox::RejectRole : m_answers.takeFirst();
+        };
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620)}, &error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QVERIFY(db().clearDBtheo());
+        QVERIFY(db().clearDBnotes());
+        QVERIFY(db().writeDBtheo(QStringLiteral("alpha"), QStringLiteral("first text")));
+        QVERIFY(db().writeDBtheo(QStringLiteral("beta"), QStringLiteral("second text")));
+        QVERIFY(db().writeDBtheo(QStringLiteral("gamma"), QString()));
+    }
+
+    void cleanup()
+    {
+        if (editorWin *w = editorWin::existing())
+            w->mModified = false;
+        editorWin::closeIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!editorWin::exists());
+        m_asked.clear();
+        m_answers.clear();
+    }
+
+    // An introduction edited and saved is in the database and on the
+    // introductions page at once, and its row is no longer grey.
+    void savesAnIntroduction()
+    {
+        editorWin &w = openEditor(EntryKind::Intros);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.editorIdx[0]->isChecked());
+        QCOMPARE(w.Listbox1->topLevelItemCount(), UserDatabase::introCount);
+        QVERIFY(w.TextArea1->isReadOnly());
+        QVERIFY(!w.alphaRemove->isVisible());
+        select(w, QStringLiteral("2"));
+        QVERIFY(isGrey(w, QStringLiteral("2")));
+        QVERIFY(!w.TextArea1->isReadOnly());
+        typeInto(w, QStringLiteral("Exodus notes"));
+        QVERIFY(w.mModified);
+        QVERIFY(w.DoSave());
+        QVERIFY(!w.mModified);
+        QVERIFY(!isGrey(w, QStringLiteral("2")));
+        QCOMPARE(db().introDict().value(2), QStringLiteral("Exodus notes"));
+
+        window().PagePanel1->setCurrentIndex(6);
+        IntroPage &p = window().intro();
+        p.OtherBtn[1]->click();
+        QCoreApplication::processEvents();
+        p.introListBox->setCurrentItem(p.introListBox->topLevelItem(2));
+        QCOMPARE(p.introFld->toPlainText(), QStringLiteral("Exodus notes"));
+    }
+
+    // Every way out of a modified entry asks first; the answer decides what
+    // the database and the text area hold.
+    void savePrompt_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shownKey");
+        QTest::addColumn<QString>("areaText");
+        QTest::addColumn<bool>("stillOpen");
+        enum { Row, Kind, Close };
+        const int yes = QMessageBox::AcceptRole, no = QMessageBox::DestructiveRole,
+                  cancel = QMessageBox::RejectRole;
+        const QString edited = QStringLiteral("first text!");
+        const QString first = QStringLiteral("first text");
+        QTest::newRow("row, yes") << int(Row) << yes << edited << "beta" << "second text" << true;
+        QTest::newRow("row, no") << int(Row) << no << first << "beta" << "second text" << true;
+        QTest::newRow("row, cancel") << int(Row) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("kind, yes") << int(Kind) << yes << edited << "" << "" << true;
+        QTest::newRow("kind, no") << int(Kind) << no << first << "" << "" << true;
+        QTest::newRow("kind, cancel") << int(Kind) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("close, yes") << int(Close) << yes << edited << "" << "" << false;
+        QTest::newRow("close, no") << int(Close) << no << first << "" << "" << false;
+        QTest::newRow("close, cancel") << int(Close) << cancel << first << "alpha" << edited << true;
+    }
+
+    void savePrompt()
+    {
+        QFETCH(int, path);
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        QFETCH(QString, shownKey);
+        QFETCH(QString, areaText);
+        QFETCH(bool, stillOpen);
+
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text"));
+        typeInto(w, QStringLiteral("!"));
+        QVERIFY(w.mModified);
+        m_answers = {QMessageBox::ButtonRole(answer)};
+        if (path == 0)
+            select(w, QStringLiteral("beta"));
+        else if (path == 1)
+            w.editorIdx[0]->click();
+        else
+            w.close();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
+        QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), stored);
+        QCOMPARE(editorWin::exists() && editorWin::instance().isVisible(), stillOpen);
+        if (!stillOpen)
+            return;
+        QCOMPARE(w.shownKey(), shownKey);
+        QCOMPARE(w.TextArea1->toPlainText(), areaText);
+        if (path == 1) {
+            // Cancel keeps the terms and their button; otherwise introductions show.
+            const int kind = answer == QMessageBox::RejectRole ? 2 : 0;
+            QCOMPARE(w.kind(), kind);
+            QVERIFY(w.editorIdx[kind]->isChecked());
+        }
+        if (path == 0 && answer == QMessageBox::RejectRole)
+            QCOMPARE(w.Listbox1->currentItem()->text(2), QStringLiteral("alpha"));
+    }
+
+    // A text emptied by the user is saved empty and the entry stays, grey.
+    void savesAnEmptiedTerm()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("beta"));
+        w.TextArea1->selectAll();
+        QTest::keyClick(w.TextArea1, Qt::Key_Delete);
+        QVERIFY(w.mModified);
+        QVERIFY(w.DoSave());
+        QVERIFY(db().theolDict().contains(QStringLiteral("beta")));
+        QCOMPARE(db().theolDict().value(QStringLiteral("beta")), QString());
+        QVERIFY(isGrey(w, QStringLiteral("beta")));
+    }
+
+    // A new term is stored empty and selected; one that exists is only
+    // selected, with its message, and compared exactly (letter case counts).
+    void addsTerms()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        QVERIFY(!w.alphaAddTheo->isEnabled());
+        w.TextField1->setText(QStringLiteral(" Alpha "));
+        QVERIFY(w.alphaAddTheo->isEnabled());
+        w.alphaAddTheo->click();
+        QVERIFY(m_asked.isEmpty());
+        QVERIFY(db().theolDict().contains(QStringLiteral("Alpha")));
+        QCOMPARE(w.shownKey(), QStringLiteral("Alpha"));
+        QVERIFY(isGrey(w, QStringLiteral("Alpha")));
+        QVERIFY(w.TextField1->text().isEmpty());
+
+        w.TextField1->setText(QStringLiteral("beta"));
+        w.alphaAddTheo->click();
+        QCOMPARE(m_asked, QStringList{txt::editorWin::kDouble() + QStringLiteral("beta") + txt::editorWin::kDoubleTwo()});
+        QCOMPARE(w.shownKey(), QStringLiteral("beta"));
+        QCOMPARE(db().theolDict().size(), 4);
+    }
+
+    // A note asked for by a verse is added once; asked again, it is reported.
+    void addsNotesByVerse()
+    {
+        const QString key = Titbits::banglaBooksTags.at(0) + QStringLiteral(",১,১");
+        editorWin &w = openEditor(EntryKind::Notes, key);
+        QCOMPARE(w.kind(), 1);
+        QVERIFY(db().notesDict().contains(key));
+        QCOMPARE(w.shownKey(), key);
+        QCOMPARE(w.Listbox1->currentItem()->text(0), ExchangeListing::shownReference(key));
+        typeInto(w, QStringLiteral("note"));
+        QVERIFY(w.DoSave());
+        QCOMPARE(db().notesDict().value(key), QStringLiteral("note"));
+
+        openEditor(EntryKind::Notes, key);
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY(m_asked.first().contains(ExchangeListing::shownReference(key)));
+        QCOMPARE(db().notesDict().value(key), QStringLiteral("note"));
+    }
+
+    // Deleting asks first; the next row is shown after it. "Delete All"
+    // empties the table.
+    void deletes()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        m_answers = {QMessageBox::RejectRole};
+        w.alphaRemove->click();
+        QVERIFY(db().theolDict().contains(QStringLiteral("alpha")));
+        QCOMPARE(w.shownKey(), QStringLiteral("alpha"));
+
+        m_answers = {QMessageBox::AcceptRole};
+        w.alphaRemove->click();
+        QVERIFY(!db().theolDict().contains(QStringLiteral("alpha")));
+        QCOMPARE(w.Listbox1->topLevelItemCount(), 2);
+        QCOMPARE(w.shownKey(), QStringLiteral("beta"));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("second text"));
+
+        m_answers = {QMessageBox::AcceptRole};
+        w.Canvas5->click();
+        QVERIFY(db().theolDict().isEmpty());
+        QCOMPARE(w.Listbox1->topLevelItemCount(), 0);
+        QVERIFY(w.TextArea1->isReadOnly());
+        QVERIFY(!db().doDBvacuum);
+        // The emptied table takes new terms at once.
+        QVERIFY(w.doAdd(QStringLiteral("delta")));
+        QVERIFY(db().theolDict().contains(QStringLiteral("delta")));
+    }
+
+    // The books window's names go into the shown entry, never into nothing.
+    void insertsBookNames()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        QVERIFY(!w.insertText(QStringLiteral("Genesis")));
+        QVERIFY(w.TextArea1->toPlainText().isEmpty());
+        select(w, QStringLiteral("alpha"));
+        w.TextArea1->moveCursor(QTextCursor::End);
+        QVERIFY(w.insertText(QStringLiteral(" Genesis")));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text Genesis"));
+        QVERIFY(w.mModified);
+    }
+};
+
+MAINWINDOW_TEST_MAIN(TestEditorWin)
+#include "tst_editorwin.moc"
