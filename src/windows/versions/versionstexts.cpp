@@ -107,7 +107,12 @@ void versionsWin::loadOldVersions()
     // Texts are prepared anew at every opening, once per book.
     versionsDict.clear();
     const int text = Titbits::versionsSearchText;
-    versionPop->setCurrentIndex(text >= 0 && text < versionPop->count() ? text : 0);
+    const int row = text >= 0 && text < versionPop->count() ? text : 0;
+    // The Search page is made anew for the text even when it is chosen already.
+    if (versionPop->currentIndex() == row)
+        versionPop_Change(row);
+    else
+        versionPop->setCurrentIndex(row);
 }
 
 void versionsWin::areas_Open()

@@ -197,21 +197,18 @@ void versionsWin::openControls()
     versionPop->addItems({vw::kOrigVersionHB(l), vw::kOrigVersionGr(l), vw::kLXX(l), vw::kOnkelos(l),
                           vw::kNeophiti(l), vw::kTargumJ(l), vw::kShortKetuvim(l), vw::kVulgata(l),
                           vw::kPeshitta(l)});
-    connect(versionPop, &QComboBox::currentIndexChanged, this, [this](int row) {
-        Settings::set<PrefsField::versionsSearchText>(row);
-        const bool peshitta = row == 8 && PagePanel2->currentIndex() == 1;
-        SyriacPop2->setVisible(peshitta);
-        Label11->setVisible(peshitta);
-    });
+    connect(versionPop, &QComboBox::currentIndexChanged, this, &versionsWin::versionPop_Change);
+    connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
+    connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
+    for (int i = 0; i < 2; ++i) {
+        connect(RadioButton2[i], &QRadioButton::clicked, this, [this, i] { RadioButton2_Action(i); });
+    }
     CheckBox2->setChecked(Titbits::versionsSelectAllBooks);
     connect(CheckBox2, &QCheckBox::toggled, this,
             [](bool on) { Settings::set<PrefsField::versionsSelectAllBooks>(on); });
     RadioButton2[Titbits::versionsHighlightHits == 0 ? 0 : 1]->setChecked(true);
     Canvas4->mColor = QColor(QRgb(quint32(Titbits::versionsFindColor) & 0xFFFFFF));
     Label1->setText(QString());
-    // The search of the ancient texts is not offered yet: its field takes no
-    // query and its word list is not there.
-    findField->setEnabled(false);
     wordInsertBtn->pDictLanguage = pictCanvas::Hebrew;
     wordInsertBtn->setToolTip(vw::kInserterGr(l));
     connect(infoSpelling, &CanvasButton::mouseUp, this, &versionsWin::infoSpelling_MouseUp);

@@ -2,6 +2,7 @@
 
 #include "shell/menucommands.h"
 #include "versions/versioncolumns.h"
+#include "versions/versionsearch.h"
 #include "versions/versionspeech.h"
 #include "windowkit/sharedwindow.h"
 
@@ -136,6 +137,19 @@ public:
     // targum and Peshitta sources first say where our texts come from.
     QString headerAddress(int index, bool source) const;
 
+    // --- Search page ---
+    void versionPop_Change(int textId);
+    void Listbox2_Change();
+    // Return in the query field: at least two characters are searched.
+    void findField_Enter();
+    void startQuery();
+    void RadioButton2_Action(int index);
+    // The verses found, their hits coloured or not.
+    void showHits(bool coloured);
+    // The verses of the books chosen, read when first searched.
+    const VersionSearch::Corpus &searchCorpus();
+    const QList<VersionSearch::Hit> &searchHits() const { return m_searchHits; }
+
     // --- Window ---
     void Toolbar31_Action(QAction *item);
     void PagePanel2_Change();
@@ -194,6 +208,10 @@ private:
     MenuBindings m_bindings;
     QHash<QString, VersionColumns::BookColumns> versionsDict; // the book texts of this opening
     int m_book = -1;
+    VersionSearch::Corpus m_searchCorpus;
+    QList<int> m_searchBooks;
+    bool m_corpusStale = true;
+    QList<VersionSearch::Hit> m_searchHits;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

@@ -8,6 +8,7 @@
 #include "controls/speechcanvas.h"
 #include "localization/language.h"
 #include "controls/iconbuttons.h"
+#include "controls/swatches.h"
 #include "controls/toolbars.h"
 #include "pagekit/listbox.h"
 #include "pagekit/tipsballoon.h"
@@ -19,7 +20,11 @@
 
 #include <QComboBox>
 #include <QScreen>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextBlock>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -387,6 +392,112 @@ private Q_SLOTS:
         engine.end();
         closeWindow();
         Speech::setEngine(nullptr);
+    }
+
+    // The Search page: a Greek and an unpointed Hebrew search list their
+    // verses in the books chosen, count them and colour the query in the verse
+    // texts only; right to left each reference stands on its own line.
+    void searchPage_data()
+    {
+        QTest::addColumn<int>("textId");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("plainQuery");
+        QTest::newRow("Greek") << 1 << "John" << "John" << QStringLiteral("δι’") << QStringLiteral("δι’");
+        QTest::newRow("Hebrew pointed query, unpointed text")
+            << 0 << "Genesis" << "Genesis" << QStringLiteral("בָּרָא") << QStringLiteral("ברא");
+    }
+
+    void searchPage()
+    {
+        QFETCH(int, textId);
+        QFETCH(QString, book);
+        QFETCH(QString, file);
+        QFETCH(QString, query);
+        QFETCH(QString, plainQuery);
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.Canvas4->mColor = QColor(0xC00000);
+        win.versionPop->setCurrentIndex(textId);
+        QCOMPARE(win.Listbox2->topLevelItemCount(), textId == 1 ? 27 : 46);
+        const auto found = win.Listbox2->findItems(book, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        win.Listbox2->setCurrentItem(found.first());
+        QVERIFY(win.Canvas7->isEnabled());
+
+        // What the text of the book holds, read from its file.
+        QFile f(QCoreApplication::applicationDirPath() + "/Resources/" + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        int expected = 0;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (line.section('|', 3).contains(plainQuery))
+                ++expected;
+        }
+        QVERIFY(expected > 1);
+
+        win.RadioButton2[0]->click(); // colouring on: searches the empty field
+        QCOMPARE(win.Label1->text(), QString());
+        win.findField->setText(query);
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QCOMPARE(win.Label1->text(), QStringLiteral("%1 verses found").arg(expected));
+        QVERIFY(win.TextArea1->isEnabled());
+        QVERIFY(win.speechCanvas6->isEnabled());
+
+        const bool rtl = textId == 0;
+        const QTextDocument *doc = win.TextArea1->document();
+        QCOMPARE(doc->blockCount(), expected * (rtl ? 2 : 1));
+        const QColor hit = win.Canvas4->mColor;
+        auto colouredIn = [&](const QTextBlock &block) {
+            QString coloured;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().foreground().color() == hit)
+                    coloured += it.fragment().text();
+            }
+            return coloured;
+        };
+        int colouredVerses = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            if (rtl && block.blockNumber() % 2 == 0) {
+                // The reference line: a mark, the reference, nothing coloured.
+                QVERIFY2(text.startsWith(QStringLiteral("\u200F[")) && text.endsWith(']'), qPrintable(text));
+                QCOMPARE(colouredIn(block), QString());
+                continue;
+            }
+            const qsizetype head = rtl ? 0 : text.indexOf(QLatin1String("] ")) + 2;
+            QVERIFY(rtl || head > 2);
+            const QString coloured = colouredIn(block);
+            QVERIFY2(!coloured.isEmpty(), qPrintable(text));
+            QVERIFY(text.mid(head).contains(coloured.left(2)));
+            ++colouredVerses;
+        }
+        QCOMPARE(colouredVerses, expected);
+
+        // Off takes the colours away without searching again.
+        win.RadioButton2[1]->click();
+        QCOMPARE(Titbits::versionsHighlightHits, 1);
+        QCOMPARE(doc->blockCount(), expected * (rtl ? 2 : 1));
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            QCOMPARE(colouredIn(block), QString());
+
+        // A query of one letter is refused with a message; the results stay.
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        win.findField->setText(query.left(1));
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QCOMPARE(win.Label1->text(), QStringLiteral("%1 verses found").arg(expected));
+        // An emptied field clears the verses and their count.
+        win.findField->clear();
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QVERIFY(doc->isEmpty());
+        QCOMPARE(win.Label1->text(), QString());
+        QVERIFY(!win.speechCanvas6->isEnabled());
+        Titbits::hebrewUnpointed = false;
     }
 
     void pictures()
