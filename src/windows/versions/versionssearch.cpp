@@ -13,6 +13,8 @@
 #include "settings/settings.h"
 #include "speech/speaker.h"
 #include "typefaces/families.h"
+#include "pagekit/fieldtools.h"
+#include "windowkit/windowroles.h"
 #include "versions/versionbooks.h"
 #include "versions/versioncolumns.h"
 #include "versions/versiontexts.h"
@@ -60,6 +62,9 @@ void versionsWin::versionPop_Change(int textId)
     default: wordInsertBtn->pDictLanguage = pictCanvas::Hebrew; break;
     }
     wordInsertBtn->update();
+    // An open word list follows the text chosen.
+    if (auto *inserter = dynamic_cast<AncientInserterWindow *>(AncientInserterWindow::lastOpen()))
+        inserter->initMe();
     const bool peshitta = textId == 8 && PagePanel2->currentIndex() == 1;
     SyriacPop2->setVisible(peshitta);
     Label11->setVisible(peshitta);
@@ -218,4 +223,15 @@ void versionsWin::RadioButton2_Action(int index)
         startQuery();
     else
         showHits(false);
+}
+
+int versionsWin::inserterTextId() const
+{
+    return versionPop->currentIndex();
+}
+
+void versionsWin::bringToFront()
+{
+    raise();
+    activateWindow();
 }

@@ -11,6 +11,7 @@
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
+#include "pagekit/fieldtools.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/tipsballoon.h"
@@ -210,6 +211,12 @@ void versionsWin::openControls()
     Canvas4->mColor = QColor(QRgb(quint32(Titbits::versionsFindColor) & 0xFFFFFF));
     Label1->setText(QString());
     wordInsertBtn->pDictLanguage = pictCanvas::Hebrew;
+    // Usable as soon as the word lists are served.
+    wordInsertBtn->setEnabled(true);
+    WindowRequests::gate(wordInsertBtn, WindowRequest::AncientInserter);
+    connect(wordInsertBtn, &CanvasButton::mouseUp, this, [this](int x, int y) {
+        Titbits::toggleInserterOther(this, wordInsertBtn->rect().contains(x, y));
+    });
     wordInsertBtn->setToolTip(vw::kInserterGr(l));
     connect(infoSpelling, &CanvasButton::mouseUp, this, &versionsWin::infoSpelling_MouseUp);
 
@@ -394,6 +401,10 @@ void versionsWin::bindMenus()
             Titbits::oleStartSpeaking({request->first, request->second});
         return true;
     });
+    m_bindings.bind(MenuItem::utilInserter, [this] {
+        Titbits::toggleInserterOther(this, true);
+        return true;
+    });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] {
         Titbits::oleStopSpeaking();
         return true;
@@ -403,11 +414,10 @@ void versionsWin::bindMenus()
 void versionsWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    // The word lists of the ancient texts are not part of the program yet:
-    // the item names the list of the text chosen, and stays disabled.
+    // The item names the word list of the text chosen.
     QAction *inserter = bar.item(MenuItem::utilInserter);
     inserter->setText(returnInserterTxt(versionPop->currentIndex()));
-    inserter->setEnabled(false);
+    inserter->setEnabled(WindowRequests::available(WindowRequest::AncientInserter));
     QAction *start = bar.item(MenuItem::StartSpeechMenu);
     const bool speaking = Speaker::instance().isSpeaking();
     if (speaking) {

@@ -4,6 +4,7 @@
 #include "versions/versioncolumns.h"
 #include "versions/versionsearch.h"
 #include "versions/versionspeech.h"
+#include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
 
 #include <QHash>
@@ -38,8 +39,12 @@ struct LocalizedCaption;
 
 // The window of the ancient versions: the Texts page sets the Hebrew, Aramaic,
 // Greek, Latin and Syriac texts of a book side by side in columns; the Search
-// page holds the controls of the search in one ancient text.
-class versionsWin : public QMainWindow, public SharedWindow<versionsWin>, public MenuCommandTarget
+// page searches one ancient text, whose word inserter writes into its query
+// field.
+class versionsWin : public QMainWindow,
+                    public SharedWindow<versionsWin>,
+                    public MenuCommandTarget,
+                    public AncientInserterHost
 {
     Q_OBJECT
     friend SharedWindow<versionsWin>;
@@ -142,7 +147,11 @@ public:
     void Listbox2_Change();
     // Return in the query field: at least two characters are searched.
     void findField_Enter();
-    void startQuery();
+    void startQuery() override;
+    // The word inserter of the chosen text.
+    int inserterTextId() const override;
+    QLineEdit *inserterField() const override { return findField; }
+    void bringToFront() override;
     void RadioButton2_Action(int index);
     // The verses found, their hits coloured or not.
     void showHits(bool coloured);

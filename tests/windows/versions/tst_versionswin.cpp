@@ -7,6 +7,7 @@
 
 #include "controls/speechcanvas.h"
 #include "localization/language.h"
+#include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "controls/swatches.h"
 #include "controls/toolbars.h"
@@ -16,7 +17,9 @@
 #include "speech/speaker.h"
 #include "speech/speechtext.h"
 #include "settings/settings.h"
+#include "windows/ancientinserter/inserterwinother.h"
 #include "windows/versions/versionswin.h"
+#include "windowkit/windowroles.h"
 
 #include <QComboBox>
 #include <QScreen>
@@ -498,6 +501,41 @@ private Q_SLOTS:
         QCOMPARE(win.Label1->text(), QString());
         QVERIFY(!win.speechCanvas6->isEnabled());
         Titbits::hebrewUnpointed = false;
+    }
+
+    // The alphabet button opens the word list of the chosen text, which
+    // follows a change of text; a word clicked in it is searched; a second
+    // click on the button closes the list.
+    void wordInserter()
+    {
+        Titbits::versionsSelectAllBooks = true;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        QVERIFY(!win.wordInsertBtn->isEnabled());
+        InserterWinOther::serveRequests();
+        QVERIFY(win.wordInsertBtn->isEnabled());
+        QCOMPARE(win.Listbox2->selectedItems().size(), 27);
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        auto *list = qobject_cast<InserterWinOther *>(AncientInserterWindow::lastOpen());
+        QVERIFY(list);
+        QCOMPARE(list->vPopup, 1);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Greek Word List"));
+
+        win.versionPop->setCurrentIndex(7);
+        QCOMPARE(list->vPopup, 7);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Latin Word List"));
+        QCOMPARE(win.Listbox2->selectedItems().size(), 73);
+
+        const QString word = list->model.words().at(1);
+        list->Listbox1_CellClick(1, false);
+        QCOMPARE(win.findField->text(), word);
+        QVERIFY(!win.searchHits().isEmpty());
+        QVERIFY(win.Label1->text().endsWith(QStringLiteral(" found")));
+
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        QVERIFY(!AncientInserterWindow::lastOpen());
+        Titbits::versionsSelectAllBooks = false;
     }
 
     void pictures()
