@@ -36,6 +36,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <tuple>
+
 using namespace VersionColumns;
 
 namespace {
@@ -536,6 +538,38 @@ private Q_SLOTS:
         QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
         QVERIFY(!AncientInserterWindow::lastOpen());
         Titbits::versionsSelectAllBooks = false;
+    }
+
+    // The Search page after a Hebrew and a Greek search with the hits coloured.
+    void searchPictures()
+    {
+        const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+        for (const bool bangla : {false, true}) {
+            Titbits::banglaInterface = bangla;
+            for (const auto &[textId, book, query, name] :
+                 {std::tuple{0, 0, QStringLiteral("ברא"), "hebrew"}, std::tuple{1, 3, QStringLiteral("λόγος"), "greek"}}) {
+                versionsWin &win = opened();
+                win.resize(1200, 700);
+                win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+                win.Canvas4->mColor = QColor(0xC00000);
+                win.RadioButton2[0]->click();
+                win.versionPop->setCurrentIndex(textId);
+                win.Listbox2->setCurrentItem(win.Listbox2->topLevelItem(book));
+                win.findField->setText(query);
+                QTest::keyClick(win.findField, Qt::Key_Return);
+                QVERIFY(!win.searchHits().isEmpty());
+                QTest::qWait(50);
+                const QString file =
+                    QStringLiteral("versions_search_%1_%2.png").arg(QLatin1String(name), bangla ? "bn" : "en");
+                QVERIFY(win.grab().save(folder.filePath(file)));
+                closeWindow();
+            }
+        }
+        Titbits::banglaInterface = false;
+        Titbits::hebrewUnpointed = false;
     }
 
     void pictures()
