@@ -155,6 +155,57 @@ QString comparable(QStringView text, bool dropPoints, std::vector<qsizetype> *or
     return out;
 }
 
+bool acceptsQueryChar(char32_t c, int textId)
+{
+    auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (c == U' ')
+        return true;
+    const bool commonPunctuation = c == U',' || c == U'.' || c == U':' || c == U';' || c == U'`' || c == U'~'
+                                   || c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D;
+    switch (textId) {
+    case TextId::HebrewOT:
+    case TextId::Onkelos:
+    case TextId::Neophiti:
+    case TextId::Jonathan:
+    case TextId::Ketuvim:
+        // Marks up to the sin dot, the maqaf among them; the letters; the
+        // ligatures; the presentation forms that exist (U+FB1E is a mark).
+        return commonPunctuation || in(0x0591, 0x05C2) || in(0x05C4, 0x05C5) || c == 0x05C7 || in(0x05D0, 0x05EA)
+               || in(0x05F0, 0x05F2) || c == 0xFB1D || in(0xFB1F, 0xFB36) || in(0xFB38, 0xFB3C) || c == 0xFB3E
+               || in(0xFB40, 0xFB41) || in(0xFB43, 0xFB44) || in(0xFB46, 0xFB4F);
+    case TextId::GreekNT:
+    case TextId::Septuagint:
+        return c == U'`' || c == U'~' || c == 0x2018 || c == 0x2019 || in(0x0370, 0x0377) || in(0x037A, 0x037F)
+               || in(0x0384, 0x03FF) || in(0x1F00, 0x1FFE) || in(0x10140, 0x1018E)
+               || in(0x0300, 0x0345); // accents and breathings typed as marks
+    case TextId::Peshitta:
+        return commonPunctuation || in(0x0700, 0x070D) || in(0x070F, 0x074A);
+    default:
+        break;
+    }
+    const char32_t lower = QChar::toLower(c);
+    return (lower >= U'a' && lower <= U'z') || in(U'0', U'9') || lower == U'æ' || lower == U'ï' || lower == U'œ' || lower == U'ë'
+           || QStringView(u",.;:!?'\"()[]-–—।").contains(QChar(char16_t(c)));
+}
+
+QString filteredQuery(QStringView text, int textId)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype width = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            width = 2;
+        }
+        if (acceptsQueryChar(c, textId))
+            kept += text.mid(i, width);
+        i += width - 1;
+    }
+    return kept;
+}
+
 QString collapsedQuery(const QString &fieldText)
 {
     QString query = fieldText;

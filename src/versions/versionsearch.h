@@ -31,6 +31,15 @@ QList<int> booksOf(int textId);
 // the character of text it comes from.
 QString comparable(QStringView text, bool dropPoints, std::vector<qsizetype> *origins = nullptr);
 
+// Whether the query field of a text takes a typed or pasted character: the
+// letters, marks and punctuation of the text's script (Hebrew with its
+// presentation forms, the maqaf and the shin and sin dots; Greek, polytonic,
+// with the elision mark; Syriac; Latin letters, digits and punctuation for
+// the Vulgate), and the blank.
+bool acceptsQueryChar(char32_t c, int textId);
+// The text with the characters the field does not take left out.
+QString filteredQuery(QStringView text, int textId);
+
 // The query as searched: every run of three blanks, then of two, made one; not trimmed.
 QString collapsedQuery(const QString &fieldText);
 

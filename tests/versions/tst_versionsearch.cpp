@@ -135,6 +135,29 @@ private Q_SLOTS:
         QCOMPARE(gotSpans, spans);
     }
 
+    // What the query field keeps of typed or pasted text, per script.
+    void filteredQuery_data()
+    {
+        QTest::addColumn<int>("textId");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Vulgate capital and comma, no number sign") << 7 << "Ab, c#d" << "Ab, cd";
+        QTest::newRow("Vulgate refuses Greek") << 7 << QStringLiteral("deus θεός") << "deus ";
+        QTest::newRow("Hebrew maqaf, shin and sin dots, dagesh form")
+            << 0 << QStringLiteral("\u05E9\u05C1\u05E9\u05C2\u05BE\uFB3C x") << QStringLiteral("\u05E9\u05C1\u05E9\u05C2\u05BE\uFB3C ");
+        QTest::newRow("targum refuses sof pasuq") << 4 << QStringLiteral("\u05D0\u05C3") << QStringLiteral("\u05D0");
+        QTest::newRow("Greek elision, breathing, question mark, no Latin")
+            << 1 << QStringLiteral("\u03B4\u03B9\u2019 \u1F00\u037E a") << QStringLiteral("\u03B4\u03B9\u2019 \u1F00\u037E ");
+        QTest::newRow("Syriac letters") << 8 << QStringLiteral("\u0710\u0712 b") << QStringLiteral("\u0710\u0712 ");
+    }
+
+    void filteredQuery()
+    {
+        QFETCH(int, textId);
+        QFETCH(QString, typed);
+        QTEST(VersionSearch::filteredQuery(typed, textId), "kept");
+    }
+
     void countText_data()
     {
         QTest::addColumn<int>("count");

@@ -201,6 +201,17 @@ void versionsWin::openControls()
     connect(versionPop, &QComboBox::currentIndexChanged, this, &versionsWin::versionPop_Change);
     connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
     connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
+    // Only the chosen text's script goes in, however it comes: keys, input
+    // methods or pasting. Moving and editing keys are never held back.
+    connect(findField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString kept = VersionSearch::filteredQuery(text, versionPop->currentIndex());
+        if (kept == text)
+            return;
+        const int cursor = findField->cursorPosition();
+        const int lost = int(text.size() - kept.size());
+        findField->setText(kept);
+        findField->setCursorPosition(std::max(0, cursor - lost));
+    });
     for (int i = 0; i < 2; ++i) {
         connect(RadioButton2[i], &QRadioButton::clicked, this, [this, i] { RadioButton2_Action(i); });
     }

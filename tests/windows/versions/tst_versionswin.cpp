@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -528,6 +529,13 @@ private Q_SLOTS:
         QCOMPARE(list->vPopup, 7);
         QCOMPARE(list->windowTitle(), QStringLiteral("Latin Word List"));
         QCOMPARE(win.Listbox2->selectedItems().size(), 73);
+        // The Vulgate's field takes Latin only, typed or pasted.
+        QTest::keyClicks(win.findField, QStringLiteral("De#us"));
+        QCOMPARE(win.findField->text(), QStringLiteral("Deus"));
+        QApplication::clipboard()->setText(QStringLiteral(" θεός lux"));
+        QTest::keyClick(win.findField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(win.findField->text(), QStringLiteral("Deus  lux"));
+        win.findField->clear();
 
         const QString word = list->model.words().at(1);
         list->Listbox1_CellClick(1, false);
