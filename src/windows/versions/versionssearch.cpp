@@ -9,6 +9,7 @@
 #include "controls/swatches.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "localization/localizedtext.h"
 #include "pagekit/listbox.h"
 #include "settings/settings.h"
 #include "speech/speaker.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -234,4 +236,28 @@ void versionsWin::bringToFront()
 {
     raise();
     activateWindow();
+}
+
+void versionsWin::Canvas7_Paint()
+{
+    QPainter g(Canvas7);
+    const QPalette &palette = Canvas7->palette();
+    g.fillRect(Canvas7->rect(), palette.color(QPalette::Button));
+    g.setPen(palette.color(QPalette::Mid));
+    g.drawLine(0, 0, Canvas7->width(), 0);
+    g.setPen(palette.color(Canvas7->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    g.setFont(font());
+    g.drawText(Canvas7->rect(), Qt::AlignCenter,
+               Localization::plainCaption(txt::Titbits::kSelAll(Titbits::interfaceLanguage())));
+}
+
+void versionsWin::Canvas7_MouseUp()
+{
+    if (!Canvas7->isEnabled() || Listbox2->topLevelItemCount() == 0)
+        return;
+    // The corpus is read once, for the whole selection.
+    addingSearch = true;
+    Listbox2->selectAll();
+    addingSearch = false;
+    Listbox2_Change();
 }

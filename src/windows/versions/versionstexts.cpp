@@ -525,6 +525,17 @@ bool versionsWin::Label0_MouseDown(int index, const QPoint &globalPos)
 
 bool versionsWin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Canvas7) {
+        if (event->type() == QEvent::Paint) {
+            Canvas7_Paint();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (Canvas7->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                Canvas7_MouseUp();
+            return true;
+        }
+    }
     for (int i = 0; i < 5; ++i) {
         if (watched == Label0[i] && event->type() == QEvent::MouseButtonPress) {
             return Label0_MouseDown(i, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());

@@ -200,6 +200,7 @@ void versionsWin::openControls()
                           vw::kPeshitta(l)});
     connect(versionPop, &QComboBox::currentIndexChanged, this, &versionsWin::versionPop_Change);
     connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
+    Canvas7->installEventFilter(this);
     connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
     // Only the chosen text's script goes in, however it comes: keys, input
     // methods or pasting. Moving and editing keys are never held back.

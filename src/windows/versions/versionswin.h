@@ -145,6 +145,9 @@ public:
     // --- Search page ---
     void versionPop_Change(int textId);
     void Listbox2_Change();
+    // The select-all button under the book list.
+    void Canvas7_Paint();
+    void Canvas7_MouseUp();
     // Return in the query field: at least two characters are searched.
     void findField_Enter();
     void startQuery() override;

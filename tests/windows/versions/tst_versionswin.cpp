@@ -433,6 +433,12 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         win.Listbox2->setCurrentItem(found.first());
         QVERIFY(win.Canvas7->isEnabled());
+        // The select-all button takes every book, then has nothing more to do.
+        QTest::mouseClick(win.Canvas7, Qt::LeftButton);
+        QCOMPARE(win.Listbox2->selectedItems().size(), win.Listbox2->topLevelItemCount());
+        QVERIFY(!win.Canvas7->isEnabled());
+        win.Listbox2->setCurrentItem(found.first());
+        QCOMPARE(win.Listbox2->selectedItems().size(), 1);
 
         // What the text of the book holds, read from its file.
         QFile f(QCoreApplication::applicationDirPath() + "/Resources/" + file);
