@@ -107,7 +107,12 @@ void versionsWin::loadOldVersions()
     // Texts are prepared anew at every opening, once per book.
     versionsDict.clear();
     const int text = Titbits::versionsSearchText;
-    versionPop->setCurrentIndex(text >= 0 && text < versionPop->count() ? text : 0);
+    const int row = text >= 0 && text < versionPop->count() ? text : 0;
+    // The Search page is made anew for the text even when it is chosen already.
+    if (versionPop->currentIndex() == row)
+        versionPop_Change(row);
+    else
+        versionPop->setCurrentIndex(row);
 }
 
 void versionsWin::areas_Open()
@@ -520,6 +525,17 @@ bool versionsWin::Label0_MouseDown(int index, const QPoint &globalPos)
 
 bool versionsWin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Canvas7) {
+        if (event->type() == QEvent::Paint) {
+            Canvas7_Paint();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (Canvas7->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                Canvas7_MouseUp();
+            return true;
+        }
+    }
     for (int i = 0; i < 5; ++i) {
         if (watched == Label0[i] && event->type() == QEvent::MouseButtonPress) {
             return Label0_MouseDown(i, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());

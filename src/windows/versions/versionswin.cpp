@@ -11,6 +11,7 @@
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
+#include "pagekit/fieldtools.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/tipsballoon.h"
@@ -197,22 +198,37 @@ void versionsWin::openControls()
     versionPop->addItems({vw::kOrigVersionHB(l), vw::kOrigVersionGr(l), vw::kLXX(l), vw::kOnkelos(l),
                           vw::kNeophiti(l), vw::kTargumJ(l), vw::kShortKetuvim(l), vw::kVulgata(l),
                           vw::kPeshitta(l)});
-    connect(versionPop, &QComboBox::currentIndexChanged, this, [this](int row) {
-        Settings::set<PrefsField::versionsSearchText>(row);
-        const bool peshitta = row == 8 && PagePanel2->currentIndex() == 1;
-        SyriacPop2->setVisible(peshitta);
-        Label11->setVisible(peshitta);
+    connect(versionPop, &QComboBox::currentIndexChanged, this, &versionsWin::versionPop_Change);
+    connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
+    Canvas7->installEventFilter(this);
+    connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
+    // Only the chosen text's script goes in, however it comes: keys, input
+    // methods or pasting. Moving and editing keys are never held back.
+    connect(findField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString kept = VersionSearch::filteredQuery(text, versionPop->currentIndex());
+        if (kept == text)
+            return;
+        const int cursor = findField->cursorPosition();
+        const int lost = int(text.size() - kept.size());
+        findField->setText(kept);
+        findField->setCursorPosition(std::max(0, cursor - lost));
     });
+    for (int i = 0; i < 2; ++i) {
+        connect(RadioButton2[i], &QRadioButton::clicked, this, [this, i] { RadioButton2_Action(i); });
+    }
     CheckBox2->setChecked(Titbits::versionsSelectAllBooks);
     connect(CheckBox2, &QCheckBox::toggled, this,
             [](bool on) { Settings::set<PrefsField::versionsSelectAllBooks>(on); });
     RadioButton2[Titbits::versionsHighlightHits == 0 ? 0 : 1]->setChecked(true);
     Canvas4->mColor = QColor(QRgb(quint32(Titbits::versionsFindColor) & 0xFFFFFF));
     Label1->setText(QString());
-    // The search of the ancient texts is not offered yet: its field takes no
-    // query and its word list is not there.
-    findField->setEnabled(false);
     wordInsertBtn->pDictLanguage = pictCanvas::Hebrew;
+    // Usable as soon as the word lists are served.
+    wordInsertBtn->setEnabled(true);
+    WindowRequests::gate(wordInsertBtn, WindowRequest::AncientInserter);
+    connect(wordInsertBtn, &CanvasButton::mouseUp, this, [this](int x, int y) {
+        Titbits::toggleInserterOther(this, wordInsertBtn->rect().contains(x, y));
+    });
     wordInsertBtn->setToolTip(vw::kInserterGr(l));
     connect(infoSpelling, &CanvasButton::mouseUp, this, &versionsWin::infoSpelling_MouseUp);
 
@@ -397,6 +413,10 @@ void versionsWin::bindMenus()
             Titbits::oleStartSpeaking({request->first, request->second});
         return true;
     });
+    m_bindings.bind(MenuItem::utilInserter, [this] {
+        Titbits::toggleInserterOther(this, true);
+        return true;
+    });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] {
         Titbits::oleStopSpeaking();
         return true;
@@ -406,11 +426,10 @@ void versionsWin::bindMenus()
 void versionsWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
-    // The word lists of the ancient texts are not part of the program yet:
-    // the item names the list of the text chosen, and stays disabled.
+    // The item names the word list of the text chosen.
     QAction *inserter = bar.item(MenuItem::utilInserter);
     inserter->setText(returnInserterTxt(versionPop->currentIndex()));
-    inserter->setEnabled(false);
+    inserter->setEnabled(WindowRequests::available(WindowRequest::AncientInserter));
     QAction *start = bar.item(MenuItem::StartSpeechMenu);
     const bool speaking = Speaker::instance().isSpeaking();
     if (speaking) {

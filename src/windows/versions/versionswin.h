@@ -2,7 +2,9 @@
 
 #include "shell/menucommands.h"
 #include "versions/versioncolumns.h"
+#include "versions/versionsearch.h"
 #include "versions/versionspeech.h"
+#include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
 
 #include <QHash>
@@ -37,8 +39,12 @@ struct LocalizedCaption;
 
 // The window of the ancient versions: the Texts page sets the Hebrew, Aramaic,
 // Greek, Latin and Syriac texts of a book side by side in columns; the Search
-// page holds the controls of the search in one ancient text.
-class versionsWin : public QMainWindow, public SharedWindow<versionsWin>, public MenuCommandTarget
+// page searches one ancient text, whose word inserter writes into its query
+// field.
+class versionsWin : public QMainWindow,
+                    public SharedWindow<versionsWin>,
+                    public MenuCommandTarget,
+                    public AncientInserterHost
 {
     Q_OBJECT
     friend SharedWindow<versionsWin>;
@@ -136,6 +142,26 @@ public:
     // targum and Peshitta sources first say where our texts come from.
     QString headerAddress(int index, bool source) const;
 
+    // --- Search page ---
+    void versionPop_Change(int textId);
+    void Listbox2_Change();
+    // The select-all button under the book list.
+    void Canvas7_Paint();
+    void Canvas7_MouseUp();
+    // Return in the query field: at least two characters are searched.
+    void findField_Enter();
+    void startQuery() override;
+    // The word inserter of the chosen text.
+    int inserterTextId() const override;
+    QLineEdit *inserterField() const override { return findField; }
+    void bringToFront() override;
+    void RadioButton2_Action(int index);
+    // The verses found, their hits coloured or not.
+    void showHits(bool coloured);
+    // The verses of the books chosen, read when first searched.
+    const VersionSearch::Corpus &searchCorpus();
+    const QList<VersionSearch::Hit> &searchHits() const { return m_searchHits; }
+
     // --- Window ---
     void Toolbar31_Action(QAction *item);
     void PagePanel2_Change();
@@ -194,6 +220,10 @@ private:
     MenuBindings m_bindings;
     QHash<QString, VersionColumns::BookColumns> versionsDict; // the book texts of this opening
     int m_book = -1;
+    VersionSearch::Corpus m_searchCorpus;
+    QList<int> m_searchBooks;
+    bool m_corpusStale = true;
+    QList<VersionSearch::Hit> m_searchHits;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

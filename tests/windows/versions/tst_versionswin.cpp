@@ -7,7 +7,9 @@
 
 #include "controls/speechcanvas.h"
 #include "localization/language.h"
+#include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
+#include "controls/swatches.h"
 #include "controls/toolbars.h"
 #include "pagekit/listbox.h"
 #include "pagekit/tipsballoon.h"
@@ -15,11 +17,18 @@
 #include "speech/speaker.h"
 #include "speech/speechtext.h"
 #include "settings/settings.h"
+#include "windows/ancientinserter/inserterwinother.h"
 #include "windows/versions/versionswin.h"
+#include "windowkit/windowroles.h"
 
 #include <QComboBox>
 #include <QScreen>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTextBlock>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +36,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace VersionColumns;
 
@@ -387,6 +398,192 @@ private Q_SLOTS:
         engine.end();
         closeWindow();
         Speech::setEngine(nullptr);
+    }
+
+    // The Search page: a Greek and an unpointed Hebrew search list their
+    // verses in the books chosen, count them and colour the query in the verse
+    // texts only; right to left each reference stands on its own line.
+    void searchPage_data()
+    {
+        QTest::addColumn<int>("textId");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("plainQuery");
+        QTest::newRow("Greek") << 1 << "John" << "John" << QStringLiteral("δι’") << QStringLiteral("δι’");
+        QTest::newRow("Hebrew pointed query, unpointed text")
+            << 0 << "Genesis" << "Genesis" << QStringLiteral("בָּרָא") << QStringLiteral("ברא");
+    }
+
+    void searchPage()
+    {
+        QFETCH(int, textId);
+        QFETCH(QString, book);
+        QFETCH(QString, file);
+        QFETCH(QString, query);
+        QFETCH(QString, plainQuery);
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.Canvas4->mColor = QColor(0xC00000);
+        win.versionPop->setCurrentIndex(textId);
+        QCOMPARE(win.Listbox2->topLevelItemCount(), textId == 1 ? 27 : 46);
+        const auto found = win.Listbox2->findItems(book, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        win.Listbox2->setCurrentItem(found.first());
+        QVERIFY(win.Canvas7->isEnabled());
+        // The select-all button takes every book, then has nothing more to do.
+        QTest::mouseClick(win.Canvas7, Qt::LeftButton);
+        QCOMPARE(win.Listbox2->selectedItems().size(), win.Listbox2->topLevelItemCount());
+        QVERIFY(!win.Canvas7->isEnabled());
+        win.Listbox2->setCurrentItem(found.first());
+        QCOMPARE(win.Listbox2->selectedItems().size(), 1);
+
+        // What the text of the book holds, read from its file.
+        QFile f(QCoreApplication::applicationDirPath() + "/Resources/" + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        int expected = 0;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (line.section('|', 3).contains(plainQuery))
+                ++expected;
+        }
+        QVERIFY(expected > 1);
+
+        win.RadioButton2[0]->click(); // colouring on: searches the empty field
+        QCOMPARE(win.Label1->text(), QString());
+        win.findField->setText(query);
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QCOMPARE(win.Label1->text(), QStringLiteral("%1 verses found").arg(expected));
+        QVERIFY(win.TextArea1->isEnabled());
+        QVERIFY(win.speechCanvas6->isEnabled());
+
+        const bool rtl = textId == 0;
+        const QTextDocument *doc = win.TextArea1->document();
+        QCOMPARE(doc->blockCount(), expected * (rtl ? 2 : 1));
+        const QColor hit = win.Canvas4->mColor;
+        auto colouredIn = [&](const QTextBlock &block) {
+            QString coloured;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().foreground().color() == hit)
+                    coloured += it.fragment().text();
+            }
+            return coloured;
+        };
+        int colouredVerses = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            if (rtl && block.blockNumber() % 2 == 0) {
+                // The reference line: a mark, the reference, nothing coloured.
+                QVERIFY2(text.startsWith(QStringLiteral("\u200F[")) && text.endsWith(']'), qPrintable(text));
+                QCOMPARE(colouredIn(block), QString());
+                continue;
+            }
+            const qsizetype head = rtl ? 0 : text.indexOf(QLatin1String("] ")) + 2;
+            QVERIFY(rtl || head > 2);
+            const QString coloured = colouredIn(block);
+            QVERIFY2(!coloured.isEmpty(), qPrintable(text));
+            QVERIFY(text.mid(head).contains(coloured.left(2)));
+            ++colouredVerses;
+        }
+        QCOMPARE(colouredVerses, expected);
+
+        // Off takes the colours away without searching again.
+        win.RadioButton2[1]->click();
+        QCOMPARE(Titbits::versionsHighlightHits, 1);
+        QCOMPARE(doc->blockCount(), expected * (rtl ? 2 : 1));
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            QCOMPARE(colouredIn(block), QString());
+
+        // A query of one letter is refused with a message; the results stay.
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        win.findField->setText(query.left(1));
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QCOMPARE(win.Label1->text(), QStringLiteral("%1 verses found").arg(expected));
+        // An emptied field clears the verses and their count.
+        win.findField->clear();
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QVERIFY(doc->isEmpty());
+        QCOMPARE(win.Label1->text(), QString());
+        QVERIFY(!win.speechCanvas6->isEnabled());
+        Titbits::hebrewUnpointed = false;
+    }
+
+    // The alphabet button opens the word list of the chosen text, which
+    // follows a change of text; a word clicked in it is searched; a second
+    // click on the button closes the list.
+    void wordInserter()
+    {
+        Titbits::versionsSelectAllBooks = true;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        QVERIFY(!win.wordInsertBtn->isEnabled());
+        InserterWinOther::serveRequests();
+        QVERIFY(win.wordInsertBtn->isEnabled());
+        QCOMPARE(win.Listbox2->selectedItems().size(), 27);
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        auto *list = qobject_cast<InserterWinOther *>(AncientInserterWindow::lastOpen());
+        QVERIFY(list);
+        QCOMPARE(list->vPopup, 1);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Greek Word List"));
+
+        win.versionPop->setCurrentIndex(7);
+        QCOMPARE(list->vPopup, 7);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Latin Word List"));
+        QCOMPARE(win.Listbox2->selectedItems().size(), 73);
+        // The Vulgate's field takes Latin only, typed or pasted.
+        QTest::keyClicks(win.findField, QStringLiteral("De#us"));
+        QCOMPARE(win.findField->text(), QStringLiteral("Deus"));
+        QApplication::clipboard()->setText(QStringLiteral(" θεός lux"));
+        QTest::keyClick(win.findField, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(win.findField->text(), QStringLiteral("Deus  lux"));
+        win.findField->clear();
+
+        const QString word = list->model.words().at(1);
+        list->Listbox1_CellClick(1, false);
+        QCOMPARE(win.findField->text(), word);
+        QVERIFY(!win.searchHits().isEmpty());
+        QVERIFY(win.Label1->text().endsWith(QStringLiteral(" found")));
+
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        QVERIFY(!AncientInserterWindow::lastOpen());
+        Titbits::versionsSelectAllBooks = false;
+    }
+
+    // The Search page after a Hebrew and a Greek search with the hits coloured.
+    void searchPictures()
+    {
+        const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+        for (const bool bangla : {false, true}) {
+            Titbits::banglaInterface = bangla;
+            for (const auto &[textId, book, query, name] :
+                 {std::tuple{0, 0, QStringLiteral("ברא"), "hebrew"}, std::tuple{1, 3, QStringLiteral("λόγος"), "greek"}}) {
+                versionsWin &win = opened();
+                win.resize(1200, 700);
+                win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+                win.Canvas4->mColor = QColor(0xC00000);
+                win.RadioButton2[0]->click();
+                win.versionPop->setCurrentIndex(textId);
+                win.Listbox2->setCurrentItem(win.Listbox2->topLevelItem(book));
+                win.findField->setText(query);
+                QTest::keyClick(win.findField, Qt::Key_Return);
+                QVERIFY(!win.searchHits().isEmpty());
+                QTest::qWait(50);
+                const QString file =
+                    QStringLiteral("versions_search_%1_%2.png").arg(QLatin1String(name), bangla ? "bn" : "en");
+                QVERIFY(win.grab().save(folder.filePath(file)));
+                closeWindow();
+            }
+        }
+        Titbits::banglaInterface = false;
+        Titbits::hebrewUnpointed = false;
     }
 
     void pictures()

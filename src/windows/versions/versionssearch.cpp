@@ -1,0 +1,263 @@
+// The Search page of the versions window: the text and books searched, the
+// query, and the verses found with their hits coloured.
+
+#include "versionswin.h"
+
+#include "controls/appearance.h"
+#include "controls/fieldbuttons.h"
+#include "controls/speechcanvas.h"
+#include "controls/swatches.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "localization/localizedtext.h"
+#include "pagekit/listbox.h"
+#include "settings/settings.h"
+#include "speech/speaker.h"
+#include "typefaces/families.h"
+#include "pagekit/fieldtools.h"
+#include "windowkit/windowroles.h"
+#include "versions/versionbooks.h"
+#include "versions/versioncolumns.h"
+#include "versions/versiontexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace vw = txt::versionsWin;
+
+namespace {
+
+// The face of a text's script in the result area and the query field.
+QString familyOf(int textId)
+{
+    if (textId == 8)
+        return Titbits::syriacScript == 0 ? Titbits::syriacWesternFontName : Titbits::syriacFontName;
+    if (VersionSearch::rightToLeft(textId))
+        return Titbits::hebrewFontName;
+    return QString();
+}
+
+} // namespace
+
+void versionsWin::versionPop_Change(int textId)
+{
+    Settings::set<PrefsField::versionsSearchText>(textId);
+    if (Speaker::instance().isSpeaking())
+        Titbits::oleStopSpeaking();
+    switch (textId) {
+    case 1:
+    case 2: wordInsertBtn->pDictLanguage = pictCanvas::Greek; break;
+    case 7: wordInsertBtn->pDictLanguage = pictCanvas::Latin; break;
+    case 8: wordInsertBtn->pDictLanguage = pictCanvas::Syriac; break;
+    default: wordInsertBtn->pDictLanguage = pictCanvas::Hebrew; break;
+    }
+    wordInsertBtn->update();
+    // An open word list follows the text chosen.
+    if (auto *inserter = dynamic_cast<AncientInserterWindow *>(AncientInserterWindow::lastOpen()))
+        inserter->initMe();
+    const bool peshitta = textId == 8 && PagePanel2->currentIndex() == 1;
+    SyriacPop2->setVisible(peshitta);
+    Label11->setVisible(peshitta);
+
+    addingSearch = true;
+    Listbox2->clear();
+    TextArea1->clear();
+    Label1->setText(QString());
+    speechCanvas6->setEnabled(false);
+    m_searchBooks.clear();
+    m_searchHits.clear();
+    m_corpusStale = true;
+    // Book rows come from the Texts page's lists: the titles in the
+    // interface's language; the targums of the Prophets and the Writings
+    // always, the Hebrew text when asked, in Hebrew-Bible order.
+    const bool hebrewOrder = (textId == 0 && Titbits::sortByBookOrder) || textId == 5 || textId == 6;
+    const QList<int> books = VersionSearch::booksOf(textId);
+    QList<VersionColumns::BookRow> rows = VersionColumns::bookRows(0, 0, -1, Titbits::interfaceLanguage(), bangla(), hebrewOrder);
+    rows += VersionColumns::bookRows(1, 0, -1, Titbits::interfaceLanguage(), bangla(), false);
+    QList<const VersionColumns::BookRow *> chosen;
+    for (const VersionColumns::BookRow &row : rows) {
+        if (books.contains(row.index))
+            chosen.append(&row);
+    }
+    if (!hebrewOrder) {
+        std::stable_sort(chosen.begin(), chosen.end(), [&](auto *a, auto *b) {
+            return books.indexOf(a->index) < books.indexOf(b->index);
+        });
+    }
+    for (const VersionColumns::BookRow *row : chosen) {
+        QTreeWidgetItem *item = Listbox2->AddRow(row->title);
+        item->setData(0, Qt::UserRole + 3, row->index);
+    }
+    const bool rtl = VersionSearch::rightToLeft(textId);
+    QFont font = TextArea1->font();
+    const QString family = familyOf(textId);
+    font.setFamily(family.isEmpty() ? this->font().family() : family);
+    TextArea1->setFont(font);
+    QTextOption option = TextArea1->document()->defaultTextOption();
+    option.setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    TextArea1->document()->setDefaultTextOption(option);
+    findField->clear();
+    findField->setAlignment(rtl ? Qt::AlignRight : Qt::AlignLeft);
+    if (Listbox2->topLevelItemCount() > 0) {
+        // The corpus is built once, when the selection is complete.
+        if (Titbits::versionsSelectAllBooks) {
+            Listbox2->selectAll();
+        } else {
+            Listbox2->setCurrentItem(Listbox2->topLevelItem(0));
+        }
+    }
+    addingSearch = false;
+    Listbox2_Change();
+}
+
+void versionsWin::Listbox2_Change()
+{
+    const int rows = Listbox2->topLevelItemCount();
+    Canvas7->setEnabled(rows > 0);
+    if (rows == 0 || addingSearch)
+        return;
+    Canvas7->setEnabled(Listbox2->selectedItems().size() < rows);
+    QList<int> books;
+    for (int r = 0; r < rows; ++r) {
+        const QTreeWidgetItem *item = Listbox2->topLevelItem(r);
+        if (item->isSelected())
+            books.append(item->data(0, Qt::UserRole + 3).toInt());
+    }
+    // Read at the first search over this choice: the window opens and the
+    // selection moves without waiting for the files.
+    m_searchBooks = books;
+    m_corpusStale = true;
+}
+
+const VersionSearch::Corpus &versionsWin::searchCorpus()
+{
+    if (m_corpusStale) {
+        m_searchCorpus = VersionSearch::corpusOf(versionPop->currentIndex(), m_searchBooks, VersionTexts::instance(),
+                                                 Titbits::hebrewUnpointed);
+        m_corpusStale = false;
+    }
+    return m_searchCorpus;
+}
+
+void versionsWin::findField_Enter()
+{
+    const QString query = findField->text();
+    if (!query.isEmpty() && query.size() < 2) {
+        QMessageBox::information(this, windowTitle(), vw::kAtLeastTwo(Titbits::interfaceLanguage()));
+        return;
+    }
+    startQuery();
+}
+
+void versionsWin::startQuery()
+{
+    allowSpeech = true;
+    Label10->hide();
+    Label1->setText(QString());
+    TextArea1->clear();
+    speechCanvas6->setEnabled(false);
+    m_searchHits.clear();
+    if (findField->text().isEmpty())
+        return;
+    if (Speaker::instance().isSpeaking())
+        Titbits::oleStopSpeaking();
+    m_searchHits = VersionSearch::search(searchCorpus(), findField->text(), tagsUb, tagsUbT, bangla());
+    Label1->setText(VersionSearch::countText(m_searchHits.size(), bangla()));
+    showHits(Titbits::versionsHighlightHits == 0);
+    speechCanvas6->setEnabled(!TextArea1->document()->isEmpty());
+}
+
+void versionsWin::showHits(bool coloured)
+{
+    TextArea1->hide();
+    TextArea1->clear();
+    const bool rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
+    const QColor hitColour = Canvas4->mColor;
+    QTextCursor cursor(TextArea1->document());
+    QTextCharFormat plain;
+    plain.setForeground(TextArea1->palette().color(QPalette::Text));
+    QTextCharFormat hit = plain;
+    hit.setForeground(hitColour);
+    bool first = true;
+    auto newLine = [&] {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+    };
+    for (const VersionSearch::Hit &h : std::as_const(m_searchHits)) {
+        newLine();
+        // Right to left, the reference stands on a line of its own above its verse.
+        cursor.insertText(rtl ? h.head : h.head + QLatin1Char(' '), plain);
+        if (rtl)
+            newLine();
+        qsizetype at = 0;
+        for (const VersionSearch::Span &s : h.spans) {
+            if (!coloured)
+                break;
+            cursor.insertText(h.text.mid(at, s.start - at), plain);
+            cursor.insertText(h.text.mid(s.start, s.length), hit);
+            at = s.start + s.length;
+        }
+        cursor.insertText(h.text.mid(at), plain);
+    }
+    TextArea1->setEnabled(true);
+    TextArea1->moveCursor(QTextCursor::Start);
+    TextArea1->verticalScrollBar()->setValue(0);
+    TextArea1->show();
+}
+
+void versionsWin::RadioButton2_Action(int index)
+{
+    Settings::set<PrefsField::versionsHighlightHits>(index);
+    if (index == 0)
+        startQuery();
+    else
+        showHits(false);
+}
+
+int versionsWin::inserterTextId() const
+{
+    return versionPop->currentIndex();
+}
+
+void versionsWin::bringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+void versionsWin::Canvas7_Paint()
+{
+    QPainter g(Canvas7);
+    const QPalette &palette = Canvas7->palette();
+    g.fillRect(Canvas7->rect(), palette.color(QPalette::Button));
+    g.setPen(palette.color(QPalette::Mid));
+    g.drawLine(0, 0, Canvas7->width(), 0);
+    g.setPen(palette.color(Canvas7->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    g.setFont(font());
+    g.drawText(Canvas7->rect(), Qt::AlignCenter,
+               Localization::plainCaption(txt::Titbits::kSelAll(Titbits::interfaceLanguage())));
+}
+
+void versionsWin::Canvas7_MouseUp()
+{
+    if (!Canvas7->isEnabled() || Listbox2->topLevelItemCount() == 0)
+        return;
+    // The corpus is read once, for the whole selection.
+    addingSearch = true;
+    Listbox2->selectAll();
+    addingSearch = false;
+    Listbox2_Change();
+}
