@@ -6,6 +6,7 @@
 // the times, it reports them.
 // Run bin/bench_concordance [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "benchstats.h"
 #include "concordance/concordancerun.h"
 #include "concordance/concordancesearch.h"
 #include "localization/localizedtext.h"
@@ -33,6 +34,8 @@
 
 namespace {
 
+using BenchStats::loadAverage;
+
 struct Timing
 {
     double median = 0;
@@ -50,14 +53,6 @@ Timing timeRuns(int runs, const std::function<void()> &work)
     }
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front()};
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 void closeOutput()

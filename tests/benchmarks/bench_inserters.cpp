@@ -6,6 +6,7 @@
 // test: it asserts nothing about the times, it reports them.
 // Run bin/bench_inserters [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "benchstats.h"
 #include "scripture/store/scripturestore.h"
 #include "search/inserterwords.h"
 #include "settings/settings.h"
@@ -28,19 +29,9 @@
 
 namespace {
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using BenchStats::loadAverage;
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using BenchStats::median;
 
 double timed(const std::function<void()> &work)
 {

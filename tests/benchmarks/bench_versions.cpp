@@ -6,6 +6,7 @@
 // it asserts nothing about the times, it reports them.
 // Run bin/bench_versions [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "benchstats.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "pagekit/listbox.h"
@@ -25,19 +26,9 @@
 
 namespace {
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using BenchStats::loadAverage;
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using BenchStats::median;
 
 constexpr int psalms = 22; // Bible-order index
 

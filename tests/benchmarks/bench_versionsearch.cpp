@@ -6,6 +6,7 @@
 // reports the times and asserts nothing about them.
 // Run bin/bench_versionsearch [runs] by hand.
 
+#include "benchstats.h"
 #include "scripture/store/digits.h"
 #include "versions/versionbooks.h"
 #include "versions/versionsearch.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using BenchStats::median;
 
 void report(const char *what, const std::vector<double> &times)
 {

@@ -5,6 +5,7 @@
 // asserts nothing about the times, it reports them.
 // Run bin/bench_wordpage [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
+#include "benchstats.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -27,19 +28,9 @@
 
 namespace {
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using BenchStats::loadAverage;
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using BenchStats::median;
 
 // The whole word whose part-of-word search finds the number of verses nearest
 // to target.

@@ -5,6 +5,7 @@
 // table. Not a test: it asserts nothing about the times, it reports them.
 // Run bin/bench_wordsearch [runs] by hand.
 
+#include "benchstats.h"
 #include "scripture/store/scripturestore.h"
 #include "search/wordsearch.h"
 
@@ -23,6 +24,8 @@
 
 namespace {
 
+using BenchStats::loadAverage;
+
 struct Timing
 {
     double median = 0;
@@ -40,14 +43,6 @@ Timing timeRuns(int runs, const std::function<void()> &work)
     }
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front()};
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 // grep -F for each word in turn, piped, the last one counting: the lines that
