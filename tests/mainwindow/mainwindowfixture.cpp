@@ -11,6 +11,8 @@
 #include "settings/folders.h"
 #include "typefaces/families.h"
 
+#include <QTest>
+
 #include <QDir>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -78,6 +80,22 @@ bool show(const Options &options, QString *error)
     if (options.startUpSteps && !QTest::qWaitFor([&win] { return win.reading().booksReady; }, 3000))
         return fail(error, QStringLiteral("the reading page's books were not ready"));
     return true;
+}
+
+bool settled()
+{
+    mainWin &win = mainWin::instance();
+    return !win.switchingLanguage && win.isVisible() && !win.TimerSyn.isActive() && !win.TimerSearchNormal.isActive()
+        && !win.TimerLoad.isActive();
+}
+
+bool switchLanguage()
+{
+    mainWin::instance()._subLang_Action();
+    return QTest::qWaitFor([] { return settled(); }, 10000) && QTest::qWaitFor([] {
+        QTest::qWait(50);
+        return settled();
+    });
 }
 
 bool setContentSize(QSize size)

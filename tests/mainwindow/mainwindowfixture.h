@@ -57,6 +57,14 @@ bool show(const Options &options, QString *error);
 // toolbar take above it.
 bool setContentSize(QSize size);
 
+// The window shown, no language switch under way and none of its start-up
+// or search timers pending.
+bool settled();
+
+// Switches the interface language as the menu command does and waits until
+// the window has settled twice over (the switch restarts timers once).
+bool switchLanguage();
+
 // What a test run needs before its application exists: a private home when
 // the run has none (started by hand rather than by ctest, which gives every
 // test an emptied one), and an offscreen screen of the given size (empty: the

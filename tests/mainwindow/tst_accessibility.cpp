@@ -22,21 +22,9 @@ mainWin &window()
     return mainWin::instance();
 }
 
-bool settled()
-{
-    mainWin &win = window();
-    return !win.switchingLanguage && win.isVisible() && !win.TimerSyn.isActive() && !win.TimerSearchNormal.isActive()
-        && !win.TimerLoad.isActive();
-}
+using MainWindowFixture::settled;
 
-bool switchLanguage()
-{
-    window()._subLang_Action();
-    return QTest::qWaitFor([] { return settled(); }, 10000) && QTest::qWaitFor([] {
-        QTest::qWait(50);
-        return settled();
-    });
-}
+using MainWindowFixture::switchLanguage;
 
 QString accessibleName(QWidget *widget)
 {

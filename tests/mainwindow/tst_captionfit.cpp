@@ -13,12 +13,7 @@ mainWin &window()
     return mainWin::instance();
 }
 
-bool settled()
-{
-    mainWin &win = window();
-    return !win.switchingLanguage && win.isVisible() && !win.TimerSyn.isActive() && !win.TimerSearchNormal.isActive()
-        && !win.TimerLoad.isActive();
-}
+using MainWindowFixture::settled;
 
 // The system language the window was made on; empty before it is made.
 QString madeOn;

@@ -75,12 +75,7 @@ QString rowsText(const QTreeWidget *list)
     return parts.join(QLatin1Char(','));
 }
 
-bool settled()
-{
-    mainWin &win = window();
-    return !win.switchingLanguage && win.isVisible() && !win.TimerSyn.isActive() && !win.TimerSearchNormal.isActive()
-        && !win.TimerLoad.isActive();
-}
+using MainWindowFixture::settled;
 
 // What each page shows and has chosen. The selections must come through a
 // switch in both directions; the texts come back once the language does.
@@ -141,15 +136,7 @@ PageState pageState()
 // Each test starts from the English interface, whatever the one before left.
 bool toEnglish();
 
-bool switchLanguage()
-{
-    mainWin &win = window();
-    win._subLang_Action();
-    return QTest::qWaitFor([] { return settled(); }, 10000) && QTest::qWaitFor([] {
-        QTest::qWait(50);
-        return settled();
-    });
-}
+using MainWindowFixture::switchLanguage;
 
 bool toEnglish()
 {
