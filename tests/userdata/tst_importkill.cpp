@@ -1,3 +1,5 @@
+#include "killtexts.h"
+
 #include "userdata/exchangefile.h"
 #include "userdata/userdatabase.h"
 
@@ -14,16 +16,13 @@ namespace {
 
 // Enough entries that their one transaction takes a while to write, so that
 // the kills land at different points inside it.
-constexpr int entryCount = 300;
+constexpr int entryCount = KillTexts::termCount;
 
-// Texts of a few pages each, so that most kills land inside a write.
 QList<ExchangeRecord> largeImport()
 {
     QList<ExchangeRecord> records;
-    for (int i = 0; i < entryCount; ++i) {
-        const QString text = QStringLiteral("পদ %1 'x' \"y\"\n").arg(i).repeated(100 + (i * 37) % 300);
-        records.append({QStringLiteral("term %1").arg(i), text});
-    }
+    for (int i = 0; i < entryCount; ++i)
+        records.append({KillTexts::termKey(i), KillTexts::text(i)});
     return records;
 }
 
@@ -41,14 +40,29 @@ QStringList pragma(const QString &path, const char *sql)
     return result;
 }
 
+// Opens the file as the program opens it at its next start: it must open
+// without a report and whole.
+void openAsAtStart(UserDatabase &db, const QString &database)
+{
+    QStringList reports;
+    db.reportError = [&reports](const QString &message) { reports << message; };
+    const bool opened = db.open(database);
+    db.reportError = {};
+    QVERIFY(opened);
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
+    QCOMPARE(pragma(database, "pragma integrity_check"), QStringList{"ok"});
+    QCOMPARE(pragma(database, "select count(*) from LBintros"), QStringList{"75"});
+}
+
 // The helper's lines as they come.
 class Importer
 {
 public:
-    Importer(const QString &database, const QString &file)
+    Importer(const QString &database, const QString &file) : Importer(QStringList{database, file}) {}
+    explicit Importer(const QStringList &arguments)
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(IMPORT_HELPER), {database, file});
+        process.start(QStringLiteral(IMPORT_HELPER), arguments);
     }
 
     // Reads until the entries are listed (or, with delayUs below 0, until the
@@ -77,6 +91,7 @@ public:
     QProcess process;
     int listed = -1;
     int stored = 0;
+    int committed = 0; // the editor's actions said to be committed
     bool done = false;
     QStringList errors;
 
@@ -87,6 +102,8 @@ private:
             listed = line.mid(7).toInt();
         else if (line.startsWith(QLatin1String("stored ")))
             stored = line.mid(7).toInt();
+        else if (line.startsWith(QLatin1String("committed ")))
+            committed = line.mid(10).toInt() + 1;
         else if (line == QLatin1String("done"))
             done = true;
         else if (line.startsWith(QLatin1String("error")))
@@ -102,6 +119,8 @@ class TestImportKill : public QObject
 
 private Q_SLOTS:
     void killedImportLeavesAllOrNone();
+    void killedEditKeepsCommittedEntries_data();
+    void killedEditKeepsCommittedEntries();
 };
 
 void TestImportKill::killedImportLeavesAllOrNone()
@@ -135,13 +154,10 @@ void TestImportKill::killedImportLeavesAllOrNone()
         if (QFile::exists(journal))
             ++killedInsideAWrite;
 
-        // Opened as the program opens it at its next start.
         UserDatabase db;
-        QStringList reports;
-        db.reportError = [&reports](const QString &message) { reports << message; };
-        QVERIFY(db.open(database));
-        QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-        QCOMPARE(pragma(database, "pragma integrity_check"), QStringList{"ok"});
+        openAsAtStart(db, database);
+        if (QTest::currentTestFailed())
+            return;
 
         // The file's entries are all there or none is, and the file holds what
         // was loaded.
@@ -149,7 +165,6 @@ void TestImportKill::killedImportLeavesAllOrNone()
         QVERIFY2(loaded.isEmpty() || loaded == expected,
                  qPrintable(QStringLiteral("%1 of %2 entries after a kill").arg(loaded.size()).arg(entryCount)));
         QCOMPARE(pragma(database, "select count(*) from LBtheo"), QStringList{QString::number(loaded.size())});
-        QCOMPARE(pragma(database, "select count(*) from LBintros"), QStringList{"75"});
         // What the helper reported committed is there.
         if (importer.stored > 0)
             QCOMPARE(loaded, expected);
@@ -159,6 +174,89 @@ void TestImportKill::killedImportLeavesAllOrNone()
     }
     // Kills outside the write prove little; some must land inside it.
     QVERIFY(killedInsideAWrite > 0);
+}
+
+// The editor's actions, each killed at several points: every action said to
+// be committed is in the file whole; the one under way is there whole or not
+// at all; the file opens clean.
+void TestImportKill::killedEditKeepsCommittedEntries_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("filledFirst");
+    QTest::newRow("save terms") << "save" << false;
+    QTest::newRow("save introductions") << "intro" << false;
+    QTest::newRow("delete terms") << "delete" << true;
+    QTest::newRow("clear terms") << "clear" << true;
+}
+
+void TestImportKill::killedEditKeepsCommittedEntries()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, filledFirst);
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    {
+        UserDatabase db;
+        QVERIFY(db.open(start));
+        QList<UserDatabase::Entry> entries;
+        for (int i = 0; filledFirst && i < entryCount; ++i)
+            entries.append({KillTexts::termKey(i), KillTexts::text(i)});
+        QVERIFY(entries.isEmpty() || db.writeEntries(EntryKind::Theo, entries));
+        db.close();
+    }
+    const bool intros = operation == QLatin1String("intro");
+    const int count = intros ? UserDatabase::introCount : entryCount;
+    int killedBeforeTheEnd = 0;
+    // Per run, from the same start: the microseconds between the start of
+    // the actions and the kill; the last run is let finish.
+    const int runs[] = {0, 2000, 5000, 10000, 20000, 40000, -1};
+    for (const int delayUs : runs) {
+        const QString database = dir.filePath(QStringLiteral("LB database %1").arg(delayUs));
+        QVERIFY(QFile::copy(start, database));
+        Importer editor(QStringList{database, QStringLiteral("--edit"), operation});
+        QVERIFY(editor.process.waitForStarted());
+        editor.killAfter(delayUs);
+        QVERIFY2(editor.errors.isEmpty(), qPrintable(editor.errors.join(QLatin1Char('\n'))));
+        if (delayUs < 0)
+            QVERIFY(editor.done);
+        else if (!editor.done)
+            ++killedBeforeTheEnd;
+
+        UserDatabase db;
+        openAsAtStart(db, database);
+        if (QTest::currentTestFailed())
+            return;
+
+        if (operation == QLatin1String("clear")) {
+            // One transaction: every term or none.
+            QVERIFY2(db.theolDict().isEmpty() || db.theolDict().size() == count,
+                     qPrintable(QStringLiteral("%1 terms after a kill").arg(db.theolDict().size())));
+            if (editor.committed > 0)
+                QVERIFY(db.theolDict().isEmpty());
+            for (auto it = db.theolDict().cbegin(); it != db.theolDict().cend(); ++it)
+                QCOMPARE(it.value(), KillTexts::text(it.key().mid(5).toInt()));
+            db.close();
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QString key = KillTexts::termKey(i);
+            const bool present = intros ? !db.introDict().value(i).isEmpty() : db.theolDict().contains(key);
+            const QString text = intros ? db.introDict().value(i) : db.theolDict().value(key);
+            // An entry there at all is there whole.
+            if (present)
+                QVERIFY2(text == KillTexts::text(i), qPrintable(QStringLiteral("entry %1 is cut").arg(i)));
+            const bool wanted = operation != QLatin1String("delete");
+            if (i < editor.committed)
+                QVERIFY2(present == wanted, qPrintable(QStringLiteral("committed entry %1 lost").arg(i)));
+            // The actions run in order: none after the one under way has begun.
+            if (i > editor.committed)
+                QVERIFY2(present != wanted, qPrintable(QStringLiteral("entry %1 changed early").arg(i)));
+        }
+        QCOMPARE(pragma(database, "select count(*) from LBtheo"), QStringList{QString::number(db.theolDict().size())});
+        db.close();
+    }
+    // Kills after the work was done prove little; some must land before.
+    QVERIFY(killedBeforeTheEnd > 0);
 }
 
 QTEST_GUILESS_MAIN(TestImportKill)
