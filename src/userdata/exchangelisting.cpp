@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entrysort.h"
 #include "userdatabase.h"
 
 #include "localization/catalogue.h"
@@ -150,24 +151,6 @@ bool store(EntryKind kind, const QList<ListedEntry> &entries, UserDatabase &db)
     return db.writeEntries(kind, writes);
 }
 
-namespace {
-
-// The leading number of a chapter or verse field ("১০", "৮-৯", "১ক"), in any
-// digits; fields without one come first.
-int leadingNumber(const QString &field)
-{
-    int value = 0;
-    for (const QChar c : field) {
-        const int digit = c.digitValue();
-        if (digit < 0)
-            break;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-} // namespace
-
 void orderByBook(EntryKind kind, bool isExport, QList<ListedEntry> &rows, const QHash<QString, QString> &bookSortDict)
 {
     if (kind == EntryKind::Theo || (kind == EntryKind::Notes && !isExport))
@@ -188,7 +171,7 @@ void orderByBook(EntryKind kind, bool isExport, QList<ListedEntry> &rows, const 
         if (kind != EntryKind::Notes)
             return std::pair(0, 0);
         const QStringList fields = row.key.split(QLatin1Char(','));
-        return std::pair(leadingNumber(fields.value(1)), leadingNumber(fields.value(2)));
+        return std::pair(EntrySort::leadingNumber(fields.value(1)), EntrySort::leadingNumber(fields.value(2)));
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const ListedEntry &a, const ListedEntry &b) {
         const int pa = place(a), pb = place(b);

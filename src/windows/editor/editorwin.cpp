@@ -4,14 +4,18 @@
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
+#include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "userdata/entrysort.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 #include "windowkit/screens.h"
 #include "windowkit/windowrequests.h"
+#include "versechooser.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +26,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,9 +71,25 @@ editorWin::editorWin()
     PagePanel1 = new QStackedWidget(this);
     Label1 = new QLabel(txt::editorWin::kSelectRow(lang()), PagePanel1);
     PagePanel1->addWidget(Label1);
-    // The verse chooser of the notes page is still to come: notes are added
-    // from the reading page's references.
-    PagePanel1->addWidget(new QWidget(PagePanel1));
+    {
+        // The notes page: book, chapter and verse of a new note.
+        auto *notesPage = new QWidget(PagePanel1);
+        auto *notesRow = new QHBoxLayout(notesPage);
+        notesRow->setContentsMargins(0, 0, 0, 0);
+        BookNotesMenu = new QComboBox(notesPage);
+        ChapterPop = new QComboBox(notesPage);
+        VersePop = new QComboBox(notesPage);
+        alphaAdd = new QPushButton(QStringLiteral("+"), notesPage);
+        for (QWidget *control : {static_cast<QWidget *>(BookNotesMenu), static_cast<QWidget *>(ChapterPop),
+                                 static_cast<QWidget *>(VersePop), static_cast<QWidget *>(alphaAdd)})
+            notesRow->addWidget(control);
+        notesRow->addStretch();
+        PagePanel1->addWidget(notesPage);
+    }
+    // The chain of the three pop-ups, filled once for the life of the window.
+    verseChooser = new VerseChooser(BookNotesMenu, ChapterPop, VersePop, ScriptureStore::instance(), this);
+    verseChooser->loadMenus();
+    connect(alphaAdd, &QPushButton::clicked, this, &editorWin::alphaAdd_Action);
     auto *termsPage = new QWidget(PagePanel1);
     auto *termsRow = new QHBoxLayout(termsPage);
     termsRow->setContentsMargins(0, 0, 0, 0);
@@ -223,9 +245,10 @@ void editorWin::SetBox(int kind, const QString &selectKey)
     const UserDatabase *database = db();
     QList<QTreeWidgetItem *> rows;
     if (kind == 0) {
-        const QStringList titles = ExchangeListing::introTitles(lang());
-        for (int n = 0; n < titles.size(); ++n) {
-            auto *row = new QTreeWidgetItem({titles.at(n), QString(), QString::number(n)});
+        if (tempBooks.isEmpty())
+            makeTempBooks();
+        for (int n = 0; n < tempBooks.size(); ++n) {
+            auto *row = new QTreeWidgetItem({tempBooks.at(n), QString(), QString::number(n)});
             markGrey(row, !database || !database->introDict().contains(n));
             rows.append(row);
         }
@@ -233,11 +256,14 @@ void editorWin::SetBox(int kind, const QString &selectKey)
         const QMap<QString, QString> &dict = kind == 1 ? database->notesDict() : database->theolDict();
         for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
             const QString shown = kind == 1 ? ExchangeListing::shownReference(it.key()) : it.key();
-            auto *row = new QTreeWidgetItem({shown, QString(), it.key()});
+            const QString sortTag =
+                kind == 1 ? EntrySort::returnTag(it.key(), bool(Titbits::sortByBookOrder)) : QString();
+            auto *row = new QTreeWidgetItem({shown, sortTag, it.key()});
             markGrey(row, it.value().isEmpty());
             rows.append(row);
         }
     }
+    sortRows(kind, rows);
     Listbox1->addTopLevelItems(rows);
     Canvas5->setEnabled(!rows.isEmpty());
     alphaRemove->setEnabled(!rows.isEmpty());
@@ -249,6 +275,30 @@ void editorWin::SetBox(int kind, const QString &selectKey)
         showNothing();
     }
     selecting = false;
+}
+
+void editorWin::makeTempBooks()
+{
+    tempBooks = ExchangeListing::introTitles(lang());
+}
+
+// Notes in Bible order by their sort tags; introductions in the Hebrew Bible
+// order when it is chosen, else by number; terms as the dictionary has them.
+void editorWin::sortRows(int kind, QList<QTreeWidgetItem *> &rows) const
+{
+    if (kind == 1) {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return a->text(1) < b->text(1); });
+    } else if (kind == 0 && bool(Titbits::sortByBookOrder)) {
+        const QStringList tags = ExchangeListing::introTags();
+        const auto position = [&tags](const QTreeWidgetItem *row) {
+            const int number = row->text(keyColumn).toInt();
+            return EntrySort::introPosition(number, tags.value(number));
+        };
+        std::stable_sort(rows.begin(), rows.end(), [&position](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+            return position(a) < position(b);
+        });
+    }
 }
 
 QTreeWidgetItem *editorWin::rowOf(const QString &key) const
@@ -402,6 +452,15 @@ void editorWin::alphaAddTheo_Action()
         return;
     if (doAdd(term))
         TextField1->clear();
+}
+
+void editorWin::alphaAdd_Action()
+{
+    if (m_kind != 1 || SaveAsk())
+        return;
+    const QString key = verseChooser->verseKey();
+    if (!key.isEmpty())
+        doAdd(key);
 }
 
 bool editorWin::confirmDelete(bool all)

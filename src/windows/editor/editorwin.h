@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,7 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UserDatabase;
+class VerseChooser;
 
 // The editor of the user's introductions, biblical notes and theological
 // terms. It owns no entries: it reads and writes them through the user
@@ -46,6 +48,15 @@ public:
     QTextEdit *TextArea1 = nullptr;
     QPushButton *alphaRemove = nullptr;
     QPushButton *Canvas5 = nullptr;
+    // The verse chooser of the notes page and its add button.
+    QComboBox *BookNotesMenu = nullptr;
+    QComboBox *ChapterPop = nullptr;
+    QComboBox *VersePop = nullptr;
+    QPushButton *alphaAdd = nullptr;
+    VerseChooser *verseChooser = nullptr;
+    // The titles of the introductions in the interface language, made on
+    // first need and kept while the window lives.
+    QStringList tempBooks;
 
     // The kind shown, or -1 before the first is chosen.
     int kind() const { return m_kind; }
@@ -91,6 +102,9 @@ private:
     void markGrey(QTreeWidgetItem *row, bool empty);
     bool confirmDelete(bool all);
     void alphaAddTheo_Action();
+    void alphaAdd_Action();
+    void makeTempBooks();
+    void sortRows(int kind, QList<QTreeWidgetItem *> &rows) const;
     QString lang() const;
 
     static std::function<UserDatabase *()> s_database;
