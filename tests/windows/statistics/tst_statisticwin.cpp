@@ -16,6 +16,8 @@
 #include "windowkit/windowrequests.h"
 #include "windows/inserter/inserterwin.h"
 #include "windows/statistics/statisticwin.h"
+#include "mainwindow/mainwin.h"
+#include "shell/menucommands.h"
 #include "typefaces/families.h"
 #include "controls/fieldbuttons.h"
 
@@ -440,6 +442,22 @@ private Q_SLOTS:
                                                            : QPoint(button->width() + 12, button->height() / 2);
         pressAndRelease(window.InsertBtn, at);
         QCOMPARE(inserterShown(), shownAfter);
+    }
+
+    // The Font menu's bold command reaches the list of an inserter working for
+    // this window, both ways.
+    void boldReachesTheInserterList()
+    {
+        Settings::set<PrefsField::textBold>(false);
+        statisticWin &window = openWindow();
+        InserterWin *inserter = openInserterFrom(window);
+        QVERIFY(inserter);
+        QVERIFY(!inserter->Listbox1->font().bold());
+        QVERIFY(mainWin::instance().menuBindings().run(MenuItem::FontsBold));
+        QVERIFY(bool(Titbits::textBold));
+        QVERIFY(inserter->Listbox1->font().bold());
+        QVERIFY(mainWin::instance().menuBindings().run(MenuItem::FontsBold));
+        QVERIFY(!inserter->Listbox1->font().bold());
     }
 
     // The word field's size: 16 on opening, 22 while a word is typed or
