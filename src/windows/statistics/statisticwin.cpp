@@ -1,11 +1,14 @@
 #include "statisticwin.h"
 
 #include "controls/appearance.h"
+#include "controls/fieldbuttons.h"
+#include "controls/iconbuttons.h"
 #include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/eventhook.h"
 #include "pagekit/fieldtools.h"
+#include "pagekit/pagecontrols.h"
 #include "pagekit/searchfield.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
@@ -30,7 +33,6 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QWindowStateChangeEvent>
 
@@ -41,6 +43,11 @@ constexpr int wordPageHeight = 208;
 constexpr int countPageMinimum = 170;
 constexpr int countPageFirstHeight = 453;
 constexpr int panelTop = 39;
+// The word field's sizes: on opening, while a word is typed, and once emptied
+// or after a refused key.
+constexpr int countOpenSize = 16;
+constexpr int countTypingSize = 22;
+constexpr int countEmptySize = 18;
 
 enum Page { WordPage = 0, CountPage = 1 };
 
@@ -186,7 +193,7 @@ void statisticWin::createControls()
     connect(BooksOtherMenu, &QListWidget::currentRowChanged, this, [this] { BooksOtherMenu_Change(); });
     connect(BooksOtherMenu, &QListWidget::itemClicked, this, [this] { BooksOtherMenu_Change(); });
     countFld = make<QLineEdit>(page0, panelTop, 145, 49, 176, 28);
-    countFld->setFont(banglaFontAt(16, true));
+    countFld->setFont(banglaFontAt(countOpenSize, true));
     countFld->setAccessibleName(txt::statisticWin::kTypeAndReturn(lang));
     EventHook::on(countFld, QEvent::KeyPress, [this](QEvent *event) { return countFld_KeyDown(static_cast<QKeyEvent *>(event)); });
     countFld->setContextMenuPolicy(Qt::NoContextMenu);
@@ -195,17 +202,19 @@ void statisticWin::createControls()
         Label14->clear();
         LabelCountBangla->clear();
     });
-    InsertBtn = make<QToolButton>(page0, panelTop, 330, 47, 35, 30);
-    InsertBtn->setText(QStringLiteral("\u0995"));
+    InsertBtn = make<pictCanvas>(page0, panelTop, 330, 47, 35, 30);
+    InsertBtn->pDictLanguage = pictCanvas::Bangla;
+    InsertBtn->pictPict = ProjectPicture::named(QStringLiteral("dictpict"));
     InsertBtn->setFocusPolicy(Qt::NoFocus);
     InsertBtn->setToolTip(txt::Titbits::kInserter(lang));
     WindowRequests::gate(InsertBtn, WindowRequest::Inserter);
-    connect(InsertBtn, &QToolButton::clicked, this, [this] { Titbits::toggleInserter(countFld, true); });
-    cursorBtn = make<QToolButton>(page0, panelTop, 369, 47, 50, 30);
-    cursorBtn->setText(QStringLiteral("\u2328"));
+    connect(InsertBtn, &pictCanvas::mouseUp, this, &statisticWin::InsertBtn_MouseUp);
+    cursorBtn = make<keyboardCanvas>(page0, panelTop, 369, 47, 50, 30);
     cursorBtn->setFocusPolicy(Qt::NoFocus);
     cursorBtn->setToolTip(txt::Titbits::kAlphaTag(lang));
-    connect(cursorBtn, &QToolButton::clicked, this, [this] { Titbits::showCharPalette(countFld); });
+    connect(cursorBtn, &keyboardCanvas::mouseUp, this, &statisticWin::cursorBtn_MouseUp);
+    connect(cursorBtn, &keyboardCanvas::mouseEnter, this,
+            [this] { cursorBtn->setToolTip(txt::Titbits::kAlphaTag(textLanguage())); });
     Label15 = make<QLabel>(page0, panelTop, 147, 78, 233, 26);
     filterMenu = make<QComboBox>(page0, panelTop, 626, 51, 125, 20);
     // The sample of the match mode in bold Bangla needs more than the 128
@@ -345,6 +354,14 @@ void statisticWin::applyLanguage()
         Label17->move(std::max(captionEnd, statisticBtn[2]->x() + statisticBtn[2]->width()), Label17->y());
         Listbox1->setFont(smallFont().font());
     }
+    // The Bangla captions stand a pixel or two off the English ones' lines;
+    // the match mode's sample one lower in every language, and a further
+    // seven under the Bangla interface.
+    if (bangla) {
+        Label1->move(Label1->x(), Label1->y() - 1);
+        Label15->move(Label15->x(), Label15->y() + 2);
+    }
+    Label16->move(Label16->x(), Label16->y() + 1 + (Titbits::banglaInterface ? 7 : 0));
     Label1->move(Label1->x() - 4, Label1->y());
     filterMenu->move(filterMenu->x(), countFld->y());
     Listbox1->setHeaderLabels({QStringLiteral("#"), txt::statisticWin::kkBook(lang), txt::statisticWin::kkChapter(lang),
@@ -454,6 +471,10 @@ void statisticWin::statisticBtn_Action(int index)
 bool statisticWin::countFld_KeyDown(QKeyEvent *key)
 {
     const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::OneWord, key);
+    // Editing a word shows it at the typing size, as typing it does.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (verdict == WordSearch::KeyVerdict::Pass && !tab)
+        PageControls::setPixelSize(countFld, countTypingSize);
     if (verdict != WordSearch::KeyVerdict::Confirm)
         return SearchField::answer(countFld, verdict);
     // Choosing the chosen book again counts in it.
@@ -466,6 +487,8 @@ void statisticWin::countFld_TextChange()
     SearchField::composeNukta(countFld);
     Label14->setText(txt::mainWin::kTot());
     LabelCountBangla->setText(txt::mainWin::kTot(QStringLiteral("bn")));
+    if (countFld->text().isEmpty())
+        PageControls::setPixelSize(countFld, countEmptySize);
 }
 
 void statisticWin::BooksOtherMenu_Change()
@@ -479,6 +502,20 @@ void statisticWin::BooksOtherMenu_Change()
     if (BooksOtherMenu->count() == 0)
         return;
     DoCountSingle();
+}
+
+// A release outside the button still closes an open inserter, but never opens one.
+void statisticWin::InsertBtn_MouseUp(int x, int y)
+{
+    InsertBtn->update();
+    Titbits::toggleInserter(countFld, InsertBtn->isInside(x, y));
+}
+
+void statisticWin::cursorBtn_MouseUp(int x, int y)
+{
+    cursorBtn->update();
+    if (cursorBtn->isInside(x, y))
+        Titbits::showCharPalette(countFld);
 }
 
 void statisticWin::countFromInserter(const QString &word)

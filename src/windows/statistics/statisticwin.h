@@ -18,9 +18,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QToolButton;
 class QTreeWidget;
 class ScriptureStore;
+class keyboardCanvas;
+class pictCanvas;
 namespace WordSearch {
 class BookSpans;
 }
@@ -67,8 +68,8 @@ public:
     QListWidget *BooksOtherMenu = nullptr;
     QLabel *Label15 = nullptr;
     QLabel *Label16 = nullptr;
-    QToolButton *InsertBtn = nullptr;
-    QToolButton *cursorBtn = nullptr;
+    pictCanvas *InsertBtn = nullptr;
+    keyboardCanvas *cursorBtn = nullptr;
     QLabel *Label17 = nullptr;
 
     bool inited = false;
@@ -82,6 +83,10 @@ public:
     void DoCountSingle();
     void BooksOtherMenu_Change();
     void PushButton1_Action();
+    // The release of a press on the word-list and keyboard buttons, in the
+    // button's coordinates.
+    void InsertBtn_MouseUp(int x, int y);
+    void cursorBtn_MouseUp(int x, int y);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

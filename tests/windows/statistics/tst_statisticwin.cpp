@@ -16,6 +16,10 @@
 #include "windowkit/windowrequests.h"
 #include "windows/inserter/inserterwin.h"
 #include "windows/statistics/statisticwin.h"
+#include "mainwindow/mainwin.h"
+#include "shell/menucommands.h"
+#include "typefaces/families.h"
+#include "controls/fieldbuttons.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -48,12 +52,49 @@ qint64 coreCount(int bookRow, const QString &word, Statistics::MatchMode mode)
     return Statistics::countWord(store, range, Statistics::countedForm(word), mode);
 }
 
+// Presses a button in its middle and lets it go at a point of its own.
+void pressAndRelease(QWidget *button, QPoint releasedAt)
+{
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, releasedAt);
+}
+
+bool inserterShown()
+{
+    return InserterWin::exists() && InserterWin::existing()->isVisible();
+}
+
 // Opens the Bangla inserter by the window's word-list button.
 InserterWin *openInserterFrom(statisticWin &window)
 {
-    window.InsertBtn->click();
-    InserterWin *inserter = InserterWin::existing();
-    return inserter && inserter->isVisible() ? inserter : nullptr;
+    pressAndRelease(window.InsertBtn, window.InsertBtn->rect().center());
+    return inserterShown() ? InserterWin::existing() : nullptr;
+}
+
+// The interface and system language of the windows opened while it lives.
+struct LanguageScope
+{
+    explicit LanguageScope(const QString &language, bool systemBangla = false)
+    {
+        Titbits::banglaInterface = language == QLatin1String("bn") && !systemBangla;
+        Titbits::systemIsBangla = systemBangla;
+        Titbits::systemIsItalian = language == QLatin1String("it");
+        Localization::setSystemLanguage(language == QLatin1String("en") || Titbits::banglaInterface ? QStringLiteral("en")
+                                                                                                  : language);
+    }
+    ~LanguageScope()
+    {
+        Titbits::banglaInterface = false;
+        Titbits::systemIsBangla = false;
+        Titbits::systemIsItalian = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+    }
+};
+
+void closeWindow()
+{
+    QVERIFY(statisticWin::closeIfOpen());
+    QTRY_VERIFY(!statisticWin::exists());
 }
 
 QPoint cellCentre(InserterWin *inserter, int row, int column)
@@ -79,8 +120,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Titbits::closeInserterWin();
-        QVERIFY(statisticWin::closeIfOpen());
-        QTRY_VERIFY(!statisticWin::exists());
+        closeWindow();
     }
 
     void opensWithItsLists()
@@ -341,6 +381,188 @@ private Q_SLOTS:
         QCOMPARE(window.countFld->text(), QStringLiteral("\u0986\u09B2\u09CB"));
     }
 
+    // A count starts from Return, the keypad's Enter and Page Up, the key the
+    // Bangla fields take for a confirming character 11; none of them types.
+    void confirmingKeysCount_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r");
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("\r");
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << int(Qt::NoModifier) << QString();
+    }
+    void confirmingKeysCount()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString word = ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1);
+        window.filterMenu->setCurrentIndex(0);
+        window.BooksOtherMenu->setCurrentRow(3);
+        typeText(window.countFld, word);
+        QVERIFY(window.Label14->text().isEmpty() || window.Label14->text() == QStringLiteral("Tot: "));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCoreApplication::sendEvent(window.countFld, &press);
+        QCOMPARE(window.countFld->text(), word);
+        QCOMPARE(window.Label14->text(),
+                 QStringLiteral("Tot: ") + QString::number(coreCount(3, word, Statistics::MatchMode::Contains)));
+    }
+
+    // The word-list button: a release inside opens the inserter when none is
+    // open; any release closes an open one, and one outside the button (its
+    // edge included) never opens it.
+    void wordListButton_data()
+    {
+        QTest::addColumn<bool>("openFirst");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("none open, inside") << false << "inside" << true;
+        QTest::newRow("none open, outside") << false << "outside" << false;
+        QTest::newRow("none open, on the edge") << false << "edge" << false;
+        QTest::newRow("open, inside") << true << "inside" << false;
+        QTest::newRow("open, outside") << true << "outside" << false;
+        QTest::newRow("open, on the edge") << true << "edge" << false;
+    }
+    void wordListButton()
+    {
+        QFETCH(bool, openFirst);
+        QFETCH(QString, where);
+        QFETCH(bool, shownAfter);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (openFirst)
+            QVERIFY(openInserterFrom(window));
+        QVERIFY(inserterShown() == openFirst);
+        const QWidget *button = window.InsertBtn;
+        const QPoint at = where == QLatin1String("inside") ? button->rect().center()
+            : where == QLatin1String("edge")               ? QPoint(0, button->height() / 2)
+                                                           : QPoint(button->width() + 12, button->height() / 2);
+        pressAndRelease(window.InsertBtn, at);
+        QCOMPARE(inserterShown(), shownAfter);
+    }
+
+    // The Font menu's bold command reaches the list of an inserter working for
+    // this window, both ways.
+    void boldReachesTheInserterList()
+    {
+        Settings::set<PrefsField::textBold>(false);
+        statisticWin &window = openWindow();
+        InserterWin *inserter = openInserterFrom(window);
+        QVERIFY(inserter);
+        QVERIFY(!inserter->Listbox1->font().bold());
+        QVERIFY(mainWin::instance().menuBindings().run(MenuItem::FontsBold));
+        QVERIFY(bool(Titbits::textBold));
+        QVERIFY(inserter->Listbox1->font().bold());
+        QVERIFY(mainWin::instance().menuBindings().run(MenuItem::FontsBold));
+        QVERIFY(!inserter->Listbox1->font().bold());
+    }
+
+    // The word field's size: 16 on opening, 22 while a word is typed or
+    // edited, 18 once emptied or after a key of another script; a refused
+    // mark leaves it. The same in every language.
+    void wordFieldSizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("systemBangla");
+        QTest::newRow("English") << "en" << false;
+        QTest::newRow("Bangla interface") << "bn" << false;
+        QTest::newRow("Bangla system") << "bn" << true;
+        QTest::newRow("Italian") << "it" << false;
+    }
+    void wordFieldSizes()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, systemBangla);
+        const LanguageScope scope(language, systemBangla);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLineEdit *field = window.countFld;
+        const auto size = [field] { return field->font().pixelSize(); };
+        QCOMPARE(field->font().family(), Titbits::banglaFamily());
+        QVERIFY(field->font().bold());
+        QCOMPARE(size(), 16);
+        typeText(field, QStringLiteral("\u0986\u09B2"));
+        QCOMPARE(size(), 22);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(size(), 22);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(size(), 18);
+        typeText(field, QStringLiteral("\u0995"));
+        QCOMPARE(size(), 22);
+        QTest::keyClick(field, Qt::Key_Comma);
+        QCOMPARE(size(), 22);
+        QTest::keyClick(field, Qt::Key_A);
+        QCOMPARE(size(), 18);
+        QCOMPARE(field->text(), QStringLiteral("\u0995"));
+        // A word from the inserter keeps the size the field has.
+        window.countFromInserter(QStringLiteral("\u0986\u09B2\u09CB"));
+        QCOMPARE(size(), 18);
+    }
+
+    // Against the English window: the Bangla captions sit a pixel higher
+    // (word-count options) or two lower (the hint under the field); the match
+    // mode's sample 7 lower under the Bangla interface; in Italian the options
+    // move 28 right (20 with the window, 8 on their own) and their label grows
+    // 26; the stop words follow the third option wherever the Bangla interface
+    // is not set.
+    void labelPlaces_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("systemBangla");
+        QTest::addColumn<int>("label1Dy");
+        QTest::addColumn<int>("label15Dy");
+        QTest::addColumn<int>("label16Dy");
+        QTest::addColumn<int>("optionsDx");
+        QTest::addColumn<int>("label1Dw");
+        QTest::newRow("English") << "en" << false << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("Bangla interface") << "bn" << false << -1 << 2 << 7 << 0 << 0;
+        QTest::newRow("Bangla system") << "bn" << true << -1 << 2 << 0 << 0 << 0;
+        QTest::newRow("Italian") << "it" << false << 0 << 0 << 0 << 28 << 26;
+    }
+    void labelPlaces()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, systemBangla);
+        QFETCH(int, label1Dy);
+        QFETCH(int, label15Dy);
+        QFETCH(int, label16Dy);
+        QFETCH(int, optionsDx);
+        QFETCH(int, label1Dw);
+        QRect label1, label15, label16, option;
+        {
+            statisticWin &english = openWindow();
+            label1 = english.Label1->geometry();
+            label15 = english.Label15->geometry();
+            label16 = english.Label16->geometry();
+            option = english.statisticBtn[0]->geometry();
+            closeWindow();
+        }
+        const LanguageScope scope(language, systemBangla);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Label1->y() - label1.y(), label1Dy);
+        QCOMPARE(window.Label1->x(), label1.x());
+        QCOMPARE(window.Label1->width() - label1.width(), label1Dw);
+        QCOMPARE(window.Label15->y() - label15.y(), label15Dy);
+        QCOMPARE(window.Label15->x(), label15.x());
+        QCOMPARE(window.Label16->y() - label16.y(), label16Dy);
+        for (QRadioButton *button : window.statisticBtn)
+            QCOMPARE(button->x() - option.x(), optionsDx);
+        const bool banglaCaptions = Titbits::banglaInUse();
+        QCOMPARE(window.Label1->font().family() == Titbits::banglaFamily(), banglaCaptions);
+        QCOMPARE(window.Label15->font().family() == Titbits::banglaFamily(), banglaCaptions);
+        QCOMPARE(window.statisticPanel[0]->font().family() == Titbits::banglaFamily(), bool(Titbits::banglaInterface));
+        QRadioButton *third = window.statisticBtn[2];
+        if (banglaCaptions)
+            QVERIFY(window.Label17->isHidden());
+        else
+            QCOMPARE(window.Label17->x(), third->x() + third->width());
+    }
+
     // Every caption of both pages shows whole, in English, Bangla and Italian.
     void captionsFit_data()
     {
@@ -355,16 +577,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(int, page);
-        Titbits::banglaInterface = language == QLatin1String("bn");
-        Titbits::systemIsItalian = language == QLatin1String("it");
-        Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+        const LanguageScope scope(language);
         Settings::set<PrefsField::statPanelIndex>(page);
         statisticWin &window = openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList faults = LabelFit::misfits(&window);
-        Titbits::banglaInterface = false;
-        Titbits::systemIsItalian = false;
-        Localization::setSystemLanguage(QStringLiteral("en"));
         Settings::set<PrefsField::statPanelIndex>(0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -375,9 +592,7 @@ private Q_SLOTS:
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString word = ScriptureStore::instance().searchPair.at(0).Right.simplified().section(QLatin1Char(' '), 1, 1);
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
-            Titbits::banglaInterface = language == QLatin1String("bn");
-            Titbits::systemIsItalian = language == QLatin1String("it");
-            Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+            const LanguageScope scope(language);
             Settings::set<PrefsField::statPanelIndex>(0);
             statisticWin &window = openWindow();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -390,12 +605,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
             window.Listbox1->scrollToBottom();
             QVERIFY(window.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-counts-%1.png").arg(language)));
-            QVERIFY(statisticWin::closeIfOpen());
-            QTRY_VERIFY(!statisticWin::exists());
+            closeWindow();
         }
-        Titbits::banglaInterface = false;
-        Titbits::systemIsItalian = false;
-        Localization::setSystemLanguage(QStringLiteral("en"));
     }
 };
 
