@@ -82,8 +82,13 @@ VersionTexts::VersionTexts(const QString &folder)
 
 VersionTexts &VersionTexts::instance()
 {
-    static VersionTexts texts(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"));
+    static VersionTexts texts(resourcesFolder());
     return texts;
+}
+
+QString VersionTexts::resourcesFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
 }
 
 const VersionText &VersionTexts::file(const QString &fileName)

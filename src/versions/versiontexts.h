@@ -43,6 +43,8 @@ public:
 
     // The files in Resources/ beside the executable.
     static VersionTexts &instance();
+    // That folder.
+    static QString resourcesFolder();
 
     const VersionText &file(const QString &fileName);
     // Old Testament books by name or code with an optional "LXX" or "V";

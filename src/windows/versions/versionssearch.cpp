@@ -163,6 +163,8 @@ void versionsWin::findField_Enter()
 
 void versionsWin::startQuery()
 {
+    if (m_inSearch)
+        return;
     allowSpeech = true;
     Label10->hide();
     Label1->setText(QString());
@@ -173,9 +175,15 @@ void versionsWin::startQuery()
         return;
     if (Speaker::instance().isSpeaking())
         Titbits::oleStopSpeaking();
-    m_searchHits = VersionSearch::search(searchCorpus(), findField->text(), tagsUb, tagsUbT, bangla());
+    m_inSearch = true;
+    m_searchHits = searchWhileWaiting();
     Label1->setText(VersionSearch::countText(m_searchHits.size(), bangla()));
-    showHits(Titbits::versionsHighlightHits == 0);
+    if (Titbits::versionsHighlightHits == 0)
+        setContextClr();
+    else
+        showHits(false);
+    winMessageClose();
+    m_inSearch = false;
     speechCanvas6->setEnabled(!TextArea1->document()->isEmpty());
 }
 

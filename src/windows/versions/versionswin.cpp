@@ -221,6 +221,8 @@ void versionsWin::openControls()
             [](bool on) { Settings::set<PrefsField::versionsSelectAllBooks>(on); });
     RadioButton2[Titbits::versionsHighlightHits == 0 ? 0 : 1]->setChecked(true);
     Canvas4->mColor = QColor(QRgb(quint32(Titbits::versionsFindColor) & 0xFFFFFF));
+    connect(Canvas4, &QAbstractButton::clicked, this,
+            [this] { Canvas4_MouseUp(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)); });
     Label1->setText(QString());
     wordInsertBtn->pDictLanguage = pictCanvas::Hebrew;
     // Usable as soon as the word lists are served.

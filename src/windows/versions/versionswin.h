@@ -4,6 +4,7 @@
 #include "versions/versioncolumns.h"
 #include "versions/versionsearch.h"
 #include "versions/versionspeech.h"
+#include "versions/versiontexts.h"
 #include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
 
@@ -12,6 +13,8 @@
 #include <QPointer>
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class AnchorLayout;
@@ -162,6 +165,20 @@ public:
     const VersionSearch::Corpus &searchCorpus();
     const QList<VersionSearch::Hit> &searchHits() const { return m_searchHits; }
 
+    // --- Hit colour, notice and wait window ---
+    // Colours the verses found again in the swatch's colour. The notice stands
+    // while it works; reading aloud and copying wait until it is done.
+    void setContextClr();
+    // A click on the swatch picks the hit colour; with Alt it takes the
+    // system's highlight colour.
+    void Canvas4_MouseUp(bool alt);
+    // Closes the wait window of a search.
+    static void winMessageClose();
+    // How long a search runs before the wait window shows (ms).
+    static inline int waitWindowDelay = 250;
+    // The verses are being read or searched away from the window's thread.
+    bool searchRunning() const { return m_searchRunning.load(); }
+
     // --- Window ---
     void Toolbar31_Action(QAction *item);
     void PagePanel2_Change();
@@ -224,6 +241,11 @@ private:
     QList<int> m_searchBooks;
     bool m_corpusStale = true;
     QList<VersionSearch::Hit> m_searchHits;
+    // The search away from the window's thread, with its own file cache.
+    QList<VersionSearch::Hit> searchWhileWaiting();
+    std::unique_ptr<VersionTexts> m_searchFiles;
+    std::atomic_bool m_searchRunning = false;
+    bool m_inSearch = false;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

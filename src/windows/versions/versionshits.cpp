@@ -1,0 +1,121 @@
+// The Search page around its results: the colour of the hits and its swatch,
+// the notice that stands while the hits are coloured, and the wait window of a
+// search that takes its time.
+
+#include "versionswin.h"
+
+#include "controls/swatches.h"
+#include "settings/settings.h"
+#include "shell/splashwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QColor systemHighlight()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+} // namespace
+
+void versionsWin::setContextClr()
+{
+    // The notice belongs to the page that shows the results.
+    const bool notice = !m_searchHits.isEmpty() && PagePanel2->currentIndex() == 1;
+    if (notice) {
+        allowSpeech = false;
+        Label10->show();
+        Label10->raise();
+        // Painted now: the colouring keeps the event loop waiting.
+        Label10->repaint();
+    }
+    showHits(true);
+    Label10->hide();
+    allowSpeech = true;
+}
+
+void versionsWin::Canvas4_MouseUp(bool alt)
+{
+    QColor chosen = Canvas4->mColor;
+    if (alt) {
+        if (systemHighlight().rgb() == chosen.rgb()) {
+            QApplication::beep();
+            return;
+        }
+        chosen = systemHighlight();
+    } else if (Canvas4->chooseColor(QString())) {
+        chosen = Canvas4->mColor;
+    }
+    Settings::set<PrefsField::versionsFindColor>(PrefsColor(chosen.rgb() & 0xFFFFFF));
+    Canvas4->mColor = chosen;
+    Canvas4->repaint();
+    // The verses found take the new colour without being searched again.
+    if (Titbits::versionsHighlightHits == 0)
+        setContextClr();
+    TextArea1->show();
+}
+
+void versionsWin::winMessageClose()
+{
+    winMessage::closeIfOpen();
+}
+
+QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
+{
+    TextArea1->setEnabled(false);
+    // The worker gets copies of what it reads and its own files: the window's
+    // thread keeps running (painting, timers) while it works.
+    const bool stale = m_corpusStale;
+    const int textId = versionPop->currentIndex();
+    const QList<int> books = m_searchBooks;
+    const bool unpointed = Titbits::hebrewUnpointed;
+    const QString query = findField->text();
+    const QStringList codes = tagsUb, tags = tagsUbT;
+    const bool inBangla = bangla();
+    if (!m_searchFiles)
+        m_searchFiles = std::make_unique<VersionTexts>(VersionTexts::resourcesFolder());
+    VersionTexts *files = m_searchFiles.get();
+    VersionSearch::Corpus fresh;
+    const VersionSearch::Corpus *corpus = stale ? &fresh : &m_searchCorpus;
+    QList<VersionSearch::Hit> hits;
+
+    m_searchRunning = true;
+    QThread *worker = QThread::create([&] {
+        if (stale)
+            fresh = VersionSearch::corpusOf(textId, books, *files, unpointed);
+        hits = VersionSearch::search(*corpus, query, codes, tags, inBangla);
+        m_searchRunning = false;
+    });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer later;
+    later.setSingleShot(true);
+    connect(&later, &QTimer::timeout, this, [this] {
+        winMessage &wait = winMessage::instance();
+        wait.move(frameGeometry().center() - wait.rect().center());
+        wait.show();
+        wait.raise();
+    });
+    worker->start();
+    later.start(std::max(0, waitWindowDelay));
+    // Keys and clicks wait until the search is done; they are not lost.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+
+    // A choice of books made meanwhile is read at the next search.
+    if (stale && books == m_searchBooks && textId == versionPop->currentIndex()) {
+        m_searchCorpus = std::move(fresh);
+        m_corpusStale = false;
+    }
+    return hits;
+}

@@ -1,0 +1,301 @@
+// The Search page of the versions window around its results: the swatch that
+// picks the colour of the hits (and Alt-click for the system highlight), the
+// notice that stands while the hits are coloured, and the wait window of a
+// search.
+
+#include "mainwindowfixture.h"
+#include "../../speech/fakespeechengine.h"
+
+#include "controls/swatches.h"
+#include "controls/toolbars.h"
+#include "shell/menubar.h"
+#include "shell/splashwindow.h"
+#include "settings/settings.h"
+#include "speech/speaker.h"
+#include "windows/versions/versionswin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int hebrewOT = 0;
+const QString word = QStringLiteral("ברא"); // "created": Genesis has it in many verses
+
+versionsWin &searchPageOf(int textId)
+{
+    versionsWin::open();
+    versionsWin &win = versionsWin::instance();
+    if (!QTest::qWaitForWindowExposed(&win))
+        qWarning("The versions window did not show.");
+    win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+    win.versionPop->setCurrentIndex(textId);
+    return win;
+}
+
+void closeWindow()
+{
+    if (versionsWin *win = versionsWin::existing())
+        win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void search(versionsWin &win, const QString &query)
+{
+    win.findField->setText(query);
+    QTest::keyClick(win.findField, Qt::Key_Return);
+}
+
+// The colours of the verse texts in the results (the references are never coloured).
+QSet<QRgb> verseColours(const QTextEdit *area)
+{
+    QSet<QRgb> colours;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            colours.insert(it.fragment().charFormat().foreground().color().rgb());
+    }
+    return colours;
+}
+
+QRgb systemHighlight()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
+}
+
+// Watches one widget for its showing and hiding, and takes a note of the
+// window's state each time.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QObject *watched, std::function<QString()> note) : m_note(std::move(note))
+    {
+        watched->installEventFilter(this);
+    }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            events << QStringLiteral("show ") + m_note();
+        else if (event->type() == QEvent::Hide)
+            events << QStringLiteral("hide ") + m_note();
+        return false;
+    }
+
+private:
+    std::function<QString()> m_note;
+};
+
+} // namespace
+
+class tst_VersionsHits : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({.privateFonts = true}, &error), qPrintable(error));
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        versionsWin::waitWindowDelay = 250;
+        Speech::setEngine(nullptr);
+    }
+
+    // A click on the swatch opens the colour picker on the hit colour; Alt-click
+    // takes the system highlight colour without it, or only beeps when that is
+    // the colour already. The colour is kept for the next opening, and the
+    // verses found take it at once when colouring is on, without a new search.
+    void swatch_data()
+    {
+        QTest::addColumn<bool>("colouring");
+        QTest::addColumn<QRgb>("start");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QRgb>("picked"); // 0: the picker is cancelled
+        QTest::addColumn<bool>("pickerOpens");
+        QTest::addColumn<QRgb>("expected");
+        const QRgb red = qRgb(0xC0, 0, 0), blue = qRgb(0, 0x40, 0xC0);
+        QTest::newRow("picked") << true << red << false << blue << true << blue;
+        QTest::newRow("picker cancelled") << true << red << false << QRgb(0) << true << red;
+        QTest::newRow("picked, colouring off") << false << red << false << blue << true << blue;
+        QTest::newRow("Alt: the highlight colour") << true << red << true << QRgb(0) << false << systemHighlight();
+        QTest::newRow("Alt on the highlight colour") << true << systemHighlight() << true << QRgb(0) << false
+                                                     << systemHighlight();
+    }
+
+    void swatch()
+    {
+        QFETCH(bool, colouring);
+        QFETCH(QRgb, start);
+        QFETCH(bool, alt);
+        QFETCH(QRgb, picked);
+        QFETCH(bool, pickerOpens);
+        QFETCH(QRgb, expected);
+        Titbits::versionsFindColor = start & 0xFFFFFF;
+        Titbits::versionsHighlightHits = colouring ? 0 : 1;
+        versionsWin &win = searchPageOf(hebrewOT);
+        QCOMPARE(win.Canvas4->mColor.rgb(), start);
+        search(win, word);
+        const QString results = win.TextArea1->toPlainText();
+        QVERIFY(!results.isEmpty());
+        const QRgb text = win.TextArea1->palette().color(QPalette::Text).rgb();
+        QCOMPARE(verseColours(win.TextArea1), colouring ? QSet<QRgb>({text, start}) : QSet<QRgb>({text}));
+        // Typed but not searched: the results must stay those of the search.
+        win.findField->setText(QStringLiteral("אאא"));
+
+        bool pickerOpened = false;
+        QRgb pickerStart = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto *picker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            pickerOpened = true;
+            pickerStart = picker->currentColor().rgb();
+            if (picked) {
+                picker->setCurrentColor(QColor(picked));
+                picker->accept();
+            } else {
+                picker->reject();
+            }
+        });
+        answer.start();
+        QTest::mouseClick(win.Canvas4, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(20, 10));
+        answer.stop();
+
+        QCOMPARE(pickerOpened, pickerOpens);
+        if (pickerOpens)
+            QCOMPARE(pickerStart, start);
+        QCOMPARE(win.Canvas4->mColor.rgb(), expected);
+        QCOMPARE(QRgb(Titbits::versionsFindColor), expected & 0xFFFFFF);
+        QCOMPARE(win.TextArea1->toPlainText(), results);
+        QVERIFY(win.TextArea1->isVisible());
+        QCOMPARE(verseColours(win.TextArea1), colouring ? QSet<QRgb>({text, expected}) : QSet<QRgb>({text}));
+
+        closeWindow();
+        versionsWin &again = searchPageOf(hebrewOT);
+        QCOMPARE(again.Canvas4->mColor.rgb(), expected);
+    }
+
+    // While the hits are coloured the notice stands on the page in view and
+    // the results cannot be read aloud; afterwards it is gone and they can.
+    // With colouring off it never shows.
+    void noticeWhileColouring_data()
+    {
+        QTest::addColumn<bool>("colouring");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void noticeWhileColouring()
+    {
+        QFETCH(bool, colouring);
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Hebrew"), QStringLiteral("he_IL")}};
+        Speech::setEngine(&engine);
+        Titbits::voiceHebrew = QStringLiteral("Hebrew - he_IL");
+        Titbits::versionsHighlightHits = colouring ? 0 : 1;
+        Titbits::versionsFindColor = 0xC00000;
+        versionsWin &win = searchPageOf(hebrewOT);
+        QAction *start = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
+        const QRgb hit = qRgb(0xC0, 0, 0);
+        ShowWatch watch(win.Label10, [&] {
+            win.Event_EnableMenuItems();
+            const QRect page = win.searchPage->rect();
+            const QRect notice = win.Label10->geometry();
+            return QStringLiteral("speech:%1 menu:%2 inView:%3 coloured:%4")
+                .arg(win.allowSpeech)
+                .arg(start->isEnabled())
+                .arg(page.contains(notice) && win.Label10->isVisible())
+                .arg(verseColours(win.TextArea1).contains(hit));
+        });
+        search(win, word);
+        QVERIFY(!win.searchHits().isEmpty());
+        const QStringList expected = colouring ? QStringList{QStringLiteral("show speech:0 menu:0 inView:1 coloured:0"),
+                                                             QStringLiteral("hide speech:0 menu:0 inView:0 coloured:1")}
+                                               : QStringList{};
+        QCOMPARE(watch.events, expected);
+        QCOMPARE(win.Label10->text(), QStringLiteral("Read/Speech and Copy not available for a while."));
+        QVERIFY(win.allowSpeech);
+        win.Event_EnableMenuItems();
+        QVERIFY(start->isEnabled());
+        QCOMPARE(verseColours(win.TextArea1).contains(hit), colouring);
+    }
+
+    // A search reads and scans the verses away from the window's thread: the
+    // wait window shows and is painted while that runs, and is gone when the
+    // verses are listed. A short search shows none.
+    void waitWindow()
+    {
+        Titbits::versionsHighlightHits = 0;
+        versionsWin::waitWindowDelay = 0;
+        versionsWin &win = searchPageOf(hebrewOT);
+        win.Canvas7_MouseUp(); // all books: the first search reads them all
+        QVERIFY(!winMessage::exists());
+        int paintedWhileRunning = 0;
+        int paintedAfter = 0;
+        struct PaintWatch : QObject
+        {
+            std::function<void(QObject *)> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    seen(watched);
+                return false;
+            }
+        } paints;
+        paints.seen = [&](QObject *watched) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (!widget || !qobject_cast<winMessage *>(widget->window()))
+                return;
+            ++(win.searchRunning() ? paintedWhileRunning : paintedAfter);
+        };
+        qApp->installEventFilter(&paints);
+        search(win, word);
+        qApp->removeEventFilter(&paints);
+        QVERIFY(win.searchHits().size() > 10);
+        QVERIFY2(paintedWhileRunning > 0, "the wait window was not painted while the search ran");
+        QVERIFY(!winMessage::exists());
+        QVERIFY(win.TextArea1->isEnabled());
+        QVERIFY(win.TextArea1->isVisible());
+
+        // The corpus is read now; a search over it is over before the window shows.
+        versionsWin::waitWindowDelay = 2000;
+        bool shown = false;
+        paints.seen = [&](QObject *watched) {
+            if (auto *widget = qobject_cast<QWidget *>(watched); widget && qobject_cast<winMessage *>(widget->window()))
+                shown = true;
+        };
+        qApp->installEventFilter(&paints);
+        search(win, QStringLiteral("אלהים"));
+        qApp->removeEventFilter(&paints);
+        QVERIFY(!win.searchHits().isEmpty());
+        QVERIFY(!shown);
+        QVERIFY(!winMessage::exists());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return MainWindowFixture::exec<tst_VersionsHits>(argc, argv, QSize(1400, 900));
+}
+#include "tst_versionshits.moc"
