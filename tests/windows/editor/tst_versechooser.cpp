@@ -342,6 +342,30 @@ private Q_SLOTS:
         QCOMPARE(w.Listbox1->topLevelItem(0)->text(0),
                  txt::mainWin::booksTitleIntrod().split(QLatin1Char('*')).first());
     }
+
+    // The notes page with a few notes, Deuteronomy 19:8-9 chosen, in English
+    // and Bangla.
+    void pictures()
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        for (const QString &note : {key(psalms, "100", "1"), key(psalms, "9", "8-9"), key(esther, "1", "1a"),
+                                    key(obadiah, "0", "5")})
+            QVERIFY(db().writeDBnotes(note, QStringLiteral("text")));
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("bn")}) {
+            if (language == QLatin1String("bn"))
+                QVERIFY(MainWindowFixture::switchLanguage());
+            editorWin &w = openEditor(EntryKind::Notes);
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            chooseBook(w, deuteronomy);
+            w.ChapterPop->setCurrentIndex(18);
+            w.VersePop->setCurrentIndex(7);
+            QVERIFY(w.grab().save(QStringLiteral(SCREENSHOT_DIR "/editor-versechooser-%1.png").arg(language)));
+            editorWin::closeIfOpen();
+            QTRY_VERIFY(!editorWin::exists());
+        }
+        QVERIFY(MainWindowFixture::switchLanguage());
+        QVERIFY(!Titbits::banglaInUse());
+    }
 };
 
 MAINWINDOW_TEST_MAIN(TestVerseChooser)
