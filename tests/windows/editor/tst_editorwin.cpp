@@ -1,4 +1,5 @@
 #include "../../mainwindow/mainwindowfixture.h"
+#include "editortests.h"
 
 #include "localization/catalogue.h"
 #include "mainwindow/mainwin.h"
@@ -20,20 +21,12 @@
 
 namespace {
 
+using EditorTests::db;
+using EditorTests::openEditor;
+
 mainWin &window()
 {
     return mainWin::instance();
-}
-
-UserDatabase &db()
-{
-    return window().userDatabase;
-}
-
-editorWin &openEditor(EntryKind kind, const QString &verseKey = QString())
-{
-    WindowRequests::ask<WindowRequest::Editor>(kind, verseKey);
-    return editorWin::instance();
 }
 
 int rowOf(const editorWin &w, const QString &key)
@@ -79,11 +72,7 @@ private Q_SLOTS:
     {
         QString error;
         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
-        editorWin::serve([] { return &window().userDatabase; });
-        editorWin::runBox = [this](QMessageBox &box) {
-            m_asked.append(box.text());
-            return m_answers.isEmpty() ? QMessageBox::RejectRole : m_answers.takeFirst();
-        };
+        EditorTests::serve(m_asked, m_answers);
         QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620)}, &error), qPrintable(error));
     }
 
@@ -98,11 +87,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (editorWin *w = editorWin::existing())
-            w->mModified = false;
-        editorWin::closeIfOpen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!editorWin::exists());
+        QVERIFY(EditorTests::closeEditor());
         m_asked.clear();
         m_answers.clear();
     }

@@ -1,4 +1,5 @@
 #include "../../mainwindow/mainwindowfixture.h"
+#include "editortests.h"
 
 #include "introductions/bookorder.h"
 #include "localization/catalogue.h"
@@ -22,19 +23,11 @@
 
 namespace {
 
+using EditorTests::db;
+using EditorTests::openEditor;
+
 constexpr int genesis = 0, exodus = 1, deuteronomy = 4, ruth = 7, esther = 18, psalms = 22, sirach = 27, daniel = 33,
               obadiah = 37, revelation = 72;
-
-UserDatabase &db()
-{
-    return mainWin::instance().userDatabase;
-}
-
-editorWin &openEditor(EntryKind kind)
-{
-    WindowRequests::ask<WindowRequest::Editor>(kind, QString());
-    return editorWin::instance();
-}
 
 // A verse key from Latin labels, as the chooser's tags spell it.
 QString key(int book, const QString &chapter, const QString &verse)
@@ -79,11 +72,7 @@ private Q_SLOTS:
     {
         QString error;
         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
-        editorWin::serve([] { return &mainWin::instance().userDatabase; });
-        editorWin::runBox = [this](QMessageBox &box) {
-            m_asked.append(box.text());
-            return m_answers.isEmpty() ? QMessageBox::RejectRole : m_answers.takeFirst();
-        };
+        EditorTests::serve(m_asked, m_answers);
         QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620)}, &error), qPrintable(error));
     }
 
@@ -94,11 +83,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (editorWin *w = editorWin::existing())
-            w->mModified = false;
-        editorWin::closeIfOpen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!editorWin::exists());
+        QVERIFY(EditorTests::closeEditor());
         Settings::set<PrefsField::sortByBookOrder>(false);
         m_asked.clear();
         m_answers.clear();
@@ -341,6 +326,30 @@ private Q_SLOTS:
         QCOMPARE(keys.at(48), QStringLiteral("48"));
         QCOMPARE(w.Listbox1->topLevelItem(0)->text(0),
                  txt::mainWin::booksTitleIntrod().split(QLatin1Char('*')).first());
+    }
+
+    // The notes page with a few notes, Deuteronomy 19:8-9 chosen, in English
+    // and Bangla.
+    void pictures()
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        for (const QString &note : {key(psalms, "100", "1"), key(psalms, "9", "8-9"), key(esther, "1", "1a"),
+                                    key(obadiah, "0", "5")})
+            QVERIFY(db().writeDBnotes(note, QStringLiteral("text")));
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("bn")}) {
+            if (language == QLatin1String("bn"))
+                QVERIFY(MainWindowFixture::switchLanguage());
+            editorWin &w = openEditor(EntryKind::Notes);
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            chooseBook(w, deuteronomy);
+            w.ChapterPop->setCurrentIndex(18);
+            w.VersePop->setCurrentIndex(7);
+            QVERIFY(w.grab().save(QStringLiteral(SCREENSHOT_DIR "/editor-versechooser-%1.png").arg(language)));
+            editorWin::closeIfOpen();
+            QTRY_VERIFY(!editorWin::exists());
+        }
+        QVERIFY(MainWindowFixture::switchLanguage());
+        QVERIFY(!Titbits::banglaInUse());
     }
 };
 
