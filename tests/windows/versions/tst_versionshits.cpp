@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -291,6 +295,40 @@ private Q_SLOTS:
         QVERIFY(!win.searchHits().isEmpty());
         QVERIFY(!shown);
         QVERIFY(!winMessage::exists());
+    }
+
+    // The screen while the first search over the whole Hebrew Old Testament
+    // runs, the wait window over the versions window.
+    void waitWindowPicture()
+    {
+        const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        Titbits::versionsHighlightHits = 0;
+        Titbits::versionsFindColor = 0xC00000;
+        versionsWin::waitWindowDelay = 0;
+        versionsWin &win = searchPageOf(hebrewOT);
+        win.resize(1100, 650);
+        win.Canvas7_MouseUp();
+        QPixmap during;
+        QTimer grab;
+        grab.setInterval(30);
+        connect(&grab, &QTimer::timeout, [&] {
+            const winMessage *wait = winMessage::existing();
+            if (during.isNull() && win.searchRunning() && wait && wait->windowHandle()
+                && wait->windowHandle()->isExposed())
+                during = QGuiApplication::primaryScreen()->grabWindow(0);
+        });
+        grab.start();
+        QElapsedTimer clock;
+        clock.start();
+        search(win, word);
+        qInfo("The first search over the whole Hebrew Old Testament took %lld ms.", clock.elapsed());
+        grab.stop();
+        QVERIFY(!during.isNull());
+        QVERIFY(during.save(folder.filePath(QStringLiteral("versions_search_wait.png"))));
+        QTest::qWait(100);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            folder.filePath(QStringLiteral("versions_search_after_wait.png"))));
     }
 };
 
