@@ -328,6 +328,26 @@ private Q_SLOTS:
         QVERIFY(ReferenceLinks::isLinkAt(w.TextArea1, int(linkedText.indexOf(QStringLiteral("Gn 1:1")))));
     }
 
+    // A click into a built reference shows its verses; moving the caret
+    // there by the keys shows nothing.
+    void clickOnABuiltReference()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("beta"));
+        w.RefBtn_Action();
+        QTextCursor cursor(w.TextArea1->document());
+        cursor.setPosition(int(linkedText.indexOf(QStringLiteral("Gn 1:1"))) + 1);
+        w.TextArea1->setTextCursor(cursor);
+        QTest::keyClick(w.TextArea1, Qt::Key_Right);
+        QTest::qWait(50);
+        QVERIFY(!refsWin::exists() || !refsWin::instance().isVisible());
+
+        const QPoint point = w.TextArea1->cursorRect(w.TextArea1->textCursor()).center();
+        QTest::mouseClick(w.TextArea1->viewport(), Qt::LeftButton, {}, point);
+        QTRY_VERIFY(refsWin::exists() && refsWin::instance().isVisible());
+        QCOMPARE(refsWin::instance().windowTitle(), QStringLiteral("আদি ১:১"));
+    }
+
     // Pressed on a text without parentheses (an emptied introduction keeps
     // nothing to mark), the button says there is nothing to build.
     void buildWithoutReferences()
