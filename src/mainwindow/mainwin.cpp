@@ -93,6 +93,9 @@ mainWin::mainWin()
     CreateControls();
     bindViewMenu();
     bindWindowItems();
+    // Closing the editor brings the entry it left to the introductions page.
+    WindowRequests::serve<WindowRequest::UserEntryShown>(
+        [this](EntryKind kind, const QString &key) { showUserEntry(kind, key); });
     installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
@@ -117,6 +120,7 @@ mainWin::mainWin()
 
 mainWin::~mainWin()
 {
+    WindowRequests::withdraw(WindowRequest::UserEntryShown);
     if (speechCanvas::host == speechHost.get())
         speechCanvas::host = nullptr;
     // The menu bar belongs to the whole run, not to this window.

@@ -92,6 +92,8 @@ public:
     // has no verse or no editor serves.
     bool createNoteAt(const QTreeWidgetItem *row);
     bool _editCreateNote_Action();
+    // The introductions page, when shown, on the user's entry of a key.
+    void showUserEntry(EntryKind kind, const QString &key);
     bool _menuPreferences_Action();
     bool _utilInserter_Action();
     // Shows the Bangla word inserter for the page, on a letter row unless it is -1.

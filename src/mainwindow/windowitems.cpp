@@ -11,6 +11,7 @@
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 
@@ -59,6 +60,13 @@ bool mainWin::_editCreateNote_Action()
     const QTreeWidgetItem *row = list ? list->currentItem() : nullptr;
     createNoteAt(row && row->isSelected() ? row : nullptr);
     return true;
+}
+
+void mainWin::showUserEntry(EntryKind kind, const QString &key)
+{
+    // Only the page the user reads follows; a closing main window stays as it is.
+    if (isVisible() && PagePanel1->currentIndex() == 6)
+        intro().showUserEntry(kind, key);
 }
 
 bool mainWin::_menuPreferences_Action()

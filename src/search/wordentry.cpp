@@ -40,6 +40,8 @@ bool isRefusedMark(QChar c)
 
 bool acceptsEntryChar(QChar c, EntryRule rule)
 {
+    if (rule == EntryRule::Term)
+        return isBanglaKey(c.unicode()) && !endsWord(c);
     if (rule == EntryRule::OneWord)
         return c == QChar(0x2011) || (isBanglaKey(c.unicode()) && !isRefusedMark(c));
     return c == QLatin1Char('\'') || isBanglaKey(c.unicode());
@@ -51,6 +53,8 @@ KeyVerdict entryKey(EntryRule rule, int key, QStringView text, bool movingOrEdit
         return KeyVerdict::Pass;
     // A mark is named as such even when the key would confirm.
     if (rule == EntryRule::OneWord && std::any_of(text.begin(), text.end(), isRefusedMark))
+        return KeyVerdict::RefusePunctuation;
+    if (rule == EntryRule::Term && std::any_of(text.begin(), text.end(), endsWord))
         return KeyVerdict::RefusePunctuation;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_PageUp)
         return KeyVerdict::Confirm;

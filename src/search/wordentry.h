@@ -5,14 +5,16 @@
 
 namespace WordSearch {
 
-// The rules of the two Bangla search fields: the word page's takes words and
-// phrases; the concordance's takes one word, which a hyphen may split.
-enum class EntryRule { Phrases, OneWord };
+// The rules of the Bangla entry fields: the word page's takes words and
+// phrases; the concordance's takes one word, which a hyphen may split; the
+// editor's term field takes one word that nothing splits.
+enum class EntryRule { Phrases, OneWord, Term };
 
 // Whether the field takes this character. Phrases: the Bangla letters, signs
 // and digits, the punctuation a Bangla text uses, and the apostrophe. One
 // word: the same letters, signs and digits, the ellipsis and the two hyphens,
-// but no blank and no other mark that ends a word.
+// but no blank and no other mark that ends a word. Term: as one word, without
+// the hyphens.
 bool acceptsEntryChar(QChar c, EntryRule rule = EntryRule::Phrases);
 
 struct EntryText
@@ -30,7 +32,7 @@ enum class KeyVerdict {
     Pass,              // the field's own handling: Tab, moving and editing
     Type,              // an accepted character, or a key without one
     Confirm,           // Return, Enter or Page Up: add the entry, or search
-    RefusePunctuation, // a mark the one-word field does not take
+    RefusePunctuation, // a mark a one-word or term field does not take
     RefuseScript,      // a character of another script, or one no field takes
 };
 // The verdict on a key (a Qt::Key) carrying text; movingOrEditing marks the

@@ -20,6 +20,7 @@ class QWidget;
 enum class WindowRequest {
     Zoom,         // the zoom window on a text area
     Editor,       // the editor of the user's entries, on a kind and, for a note, a verse
+    UserEntryShown, // the main window's list of the user's entries of a kind, on the entry of a key
     Inserter,     // the Bangla word inserter, typing into an entry field
     AncientInserter, // the word inserter of an ancient text, for the window that searches it
     Preferences,  // the preferences window on one of its panes
@@ -59,6 +60,12 @@ struct WindowRequestHandler<WindowRequest::Editor>
 {
     // An empty key only shows the entries of the kind; a verse key adds a note there.
     using type = std::function<void(EntryKind kind, const QString &verseKey)>;
+};
+template <>
+struct WindowRequestHandler<WindowRequest::UserEntryShown>
+{
+    // An empty key selects no entry.
+    using type = std::function<void(EntryKind kind, const QString &key)>;
 };
 template <>
 struct WindowRequestHandler<WindowRequest::Inserter>

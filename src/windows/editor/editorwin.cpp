@@ -103,8 +103,7 @@ editorWin::editorWin()
     termsRow->addWidget(alphaAddTheo);
     termsRow->addStretch();
     PagePanel1->addWidget(termsPage);
-    connect(TextField1, &QLineEdit::textChanged, this,
-            [this](const QString &text) { alphaAddTheo->setEnabled(!text.trimmed().isEmpty()); });
+    connect(TextField1, &QLineEdit::textChanged, this, &editorWin::TextField1_TextChange);
     connect(TextField1, &QLineEdit::returnPressed, this, &editorWin::alphaAddTheo_Action);
     connect(alphaAddTheo, &QPushButton::clicked, this, &editorWin::alphaAddTheo_Action);
 
@@ -138,6 +137,11 @@ editorWin::editorWin()
     auto *bar = new QHBoxLayout;
     bar->addWidget(alphaRemove);
     bar->addWidget(Canvas5);
+
+    // "Build references", until the frame places it.
+    RefBtn = new QPushButton(txt::Titbits::kBuildRefs(lang()), this);
+    RefBtn->setObjectName(QStringLiteral("RefBtn"));
+    bar->addWidget(RefBtn);
     auto *left = new QVBoxLayout;
     left->addWidget(Listbox1, 1);
     left->addLayout(bar);
@@ -148,6 +152,8 @@ editorWin::editorWin()
     layout->addLayout(kindRow);
     layout->addWidget(PagePanel1);
     layout->addLayout(body, 1);
+
+    setUpEntryText();
 }
 
 void editorWin::serve(std::function<UserDatabase *()> database)
@@ -353,7 +359,7 @@ void editorWin::showEntry(const QString &key)
     m_hasShown = true;
     TextArea1->setReadOnly(false);
     TextArea1->setPlainText(currentTxt);
-    mModified = false;
+    setModified(false);
     selecting = wasSelecting;
 }
 
@@ -367,15 +373,8 @@ void editorWin::showNothing()
     TextArea1->clear();
     // Nothing can be typed into no entry, where it would be lost.
     TextArea1->setReadOnly(true);
-    mModified = false;
+    setModified(false);
     selecting = wasSelecting;
-}
-
-void editorWin::TextArea1_TextChange()
-{
-    if (selecting || !m_hasShown)
-        return;
-    mModified = TextArea1->toPlainText() != currentTxt;
 }
 
 bool editorWin::SaveAsk()
@@ -396,7 +395,7 @@ bool editorWin::SaveAsk()
         // A save that failed was told to the user; the text stays to try again.
         return !DoSave();
     case QMessageBox::DestructiveRole:
-        mModified = false;
+        setModified(false);
         return false;
     default:
         return true;
@@ -412,7 +411,7 @@ bool editorWin::DoSave()
     if (!store(m_shownKey, text))
         return false;
     currentTxt = text;
-    mModified = false;
+    setModified(false);
     if (QTreeWidgetItem *row = rowOf(m_shownKey))
         markGrey(row, m_kind == 0 ? !db()->introDict().contains(m_shownKey.toInt()) : text.isEmpty());
     return true;
@@ -523,5 +522,10 @@ void editorWin::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    Titbits::CloseTheWindows();
+    // The main window's page of the user's entries follows to the entry left
+    // here, found by its key: its lists are ordered otherwise.
+    if (m_kind >= 0)
+        WindowRequests::ask<WindowRequest::UserEntryShown>(EntryKind(m_kind), shownKey());
     QWidget::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menucommands.h"
 #include "userdata/entrykind.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
@@ -11,8 +12,10 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -25,7 +28,10 @@ class VerseChooser;
 // The editor of the user's introductions, biblical notes and theological
 // terms. It owns no entries: it reads and writes them through the user
 // database, whose signals keep every page that shows them in step.
-class editorWin : public QWidget, public SharedWindow<editorWin>, public EntryEditorWindow
+class editorWin : public QWidget,
+                  public SharedWindow<editorWin>,
+                  public EntryEditorWindow,
+                  public MenuCommandTarget
 {
     Q_OBJECT
 
@@ -38,6 +44,9 @@ public:
     // Runs a question box and answers the role of the button pressed. Tests
     // answer in its place.
     static std::function<QMessageBox::ButtonRole(QMessageBox &)> runBox;
+    // Runs the entry text's context menu at a place on the screen and answers
+    // the item chosen, null for none. Tests choose in its place.
+    static std::function<QAction *(QMenu &, const QPoint &)> runMenu;
 
     std::array<QRadioButton *, 3> editorIdx{};
     QStackedWidget *PagePanel1 = nullptr;
@@ -57,6 +66,7 @@ public:
     // The titles of the introductions in the interface language, made on
     // first need and kept while the window lives.
     QStringList tempBooks;
+    QPushButton *RefBtn = nullptr;
 
     // The kind shown, or -1 before the first is chosen.
     int kind() const { return m_kind; }
@@ -81,6 +91,17 @@ public:
 
     bool mModified = false;
 
+    // The entry text (entrytext.cpp).
+    bool TextArea1_KeyDown(QKeyEvent *key);
+    void TextArea1_ContextMenu(const QPoint &position);
+    void RefBtn_Action();
+    // The groups of references the last press of "Build references" found in
+    // the entry shown; the first key typed after it drops them.
+    QStringList groupRefs() const { return m_groups; }
+
+    const MenuBindings &menuBindings() const override { return m_bindings; }
+    void Event_EnableMenuItems() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -98,7 +119,11 @@ private:
     void Listbox1_Change();
     void showEntry(const QString &key);
     void showNothing();
+    void setUpEntryText();
     void TextArea1_TextChange();
+    void setModified(bool modified);
+    bool TextField1_KeyDown(QKeyEvent *key);
+    void TextField1_TextChange();
     void markGrey(QTreeWidgetItem *row, bool empty);
     bool confirmDelete(bool all);
     void alphaAddTheo_Action();
@@ -114,4 +139,9 @@ private:
     bool m_hasShown = false;
     QString m_shownKey;
     QString currentTxt;
+    // The entry text as the last change left it: a change of colours alone
+    // is no edit.
+    QString m_seenText;
+    QStringList m_groups;
+    MenuBindings m_bindings;
 };

@@ -1,6 +1,7 @@
 #include "fixturebible.h"
 
 #include "localization/language.h"
+#include "scripture/references/grouplabel.h"
 #include "scripture/references/references.h"
 
 #include <QTest>
@@ -307,6 +308,26 @@ private Q_SLOTS:
             shownLines.removeLast();
         QCOMPARE(shownLines.size(), verses);
         QCOMPARE(QSet<QString>(shownLines.cbegin(), shownLines.cend()).size(), shownLines.size());
+    }
+
+    // A group's menu caption: each part's first comma a space, the parts
+    // joined by "; ", cut after 27 characters.
+    void groupLabels_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one reference") << "যোহন,৩:১৬" << "যোহন ৩:১৬";
+        QTest::newRow("spaced commas") << "যোহন,৩:১৬, ১৮" << "যোহন ৩:১৬,১৮";
+        QTest::newRow("two parts") << "যোহন,৩:১৬; মথি,৫:৩" << "যোহন ৩:১৬;  মথি ৫:৩";
+        QTest::newRow("27 characters") << "abcdefghij,klmnopqrstuvwxyz" << "abcdefghij klmnopqrstuvwxyz";
+        QTest::newRow("28 characters") << "abcdefghij,klmnopqrstuvwxyz0" << "abcdefghij klmnopqrstu\u2026";
+        QTest::newRow("cut at a blank") << "abcdefghijklmnopqrstu,vwxyz012" << "abcdefghijklmnopqrstu\u2026";
+    }
+
+    void groupLabels()
+    {
+        QFETCH(QString, group);
+        QTEST(References::groupLabel(group), "label");
     }
 
     void marking()

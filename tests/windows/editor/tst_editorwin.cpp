@@ -205,20 +205,24 @@ private Q_SLOTS:
     {
         editorWin &w = openEditor(EntryKind::Theo);
         QVERIFY(!w.alphaAddTheo->isEnabled());
-        w.TextField1->setText(QStringLiteral(" Alpha "));
+        const QString term = QStringLiteral("কখগ");
+        w.TextField1->setText(term);
         QVERIFY(w.alphaAddTheo->isEnabled());
         w.alphaAddTheo->click();
         QVERIFY(m_asked.isEmpty());
-        QVERIFY(db().theolDict().contains(QStringLiteral("Alpha")));
-        QCOMPARE(w.shownKey(), QStringLiteral("Alpha"));
-        QVERIFY(isGrey(w, QStringLiteral("Alpha")));
+        QVERIFY(db().theolDict().contains(term));
+        QCOMPARE(w.shownKey(), term);
+        QVERIFY(isGrey(w, term));
         QVERIFY(w.TextField1->text().isEmpty());
 
-        w.TextField1->setText(QStringLiteral("beta"));
+        QVERIFY(w.doAdd(QStringLiteral("Alpha")));
+        QVERIFY(db().theolDict().contains(QStringLiteral("Alpha")));
+
+        w.TextField1->setText(term);
         w.alphaAddTheo->click();
-        QCOMPARE(m_asked, QStringList{txt::editorWin::kDouble() + QStringLiteral("beta") + txt::editorWin::kDoubleTwo()});
-        QCOMPARE(w.shownKey(), QStringLiteral("beta"));
-        QCOMPARE(db().theolDict().size(), 4);
+        QCOMPARE(m_asked, QStringList{txt::editorWin::kDouble() + term + txt::editorWin::kDoubleTwo()});
+        QCOMPARE(w.shownKey(), term);
+        QCOMPARE(db().theolDict().size(), 5);
     }
 
     // A note asked for by a verse is added once; asked again, it is reported.

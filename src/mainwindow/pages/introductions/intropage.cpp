@@ -298,6 +298,31 @@ void IntroPage::selectRow(int position)
     introListBox->setCurrentItem(item);
 }
 
+void IntroPage::showUserEntry(EntryKind kind, const QString &key)
+{
+    const IntroKind shown = kind == EntryKind::Intros ? IntroKind::UserIntroductions
+        : kind == EntryKind::Notes                    ? IntroKind::UserNotes
+                                                      : IntroKind::UserTerms;
+    selectOtherBtn(int(shown));
+    // The page lists a note's book, not the note.
+    const QString bookTag = key.section(QLatin1Char(','), 0, 0);
+    int position = -1;
+    for (int r = 0; r < introListBox->topLevelItemCount() && position < 0 && !key.isEmpty(); ++r) {
+        const QTreeWidgetItem *item = introListBox->topLevelItem(r);
+        const bool found = shown == IntroKind::UserIntroductions ? item->data(0, cellTag1Role).toString() == key
+            : shown == IntroKind::UserNotes                      ? item->data(0, cellTag0Role).toString() == bookTag
+                                                                 : item->text(0) == key;
+        if (found)
+            position = r;
+    }
+    if (position < 0) {
+        introListBox->clearSelection();
+        return;
+    }
+    selectRow(position);
+    Titbits::setScrollPos(introListBox);
+}
+
 void IntroPage::reshowEntry()
 {
     const QList<QTreeWidgetItem *> selected = introListBox->selectedItems();

@@ -77,6 +77,11 @@ public:
     // appearance, or of the user's entries.
     void reshowEntry();
 
+    // Lists the user's entries of a kind and selects the row of the key (an
+    // introduction's number, a note's verse key, a term), scrolled to the
+    // top; an empty or unknown key selects none.
+    void showUserEntry(EntryKind kind, const QString &key);
+
     // The kind of the list shown: the first of buttons 0 to 4 that is on,
     // else the user's terms.
     IntroKind shownKind() const;
