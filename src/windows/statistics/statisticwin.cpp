@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -97,7 +98,33 @@ class ResultRowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The numbers end 5 pixels further from their column's right edge and the
+    // titles begin 5 further in, where the text still fits whole (the narrow
+    // number column in Bangla has no room to spare); the row's colour still
+    // fills the whole cell.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        if (cell.backgroundBrush.style() != Qt::NoBrush)
+            painter->fillRect(cell.rect, cell.backgroundBrush);
+        cell.backgroundBrush = Qt::NoBrush;
+        const QWidget *view = cell.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
+        const int room = cell.rect.width() - margins - textOffset;
+        if (QFontMetrics(cell.font).horizontalAdvance(cell.text) <= room) {
+            if (cell.displayAlignment.testFlag(Qt::AlignRight))
+                cell.rect.adjust(0, 0, -textOffset, 0);
+            else
+                cell.rect.adjust(textOffset, 0, 0, 0);
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    }
+
 protected:
+    static constexpr int textOffset = 5;
+
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);

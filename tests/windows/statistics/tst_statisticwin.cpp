@@ -236,6 +236,47 @@ private Q_SLOTS:
         Settings::set<PrefsField::statPanelIndex>(0);
     }
 
+    // The numbers of a row stop short of their column's right edge and the
+    // title starts clear of its left edge, while the row's colour fills the
+    // cells to their edges.
+    void resultTextKeepsOffTheEdges()
+    {
+        Settings::set<PrefsField::statPanelIndex>(1);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.PushButton1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        Settings::set<PrefsField::statPanelIndex>(0);
+        QTreeWidget *list = window.Listbox1;
+        const QRect rowRect = list->visualItemRect(list->topLevelItem(0));
+        const QImage row = list->viewport()->grab(rowRect).toImage();
+        const QRgb background = 0xEDFEDC;
+        const auto ink = [&](int x) {
+            for (int y = 0; y < row.height(); ++y) {
+                const QRgb p = row.pixel(x, y) & 0xFFFFFF;
+                if (qAbs(qGreen(p) - qGreen(background)) > 60)
+                    return true;
+            }
+            return false;
+        };
+        const QHeaderView *header = list->header();
+        for (int column : {1, 2, 3, 4}) {
+            const int left = header->sectionViewportPosition(column);
+            const int right = left + header->sectionSize(column) - 1;
+            QCOMPARE(row.pixel(column == 1 ? left : right, 1) & 0xFFFFFF, background);
+            int first = left, last = right;
+            while (first < right && !ink(first))
+                ++first;
+            while (last > left && !ink(last))
+                --last;
+            QVERIFY2(first < last, qPrintable(QStringLiteral("column %1 shows no text").arg(column)));
+            if (column == 1)
+                QVERIFY2(first - left >= 7, qPrintable(QStringLiteral("title starts %1 in").arg(first - left)));
+            else
+                QVERIFY2(right - last >= 7, qPrintable(QStringLiteral("column %1 ends %2 short").arg(column).arg(right - last)));
+        }
+    }
+
     // In dark appearance an empty result list shows the dark base colour.
     void emptyListDarkBase()
     {
