@@ -1,5 +1,6 @@
 #include "../../mainwindow/mainwindowfixture.h"
 #include "../../mainwindow/typing.h"
+#include "editortests.h"
 
 #include "localization/catalogue.h"
 #include "mainwindow/mainwin.h"
@@ -33,16 +34,8 @@ mainWin &window()
     return mainWin::instance();
 }
 
-UserDatabase &db()
-{
-    return window().userDatabase;
-}
-
-editorWin &openEditor(EntryKind kind)
-{
-    WindowRequests::ask<WindowRequest::Editor>(kind, QString());
-    return editorWin::instance();
-}
+using EditorTests::db;
+using EditorTests::openEditor;
 
 void select(editorWin &w, const QString &key)
 {
