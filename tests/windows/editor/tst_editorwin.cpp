@@ -1,16 +1,19 @@
 #include "../../mainwindow/mainwindowfixture.h"
+#include "../../mainwindow/genesisoneone.h"
 #include "editortests.h"
 
 #include "localization/catalogue.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "pagekit/listbox.h"
+#include "mainwindow/pages/reading/readingpage.h"
 #include "scripture/store/booktables.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 #include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,6 +62,33 @@ void typeInto(editorWin &w, const QString &latin)
     QTest::keyClicks(w.TextArea1, latin);
 }
 
+// The terms as the file holds them, read through a connection of its own.
+QMap<QString, QString> termsInFile()
+{
+    QMap<QString, QString> terms;
+    sqlite3 *file = nullptr;
+    sqlite3_stmt *rows = nullptr;
+    if (sqlite3_open_v2(db().path().toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(file, "select vIncipit, vBody from LBtheo", -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            const auto text = [rows](int column) {
+                return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(rows, column)));
+            };
+            terms.insert(text(0), text(1));
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(file);
+    return terms;
+}
+
+const QString newTerm = QStringLiteral("কখগ");
+
+QString genesisOneOne()
+{
+    return Titbits::banglaBooksTags.at(0) + QStringLiteral(",১,১");
+}
+
 } // namespace
 
 class TestEditorWin : public QObject
@@ -73,7 +105,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         EditorTests::serve(m_asked, m_answers);
-        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620)}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 620), .startUpSteps = true}, &error), qPrintable(error));
     }
 
     void init()
@@ -130,7 +162,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownKey");
         QTest::addColumn<QString>("areaText");
         QTest::addColumn<bool>("stillOpen");
-        enum { Row, Kind, Close };
+        enum { Row, Kind, Close, TermReturn, TermAdd, NoteOpener };
         const int yes = QMessageBox::AcceptRole, no = QMessageBox::DestructiveRole,
                   cancel = QMessageBox::RejectRole;
         const QString edited = QStringLiteral("first text!");
@@ -144,6 +176,16 @@ private Q_SLOTS:
         QTest::newRow("close, yes") << int(Close) << yes << edited << "" << "" << false;
         QTest::newRow("close, no") << int(Close) << no << first << "" << "" << false;
         QTest::newRow("close, cancel") << int(Close) << cancel << first << "alpha" << edited << true;
+        const QString note = genesisOneOne();
+        QTest::newRow("term return, yes") << int(TermReturn) << yes << edited << newTerm << "" << true;
+        QTest::newRow("term return, no") << int(TermReturn) << no << first << newTerm << "" << true;
+        QTest::newRow("term return, cancel") << int(TermReturn) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("term add, yes") << int(TermAdd) << yes << edited << newTerm << "" << true;
+        QTest::newRow("term add, no") << int(TermAdd) << no << first << newTerm << "" << true;
+        QTest::newRow("term add, cancel") << int(TermAdd) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("note opener, yes") << int(NoteOpener) << yes << edited << note << "" << true;
+        QTest::newRow("note opener, no") << int(NoteOpener) << no << first << note << "" << true;
+        QTest::newRow("note opener, cancel") << int(NoteOpener) << cancel << first << "alpha" << edited << true;
     }
 
     void savePrompt()
@@ -161,15 +203,35 @@ private Q_SLOTS:
         typeInto(w, QStringLiteral("!"));
         QVERIFY(w.mModified);
         m_answers = {QMessageBox::ButtonRole(answer)};
-        if (path == 0)
+        switch (path) {
+        case 0:
             select(w, QStringLiteral("beta"));
-        else if (path == 1)
+            break;
+        case 1:
             w.editorIdx[0]->click();
-        else
+            break;
+        case 2:
             w.close();
+            break;
+        case 3:
+            w.TextField1->setText(newTerm);
+            QTest::keyClick(w.TextField1, Qt::Key_Return);
+            break;
+        case 4:
+            w.TextField1->setText(newTerm);
+            w.alphaAddTheo->click();
+            break;
+        default:
+            openEditor(EntryKind::Notes, genesisOneOne());
+        }
         QCoreApplication::processEvents();
         QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
         QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), stored);
+        QCOMPARE(termsInFile(), db().theolDict());
+        const bool cancelled = answer == QMessageBox::RejectRole;
+        // Nothing is added behind a cancelled question.
+        QCOMPARE(db().theolDict().contains(newTerm), path == 3 || path == 4 ? !cancelled : false);
+        QCOMPARE(db().notesDict().contains(genesisOneOne()), path == 5 && !cancelled);
         QCOMPARE(editorWin::exists() && editorWin::instance().isVisible(), stillOpen);
         if (!stillOpen)
             return;
@@ -183,6 +245,8 @@ private Q_SLOTS:
         }
         if (path == 0 && answer == QMessageBox::RejectRole)
             QCOMPARE(w.Listbox1->currentItem()->text(2), QStringLiteral("alpha"));
+        if (path == 5)
+            QCOMPARE(w.kind(), cancelled ? 2 : 1);
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.
@@ -271,6 +335,75 @@ private Q_SLOTS:
         // The emptied table takes new terms at once.
         QVERIFY(w.doAdd(QStringLiteral("delta")));
         QVERIFY(db().theolDict().contains(QStringLiteral("delta")));
+    }
+
+    // A write the file refuses (another program holds it locked) is told to
+    // the user and leaves the file, the dictionary and the editor as they were.
+    void failedCommitChangesNothing_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("save") << 0;
+        QTest::newRow("delete") << 1;
+        QTest::newRow("delete all") << 2;
+    }
+
+    void failedCommitChangesNothing()
+    {
+        QFETCH(int, operation);
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        if (operation == 0)
+            typeInto(w, QStringLiteral("!"));
+        const QString area = w.TextArea1->toPlainText();
+        const QMap<QString, QString> before = db().theolDict();
+
+        QStringList reports;
+        const auto tellUser = db().reportError;
+        db().reportError = [&reports](const QString &message) { reports << message; };
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(db().path().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        m_answers = {QMessageBox::AcceptRole};
+        if (operation == 0)
+            QVERIFY(!w.DoSave());
+        else
+            (operation == 1 ? w.alphaRemove : w.Canvas5)->click();
+        QCoreApplication::processEvents();
+        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        db().reportError = tellUser;
+
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(db().theolDict(), before);
+        QCOMPARE(termsInFile(), before);
+        QCOMPARE(w.Listbox1->topLevelItemCount(), before.size());
+        QCOMPARE(w.shownKey(), QStringLiteral("alpha"));
+        QCOMPARE(w.TextArea1->toPlainText(), area);
+        QCOMPARE(w.mModified, operation == 0);
+        // Once the file is free the same save goes through.
+        if (operation == 0) {
+            QVERIFY(w.DoSave());
+            QCOMPARE(termsInFile().value(QStringLiteral("alpha")), area);
+        }
+    }
+
+    // A note written in the editor stands in the reading page's apparatus as
+    // soon as it is saved, and leaves it with its deletion.
+    void apparatusFollowsNotes()
+    {
+        window().reading().extraNotes->setChecked(true);
+        QVERIFY(chooseOnReadingPage());
+        const QTextEdit *pane = window().reading().NotesFld;
+        const QString text = QStringLiteral("fresh note");
+        editorWin &w = openEditor(EntryKind::Notes, genesisOneOne());
+        typeInto(w, text);
+        QVERIFY(!pane->toPlainText().contains(text));
+        QVERIFY(w.DoSave());
+        QVERIFY2(pane->toPlainText().contains(text), qPrintable(pane->toPlainText()));
+        m_answers = {QMessageBox::AcceptRole};
+        w.alphaRemove->click();
+        QVERIFY(!db().notesDict().contains(genesisOneOne()));
+        QVERIFY(!pane->toPlainText().contains(text));
     }
 
     // The books window's names go into the shown entry, never into nothing.

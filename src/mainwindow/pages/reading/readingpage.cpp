@@ -137,6 +137,11 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
         context.clearBeforeGroup = true;
         return context;
     });
+    // A note or term written in the editor stands under the chosen verse at once.
+    Apparatus::rebuildOnUserChanges(NotesFld, mainWindow().userDatabase, [this] {
+        if (QTreeWidgetItem *row = RefList->currentItem(); row && row->isSelected())
+            showApparatus(RefList->indexOfTopLevelItem(row));
+    });
     openControls();
 }
 

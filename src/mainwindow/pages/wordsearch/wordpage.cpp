@@ -146,6 +146,12 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
         Apparatus::AddNotes(&area, {ScriptureStore::instance(), db.notesDict(), db.theolDict()}, request.verseIndex,
                             bibleOtherFld->toPlainText(), {request.notes, request.terms, request.crossReferences});
     };
+    // A note or term written in the editor stands under the chosen hit at once.
+    Apparatus::rebuildOnUserChanges(notesOtherFld, mainWindow().userDatabase, [this] {
+        if ((extraNotesWord->isChecked() || extraTheoWord->isChecked()) && RefOtherList->currentItem()
+            && RefOtherList->currentItem()->isSelected())
+            RefOtherList_Change();
+    });
     openControls();
     WindowRequests::gate(wordInsertBtn, WindowRequest::Inserter);
     VerseFld->setContextMenuPolicy(Qt::NoContextMenu);
