@@ -110,6 +110,7 @@ void versionsWin::versionPop_Change(int textId)
     TextArea1->document()->setDefaultTextOption(option);
     findField->clear();
     findField->setAlignment(rtl ? Qt::AlignRight : Qt::AlignLeft);
+    setWarning(textId);
     if (Listbox2->topLevelItemCount() > 0) {
         // The corpus is built once, when the selection is complete.
         if (Titbits::versionsSelectAllBooks) {
