@@ -489,6 +489,22 @@ private Q_SLOTS:
             ++colouredVerses;
         }
         QCOMPARE(colouredVerses, expected);
+        // The list holds each hit's line, whole, from the top, and is laid
+        // out to its last verse once the window is idle.
+        QStringList lines;
+        for (const VersionSearch::Hit &h : win.searchHits()) {
+            if (rtl)
+                lines << h.head << h.text;
+            else
+                lines << h.line();
+        }
+        QStringList blocks;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            blocks << block.text();
+        QCOMPARE(blocks, lines);
+        QCOMPARE(win.TextArea1->textCursor().position(), 0);
+        QCOMPARE(win.TextArea1->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(doc->lastBlock().layout()->lineCount() > 0);
 
         // Off takes the colours away without searching again.
         win.RadioButton2[1]->click();
