@@ -109,7 +109,8 @@ void versionsWin::versionPop_Change(int textId)
     option.setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     TextArea1->document()->setDefaultTextOption(option);
     findField->clear();
-    findField->setAlignment(rtl ? Qt::AlignRight : Qt::AlignLeft);
+    // Absolute: Qt would otherwise mirror the alignment for right-to-left words.
+    findField->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     setWarning(textId);
     if (Listbox2->topLevelItemCount() > 0) {
         // The corpus is built once, when the selection is complete.

@@ -532,7 +532,8 @@ private Q_SLOTS:
 
     // The empty query field names the keyboard layout of the chosen text's
     // script in the interface language, also after typed text is taken away;
-    // the clear button stands beside typed text only.
+    // the clear button stands beside typed text only, and right-to-left
+    // words stand at the right.
     void queryHint_data()
     {
         QTest::addColumn<QString>("language");
@@ -570,8 +571,13 @@ private Q_SLOTS:
         const QString shown = win.findField->placeholderText();
         const QString family = win.findField->font().family();
         const bool clearHidden = win.Canvas5->isHidden();
-        win.findField->setText(QStringLiteral("ab"));
+        // A right-to-left text's words stand at the right end of the field.
+        const bool rtl = VersionSearch::rightToLeft(textId);
+        win.findField->setText(rtl ? QStringLiteral("ברא") : QStringLiteral("ab"));
+        win.findField->setCursorPosition(0);
+        win.findField->repaint(); // the text's place is settled when drawn
         const bool clearShownWithText = win.Canvas5->isVisible() && win.Canvas5->showX;
+        const bool atItsSide = (win.findField->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > win.findField->width() / 2) == rtl;
         win.findField->clear();
         const QString shownAgain = win.findField->placeholderText();
         const bool clearHiddenAgain = win.Canvas5->isHidden();
@@ -581,6 +587,7 @@ private Q_SLOTS:
         QCOMPARE(shownAgain, hint);
         QVERIFY(clearHidden);
         QVERIFY(clearShownWithText);
+        QVERIFY(atItsSide);
         QVERIFY(clearHiddenAgain);
         if (bangla)
             QCOMPARE(family, Titbits::banglaFamily());
