@@ -3069,5 +3069,17 @@ Double-click to add &amp; start searching.</source>
         <source>’ already exists.</source>
         <translation>’ আগে থেকেই আছে।</translation>
     </message>
+    <message id="versionsWin.kHebrewLayout">
+        <source>Hebrew</source>
+        <translation>হিব্রু</translation>
+    </message>
+    <message id="versionsWin.kGreekLayout">
+        <source>Greek</source>
+        <translation>গ্রীক</translation>
+    </message>
+    <message id="versionsWin.kSyriacLayout">
+        <source>Syriac</source>
+        <translation>সিরীয়</translation>
+    </message>
 </context>
 </TS>

@@ -3069,5 +3069,17 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>’ already exists.</source>
         <translation>’ esiste già.</translation>
     </message>
+    <message id="versionsWin.kHebrewLayout">
+        <source>Hebrew</source>
+        <translation>ebraica</translation>
+    </message>
+    <message id="versionsWin.kGreekLayout">
+        <source>Greek</source>
+        <translation>greca</translation>
+    </message>
+    <message id="versionsWin.kSyriacLayout">
+        <source>Syriac</source>
+        <translation>siriaca</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_statistics.inc"
 #include "texts_exchange.inc"
 #include "texts_editor.inc"
+#include "texts_versionsaids.inc"
     };
 #undef VERSILO_TEXT
     return constants;

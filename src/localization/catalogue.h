@@ -26,6 +26,7 @@
 #include "texts_statistics.inc"
 #include "texts_exchange.inc"
 #include "texts_editor.inc"
+#include "texts_versionsaids.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

@@ -109,7 +109,9 @@ void versionsWin::versionPop_Change(int textId)
     option.setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     TextArea1->document()->setDefaultTextOption(option);
     findField->clear();
-    findField->setAlignment(rtl ? Qt::AlignRight : Qt::AlignLeft);
+    // Absolute: Qt would otherwise mirror the alignment for right-to-left words.
+    findField->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    setWarning(textId);
     if (Listbox2->topLevelItemCount() > 0) {
         // The corpus is built once, when the selection is complete.
         if (Titbits::versionsSelectAllBooks) {
@@ -193,7 +195,14 @@ void versionsWin::showHits(bool coloured)
     TextArea1->clear();
     const bool rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
     const QColor hitColour = Canvas4->mColor;
-    QTextCursor cursor(TextArea1->document());
+    // Filled in one edit without a page size, the list is laid out once, a
+    // screenful first and the rest while idle, when the size comes back:
+    // laid out as it grows, thousands of verses took seconds.
+    QTextDocument *document = TextArea1->document();
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     QTextCharFormat plain;
     plain.setForeground(TextArea1->palette().color(QPalette::Text));
     QTextCharFormat hit = plain;
@@ -220,8 +229,11 @@ void versionsWin::showHits(bool coloured)
         }
         cursor.insertText(h.text.mid(at), plain);
     }
+    cursor.endEditBlock();
+    document->setPageSize(page);
     TextArea1->setEnabled(true);
-    TextArea1->moveCursor(QTextCursor::Start);
+    // A cursor moved from the end would lay out every verse on its way.
+    TextArea1->setTextCursor(QTextCursor(document));
     TextArea1->verticalScrollBar()->setValue(0);
     TextArea1->show();
 }

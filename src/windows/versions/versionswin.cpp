@@ -202,6 +202,7 @@ void versionsWin::openControls()
     connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
     Canvas7->installEventFilter(this);
     connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
+    findField_Open();
     // Only the chosen text's script goes in, however it comes: keys, input
     // methods or pasting. Moving and editing keys are never held back.
     connect(findField, &QLineEdit::textEdited, this, [this](const QString &text) {

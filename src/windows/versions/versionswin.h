@@ -164,6 +164,12 @@ public:
     // The verses of the books chosen, read when first searched.
     const VersionSearch::Corpus &searchCorpus();
     const QList<VersionSearch::Hit> &searchHits() const { return m_searchHits; }
+    // The query field's hint: the keyboard layout of a text's script, in the
+    // interface language.
+    static QString keyboardHint(int textId);
+    void setWarning(int textId);
+    // The hint shows in the empty field, the clear button beside typed text.
+    void findField_TextChange();
 
     // --- Hit colour, notice and wait window ---
     // Colours the verses found again in the swatch's colour. The notice stands
@@ -217,6 +223,8 @@ private:
     void Labels_Open();
     void areas_Open();
     void bindMenus();
+    // Page Up searches as Return does; the hint follows the field's text.
+    void findField_Open();
 
     void showColumnText(QTextEdit *area, const VersionColumns::Column &column);
     void finishBook(const QString &bookTag);
@@ -240,6 +248,7 @@ private:
     VersionSearch::Corpus m_searchCorpus;
     QList<int> m_searchBooks;
     bool m_corpusStale = true;
+    QString m_queryHint;
     QList<VersionSearch::Hit> m_searchHits;
     // The search away from the window's thread, with its own file cache.
     QList<VersionSearch::Hit> searchWhileWaiting();

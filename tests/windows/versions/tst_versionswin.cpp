@@ -7,6 +7,8 @@
 
 #include "controls/speechcanvas.h"
 #include "localization/language.h"
+#include "localization/localizedtext.h"
+#include "typefaces/families.h"
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "controls/swatches.h"
@@ -487,6 +489,22 @@ private Q_SLOTS:
             ++colouredVerses;
         }
         QCOMPARE(colouredVerses, expected);
+        // The list holds each hit's line, whole, from the top, and is laid
+        // out to its last verse once the window is idle.
+        QStringList lines;
+        for (const VersionSearch::Hit &h : win.searchHits()) {
+            if (rtl)
+                lines << h.head << h.text;
+            else
+                lines << h.line();
+        }
+        QStringList blocks;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            blocks << block.text();
+        QCOMPARE(blocks, lines);
+        QCOMPARE(win.TextArea1->textCursor().position(), 0);
+        QCOMPARE(win.TextArea1->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(doc->lastBlock().layout()->lineCount() > 0);
 
         // Off takes the colours away without searching again.
         win.RadioButton2[1]->click();
@@ -507,6 +525,111 @@ private Q_SLOTS:
         win.findField->clear();
         QTest::keyClick(win.findField, Qt::Key_Return);
         QVERIFY(doc->isEmpty());
+        QCOMPARE(win.Label1->text(), QString());
+        QVERIFY(!win.speechCanvas6->isEnabled());
+        Titbits::hebrewUnpointed = false;
+    }
+
+    // The empty query field names the keyboard layout of the chosen text's
+    // script in the interface language, also after typed text is taken away;
+    // the clear button stands beside typed text only, and right-to-left
+    // words stand at the right.
+    void queryHint_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("textId");
+        QTest::addColumn<QString>("hint");
+        const QString en = QStringLiteral(" keyboard layout, or click the \u2018alphabet\u2019 icon");
+        QTest::newRow("en Hebrew") << "en" << 0 << QStringLiteral("Use a Hebrew") + en;
+        QTest::newRow("en Onkelos") << "en" << 3 << QStringLiteral("Use a Hebrew") + en;
+        QTest::newRow("en LXX") << "en" << 2 << QStringLiteral("Use a Greek") + en;
+        QTest::newRow("en Vulgate") << "en" << 7 << QStringLiteral("Use a Latin/Roman") + en;
+        QTest::newRow("en Peshitta") << "en" << 8 << QStringLiteral("Use a Syriac") + en;
+        const QString it = QStringLiteral(", o fai clic sull\u2019icona \u2018alfabeto\u2019");
+        QTest::newRow("it Neophiti") << "it" << 4 << QStringLiteral("Usa una tastiera ebraica") + it;
+        QTest::newRow("it Greek") << "it" << 1 << QStringLiteral("Usa una tastiera greca") + it;
+        QTest::newRow("it Vulgate") << "it" << 7 << QStringLiteral("Usa una tastiera latina/romana") + it;
+        const QString bn = QStringLiteral(" কিবোর্ড লেআউট ব্যবহার করুন, অথবা \u2018বর্ণমালা\u2019 চিহ্নে ক্লিক করুন");
+        QTest::newRow("bn Hebrew") << "bn" << 0 << QStringLiteral("একটি হিব্রু") + bn;
+        QTest::newRow("bn Greek") << "bn" << 1 << QStringLiteral("একটি গ্রীক") + bn;
+        QTest::newRow("bn Peshitta") << "bn" << 8 << QStringLiteral("একটি সিরী\u09DF") + bn;
+    }
+
+    void queryHint()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, textId);
+        QFETCH(QString, hint);
+        const bool bangla = language == QLatin1String("bn");
+        Localization::setSystemLanguage(bangla ? QStringLiteral("en") : language);
+        Titbits::banglaInterface = bangla;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        // Away and back, so that the text's own change sets the hint.
+        win.versionPop->setCurrentIndex(textId == 0 ? 1 : 0);
+        win.versionPop->setCurrentIndex(textId);
+        const QString shown = win.findField->placeholderText();
+        const QString family = win.findField->font().family();
+        const bool clearHidden = win.Canvas5->isHidden();
+        // A right-to-left text's words stand at the right end of the field.
+        const bool rtl = VersionSearch::rightToLeft(textId);
+        win.findField->setText(rtl ? QStringLiteral("ברא") : QStringLiteral("ab"));
+        win.findField->setCursorPosition(0);
+        win.findField->repaint(); // the text's place is settled when drawn
+        const bool clearShownWithText = win.Canvas5->isVisible() && win.Canvas5->showX;
+        const bool atItsSide = (win.findField->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > win.findField->width() / 2) == rtl;
+        win.findField->clear();
+        const QString shownAgain = win.findField->placeholderText();
+        const bool clearHiddenAgain = win.Canvas5->isHidden();
+        Titbits::banglaInterface = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QCOMPARE(shown, hint);
+        QCOMPARE(shownAgain, hint);
+        QVERIFY(clearHidden);
+        QVERIFY(clearShownWithText);
+        QVERIFY(atItsSide);
+        QVERIFY(clearHiddenAgain);
+        if (bangla)
+            QCOMPARE(family, Titbits::banglaFamily());
+    }
+
+    // Page Up searches as Return does: the verses found, a single letter
+    // refused with a message, an empty field clearing the results. With a
+    // modifier it is no search key.
+    void pageUpSearches()
+    {
+        Titbits::hebrewUnpointed = true;
+        Titbits::versionsSelectAllBooks = false;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        win.Listbox2->setCurrentItem(win.Listbox2->findItems(QStringLiteral("John"), Qt::MatchExactly).value(0));
+        win.findField->setText(QStringLiteral("λόγος"));
+        QTest::keyClick(win.findField, Qt::Key_PageUp, Qt::ControlModifier);
+        QVERIFY(win.searchHits().isEmpty());
+        QTest::keyClick(win.findField, Qt::Key_PageUp);
+        const QList<VersionSearch::Hit> byPageUp = win.searchHits();
+        const QString count = win.Label1->text();
+        QVERIFY(!byPageUp.isEmpty());
+        QCOMPARE(count, QStringLiteral("%1 verses found").arg(byPageUp.size()));
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QCOMPARE(win.searchHits().size(), byPageUp.size());
+        QCOMPARE(win.searchHits().first().line(), byPageUp.first().line());
+
+        bool refused = false;
+        QTimer::singleShot(0, [&refused] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                refused = true;
+                box->close();
+            }
+        });
+        win.findField->setText(QStringLiteral("λ"));
+        QTest::keyClick(win.findField, Qt::Key_PageUp);
+        QVERIFY(refused);
+        QCOMPARE(win.Label1->text(), count);
+        win.findField->clear();
+        QTest::keyClick(win.findField, Qt::Key_PageUp);
+        QVERIFY(win.searchHits().isEmpty());
         QCOMPARE(win.Label1->text(), QString());
         QVERIFY(!win.speechCanvas6->isEnabled());
         Titbits::hebrewUnpointed = false;
@@ -554,7 +677,8 @@ private Q_SLOTS:
         Titbits::versionsSelectAllBooks = false;
     }
 
-    // The Search page after a Hebrew and a Greek search with the hits coloured.
+    // The Search page with its hint, then after a Hebrew and a Greek search
+    // with the hits coloured.
     void searchPictures()
     {
         const QDir folder(QStringLiteral(SCREENSHOT_DIR));
@@ -572,6 +696,11 @@ private Q_SLOTS:
                 win.RadioButton2[0]->click();
                 win.versionPop->setCurrentIndex(textId);
                 win.Listbox2->setCurrentItem(win.Listbox2->topLevelItem(book));
+                // The empty field's hint first.
+                QTest::qWait(50);
+                const QString hintFile =
+                    QStringLiteral("versions_hint_%1_%2.png").arg(QLatin1String(name), bangla ? "bn" : "en");
+                QVERIFY(win.grab().save(folder.filePath(hintFile)));
                 win.findField->setText(query);
                 QTest::keyClick(win.findField, Qt::Key_Return);
                 QVERIFY(!win.searchHits().isEmpty());

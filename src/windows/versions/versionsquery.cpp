@@ -1,0 +1,70 @@
+// The query field of the versions window's Search page: the hint naming the
+// keyboard layout of the chosen text's script, and the keys that search.
+
+#include "versionswin.h"
+
+#include "controls/fieldbuttons.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "pagekit/eventhook.h"
+#include "pagekit/searchfield.h"
+#include "typefaces/families.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vw = txt::versionsWin;
+
+QString versionsWin::keyboardHint(int textId)
+{
+    const QString l = Titbits::interfaceLanguage();
+    QString layout;
+    switch (textId) {
+    case 1:
+    case 2: layout = vw::kGreekLayout(l); break;
+    case 7: layout = vw::kRoman(l); break;
+    case 8: layout = vw::kSyriacLayout(l); break;
+    default: layout = vw::kHebrewLayout(l); break;
+    }
+    return vw::kKeyboard(l) + layout + vw::kKeyboardTwo(l);
+}
+
+void versionsWin::setWarning(int textId)
+{
+    m_queryHint = keyboardHint(textId);
+    // Qt shows the hint in a focused field too, so the focus stays where it is.
+    findField_TextChange();
+}
+
+void versionsWin::findField_TextChange()
+{
+    SearchField::showEmpty(findField, Canvas5, m_queryHint);
+    const bool empty = findField->text().isEmpty();
+    if (Canvas5->showX == empty) {
+        Canvas5->showX = !empty;
+        Canvas5->update();
+    }
+    if (!empty)
+        return;
+    // An empty field reads its Bangla hint in the Bangla face; typed text
+    // keeps the face, the script's letters coming from the font fallback.
+    const QString family = bangla() ? Titbits::banglaFamily() : QApplication::font().family();
+    if (findField->font().family() != family) {
+        QFont font = findField->font();
+        font.setFamily(family);
+        findField->setFont(font);
+    }
+}
+
+void versionsWin::findField_Open()
+{
+    connect(findField, &QLineEdit::textChanged, this, &versionsWin::findField_TextChange);
+    EventHook::on(findField, QEvent::KeyPress, [this](QEvent *event) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_PageUp || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        findField_Enter();
+        return true;
+    });
+}
