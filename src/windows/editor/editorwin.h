@@ -1,6 +1,10 @@
 #pragma once
 
+#include "controls/fieldbuttons.h"
+#include "controls/iconbuttons.h"
+#include "pagekit/listbox.h"
 #include "userdata/entrykind.h"
+#include "delallcanvas.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
 
@@ -10,13 +14,18 @@
 #include <array>
 #include <functional>
 
+class AnchorLayout;
+class DesignCanvas;
+class OverlayScrollBars;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTextEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 class UserDatabase;
 
@@ -37,15 +46,35 @@ public:
     // answer in its place.
     static std::function<QMessageBox::ButtonRole(QMessageBox &)> runBox;
 
-    std::array<QRadioButton *, 3> editorIdx{};
+    // The controls, in the order they are made (a control made later lies
+    // above); their places are the design's, kept by the anchor layout.
+    infoCanvas *helpBibleBtn = nullptr;
+    QFrame *Separator1 = nullptr;
+    QPushButton *RefBtn = nullptr;
     QStackedWidget *PagePanel1 = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *VersePop = nullptr;
+    QComboBox *ChapterPop = nullptr;
+    QComboBox *BookNotesMenu = nullptr;
     QLineEdit *TextField1 = nullptr;
-    QPushButton *alphaAddTheo = nullptr;
-    QTreeWidget *Listbox1 = nullptr;
+    addCanvas *alphaAdd = nullptr;
+    addCanvas *alphaAddTheo = nullptr;
+    keyboardCanvas *cursorBtn = nullptr;
+    DesignCanvas *Canvas1 = nullptr;
+    std::array<QRadioButton *, 3> editorIdx{};
+    DesignCanvas *Canvas4 = nullptr;
+    ListBox *Listbox1 = nullptr;
+    OverlayScrollBars *OverlayScrollBars2 = nullptr;
+    QTextEdit *TextArea2 = nullptr;
     QTextEdit *TextArea1 = nullptr;
-    QPushButton *alphaRemove = nullptr;
-    QPushButton *Canvas5 = nullptr;
+    DesignCanvas *Canvas3 = nullptr;
+    DesignCanvas *Canvas6 = nullptr;
+    delAllCanvas *Canvas5 = nullptr;
+    addCanvas *alphaRemove = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+
+    // Where each control stands, for the window's size.
+    const AnchorLayout &anchors() const { return *m_anchors; }
 
     // The kind shown, or -1 before the first is chosen.
     int kind() const { return m_kind; }
@@ -70,12 +99,38 @@ public:
 
     bool mModified = false;
 
+    bool isMax = false;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend SharedWindow<editorWin>;
     editorWin();
+
+    // The frame: the controls at their design places, their set-up in the
+    // interface language, the drawn canvases, the insert menu and the help
+    // and palette buttons.
+    void buildFrame();
+    void createControls();
+    void openControls();
+    void openRadioButtons();
+    void PopupMenu1_Open();
+    void PopupMenu1_Change(int row);
+    void helpBibleBtn_Action();
+    void cursorBtn_Action();
+    void Canvas3_Paint(QPainter &g);
+    void Canvas4_Paint(QPainter &g);
+    void Canvas6_Paint(QPainter &g);
+    // Lays out the list and the entry areas for a kind.
+    void layOutKind(int kind);
+    // Moves or sizes a control to a rectangle given at the design size.
+    void placeAt(QWidget *control, const QRect &design);
+    void centreKinds();
+    void restoreBounds();
+    void storeBounds();
 
     UserDatabase *db() const;
     QString textOf(const QString &key) const;
@@ -94,6 +149,8 @@ private:
     QString lang() const;
 
     static std::function<UserDatabase *()> s_database;
+
+    AnchorLayout *m_anchors = nullptr;
 
     int m_kind = -1;
     bool selecting = false;

@@ -54,7 +54,7 @@ void select(editorWin &w, const QString &key)
 
 bool isGrey(const editorWin &w, const QString &key)
 {
-    return w.Listbox1->topLevelItem(rowOf(w, key))->foreground(0).color() == QColor(Qt::gray);
+    return w.Listbox1->topLevelItem(rowOf(w, key))->foreground(0).color() == QColor(0x8B8B8B);
 }
 
 void typeInto(editorWin &w, const QString &latin)
