@@ -241,6 +241,33 @@ private Q_SLOTS:
         }
     }
 
+    // The buttons of the kinds on their strip: moved for the Bangla captions
+    // and on an Italian system, and two pixels lower than designed.
+    void kindButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<int>("top");
+        // The strip is designed at 159, 1; the buttons at 166, 281, 397 and 11.
+        QTest::newRow("en") << QStringLiteral("en") << QList<int>{7, 122, 238} << 12;
+        QTest::newRow("it") << QStringLiteral("it") << QList<int>{17, 129, 244} << 12;
+        QTest::newRow("bn") << QStringLiteral("bn") << QList<int>{77, 157, 223} << 13;
+    }
+    void kindButtons()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<int>, lefts);
+        QFETCH(int, top);
+        useLanguage(language);
+        editorWin &w = openEditor(EntryKind::Theo);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(w.editorIdx[k]->parentWidget(), w.Canvas1);
+            QCOMPARE(w.editorIdx[k]->pos(), QPoint(lefts.at(k), top));
+        }
+        QCOMPARE(w.windowTitle(), txt::editorWin::kEditM(Titbits::interfaceLanguage()) + QStringLiteral(": ")
+                                      + w.editorIdx[2]->text());
+    }
+
     // The Bangla interface moves and sizes what its captions need.
     void banglaPlaces()
     {
