@@ -130,6 +130,9 @@ void editorWin::createControls()
         label->setFocusPolicy(Qt::NoFocus);
     for (DesignCanvas *canvas : {Canvas1, Canvas3, Canvas4, Canvas6})
         canvas->setFocusPolicy(Qt::NoFocus);
+    // The rule under the verse pane draws on its lower line, which the entry
+    // text below would otherwise cover.
+    Canvas4->raise();
     connect(Canvas3, &DesignCanvas::Paint, this, &editorWin::Canvas3_Paint);
     connect(Canvas4, &DesignCanvas::Paint, this, &editorWin::Canvas4_Paint);
     connect(Canvas6, &DesignCanvas::Paint, this, &editorWin::Canvas6_Paint);

@@ -345,6 +345,41 @@ private Q_SLOTS:
                  qPrintable(textInk.name() + QLatin1Char(' ') + greyInk.name()));
     }
 
+    // The bar under the list, its rules and the "Delete All" face follow the
+    // appearance at each drawing; the face greys while the button is disabled.
+    void drawnCanvases_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<QColor>("barTop");
+        QTest::newRow("light") << false << QColor(Qt::white) << QColor(0xC4C4C4);
+        QTest::newRow("dark") << true << QColor(0x24292F) << QColor(0x555555);
+    }
+    void drawnCanvases()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, bar);
+        QFETCH(QColor, barTop);
+        ControlTesting::useAppearance(dark);
+        editorWin &w = openEditor(EntryKind::Notes);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shot = w.grab().toImage();
+        const QPoint barAt = inWindow(w, w.Canvas6).topLeft();
+        QCOMPARE(shot.pixelColor(barAt + QPoint(6, 1)), bar);
+        QCOMPARE(shot.pixelColor(barAt + QPoint(6, 0)), barTop);
+        const QRect rule = inWindow(w, w.Canvas4);
+        QCOMPARE(shot.pixelColor(rule.left() + 10, rule.bottom()), QColor(0xC4C4C4));
+
+        // No notes: "Delete All" is disabled and drawn in the disabled colour.
+        QVERIFY(!w.Canvas5->isEnabled());
+        const QImage face = w.Canvas5->grab().toImage();
+        const QColor background = face.pixelColor(face.width() - 1, 1);
+        const QColor disabled = w.palette().color(QPalette::Disabled, QPalette::WindowText);
+        const QColor ink = inkOf(face, background);
+        QVERIFY2(contrast(ink, disabled) < contrast(ink, w.palette().color(QPalette::Active, QPalette::WindowText)),
+                 qPrintable(ink.name()));
+    }
+
     // Every caption shows whole, for every kind, in English, Bangla and
     // Italian. The insert menu shows only its title row while closed; its
     // other rows appear in its open list, which is as wide as they need.
