@@ -3047,11 +3047,11 @@ Double-click to add &amp; start searching.</source>
     </message>
     <message id="editorWin.kNotesEd">
         <source>Biblical Notes</source>
-        <translation>বাইবেলের টীকা</translation>
+        <translation>টীকা</translation>
     </message>
     <message id="editorWin.kEditorsEd">
         <source>Theological Terms</source>
-        <translation>ঈশতত্ত্বের পরিভাষা</translation>
+        <translation>পরিভাষা</translation>
     </message>
     <message id="editorWin.kSelectRow">
         <source>Select a row and edit it</source>
@@ -3080,6 +3080,22 @@ Double-click to add &amp; start searching.</source>
     <message id="versionsWin.kSyriacLayout">
         <source>Syriac</source>
         <translation>সিরীয়</translation>
+    </message>
+    <message id="editorWin.kInsert">
+        <source>Insert…</source>
+        <translation>সন্নিবেশ…</translation>
+    </message>
+    <message id="editorWin.kChaptSep">
+        <source>Chapter-separator (–)</source>
+        <translation>অধ্যায়-বিভাজক (–)</translation>
+    </message>
+    <message id="editorWin.kEllipsis">
+        <source>Three dots (…)</source>
+        <translation>তিনটি বিন্দু (…)</translation>
+    </message>
+    <message id="editorWin.kMDash">
+        <source>Em dash (—)</source>
+        <translation>দীর্ঘ ড্যাশ (—)</translation>
     </message>
 </context>
 </TS>

@@ -3081,5 +3081,21 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Syriac</source>
         <translation>siriaca</translation>
     </message>
+    <message id="editorWin.kInsert">
+        <source>Insert…</source>
+        <translation>Inserisci…</translation>
+    </message>
+    <message id="editorWin.kChaptSep">
+        <source>Chapter-separator (–)</source>
+        <translation>Separatore di capitoli (–)</translation>
+    </message>
+    <message id="editorWin.kEllipsis">
+        <source>Three dots (…)</source>
+        <translation>Tre puntini (…)</translation>
+    </message>
+    <message id="editorWin.kMDash">
+        <source>Em dash (—)</source>
+        <translation>Trattino lungo (—)</translation>
+    </message>
 </context>
 </TS>

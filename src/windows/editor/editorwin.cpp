@@ -16,7 +16,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +24,11 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int designWidth = 690;
-constexpr int designHeight = 404;
 constexpr int keyColumn = 2;
 
 const QString banglaCancel = QStringLiteral("বাতিল");
@@ -50,108 +46,32 @@ editorWin::editorWin()
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("editorWin"));
-    setMinimumSize(designWidth, 238);
-    resize(designWidth, designHeight);
-    setWindowTitle(txt::editorWin::kEditM(lang()));
+    buildFrame();
+    if (Titbits::banglaInUse())
+        setWindowTitle(txt::editorWin::kEditM(lang()));
+    restoreBounds();
 
     auto *kinds = new QButtonGroup(this);
-    auto *kindRow = new QHBoxLayout;
-    kindRow->addStretch();
-    const QString captions[3] = {txt::editorWin::kIntroEd(lang()), txt::editorWin::kNotesEd(lang()),
-                                 txt::editorWin::kEditorsEd(lang())};
-    for (int k = 0; k < 3; ++k) {
-        editorIdx[k] = new QRadioButton(captions[k], this);
-        editorIdx[k]->setObjectName(QStringLiteral("editorIdx%1").arg(k));
+    for (int k = 0; k < 3; ++k)
         kinds->addButton(editorIdx[k], k);
-        kindRow->addWidget(editorIdx[k]);
-    }
-    kindRow->addStretch();
     connect(kinds, &QButtonGroup::idClicked, this, &editorWin::editorIdx_Action);
 
-    PagePanel1 = new QStackedWidget(this);
-    Label1 = new QLabel(txt::editorWin::kSelectRow(lang()), PagePanel1);
-    PagePanel1->addWidget(Label1);
-    {
-        // The notes page: book, chapter and verse of a new note.
-        auto *notesPage = new QWidget(PagePanel1);
-        auto *notesRow = new QHBoxLayout(notesPage);
-        notesRow->setContentsMargins(0, 0, 0, 0);
-        BookNotesMenu = new QComboBox(notesPage);
-        ChapterPop = new QComboBox(notesPage);
-        VersePop = new QComboBox(notesPage);
-        alphaAdd = new QPushButton(QStringLiteral("+"), notesPage);
-        for (QWidget *control : {static_cast<QWidget *>(BookNotesMenu), static_cast<QWidget *>(ChapterPop),
-                                 static_cast<QWidget *>(VersePop), static_cast<QWidget *>(alphaAdd)})
-            notesRow->addWidget(control);
-        notesRow->addStretch();
-        PagePanel1->addWidget(notesPage);
-    }
     // The chain of the three pop-ups, filled once for the life of the window.
     verseChooser = new VerseChooser(BookNotesMenu, ChapterPop, VersePop, ScriptureStore::instance(), this);
     verseChooser->loadMenus();
-    connect(alphaAdd, &QPushButton::clicked, this, &editorWin::alphaAdd_Action);
-    auto *termsPage = new QWidget(PagePanel1);
-    auto *termsRow = new QHBoxLayout(termsPage);
-    termsRow->setContentsMargins(0, 0, 0, 0);
-    TextField1 = new QLineEdit(termsPage);
-    TextField1->setObjectName(QStringLiteral("TextField1"));
-    TextField1->setPlaceholderText(txt::Titbits::kAlwaysTwo(lang()));
-    alphaAddTheo = new QPushButton(QStringLiteral("+"), termsPage);
-    alphaAddTheo->setObjectName(QStringLiteral("alphaAddTheo"));
-    alphaAddTheo->setEnabled(false);
-    termsRow->addWidget(TextField1);
-    termsRow->addWidget(alphaAddTheo);
-    termsRow->addStretch();
-    PagePanel1->addWidget(termsPage);
+    fitVerseChooser();
+    connect(alphaAdd, &QAbstractButton::clicked, this, &editorWin::alphaAdd_Action);
     connect(TextField1, &QLineEdit::textChanged, this, &editorWin::TextField1_TextChange);
     connect(TextField1, &QLineEdit::returnPressed, this, &editorWin::alphaAddTheo_Action);
-    connect(alphaAddTheo, &QPushButton::clicked, this, &editorWin::alphaAddTheo_Action);
+    connect(alphaAddTheo, &QAbstractButton::clicked, this, &editorWin::alphaAddTheo_Action);
 
-    Listbox1 = new QTreeWidget(this);
-    Listbox1->setObjectName(QStringLiteral("Listbox1"));
-    Listbox1->setColumnCount(3);
-    Listbox1->setHeaderHidden(true);
-    Listbox1->setColumnHidden(1, true);
-    Listbox1->setColumnHidden(keyColumn, true);
-    Listbox1->setRootIsDecorated(false);
-    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Listbox1->setFixedWidth(131);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &editorWin::Listbox1_Change);
+    connect(alphaRemove, &QAbstractButton::clicked, this, &editorWin::deleteSelected);
+    connect(Canvas5, &QAbstractButton::clicked, this, &editorWin::deleteAll);
 
-    alphaRemove = new QPushButton(QStringLiteral("−"), this);
-    alphaRemove->setObjectName(QStringLiteral("alphaRemove"));
-    Canvas5 = new QPushButton(txt::Titbits::kDelAll(lang()), this);
-    Canvas5->setObjectName(QStringLiteral("Canvas5"));
-    connect(alphaRemove, &QPushButton::clicked, this, &editorWin::deleteSelected);
-    connect(Canvas5, &QPushButton::clicked, this, &editorWin::deleteAll);
-
-    TextArea1 = new QTextEdit(this);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setAcceptRichText(false);
     TextArea1->setReadOnly(true);
-    if (Titbits::banglaInUse())
-        TextArea1->setFont(QFont(Titbits::banglaFamily()));
     ReferenceLinks::install(TextArea1, ScriptureStore::instance());
     connect(TextArea1, &QTextEdit::textChanged, this, &editorWin::TextArea1_TextChange);
-
-    auto *bar = new QHBoxLayout;
-    bar->addWidget(alphaRemove);
-    bar->addWidget(Canvas5);
-
-    // "Build references", until the frame places it.
-    RefBtn = new QPushButton(txt::Titbits::kBuildRefs(lang()), this);
-    RefBtn->setObjectName(QStringLiteral("RefBtn"));
-    bar->addWidget(RefBtn);
-    auto *left = new QVBoxLayout;
-    left->addWidget(Listbox1, 1);
-    left->addLayout(bar);
-    auto *body = new QHBoxLayout;
-    body->addLayout(left);
-    body->addWidget(TextArea1, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(kindRow);
-    layout->addWidget(PagePanel1);
-    layout->addLayout(body, 1);
 
     setUpEntryText();
 }
@@ -205,11 +125,10 @@ void editorWin::editorIdx_Action(int index)
     }
     m_kind = index;
     PagePanel1->setCurrentIndex(index);
-    // Introductions are never deleted.
-    alphaRemove->setVisible(index != 0);
-    Canvas5->setVisible(index != 0);
+    // Introductions are never deleted: the bar of the delete buttons goes.
+    layOutKind(index);
     SetBox(index, QString());
-    setWindowTitle(txt::editorWin::kEditM(lang()) + QStringLiteral(" - ") + editorIdx[index]->text());
+    setWindowTitle(txt::editorWin::kEditM(lang()) + QStringLiteral(": ") + editorIdx[index]->text());
 }
 
 QString editorWin::textOf(const QString &key) const
@@ -325,7 +244,7 @@ QString editorWin::keyOf(const QTreeWidgetItem *row) const
 
 void editorWin::markGrey(QTreeWidgetItem *row, bool empty)
 {
-    row->setForeground(0, empty ? QBrush(Qt::gray) : QBrush());
+    row->setForeground(0, empty ? QBrush(emptyEntryColour()) : QBrush());
 }
 
 void editorWin::Listbox1_Change()
@@ -358,6 +277,7 @@ void editorWin::showEntry(const QString &key)
     m_shownKey = key;
     m_hasShown = true;
     TextArea1->setReadOnly(false);
+    PopupMenu1->setEnabled(true);
     TextArea1->setPlainText(currentTxt);
     setModified(false);
     selecting = wasSelecting;
@@ -373,6 +293,7 @@ void editorWin::showNothing()
     TextArea1->clear();
     // Nothing can be typed into no entry, where it would be lost.
     TextArea1->setReadOnly(true);
+    PopupMenu1->setEnabled(false);
     setModified(false);
     selecting = wasSelecting;
 }
@@ -522,6 +443,7 @@ void editorWin::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    storeBounds();
     Titbits::CloseTheWindows();
     // The main window's page of the user's entries follows to the entry left
     // here, found by its key: its lists are ordered otherwise.

@@ -1,26 +1,35 @@
 #pragma once
 
+#include "controls/fieldbuttons.h"
+#include "controls/iconbuttons.h"
+#include "pagekit/listbox.h"
 #include "shell/menucommands.h"
 #include "userdata/entrykind.h"
+#include "delallcanvas.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
 
+#include <QColor>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
+class AnchorLayout;
+class DesignCanvas;
+class OverlayScrollBars;
 class QComboBox;
+class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTextEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 class UserDatabase;
 class VerseChooser;
@@ -48,25 +57,40 @@ public:
     // the item chosen, null for none. Tests choose in its place.
     static std::function<QAction *(QMenu &, const QPoint &)> runMenu;
 
-    std::array<QRadioButton *, 3> editorIdx{};
+    // The controls, in the order they are made (a control made later lies
+    // above); their places are the design's, kept by the anchor layout.
+    infoCanvas *helpBibleBtn = nullptr;
+    QFrame *Separator1 = nullptr;
+    QPushButton *RefBtn = nullptr;
     QStackedWidget *PagePanel1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *TextField1 = nullptr;
-    QPushButton *alphaAddTheo = nullptr;
-    QTreeWidget *Listbox1 = nullptr;
-    QTextEdit *TextArea1 = nullptr;
-    QPushButton *alphaRemove = nullptr;
-    QPushButton *Canvas5 = nullptr;
-    // The verse chooser of the notes page and its add button.
-    QComboBox *BookNotesMenu = nullptr;
-    QComboBox *ChapterPop = nullptr;
+    QLabel *Label2 = nullptr;
     QComboBox *VersePop = nullptr;
-    QPushButton *alphaAdd = nullptr;
+    QComboBox *ChapterPop = nullptr;
+    QComboBox *BookNotesMenu = nullptr;
+    QLineEdit *TextField1 = nullptr;
+    addCanvas *alphaAdd = nullptr;
+    addCanvas *alphaAddTheo = nullptr;
+    keyboardCanvas *cursorBtn = nullptr;
+    DesignCanvas *Canvas1 = nullptr;
+    std::array<QRadioButton *, 3> editorIdx{};
+    DesignCanvas *Canvas4 = nullptr;
+    ListBox *Listbox1 = nullptr;
+    OverlayScrollBars *OverlayScrollBars2 = nullptr;
+    QTextEdit *TextArea2 = nullptr;
+    QTextEdit *TextArea1 = nullptr;
+    DesignCanvas *Canvas3 = nullptr;
+    DesignCanvas *Canvas6 = nullptr;
+    delAllCanvas *Canvas5 = nullptr;
+    addCanvas *alphaRemove = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+
+    // Where each control stands, for the window's size.
+    const AnchorLayout &anchors() const { return *m_anchors; }
+    // The verse chooser of the notes page.
     VerseChooser *verseChooser = nullptr;
     // The titles of the introductions in the interface language, made on
     // first need and kept while the window lives.
     QStringList tempBooks;
-    QPushButton *RefBtn = nullptr;
 
     // The kind shown, or -1 before the first is chosen.
     int kind() const { return m_kind; }
@@ -91,6 +115,10 @@ public:
 
     bool mModified = false;
 
+    // The text colour of a listed entry that has no text yet, readable on
+    // the light and on the dark list.
+    static QColor emptyEntryColour() { return QColor(0x8B, 0x8B, 0x8B); }
+
     // The entry text (entrytext.cpp).
     bool TextArea1_KeyDown(QKeyEvent *key);
     void TextArea1_ContextMenu(const QPoint &position);
@@ -102,12 +130,40 @@ public:
     const MenuBindings &menuBindings() const override { return m_bindings; }
     void Event_EnableMenuItems() override;
 
+    bool isMax = false;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend SharedWindow<editorWin>;
     editorWin();
+
+    // The frame: the controls at their design places, their set-up in the
+    // interface language, the drawn canvases, the insert menu and the help
+    // and palette buttons.
+    void buildFrame();
+    // Places the verse chooser once its rows are in.
+    void fitVerseChooser();
+    void createControls();
+    void openControls();
+    void openRadioButtons();
+    void PopupMenu1_Open();
+    void PopupMenu1_Change(int row);
+    void helpBibleBtn_Action();
+    void cursorBtn_Action();
+    void Canvas3_Paint(QPainter &g);
+    void Canvas4_Paint(QPainter &g);
+    void Canvas6_Paint(QPainter &g);
+    // Lays out the list and the entry areas for a kind.
+    void layOutKind(int kind);
+    // Moves or sizes a control to a rectangle given at the design size.
+    void placeAt(QWidget *control, const QRect &design);
+    void centreKinds();
+    void restoreBounds();
+    void storeBounds();
 
     UserDatabase *db() const;
     QString textOf(const QString &key) const;
@@ -133,6 +189,8 @@ private:
     QString lang() const;
 
     static std::function<UserDatabase *()> s_database;
+
+    AnchorLayout *m_anchors = nullptr;
 
     int m_kind = -1;
     bool selecting = false;

@@ -52,7 +52,7 @@ void select(editorWin &w, const QString &key)
 
 bool isGrey(const editorWin &w, const QString &key)
 {
-    return w.Listbox1->topLevelItem(rowOf(w, key))->foreground(0).color() == QColor(Qt::gray);
+    return w.Listbox1->topLevelItem(rowOf(w, key))->foreground(0).color() == editorWin::emptyEntryColour();
 }
 
 void typeInto(editorWin &w, const QString &latin)
@@ -367,7 +367,7 @@ private Q_SLOTS:
         if (operation == 0)
             QVERIFY(!w.DoSave());
         else
-            (operation == 1 ? w.alphaRemove : w.Canvas5)->click();
+            (operation == 1 ? static_cast<QAbstractButton *>(w.alphaRemove) : w.Canvas5)->click();
         QCoreApplication::processEvents();
         sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
         sqlite3_close(other);

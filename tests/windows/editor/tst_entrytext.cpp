@@ -50,7 +50,7 @@ void select(editorWin &w, const QString &key)
 
 bool isGrey(const editorWin &w)
 {
-    return w.Listbox1->currentItem()->foreground(0).color() == QColor(Qt::gray);
+    return w.Listbox1->currentItem()->foreground(0).color() == editorWin::emptyEntryColour();
 }
 
 void typeAtEnd(editorWin &w, const QString &latin)
