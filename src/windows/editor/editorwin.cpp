@@ -3,6 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
+#include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
@@ -30,6 +31,21 @@
 namespace {
 
 constexpr int keyColumn = 2;
+
+// The Bible text of a note's verse, or nothing for a key the Bible lacks (an
+// imported note can carry one). The walk starts at the book's first verse.
+QString verseTextOf(const QString &key)
+{
+    const auto &pairs = ScriptureStore::instance().arrayPair;
+    const qsizetype start =
+        std::clamp<qsizetype>(Titbits::bookOffsets.value(key.section(QLatin1Char(','), 0, 0)).toLongLong(), 0,
+                              pairs.size());
+    for (qsizetype i = start; i < pairs.size(); ++i) {
+        if (pairs.at(i).Left.trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return pairs.at(i).Right.trimmed();
+    }
+    return {};
+}
 
 const QString banglaCancel = QStringLiteral("বাতিল");
 
@@ -279,6 +295,7 @@ void editorWin::showEntry(const QString &key)
     TextArea1->setReadOnly(false);
     PopupMenu1->setEnabled(true);
     TextArea1->setPlainText(currentTxt);
+    TextArea2->setPlainText(m_kind == int(EntryKind::Notes) ? verseTextOf(key) : QString());
     setModified(false);
     selecting = wasSelecting;
 }
@@ -291,6 +308,7 @@ void editorWin::showNothing()
     m_shownKey.clear();
     currentTxt.clear();
     TextArea1->clear();
+    TextArea2->clear();
     // Nothing can be typed into no entry, where it would be lost.
     TextArea1->setReadOnly(true);
     PopupMenu1->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "scripture/store/booktables.h"
+#include "scripture/store/scripturestore.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 #include "windows/editor/editorwin.h"
@@ -385,6 +386,26 @@ private Q_SLOTS:
             QVERIFY(w.DoSave());
             QCOMPARE(termsInFile().value(QStringLiteral("alpha")), area);
         }
+    }
+
+    // A chosen note shows its verse's Bible text above it; a key the Bible
+    // lacks (an imported note) shows an empty pane.
+    void notesShowTheirVerse()
+    {
+        const QString lost = Titbits::banglaBooksTags.at(0) + QStringLiteral(",৯৯,৯");
+        QVERIFY(db().writeDBnotes(genesisOneOne(), QStringLiteral("on the first verse")));
+        QVERIFY(db().writeDBnotes(lost, QStringLiteral("on no verse")));
+        editorWin &w = openEditor(EntryKind::Notes);
+        select(w, genesisOneOne());
+        QVERIFY(w.TextArea2->isVisible());
+        QCOMPARE(w.TextArea2->toPlainText(), ScriptureStore::instance().arrayPair.at(0).Right.trimmed());
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("on the first verse"));
+        QVERIFY(!w.mModified);
+        select(w, lost);
+        QVERIFY(w.TextArea2->toPlainText().isEmpty());
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("on no verse"));
+        w.editorIdx[2]->click();
+        QVERIFY(!w.TextArea2->isVisible());
     }
 
     // A note written in the editor stands in the reading page's apparatus as
