@@ -2843,7 +2843,7 @@ The list on the right is a sample of important Hebrew and Greek words, with thei
     </message>
     <message id="versionsWin.kEnterFire">
         <source>Type a word or a sentence (or click the ‘alphabet’ icon) and press Enter</source>
-        <translation>একটি শব্দ বা বাক্য লিখুন (অথবা ‘বর্ণমালা’ চিহ্নে ক্লিক করুন) এবং এন্টার চাপুন</translation>
+        <translation>শব্দ বা বাক্য লিখে এন্টার চাপুন (বা ‘বর্ণমালা’ চিহ্নে ক্লিক করুন)</translation>
     </message>
     <message id="versionsWin.kOccFound">
         <source> verses found</source>

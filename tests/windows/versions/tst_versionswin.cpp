@@ -3,6 +3,7 @@
 // columns, the bounds kept at closing; and its pictures.
 
 #include "mainwindowfixture.h"
+#include "labelfit.h"
 #include "../../speech/fakespeechengine.h"
 
 #include "controls/speechcanvas.h"
@@ -591,6 +592,33 @@ private Q_SLOTS:
         QVERIFY(clearHiddenAgain);
         if (bangla)
             QCOMPARE(family, Titbits::banglaFamily());
+    }
+
+    // Every caption of the Search page shows whole, in each interface
+    // language, with results listed.
+    void searchPageCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("bn") << "bn";
+        QTest::newRow("it") << "it";
+    }
+
+    void searchPageCaptionsFit()
+    {
+        QFETCH(QString, language);
+        const bool bangla = language == QLatin1String("bn");
+        Localization::setSystemLanguage(bangla ? QStringLiteral("en") : language);
+        Titbits::banglaInterface = bangla;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        win.findField->setText(QStringLiteral("λόγος"));
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        const QStringList faults = LabelFit::misfits(&win);
+        Titbits::banglaInterface = false;
+        Localization::setSystemLanguage(QStringLiteral("en"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Page Up searches as Return does: the verses found, a single letter
