@@ -8,11 +8,15 @@
 #include "localization/language.h"
 #include "pagekit/eventhook.h"
 #include "pagekit/searchfield.h"
+#include "settings/settings.h"
 #include "typefaces/families.h"
+#include "windowkit/windowroles.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace vw = txt::versionsWin;
 
@@ -67,4 +71,25 @@ void versionsWin::findField_Open()
         findField_Enter();
         return true;
     });
+}
+
+void versionsWin::SyriacPop2_Change(int row)
+{
+    Settings::set<PrefsField::syriacScript>(row);
+    // The Peshitta's query, results and word list take the script chosen; an
+    // empty field keeps its hint's face.
+    if (versionPop->currentIndex() == 8) {
+        const QString family = row == 0 ? Titbits::syriacWesternFontName : Titbits::syriacFontName;
+        for (QWidget *shown : {static_cast<QWidget *>(findField), static_cast<QWidget *>(TextArea1)}) {
+            if (shown == findField && findField->text().isEmpty())
+                continue;
+            QFont font = shown->font();
+            font.setFamily(family);
+            shown->setFont(font);
+        }
+        if (auto *inserter = dynamic_cast<AncientInserterWindow *>(AncientInserterWindow::lastOpen()))
+            inserter->initMe();
+    }
+    if (syrianEntered && SyriacPop->currentIndex() != row)
+        SyriacPop->setCurrentIndex(row);
 }

@@ -184,11 +184,7 @@ void versionsWin::openControls()
     SyriacPop->addItems({QStringLiteral("Serto"), QStringLiteral("Estrangelo")});
     SyriacPop2->addItems({QStringLiteral("Serto"), QStringLiteral("Estrangelo")});
     connect(SyriacPop, &QComboBox::currentIndexChanged, this, &versionsWin::SyriacPop_Change);
-    connect(SyriacPop2, &QComboBox::currentIndexChanged, this, [this](int row) {
-        Settings::set<PrefsField::syriacScript>(row);
-        if (syrianEntered && SyriacPop->currentIndex() != row)
-            SyriacPop->setCurrentIndex(row);
-    });
+    connect(SyriacPop2, &QComboBox::currentIndexChanged, this, &versionsWin::SyriacPop2_Change);
     SyriacPop->setCurrentIndex(Titbits::syriacScript == 0 ? 0 : 1);
     SyriacPop_Change(SyriacPop->currentIndex());
     SyriacPop2->setCurrentIndex(Titbits::syriacScript == 0 ? 0 : 1);

@@ -140,6 +140,7 @@ public:
     void setLabel7(const QString &bookTag);
     void clearfields();
     void SyriacPop_Change(int row);
+    void SyriacPop2_Change(int row);
     bool Label0_MouseDown(int index, const QPoint &globalPos);
     // The web page a header's menu item opens, or an empty address; the
     // targum and Peshitta sources first say where our texts come from.

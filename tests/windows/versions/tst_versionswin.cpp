@@ -621,6 +621,39 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // The Peshitta's script pop-up gives the query (once it holds text), the
+    // results and the stored choice its face; other texts keep theirs.
+    void peshittaScript()
+    {
+        const QString estrangelo = Titbits::syriacFontName;
+        const QString serto = Titbits::syriacWesternFontName;
+        Titbits::syriacWesternFontName = QStringLiteral("Serto face");
+        Titbits::syriacFontName = QStringLiteral("Estrangelo face");
+        Settings::set<PrefsField::syriacScript>(0);
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(8);
+        const QString emptyFace = win.findField->font().family();
+        win.SyriacPop2->setCurrentIndex(1);
+        const QString stillEmptyFace = win.findField->font().family();
+        win.findField->setText(QStringLiteral("\u0710\u0712"));
+        win.SyriacPop2->setCurrentIndex(0);
+        const QString queryFace = win.findField->font().family();
+        const QString resultFace = win.TextArea1->font().family();
+        const int stored = Titbits::syriacScript;
+        win.versionPop->setCurrentIndex(1);
+        win.SyriacPop2->setCurrentIndex(1);
+        const QString greekResultFace = win.TextArea1->font().family();
+        Titbits::syriacFontName = estrangelo;
+        Titbits::syriacWesternFontName = serto;
+        QCOMPARE(stillEmptyFace, emptyFace);
+        QCOMPARE(queryFace, QStringLiteral("Serto face"));
+        QCOMPARE(resultFace, QStringLiteral("Serto face"));
+        QCOMPARE(stored, 0);
+        QVERIFY(greekResultFace != QStringLiteral("Estrangelo face"));
+        QCOMPARE(Titbits::syriacScript, 1);
+    }
+
     // Page Up searches as Return does: the verses found, a single letter
     // refused with a message, an empty field clearing the results. With a
     // modifier it is no search key.
