@@ -452,10 +452,11 @@ bool versionsWin::loadSpeechMenusVersion(QTextEdit *area, QAction *startItem)
                                       ? VersionSpeech::scriptOf(kindOf(area))
                                       : VersionSpeech::scriptOfText(versionPop->currentIndex());
     const QString voice = Speech::chosenVoice(script);
-    const QTextCursor cursor = area->textCursor();
-    const QString text = prepareSpeech(area, script, cursor.hasSelection() ? -1 : cursor.position());
     if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
         return false;
+    // Only now, as a long result list takes a while to turn into speech.
+    const QTextCursor cursor = area->textCursor();
+    const QString text = prepareSpeech(area, script, cursor.hasSelection() ? -1 : cursor.position());
     startItem->setData(Speech::makeSpeechTag(voice, text));
     return true;
 }
