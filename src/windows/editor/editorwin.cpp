@@ -78,7 +78,6 @@ editorWin::editorWin()
     fitVerseChooser();
     connect(alphaAdd, &QAbstractButton::clicked, this, &editorWin::alphaAdd_Action);
     connect(TextField1, &QLineEdit::textChanged, this, &editorWin::TextField1_TextChange);
-    connect(TextField1, &QLineEdit::returnPressed, this, &editorWin::alphaAddTheo_Action);
     connect(alphaAddTheo, &QAbstractButton::clicked, this, &editorWin::alphaAddTheo_Action);
 
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &editorWin::Listbox1_Change);

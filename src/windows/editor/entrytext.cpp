@@ -186,9 +186,14 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
         TextField1->setPlaceholderText(txt::mainWin::kLatinForbidden(lang));
         TextField1->clearFocus();
         return true;
+    case WordSearch::KeyVerdict::Confirm:
+        // Return adds from three letters on; the plus button from two, so a
+        // two-letter term is added only on purpose.
+        if (m_kind == 2 && TextField1->text().size() > 2)
+            alphaAddTheo_Action();
+        return true;
     case WordSearch::KeyVerdict::Pass:
     case WordSearch::KeyVerdict::Type:
-    case WordSearch::KeyVerdict::Confirm:
         break;
     }
     return false;
@@ -197,7 +202,8 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 void editorWin::TextField1_TextChange()
 {
     SearchField::keepAccepted(TextField1, WordSearch::EntryRule::Term);
-    alphaAddTheo->setEnabled(!TextField1->text().trimmed().isEmpty());
+    if (m_kind == 2)
+        alphaAddTheo->setEnabled(TextField1->text().size() >= 2);
 }
 
 void editorWin::Event_EnableMenuItems()

@@ -290,6 +290,39 @@ private Q_SLOTS:
         QCOMPARE(db().theolDict().size(), 5);
     }
 
+    // The plus button adds a term of two letters or more; Return and Page Up
+    // add from three, so two letters and Return add nothing.
+    void termFieldLengths_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("buttonEnabled");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("one letter, Return") << QStringLiteral("ক") << int(Qt::Key_Return) << false << false;
+        QTest::newRow("two letters, Return") << QStringLiteral("কখ") << int(Qt::Key_Return) << true << false;
+        QTest::newRow("three letters, Return") << QStringLiteral("কখগ") << int(Qt::Key_Return) << true << true;
+        QTest::newRow("three letters, Enter") << QStringLiteral("কখগ") << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("three letters, Page Up") << QStringLiteral("কখগ") << int(Qt::Key_PageUp) << true << true;
+    }
+
+    void termFieldLengths()
+    {
+        QFETCH(QString, term);
+        QFETCH(int, key);
+        QFETCH(bool, buttonEnabled);
+        QFETCH(bool, added);
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.TextField1->setText(term);
+        QCOMPARE(w.alphaAddTheo->isEnabled(), buttonEnabled);
+        QTest::keyClick(w.TextField1, Qt::Key(key));
+        QCOMPARE(db().theolDict().contains(term), added);
+        QCOMPARE(w.TextField1->text(), added ? QString() : term);
+        if (buttonEnabled && !added) {
+            w.alphaAddTheo->click();
+            QVERIFY(db().theolDict().contains(term));
+        }
+    }
+
     // A note asked for by a verse is added once; asked again, it is reported.
     void addsNotesByVerse()
     {

@@ -201,7 +201,8 @@ private Q_SLOTS:
         }
         QCOMPARE(field->text(), text);
         QCOMPARE(field->placeholderText(), hint);
-        QCOMPARE(w.alphaAddTheo->isEnabled(), !text.isEmpty());
+        // A term of two letters or more can be added.
+        QCOMPARE(w.alphaAddTheo->isEnabled(), text.size() >= 2);
     }
 
     // Moving, deleting and the clipboard keys work in the term field as in
