@@ -357,7 +357,7 @@ private Q_SLOTS:
         QFETCH(QString, top);
         Settings::set<PrefsField::sortByBookOrder>(hebrew);
         prefsWin &w = openPrefs(0);
-        QTest::qWaitForWindowExposed(&w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Listbox1->scrollToTop();
         QTest::mouseClick(w.groupLabels[label], Qt::LeftButton, {}, at);
         QCOMPARE(w.Listbox1->itemAt(QPoint(5, 2))->text(0), top);
