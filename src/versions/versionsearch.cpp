@@ -216,6 +216,7 @@ QString collapsedQuery(const QString &fieldText)
 
 void addLines(Corpus &corpus, QStringView lines)
 {
+    std::vector<qsizetype> origins;
     for (QStringView line : lines.tokenize(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -232,7 +233,12 @@ void addLines(Corpus &corpus, QStringView lines)
         while (!text.isEmpty() && text.front().isSpace())
             text = text.mid(1);
         v.text = text.toString();
-        v.folded = comparable(v.text, corpus.dropPoints);
+        v.folded = comparable(v.text, corpus.dropPoints, &origins);
+        bool oneForOne = v.folded.size() == v.text.size();
+        for (std::size_t k = 0; oneForOne && k < origins.size(); ++k)
+            oneForOne = origins[k] == qsizetype(k);
+        if (!oneForOne)
+            v.origins.assign(origins.begin(), origins.end());
         corpus.verses.push_back(std::move(v));
     }
 }
@@ -286,14 +292,15 @@ QList<Hit> search(const Corpus &corpus, const QString &fieldText, const QStringL
     if (query.isEmpty())
         return hits;
     const QString mark = rightToLeft(corpus.textId) ? QStringLiteral("\u200F") : QString();
-    std::vector<qsizetype> origins;
     for (const Verse &v : corpus.verses) {
         if (!WordSearch::Scan::findIf(v.folded, query, [&](qsizetype at) { return whole(v.folded, at, query.size()); }))
             continue;
         Hit hit;
         // The runs to colour, from the left and without overlapping, each
         // covering every character of the verse its letters and marks come from.
-        comparable(v.text, corpus.dropPoints, &origins);
+        const auto origin = [&v](qsizetype k) {
+            return v.origins.empty() ? k : qsizetype(v.origins[std::size_t(k)]);
+        };
         qsizetype from = 0;
         while (from <= v.folded.size() - query.size()) {
             qsizetype found = -1;
@@ -305,11 +312,11 @@ QList<Hit> search(const Corpus &corpus, const QString &fieldText, const QStringL
             });
             if (found < 0)
                 break;
-            qsizetype first = origins[std::size_t(found)];
+            qsizetype first = origin(found);
             qsizetype last = first;
             for (qsizetype k = found; k < found + query.size(); ++k) {
-                first = std::min(first, origins[std::size_t(k)]);
-                last = std::max(last, origins[std::size_t(k)]);
+                first = std::min(first, origin(k));
+                last = std::max(last, origin(k));
             }
             // The last character may be the first half of a pair.
             if (last + 1 < v.text.size() && v.text[last].isHighSurrogate())

@@ -48,6 +48,10 @@ struct Verse
 {
     QString code, chapter, verse, text;
     QString folded; // comparable(text)
+    // For each character of folded, the index in text it comes from; empty
+    // where they stand one for one. Kept so that colouring a frequent word
+    // does not fold every verse found a second time.
+    std::vector<qint32> origins;
 };
 
 // The verses of the chosen books, in the order given, ready to be searched.
