@@ -207,27 +207,27 @@ void versionsWin::showHits(bool coloured)
     plain.setForeground(TextArea1->palette().color(QPalette::Text));
     QTextCharFormat hit = plain;
     hit.setForeground(hitColour);
-    bool first = true;
-    auto newLine = [&] {
-        if (!first)
-            cursor.insertBlock();
-        first = false;
-    };
+    // The whole list goes in as one text, then the hits are coloured: one
+    // insertion per run of thousands of verses cost most of the time.
+    QString text;
+    QList<VersionSearch::Span> runs;
     for (const VersionSearch::Hit &h : std::as_const(m_searchHits)) {
-        newLine();
+        if (!text.isEmpty())
+            text += QChar::ParagraphSeparator;
         // Right to left, the reference stands on a line of its own above its verse.
-        cursor.insertText(rtl ? h.head : h.head + QLatin1Char(' '), plain);
-        if (rtl)
-            newLine();
-        qsizetype at = 0;
-        for (const VersionSearch::Span &s : h.spans) {
-            if (!coloured)
-                break;
-            cursor.insertText(h.text.mid(at, s.start - at), plain);
-            cursor.insertText(h.text.mid(s.start, s.length), hit);
-            at = s.start + s.length;
+        text += h.head;
+        text += rtl ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
+        if (coloured) {
+            for (const VersionSearch::Span &span : h.spans)
+                runs.append({text.size() + span.start, span.length});
         }
-        cursor.insertText(h.text.mid(at), plain);
+        text += h.text;
+    }
+    cursor.insertText(text, plain);
+    for (const VersionSearch::Span &run : std::as_const(runs)) {
+        cursor.setPosition(int(run.start));
+        cursor.setPosition(int(run.start + run.length), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(hit);
     }
     cursor.endEditBlock();
     document->setPageSize(page);
