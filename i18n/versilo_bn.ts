@@ -2775,7 +2775,7 @@ The list on the right is a sample of important Hebrew and Greek words, with thei
     </message>
     <message id="versionsWin.kNeophiti">
         <source>Neophiti (I (IV) c. CE)</source>
-        <translation>নেওফিতি (খ্রিঃ ১ম (৪র্থ) শ.)</translation>
+        <translation>নেওফিতি (১ম/৪র্থ শ.)</translation>
     </message>
     <message id="versionsWin.kPsalmExpl">
         <source>In LXX and Jerome, Psalms’ numbering, from 10 to 147, is different from the Hebrew (ex. Hebrew 10 = LXX 9)</source>

@@ -594,27 +594,37 @@ private Q_SLOTS:
             QCOMPARE(family, Titbits::banglaFamily());
     }
 
-    // Every caption of the Search page shows whole, in each interface
-    // language, with results listed.
+    // Every caption of the Texts and the Search page shows whole, in each
+    // interface language, with a book or results shown.
     void searchPageCaptionsFit_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("en") << "en";
-        QTest::newRow("bn") << "bn";
-        QTest::newRow("it") << "it";
+        QTest::addColumn<int>("page");
+        for (int page : {0, 1}) {
+            for (const char *language : {"en", "bn", "it"})
+                QTest::addRow("%s, page %d", language, page) << QString::fromLatin1(language) << page;
+        }
     }
 
     void searchPageCaptionsFit()
     {
         QFETCH(QString, language);
+        QFETCH(int, page);
         const bool bangla = language == QLatin1String("bn");
         Localization::setSystemLanguage(bangla ? QStringLiteral("en") : language);
         Titbits::banglaInterface = bangla;
         versionsWin &win = opened();
-        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
-        win.versionPop->setCurrentIndex(1);
-        win.findField->setText(QStringLiteral("λόγος"));
-        QTest::keyClick(win.findField, Qt::Key_Return);
+        win.resize(1200, 700);
+        if (page == 1) {
+            win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+            win.versionPop->setCurrentIndex(1);
+            win.findField->setText(QStringLiteral("λόγος"));
+            QTest::keyClick(win.findField, Qt::Key_Return);
+        } else {
+            win.Toolbar31_Action(win.Toolbar31->ToolItem1);
+            chooseBook(win, win.Listbox1->topLevelItem(0)->text(0));
+        }
+        QCoreApplication::processEvents();
         const QStringList faults = LabelFit::misfits(&win);
         Titbits::banglaInterface = false;
         Localization::setSystemLanguage(QStringLiteral("en"));
