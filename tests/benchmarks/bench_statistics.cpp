@@ -9,6 +9,7 @@
 #include "search/bookranges.h"
 #include "statistics/bookcounts.h"
 #include "statistics/wordcount.h"
+#include "benchstats.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,15 +23,7 @@ namespace {
 
 double medianMs(int runs, const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return BenchStats::timeRuns(runs, work).median;
 }
 
 } // namespace

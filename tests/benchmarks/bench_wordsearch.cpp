@@ -26,24 +26,8 @@ namespace {
 
 using BenchStats::loadAverage;
 
-struct Timing
-{
-    double median = 0;
-    double min = 0;
-};
-
-Timing timeRuns(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
-}
+using BenchStats::Timing;
+using BenchStats::timeRuns;
 
 // grep -F for each word in turn, piped, the last one counting: the lines that
 // hold every word.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 // What every benchmark reports beside its times.
@@ -13,6 +15,26 @@ inline double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+struct Timing
+{
+    double median = 0;
+    double min = 0;
+};
+
+// Runs the work runs times; the median and the best time, in milliseconds.
+inline Timing timeRuns(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front()};
 }
 
 // The machine's load when the runs start, so that a figure is read with the
