@@ -41,7 +41,6 @@ constexpr int designMinHeight = 238;
 constexpr int listTop = 76;
 // The entry text's top under the verse pane of the notes editor.
 constexpr int paneBottom = 149;
-constexpr int keyColumn = 2;
 
 const QColor ruleColor(0xC4C4C4);
 const QColor darkBar(0x24292F);

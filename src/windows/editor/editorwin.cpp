@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int keyColumn = 2;
 
 // The Bible text of a note's verse, or nothing for a key the Bible lacks (an
 // imported note can carry one). The walk starts at the book's first verse.

@@ -114,6 +114,8 @@ public:
     bool insertText(const QString &text) override;
 
     bool mModified = false;
+    // The hidden column of the list that holds each row's key.
+    static constexpr int keyColumn = 2;
 
     // The text colour of a listed entry that has no text yet, readable on
     // the light and on the dark list.

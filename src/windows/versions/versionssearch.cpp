@@ -143,16 +143,6 @@ void versionsWin::Listbox2_Change()
     m_corpusStale = true;
 }
 
-const VersionSearch::Corpus &versionsWin::searchCorpus()
-{
-    if (m_corpusStale) {
-        m_searchCorpus = VersionSearch::corpusOf(versionPop->currentIndex(), m_searchBooks, VersionTexts::instance(),
-                                                 Titbits::hebrewUnpointed);
-        m_corpusStale = false;
-    }
-    return m_searchCorpus;
-}
-
 void versionsWin::findField_Enter()
 {
     const QString query = findField->text();
@@ -195,9 +185,9 @@ void versionsWin::showHits(bool coloured)
     TextArea1->clear();
     const bool rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
     const QColor hitColour = Canvas4->mColor;
-    // Filled in one edit without a page size, the list is laid out once, a
-    // screenful first and the rest while idle, when the size comes back:
-    // laid out as it grows, thousands of verses took seconds.
+    // Filled without a page size, the list is laid out once the size comes
+    // back, a screenful first and the rest while idle: laid out as it grew,
+    // thousands of verses took seconds.
     QTextDocument *document = TextArea1->document();
     const QSizeF page = document->pageSize();
     document->setPageSize(QSizeF(0, 0));

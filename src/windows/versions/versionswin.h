@@ -162,8 +162,8 @@ public:
     void RadioButton2_Action(int index);
     // The verses found, their hits coloured or not.
     void showHits(bool coloured);
-    // The verses of the books chosen, read when first searched.
-    const VersionSearch::Corpus &searchCorpus();
+    // The verses the last search read: those of the books chosen then.
+    const VersionSearch::Corpus &searchCorpus() const { return m_searchCorpus; }
     const QList<VersionSearch::Hit> &searchHits() const { return m_searchHits; }
     // The query field's hint: the keyboard layout of a text's script, in the
     // interface language.
