@@ -17,11 +17,7 @@ void CanvasButton::refreshTexts()
     const QString name = accessibleText();
     if (name != accessibleName())
         setAccessibleName(name);
-    if (m_ownerTip)
-        return;
-    m_settingTip = true;
     setToolTip(helpTag());
-    m_settingTip = false;
 }
 
 bool CanvasButton::hitButton(const QPoint &pos) const
@@ -34,10 +30,6 @@ bool CanvasButton::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Polish:
         refreshTexts();
-        break;
-    case QEvent::ToolTipChange:
-        if (!m_settingTip)
-            m_ownerTip = !toolTip().isEmpty();
         break;
     // The colours follow the light or dark appearance; the next paint shows it.
     case QEvent::ApplicationPaletteChange:

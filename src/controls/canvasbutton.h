@@ -65,10 +65,6 @@ protected:
 private:
     int m_ownerHears;
     bool m_entered = false;
-    // A help tag the owner set with setToolTip stays; the button's own is
-    // read again only while the owner has set none.
-    bool m_ownerTip = false;
-    bool m_settingTip = false;
     bool m_hoverLit = false;
     bool m_pressHeld = false;
 };

@@ -233,21 +233,6 @@ private Q_SLOTS:
             QCOMPARE(fixture.button->toolTip(), banglaName);
     }
 
-    // A help tag its owner gives the button stays when the pointer or the
-    // focus comes; cleared, the button's own comes back.
-    void ownerHelpTagStays()
-    {
-        Fixture fixture(Keyboard);
-        const QString own = fixture.button->toolTip();
-        fixture.button->setToolTip(QStringLiteral("Choose a Bangla font in the map."));
-        enter(fixture.button);
-        QTest::keyClick(&fixture.window, Qt::Key_Tab);
-        QCOMPARE(fixture.button->toolTip(), QStringLiteral("Choose a Bangla font in the map."));
-        fixture.button->setToolTip(QString());
-        enter(fixture.button);
-        QCOMPARE(fixture.button->toolTip(), own);
-    }
-
     // The alphabet button is named for the word list of the script it shows.
     void alphabetNameFollowsTheScript()
     {
