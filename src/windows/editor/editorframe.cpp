@@ -204,6 +204,9 @@ void editorWin::openControls()
 
     connect(helpBibleBtn, &QAbstractButton::clicked, this, &editorWin::helpBibleBtn_Action);
     connect(cursorBtn, &QAbstractButton::clicked, this, &editorWin::cursorBtn_Action);
+    // The button's own tag names the map; this one says what to choose in it.
+    connect(cursorBtn, &keyboardCanvas::mouseEnter, this,
+            [this] { cursorBtn->setToolTip(txt::Titbits::kAlphaTag(Titbits::interfaceLanguage())); });
 }
 
 void editorWin::openRadioButtons()

@@ -171,6 +171,15 @@ private Q_SLOTS:
         QCOMPARE(w.mModified, row != 0);
     }
 
+    // The palette button says what to choose in the character map, also
+    // once the pointer has come over it.
+    void paletteButtonTip()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        ControlTesting::enter(w.cursorBtn);
+        QCOMPARE(w.cursorBtn->toolTip(), txt::Titbits::kAlphaTag());
+    }
+
     // One release of the help button opens the reference help, the next
     // closes it, the third opens it again; a press released outside the
     // button does nothing.
