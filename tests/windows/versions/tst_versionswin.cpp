@@ -531,6 +531,35 @@ private Q_SLOTS:
         Titbits::hebrewUnpointed = false;
     }
 
+    // The book list reacts to the keyboard once it is filled: the arrow key
+    // chooses the next book, and the search reads that book.
+    void keyboardChoosesBooks()
+    {
+        Titbits::versionsSelectAllBooks = false;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        const auto headsFound = [&win] {
+            win.findField->setText(QStringLiteral("λόγος"));
+            QTest::keyClick(win.findField, Qt::Key_Return);
+            QStringList heads;
+            for (const VersionSearch::Hit &hit : win.searchHits())
+                heads << hit.head;
+            return heads;
+        };
+        win.Listbox2->setCurrentItem(win.Listbox2->topLevelItem(1));
+        const QStringList second = headsFound();
+        win.Listbox2->setCurrentItem(win.Listbox2->topLevelItem(0));
+        const QStringList first = headsFound();
+        win.Listbox2->setFocus();
+        QTest::keyClick(win.Listbox2, Qt::Key_Down);
+        QCOMPARE(win.Listbox2->currentItem(), win.Listbox2->topLevelItem(1));
+        const QStringList byKeyboard = headsFound();
+        QVERIFY(!second.isEmpty());
+        QVERIFY(first != second);
+        QCOMPARE(byKeyboard, second);
+    }
+
     // The empty query field names the keyboard layout of the chosen text's
     // script in the interface language, also after typed text is taken away;
     // the clear button stands beside typed text only, and right-to-left
