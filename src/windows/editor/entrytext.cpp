@@ -213,8 +213,11 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 void editorWin::TextField1_TextChange()
 {
     SearchField::keepAccepted(TextField1, WordSearch::EntryRule::Term);
-    // A term is written in the field's own size, whatever size its last hint took.
-    if (!TextField1->text().isEmpty())
+    // A term is written in the field's own size, whatever size its last hint
+    // took; emptied, the field shows its hint whole again.
+    if (TextField1->text().isEmpty())
+        SearchField::fitHint(TextField1);
+    else
         PageControls::setPixelSize(TextField1, termFieldSize);
     if (m_kind == 2)
         alphaAddTheo->setEnabled(TextField1->text().size() >= 2);

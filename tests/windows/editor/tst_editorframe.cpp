@@ -456,6 +456,11 @@ private Q_SLOTS:
         QCOMPARE(w.TextField1->text(), QStringLiteral("ক"));
         QCOMPARE(w.TextField1->font().pixelSize(), editorWin::termFieldSize);
         QVERIFY(w.TextField1->font().bold());
+        // Emptied again, by the user or by an addition, it shows the cue whole.
+        QTest::keyClick(w.TextField1, Qt::Key_Backspace);
+        QVERIFY(w.TextField1->text().isEmpty());
+        const LabelFit::Caption again = LabelFit::cueOf(w.TextField1);
+        QVERIFY2(again.cut.isEmpty(), qPrintable(again.text + QLatin1Char(' ') + again.cut.join(u' ')));
     }
 
     // Each kind in English and Bangla, an entry shown.

@@ -391,7 +391,7 @@ void TestExportImportWin::countInTheDigitsOfItsMessage()
     QVERIFY(openDb(db, QStringLiteral("digits")));
     QList<ListedEntry> rows(2);
     rows[0] = {"কৃপা", "first", QString(), "কৃপা"};
-    rows[1] = {"দয়া", "second", QString(), "দয়া"};
+    rows[1] = {"করুণা", "second", QString(), "করুণা"};
     const QString system = Localization::systemLanguage();
     Localization::setSystemLanguage(QStringLiteral("bn"));
     Titbits::systemIsBangla = true;
