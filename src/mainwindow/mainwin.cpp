@@ -96,6 +96,9 @@ mainWin::mainWin()
     // Closing the editor brings the entry it left to the introductions page.
     WindowRequests::serve<WindowRequest::UserEntryShown>(
         [this](EntryKind kind, const QString &key) { showUserEntry(kind, key); });
+    // A new editor opens on the entry the user was reading here.
+    WindowRequests::serve<WindowRequest::UserEntryChosen>(
+        [this](EntryKind kind, std::optional<QString> &key) { key = chosenUserEntry(kind); });
     installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
@@ -121,6 +124,7 @@ mainWin::mainWin()
 mainWin::~mainWin()
 {
     WindowRequests::withdraw(WindowRequest::UserEntryShown);
+    WindowRequests::withdraw(WindowRequest::UserEntryChosen);
     if (speechCanvas::host == speechHost.get())
         speechCanvas::host = nullptr;
     // The menu bar belongs to the whole run, not to this window.
@@ -541,12 +545,13 @@ QRect mainWin::normalBounds() const
 namespace {
 
 // An open editor is asked to close first, so that a modified entry it holds
-// can be saved into the dictionaries the command reads. False when the user
-// cancelled the save question and the editor stays open.
-bool closeEditorWindow()
+// can be saved into the dictionaries the command reads. A user who cancels
+// its save question keeps the editor open, and the command goes on all the
+// same with what is stored.
+void closeEditorWindow()
 {
-    QWidget *editor = EntryEditorWindow::lastOpen();
-    return !editor || editor->close();
+    if (QWidget *editor = EntryEditorWindow::lastOpen())
+        editor->close();
 }
 
 QString fileTypeName(EntryKind kind)
@@ -609,8 +614,7 @@ void mainWin::importTheo(const QString &path)
 
 void mainWin::importEntries(EntryKind kind, const QString &path)
 {
-    if (!closeEditorWindow())
-        return;
+    closeEditorWindow();
     const QString lang = Titbits::interfaceLanguage();
     if (!userDatabase.isOpen()) {
         showMessage(txt::mainWin::kNoDatabase(lang), QString());
@@ -635,8 +639,7 @@ void mainWin::importEntries(EntryKind kind, const QString &path)
 void mainWin::importCommand(EntryKind kind)
 {
     Titbits::CloseTheWindows();
-    if (!closeEditorWindow())
-        return;
+    closeEditorWindow();
     // The prompt keeps the system's language, whatever the interface shows.
     QFileDialog dialog(this, txt::mainWin::kSelImp(),
                        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -650,8 +653,7 @@ void mainWin::importCommand(EntryKind kind)
 void mainWin::exportCommand(EntryKind kind)
 {
     Titbits::CloseTheWindows();
-    if (!closeEditorWindow())
-        return;
+    closeEditorWindow();
     const QString lang = Titbits::interfaceLanguage();
     if (!userDatabase.isOpen() || ExchangeListing::nothingToExport(kind, userDatabase)) {
         switch (kind) {

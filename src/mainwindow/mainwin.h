@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class App;
@@ -94,6 +95,10 @@ public:
     bool _editCreateNote_Action();
     // The introductions page, when shown, on the user's entry of a key.
     void showUserEntry(EntryKind kind, const QString &key);
+    // The key of the user's entry of a kind selected on the introductions
+    // page, empty when none is; nothing when that page is not in front with
+    // the user's entries of the kind.
+    std::optional<QString> chosenUserEntry(EntryKind kind);
     bool _menuPreferences_Action();
     bool _utilInserter_Action();
     // Shows the Bangla word inserter for the page, on a letter row unless it is -1.

@@ -69,6 +69,23 @@ void mainWin::showUserEntry(EntryKind kind, const QString &key)
         intro().showUserEntry(kind, key);
 }
 
+std::optional<QString> mainWin::chosenUserEntry(EntryKind kind)
+{
+    if (!isVisible() || PagePanel1->currentIndex() != 6)
+        return std::nullopt;
+    IntroPage &page = intro();
+    const IntroKind listed = kind == EntryKind::Intros ? IntroKind::UserIntroductions
+        : kind == EntryKind::Notes                     ? IntroKind::UserNotes
+                                                       : IntroKind::UserTerms;
+    if (page.shownKind() != listed)
+        return std::nullopt;
+    const QList<QTreeWidgetItem *> selected = page.introListBox->selectedItems();
+    if (selected.isEmpty())
+        return QString();
+    const IntroRow row = page.rowAt(page.introListBox->indexOfTopLevelItem(selected.first()));
+    return kind == EntryKind::Intros ? row.cellTag1.toString() : row.text;
+}
+
 bool mainWin::_menuPreferences_Action()
 {
     WindowRequests::ask<WindowRequest::Preferences>(WindowRequests::lastPane);

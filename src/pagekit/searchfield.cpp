@@ -5,10 +5,15 @@
 #include "pagekit/pagecontrols.h"
 #include "scripture/store/searchform.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <functional>
 
 namespace SearchField {
@@ -22,10 +27,46 @@ constexpr int hintSize = 18;
 void refuse(QLineEdit *field, const QString &hint)
 {
     field->setPlaceholderText(hint);
+    fitHint(field);
     field->clearFocus();
 }
 
+// The width the line edit draws its text in, as it paints itself.
+int textRoom(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    constexpr int horizontalMargin = 2;
+    const QMargins margins = field->textMargins();
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - margins.left()
+        - margins.right() - 2 * horizontalMargin;
+}
+
 } // namespace
+
+void fitHint(QLineEdit *field)
+{
+    const QString hint = field->placeholderText();
+    if (hint.isEmpty() || !field->text().isEmpty())
+        return;
+    // Smaller letters down to a size still read with ease, then narrower ones.
+    constexpr int smallest = 12;
+    const int room = textRoom(field);
+    QFont font = field->font();
+    font.setStretch(QFont::Unstretched);
+    int size = QFontInfo(font).pixelSize();
+    while (size > smallest && QFontMetricsF(font).horizontalAdvance(hint) > room)
+        font.setPixelSize(--size);
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(hint);
+    if (wide > room)
+        font.setStretch(std::max(1, int(100.0 * room / wide)));
+    if (font != field->font())
+        field->setFont(font);
+}
 
 WordSearch::KeyVerdict verdict(WordSearch::EntryRule rule, const QKeyEvent *key)
 {

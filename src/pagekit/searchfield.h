@@ -29,6 +29,11 @@ void keepAccepted(QLineEdit *field, WordSearch::EntryRule rule);
 // one letter the texts use; nothing else in the field changes.
 void composeNukta(QLineEdit *field);
 
+// Letters small enough for the field's hint to show whole while the field is
+// empty; the hints were worded for a narrower face than this platform's. The
+// size the field takes for typing comes back with the first key typed.
+void fitHint(QLineEdit *field);
+
 // After a change of the text: the clear button shows while there is text, and
 // an empty field shows its hint at the hint size.
 void showEmpty(QLineEdit *field, QWidget *clearButton, const QString &hint);

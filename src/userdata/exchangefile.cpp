@@ -7,6 +7,7 @@
 #include "fileio/utf8text.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "scripture/store/scripturestore.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -53,6 +54,12 @@ private:
 QString lang()
 {
     return Titbits::interfaceLanguage();
+}
+
+// A number in a message, in the digits of the language the message is in.
+QString number(qint64 value)
+{
+    return ScriptureStore::ReturnIndicFromLatin(QString::number(value));
 }
 
 // Verse keys hold ড়, ঢ় and য় as single letters. A file that went through NFC
@@ -124,25 +131,25 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
     Reader reader(bytes);
     qint32 last = 0;
     if (!reader.number(&last))
-        return rejected(kShortHeader(lang()).arg(bytes.size()));
+        return rejected(kShortHeader(lang()).arg(number(bytes.size())));
     if (last < -1)
-        return rejected(kCountBelow(lang()).arg(last));
+        return rejected(kCountBelow(lang()).arg(number(last)));
     const qint64 count = qint64(last) + 1;
     if (count > reader.remaining() / minRecordSize)
-        return rejected(kCountTooLarge(lang()).arg(count).arg(reader.remaining()));
+        return rejected(kCountTooLarge(lang()).arg(number(count), number(reader.remaining())));
 
     ReadResult result;
     for (qint64 i = 0; i < count; ++i) {
         const auto damaged = [i, count](const QString &problem) {
-            return rejected(kRecordProblem(lang()).arg(i + 1).arg(count).arg(problem));
+            return rejected(kRecordProblem(lang()).arg(number(i + 1), number(count), problem));
         };
         qint16 keyLength = 0;
         if (!reader.number(&keyLength))
             return damaged(kEndsBeforeKeyLength(lang()));
         if (keyLength < 0)
-            return damaged(kKeyLengthNegative(lang()).arg(keyLength));
+            return damaged(kKeyLengthNegative(lang()).arg(number(keyLength)));
         if (keyLength > reader.remaining())
-            return damaged(kKeyLengthPastEnd(lang()).arg(keyLength).arg(reader.remaining()));
+            return damaged(kKeyLengthPastEnd(lang()).arg(number(keyLength), number(reader.remaining())));
         QString key;
         if (!FileIO::decodeWholeUtf8(reader.take(keyLength), &key))
             return damaged(kKeyNotUtf8(lang()));
@@ -150,9 +157,9 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
         if (!reader.number(&textLength))
             return damaged(kEndsBeforeTextLength(lang()));
         if (textLength < 0)
-            return damaged(kTextLengthNegative(lang()).arg(textLength));
+            return damaged(kTextLengthNegative(lang()).arg(number(textLength)));
         if (textLength > reader.remaining())
-            return damaged(kTextLengthPastEnd(lang()).arg(textLength).arg(reader.remaining()));
+            return damaged(kTextLengthPastEnd(lang()).arg(number(textLength), number(reader.remaining())));
         QString text;
         if (!FileIO::decodeWholeUtf8(reader.take(textLength), &text))
             return damaged(kTextNotUtf8(lang()));
@@ -165,7 +172,7 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
             result.records.append({key, withLineFeeds(text)});
     }
     if (reader.remaining() > 0)
-        return rejected(kTrailingBytes(lang()).arg(reader.remaining()));
+        return rejected(kTrailingBytes(lang()).arg(number(reader.remaining())));
     return result;
 }
 
@@ -181,7 +188,7 @@ ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVers
     case FileIO::ReadResult::NotRegular:
         return rejected(txt::ExchangeFile::kNotRegular(lang()));
     case FileIO::ReadResult::TooLarge:
-        return rejected(txt::ExchangeFile::kTooLarge(lang()).arg(file.size));
+        return rejected(txt::ExchangeFile::kTooLarge(lang()).arg(number(file.size)));
     case FileIO::ReadResult::CannotRead:
         break;
     }

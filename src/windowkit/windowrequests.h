@@ -10,6 +10,7 @@
 #include <any>
 #include <array>
 #include <functional>
+#include <optional>
 
 class AncientInserterHost;
 class QLineEdit;
@@ -21,6 +22,7 @@ enum class WindowRequest {
     Zoom,         // the zoom window on a text area
     Editor,       // the editor of the user's entries, on a kind and, for a note, a verse
     UserEntryShown, // the main window's list of the user's entries of a kind, on the entry of a key
+    UserEntryChosen, // the entry the main window's list of the user's entries has selected
     Inserter,     // the Bangla word inserter, typing into an entry field
     AncientInserter, // the word inserter of an ancient text, for the window that searches it
     Preferences,  // the preferences window on one of its panes
@@ -66,6 +68,13 @@ struct WindowRequestHandler<WindowRequest::UserEntryShown>
 {
     // An empty key selects no entry.
     using type = std::function<void(EntryKind kind, const QString &key)>;
+};
+template <>
+struct WindowRequestHandler<WindowRequest::UserEntryChosen>
+{
+    // Left empty unless the list is in front of the user listing that kind;
+    // then the key of its selected entry, or an empty key when none is.
+    using type = std::function<void(EntryKind kind, std::optional<QString> &key)>;
 };
 template <>
 struct WindowRequestHandler<WindowRequest::Inserter>

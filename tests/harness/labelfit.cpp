@@ -5,11 +5,13 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
@@ -235,6 +237,36 @@ QString shownText(const QString &caption)
         out.append(caption.at(i));
     }
     return out;
+}
+
+namespace {
+
+// The frame option a line edit paints with, as it fills it itself.
+struct LineEditOption : QLineEdit
+{
+    static QStyleOptionFrame of(const QLineEdit *field)
+    {
+        QStyleOptionFrame option;
+        (field->*(&LineEditOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+} // namespace
+
+Caption cueOf(QLineEdit *field)
+{
+    // The line edit's contents less the margins it keeps inside them.
+    const QStyleOptionFrame option = LineEditOption::of(field);
+    constexpr int horizontalMargin = 2;
+    const QMargins margins = field->textMargins();
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .adjusted(margins.left() + horizontalMargin, margins.top(),
+                                     -margins.right() - horizontalMargin, -margins.bottom());
+    Caption caption{field, field->placeholderText(), room, room, {}};
+    checkSize(caption, QFontMetricsF(field->font()).size(0, caption.text), room.size(), false);
+    return caption;
 }
 
 QList<Caption> captionsOf(QWidget *control)

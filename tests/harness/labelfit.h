@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace LabelFit {
@@ -29,6 +30,10 @@ struct Caption
 // combo box (each of the combo box's items, as any may be the one shown);
 // an empty list for other widgets and controls without a caption.
 QList<Caption> captionsOf(QWidget *control);
+
+// The cue an empty line edit shows (its placeholder text), in the room the
+// line edit draws its text in.
+Caption cueOf(QLineEdit *field);
 
 // Every caption under root, visible on the screen, that its control cuts off,
 // and every pair of visible captions with one parent whose painted parts

@@ -1,4 +1,5 @@
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/exchangefile.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void exactBytes();
     void damagedFileIsRejectedWhole_data();
     void damagedFileIsRejectedWhole();
+    void banglaReasonsCountInBanglaDigits_data();
+    void banglaReasonsCountInBanglaDigits();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void nuktaLettersOfNormalisedKeys();
@@ -253,6 +256,31 @@ void TestExchangeFile::damagedFileIsRejectedWhole()
     QVERIFY(ExchangeListing::store(kind, ExchangeListing::forImport(kind, read.records, db, QString()), db));
     QCOMPARE(readAll(db.path()), before);
     QVERIFY(db.notesDict().isEmpty() && db.introDict().isEmpty() && db.theolDict().isEmpty());
+}
+
+// Under the Bangla interface the reasons are Bangla, their numbers too.
+void TestExchangeFile::banglaReasonsCountInBanglaDigits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = record("3", "a good entry");
+    QTest::newRow("record count larger than the file") << le32(1000) + good << "১০০১টি রেকর্ড";
+    QTest::newRow("negative key length in the second record")
+        << le32(1) + good + le16(-1) + "12" + le32(1) + "x" << "২টির মধ্যে ২ নম্বর রেকর্ড: কী-এর দৈর্ঘ্য -১,";
+}
+
+void TestExchangeFile::banglaReasonsCountInBanglaDigits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged"));
+    QVERIFY(writeBytes(path, bytes));
+    Titbits::banglaInterface = true;
+    const ExchangeFile::ReadResult read = ExchangeFile::read(path, EntryKind::Intros, isVerseKey);
+    Titbits::banglaInterface = false;
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY2(!read.error.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(read.error));
 }
 
 void TestExchangeFile::writerRefusesWhatItCannotWrite()

@@ -157,7 +157,7 @@ void editorWin::openControls()
     }
     RefBtn->setAccessibleName(RefBtn->text());
 
-    TextField1->setFont(banglaFont(18, true).font());
+    TextField1->setFont(banglaFont(termFieldSize, true).font());
     TextField1->setPlaceholderText(txt::Titbits::kAlwaysTwo(lang));
     TextField1->setAccessibleName(txt::Titbits::kAlwaysTwo(lang));
     alphaAdd->isPlus = true;
@@ -185,6 +185,7 @@ void editorWin::openControls()
     TextArea2->setContextMenuPolicy(Qt::NoContextMenu);
     QPalette pane = TextArea2->palette();
     pane.setColor(QPalette::Base, QColor(0xFFF8DD));
+    pane.setColor(QPalette::Text, QColor(Qt::black));
     TextArea2->setPalette(pane);
     TextArea2->setAccessibleName(QStringLiteral("verse"));
 

@@ -3,6 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
+#include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
@@ -138,11 +139,13 @@ void editorWin::editorIdx_Action(int index)
         return;
     }
     m_kind = index;
+    m_unstored.clear();
     PagePanel1->setCurrentIndex(index);
     // Introductions are never deleted: the bar of the delete buttons goes.
     layOutKind(index);
     SetBox(index, QString());
     setWindowTitle(txt::editorWin::kEditM(lang()) + QStringLiteral(": ") + editorIdx[index]->text());
+    m_inited = true;
 }
 
 QString editorWin::textOf(const QString &key) const
@@ -193,12 +196,16 @@ void editorWin::SetBox(int kind, const QString &selectKey)
         }
     } else if (database) {
         const QMap<QString, QString> &dict = kind == 1 ? database->notesDict() : database->theolDict();
-        for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
-            const QString shown = kind == 1 ? ExchangeListing::shownReference(it.key()) : it.key();
-            const QString sortTag =
-                kind == 1 ? EntrySort::returnTag(it.key(), bool(Titbits::sortByBookOrder)) : QString();
-            auto *row = new QTreeWidgetItem({shown, sortTag, it.key()});
-            markGrey(row, it.value().isEmpty());
+        QStringList keys = dict.keys();
+        for (const QString &key : std::as_const(m_unstored)) {
+            if (!dict.contains(key))
+                keys.append(key);
+        }
+        for (const QString &key : std::as_const(keys)) {
+            const QString shown = kind == 1 ? ExchangeListing::shownReference(key) : key;
+            const QString sortTag = kind == 1 ? EntrySort::returnTag(key, bool(Titbits::sortByBookOrder)) : QString();
+            auto *row = new QTreeWidgetItem({shown, sortTag, key});
+            markGrey(row, dict.value(key).isEmpty());
             rows.append(row);
         }
     }
@@ -206,14 +213,34 @@ void editorWin::SetBox(int kind, const QString &selectKey)
     Listbox1->addTopLevelItems(rows);
     Canvas5->setEnabled(!rows.isEmpty());
     alphaRemove->setEnabled(!rows.isEmpty());
-    if (QTreeWidgetItem *row = rowOf(selectKey)) {
+    QTreeWidgetItem *row = rowOf(selectKey);
+    if (row) {
         Listbox1->setCurrentItem(row);
         Listbox1->scrollToItem(row);
-        showEntry(selectKey);
-    } else {
-        showNothing();
+    } else if ((row = firstSelection(kind))) {
+        Listbox1->setCurrentItem(row);
+        Listbox1->scrollToItem(row, QAbstractItemView::PositionAtTop);
     }
+    if (row)
+        showEntry(keyOf(row));
+    else
+        showNothing();
     selecting = false;
+}
+
+// Notes and terms show their first entry after every filling. The first
+// filling of the introductions takes the introduction the user reads in the
+// main window's list of their own, when it is in front, else the first; later
+// ones leave the choice to the user.
+QTreeWidgetItem *editorWin::firstSelection(int kind) const
+{
+    if (kind != 0)
+        return Listbox1->topLevelItem(0);
+    if (m_inited)
+        return nullptr;
+    std::optional<QString> chosen;
+    WindowRequests::ask<WindowRequest::UserEntryChosen>(EntryKind::Intros, chosen);
+    return chosen ? rowOf(*chosen) : Listbox1->topLevelItem(0);
 }
 
 void editorWin::makeTempBooks()
@@ -221,13 +248,15 @@ void editorWin::makeTempBooks()
     tempBooks = ExchangeListing::introTitles(lang());
 }
 
-// Notes in Bible order by their sort tags; introductions in the Hebrew Bible
-// order when it is chosen, else by number; terms as the dictionary has them.
+// Notes in Bible order by their sort tags, terms by their text; introductions
+// in the Hebrew Bible order when it is chosen, else by number.
 void editorWin::sortRows(int kind, QList<QTreeWidgetItem *> &rows) const
 {
-    if (kind == 1) {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return a->text(1) < b->text(1); });
+    if (kind != 0) {
+        const int column = kind == 1 ? 1 : 0;
+        std::stable_sort(rows.begin(), rows.end(), [column](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+            return a->text(column) < b->text(column);
+        });
     } else if (kind == 0 && bool(Titbits::sortByBookOrder)) {
         const QStringList tags = ExchangeListing::introTags();
         const auto position = [&tags](const QTreeWidgetItem *row) {
@@ -294,6 +323,8 @@ void editorWin::showEntry(const QString &key)
     PopupMenu1->setEnabled(true);
     TextArea1->setPlainText(currentTxt);
     TextArea2->setPlainText(m_kind == int(EntryKind::Notes) ? verseTextOf(key) : QString());
+    // The button answers to the text now shown, not to the one before it.
+    RefBtn->setEnabled(holdsParentheses(currentTxt));
     setModified(false);
     selecting = wasSelecting;
 }
@@ -310,6 +341,7 @@ void editorWin::showNothing()
     // Nothing can be typed into no entry, where it would be lost.
     TextArea1->setReadOnly(true);
     PopupMenu1->setEnabled(false);
+    RefBtn->setEnabled(false);
     setModified(false);
     selecting = wasSelecting;
 }
@@ -332,7 +364,12 @@ bool editorWin::SaveAsk()
         // A save that failed was told to the user; the text stays to try again.
         return !DoSave();
     case QMessageBox::DestructiveRole:
-        setModified(false);
+        // The stored text comes back, so that what was thrown away can be
+        // neither seen nor saved by mistake later.
+        if (m_hasShown)
+            showEntry(m_shownKey);
+        else
+            setModified(false);
         return false;
     default:
         return true;
@@ -344,9 +381,12 @@ bool editorWin::DoSave()
     if (!m_hasShown)
         return false;
     const QString text = TextArea1->toPlainText();
-    // The stored key, never one rebuilt from what the list shows.
+    // The stored key, never one rebuilt from what the list shows. A write the
+    // file refused leaves the entry listed, chosen and modified, to be saved
+    // once the cause is gone.
     if (!store(m_shownKey, text))
         return false;
+    m_unstored.removeAll(m_shownKey);
     currentTxt = text;
     setModified(false);
     if (QTreeWidgetItem *row = rowOf(m_shownKey))
@@ -374,20 +414,28 @@ bool editorWin::doAdd(const QString &key)
     }
     if (SaveAsk())
         return false;
-    if (!store(key, QString()))
-        return false;
+    const bool stored = store(key, QString());
+    // The file refused the new entry (the user has been told): it is listed
+    // and chosen all the same, its text kept here and counted as unsaved, so
+    // that what the user writes for it is saved once the file takes it.
+    if (!stored && !m_unstored.contains(key))
+        m_unstored.append(key);
     SetBox(m_kind, key);
+    if (!stored)
+        setModified(true);
     Titbits::bringForward(this);
-    return true;
+    return stored;
 }
 
 void editorWin::alphaAddTheo_Action()
 {
     const QString term = TextField1->text().trimmed();
-    if (m_kind != 2 || term.isEmpty())
+    // A cancelled question keeps the term typed; otherwise the field is
+    // emptied for the next one, whether the term was new or not.
+    if (m_kind != 2 || term.isEmpty() || SaveAsk())
         return;
-    if (doAdd(term))
-        TextField1->clear();
+    doAdd(term);
+    TextField1->clear();
 }
 
 void editorWin::alphaAdd_Action()
@@ -420,9 +468,12 @@ void editorWin::deleteSelected()
         return;
     const int index = Listbox1->indexOfTopLevelItem(selected.first());
     const QString key = keyOf(selected.first());
-    const bool ok = m_kind == 1 ? database->deleteDBnotes(key) : database->deleteDBtheo(key);
+    // An entry the file never took is only taken off the list.
+    const bool stored = m_kind == 1 ? database->notesDict().contains(key) : database->theolDict().contains(key);
+    const bool ok = !stored || (m_kind == 1 ? database->deleteDBnotes(key) : database->deleteDBtheo(key));
     if (!ok)
         return; // told to the user; the entry and its edit stay
+    m_unstored.removeAll(key);
     showNothing();
     SetBox(m_kind, QString());
     // The row that took its place, or the new last one, is shown next.
@@ -440,6 +491,7 @@ void editorWin::deleteAll()
     if (!ok)
         return;
     database->compactNow();
+    m_unstored.clear();
     showNothing();
     SetBox(m_kind, QString());
 }
@@ -460,10 +512,20 @@ void editorWin::closeEvent(QCloseEvent *event)
         return;
     }
     storeBounds();
+    closeCompanions();
     Titbits::CloseTheWindows();
     // The main window's page of the user's entries follows to the entry left
     // here, found by its key: its lists are ordered otherwise.
     if (m_kind >= 0)
         WindowRequests::ask<WindowRequest::UserEntryShown>(EntryKind(m_kind), shownKey());
     QWidget::closeEvent(event);
+}
+
+// The windows that serve the writing of entries go with the editor: the
+// books and their abbreviations and the help on writing references.
+void editorWin::closeCompanions()
+{
+    if (QWidget *books = BooksTableWindow::lastOpen())
+        books->close();
+    refsHelpWin::closeIfOpen();
 }

@@ -112,10 +112,15 @@ public:
     void deleteAll();
 
     bool insertText(const QString &text) override;
+    // Marks the references of the entry text again in the colours of the
+    // appearance now in effect, and gives the verse pane its background.
+    void resetClr() override;
 
     bool mModified = false;
     // The hidden column of the list that holds each row's key.
     static constexpr int keyColumn = 2;
+    // The letters of a term typed into the term field.
+    static constexpr int termFieldSize = 18;
 
     // The text colour of a listed entry that has no text yet, readable on
     // the light and on the dark list.
@@ -183,19 +188,29 @@ private:
     bool TextField1_KeyDown(QKeyEvent *key);
     void TextField1_TextChange();
     void markGrey(QTreeWidgetItem *row, bool empty);
+    // The row a filling of the list selects when the caller names none.
+    QTreeWidgetItem *firstSelection(int kind) const;
+    void closeCompanions();
     bool confirmDelete(bool all);
     void alphaAddTheo_Action();
     void alphaAdd_Action();
     void makeTempBooks();
     void sortRows(int kind, QList<QTreeWidgetItem *> &rows) const;
     QString lang() const;
+    static bool holdsParentheses(const QString &text);
 
     static std::function<UserDatabase *()> s_database;
 
     AnchorLayout *m_anchors = nullptr;
 
     int m_kind = -1;
+    // The first kind has been chosen: later fillings of the introductions
+    // select no row.
+    bool m_inited = false;
     bool selecting = false;
+    // Entries of the kind shown whose addition the file refused: listed with
+    // their text in the editor only, until a save stores them.
+    QStringList m_unstored;
     bool m_hasShown = false;
     QString m_shownKey;
     QString currentTxt;

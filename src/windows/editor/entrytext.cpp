@@ -14,6 +14,7 @@
 #include "scripture/references/references.h"
 #include "shell/menubar.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,14 +29,10 @@ std::function<QAction *(QMenu &, const QPoint &)> editorWin::runMenu = [](QMenu 
     return menu.exec(at);
 };
 
-namespace {
-
-bool holdsParentheses(const QString &text)
+bool editorWin::holdsParentheses(const QString &text)
 {
     return text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')'));
 }
-
-} // namespace
 
 void editorWin::setUpEntryText()
 {
@@ -115,7 +112,7 @@ bool editorWin::TextArea1_KeyDown(QKeyEvent *)
     return false;
 }
 
-void editorWin::RefBtn_Action()
+void editorWin::resetClr()
 {
     if (holdsParentheses(TextArea1->toPlainText())) {
         // Colouring the links is no edit of the entry, and the caret stays.
@@ -125,6 +122,20 @@ void editorWin::RefBtn_Action()
         TextArea1->setTextCursor(caret);
         selecting = wasSelecting;
         m_groups = Titbits::groupsOf(TextArea1);
+    }
+    // The verse pane keeps dark letters on its light field in either
+    // appearance; the application's palette tells the appearance first.
+    const bool dark = QApplication::palette(this).color(QPalette::Window).lightness() < 128;
+    QPalette pane = TextArea2->palette();
+    pane.setColor(QPalette::Base, dark ? QColor(Qt::white) : QColor(0xFFF8DD));
+    pane.setColor(QPalette::Text, QColor(Qt::black));
+    TextArea2->setPalette(pane);
+}
+
+void editorWin::RefBtn_Action()
+{
+    if (holdsParentheses(TextArea1->toPlainText())) {
+        resetClr();
     } else {
         QMessageBox box(this);
         box.setWindowModality(Qt::WindowModal);
@@ -179,11 +190,11 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
     const QString lang = this->lang();
     switch (verdict) {
     case WordSearch::KeyVerdict::RefusePunctuation:
-        TextField1->setPlaceholderText(txt::mainWin::kPunctuationForbidden(lang));
-        TextField1->clearFocus();
-        return true;
     case WordSearch::KeyVerdict::RefuseScript:
-        TextField1->setPlaceholderText(txt::mainWin::kLatinForbidden(lang));
+        TextField1->setPlaceholderText(verdict == WordSearch::KeyVerdict::RefuseScript
+                                           ? txt::mainWin::kLatinForbidden(lang)
+                                           : txt::mainWin::kPunctuationForbidden(lang));
+        SearchField::fitHint(TextField1);
         TextField1->clearFocus();
         return true;
     case WordSearch::KeyVerdict::Confirm:
@@ -202,6 +213,12 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 void editorWin::TextField1_TextChange()
 {
     SearchField::keepAccepted(TextField1, WordSearch::EntryRule::Term);
+    // A term is written in the field's own size, whatever size its last hint
+    // took; emptied, the field shows its hint whole again.
+    if (TextField1->text().isEmpty())
+        SearchField::fitHint(TextField1);
+    else
+        PageControls::setPixelSize(TextField1, termFieldSize);
     if (m_kind == 2)
         alphaAddTheo->setEnabled(TextField1->text().size() >= 2);
 }

@@ -7,6 +7,7 @@
 #include "pagekit/designrows.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "scripture/store/digits.h"
 #include "settings/settings.h"
 #include "shell/filetypes.h"
 #include "typefaces/families.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,18 +49,26 @@ QString suggestedName(int kind)
     return QStringLiteral("Versilo Theo.theolb");
 }
 
-// The Bangla face of the window's buttons: the main window's button font in
-// the program's Bangla family, two sizes smaller and bold.
+// The main window's search buttons in the Bangla interface: their letters
+// and their height. The window's buttons take the same face two sizes
+// smaller, bold, at the same height.
+constexpr int banglaSearchButtonSize = 18;
+constexpr int banglaSearchButtonHeight = 24;
+
 QFont banglaButtonFont()
 {
-    QFont font = systemFont().font();
-    font.setFamily(Titbits::banglaFamily());
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() - 2);
-    else
-        font.setPointSizeF(font.pointSizeF() - 2);
+    QFont font(Titbits::banglaFamily());
+    font.setPixelSize(banglaSearchButtonSize - 2);
     font.setBold(true);
     return font;
+}
+
+// The count of entries written, under a message in the system's language,
+// in that language's digits.
+QString entriesWritten(qsizetype count)
+{
+    const QString number = QString::number(count);
+    return txt::ExportImportWin::kImpCount().arg(Titbits::systemIsBangla ? Titbits::ReturnIndicNmb(number) : number);
 }
 
 // Sizes in pixels, as the design measured them.
@@ -175,8 +185,11 @@ void ExportImportWin::applyInterfaceLanguage()
     PushButton1->setText(txt::ExportImportWin::kProcAll(bn));
     PushButton2->setText(txt::ExportImportWin::kSelData(bn));
     PushButton3->setText(txt::ExportImportWin::kDone(bn));
-    for (QPushButton *button : {PushButton1, PushButton2, PushButton3})
+    for (QPushButton *button : {PushButton1, PushButton2, PushButton3}) {
         button->setFont(banglaButtonFont());
+        m_anchors->adjust(button, 0, 0, 0, banglaSearchButtonHeight - m_anchors->entry(button)->base().height());
+    }
+    widenToCaptions();
     Label1->setText(txt::ExportImportWin::kDataOld(bn));
     Label2->setText(txt::ExportImportWin::kDataNew(bn));
     Label3->setText(txt::ExportImportWin::kImpExpl(bn));
@@ -203,8 +216,36 @@ void ExportImportWin::setCaptions()
     setWindowTitle(txt::Titbits::kImport(lang));
     for (QPushButton *button : {PushButton1, PushButton2, PushButton3})
         button->setAccessibleName(button->text());
+    widenToCaptions();
     m_anchors->relayout();
     DoResizing();
+}
+
+// The captions were measured in a narrower face than this platform's: a
+// button whose caption would be cut grows to the right, as far as the next
+// button leaves room, and a caption still too long there takes narrower
+// letters, so that every caption shows whole at the window's smallest width.
+void ExportImportWin::widenToCaptions()
+{
+    constexpr int gap = 6;
+    const std::pair<QPushButton *, QPushButton *> row[] = {{PushButton1, PushButton2}, {PushButton2, PushButton3}};
+    for (const auto &[button, next] : row) {
+        QFont font = button->font();
+        font.setStretch(QFont::Unstretched);
+        button->setFont(font);
+        const QRect at = m_anchors->entry(button)->base();
+        const int room = m_anchors->entry(next)->base().left() - gap - at.left();
+        const int wanted = std::max(at.width(), button->sizeHint().width());
+        const int width = std::min(wanted, room);
+        if (width != at.width())
+            m_anchors->adjust(button, 0, 0, width - at.width(), 0);
+        if (wanted <= width)
+            continue;
+        const qreal text = QFontMetricsF(font).horizontalAdvance(button->text());
+        const qreal frame = button->sizeHint().width() - text;
+        font.setStretch(std::max(1, int(100.0 * (width - frame) / text)));
+        button->setFont(font);
+    }
 }
 
 void ExportImportWin::open(const ExchangeRows &rows, const ExchangeHost &host)
@@ -358,7 +399,7 @@ void ExportImportWin::importRows(bool merge)
 {
     QList<ListedEntry> ticked = rows(true);
     if (ticked.isEmpty()) {
-        message(txt::ExportImportWin::kImpNone(), txt::ExportImportWin::kImpCount().arg(0));
+        message(txt::ExportImportWin::kImpNone(), entriesWritten(0));
         return;
     }
     if (merge) {
@@ -368,10 +409,10 @@ void ExportImportWin::importRows(bool merge)
     // All the ticked entries are stored or none is; the database has told the
     // user why when it fails, and the rows stay for another try.
     if (!m_database || !ExchangeListing::store(EntryKind(impExpIdx), ticked, *m_database)) {
-        message(txt::ExportImportWin::kImpFailed(), txt::ExportImportWin::kImpCount().arg(0));
+        message(txt::ExportImportWin::kImpFailed(), entriesWritten(0));
         return;
     }
-    message(txt::ExportImportWin::kImpDone(), txt::ExportImportWin::kImpCount().arg(ticked.size()));
+    message(txt::ExportImportWin::kImpDone(), entriesWritten(ticked.size()));
     close();
 }
 

@@ -85,6 +85,7 @@ private:
     void createControls();
     void applyInterfaceLanguage();
     void setCaptions();
+    void widenToCaptions();
     void addRows(const QList<ListedEntry> &rows);
     void exportRows(bool tickedOnly);
     void importRows(bool merge);

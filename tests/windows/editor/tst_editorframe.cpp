@@ -1,5 +1,6 @@
 #include "../../controls/controltesting.h"
 #include "../../mainwindow/mainwindowfixture.h"
+#include "../../mainwindow/typing.h"
 
 #include "labelfit.h"
 #include "localization/catalogue.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,11 +154,12 @@ private Q_SLOTS:
         QFETCH(int, anchor);
         QFETCH(int, position);
         QFETCH(QString, result);
-        editorWin &w = openEditor(EntryKind::Theo);
-        // Nothing can be inserted while no entry is shown.
+        // Nothing can be inserted while no entry is shown: there is no note.
+        editorWin &w = openEditor(EntryKind::Notes);
         QVERIFY(!w.PopupMenu1->isEnabled());
         QCOMPARE(w.PopupMenu1->count(), 4);
         QCOMPARE(w.PopupMenu1->currentText(), txt::editorWin::kInsert());
+        w.editorIdx[2]->click();
         selectKey(w, QStringLiteral("alpha"));
         QVERIFY(w.PopupMenu1->isEnabled());
         QTextCursor cursor = w.TextArea1->textCursor();
@@ -336,15 +339,17 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QColor, field);
         ControlTesting::useAppearance(dark);
+        // The first term is the one shown, drawn selected; the two after it are not.
+        QVERIFY(db().writeDBtheo(QStringLiteral("Aleph"), QStringLiteral("shown")));
         editorWin &w = openEditor(EntryKind::Theo);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.Listbox1->topLevelItemCount(), 2);
+        QCOMPARE(w.Listbox1->topLevelItemCount(), 3);
         const QImage shot = w.Listbox1->viewport()->grab().toImage();
         const auto rowImage = [&](int row) {
             return shot.copy(w.Listbox1->visualItemRect(w.Listbox1->topLevelItem(row)));
         };
-        const QImage withText = rowImage(0);
-        const QImage empty = rowImage(1);
+        const QImage withText = rowImage(1);
+        const QImage empty = rowImage(2);
         QCOMPARE(empty.pixelColor(empty.width() - 2, empty.height() / 2), field);
         QCOMPARE(withText.pixelColor(withText.width() - 2, withText.height() / 2), field);
         const QColor greyInk = inkOf(empty, field);
@@ -419,6 +424,43 @@ private Q_SLOTS:
                 faults << QStringLiteral("insert menu row %1 wider than its list").arg(row);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A key the term field refuses leaves its reason as the cue, whole in
+    // smaller letters; the next term typed is written at the field's size.
+    void refusalCuesFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        for (const char *language : {"en", "bn", "it"}) {
+            QTest::addRow("%s, Latin letter", language) << QString::fromLatin1(language) << QStringLiteral("a");
+            QTest::addRow("%s, space", language) << QString::fromLatin1(language) << QStringLiteral(" ");
+        }
+    }
+    void refusalCuesFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        useLanguage(language);
+        editorWin &w = openEditor(EntryKind::Theo);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.TextField1->setFocus();
+        typeText(w.TextField1, key);
+        QVERIFY(w.TextField1->text().isEmpty());
+        const QString lang = Titbits::interfaceLanguage();
+        QCOMPARE(w.TextField1->placeholderText(), key == QLatin1String("a") ? txt::mainWin::kLatinForbidden(lang)
+                                                                            : txt::mainWin::kPunctuationForbidden(lang));
+        const LabelFit::Caption cue = LabelFit::cueOf(w.TextField1);
+        QVERIFY2(cue.cut.isEmpty(), qPrintable(cue.text + QLatin1Char(' ') + cue.cut.join(u' ')));
+        typeText(w.TextField1, QStringLiteral("ক"));
+        QCOMPARE(w.TextField1->text(), QStringLiteral("ক"));
+        QCOMPARE(w.TextField1->font().pixelSize(), editorWin::termFieldSize);
+        QVERIFY(w.TextField1->font().bold());
+        // Emptied again, by the user or by an addition, it shows the cue whole.
+        QTest::keyClick(w.TextField1, Qt::Key_Backspace);
+        QVERIFY(w.TextField1->text().isEmpty());
+        const LabelFit::Caption again = LabelFit::cueOf(w.TextField1);
+        QVERIFY2(again.cut.isEmpty(), qPrintable(again.text + QLatin1Char(' ') + again.cut.join(u' ')));
     }
 
     // Each kind in English and Bangla, an entry shown.

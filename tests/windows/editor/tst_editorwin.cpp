@@ -1,8 +1,15 @@
+#include "../../controls/controltesting.h"
 #include "../../mainwindow/mainwindowfixture.h"
 #include "../../mainwindow/genesisoneone.h"
 #include "editortests.h"
 
 #include "localization/catalogue.h"
+#include "mainwindow/pages/introductions/intropage.h"
+#include "refwindows/refswindows.h"
+#include "shell/documentqueue.h"
+#include "shell/menubar.h"
+#include "userdata/exchangefile.h"
+#include "windows/books/abbrevwin.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "pagekit/listbox.h"
@@ -19,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -84,6 +92,35 @@ QMap<QString, QString> termsInFile()
 }
 
 const QString newTerm = QStringLiteral("কখগ");
+// A term the term field can take, as the Latin ones of the fixture it cannot.
+const QString banglaTerm = QStringLiteral("ঘঙচ");
+
+// Another program holding the file locked: every write of the editor is
+// refused until it lets go.
+class FileLock
+{
+public:
+    FileLock()
+    {
+        if (sqlite3_open(db().path().toUtf8().constData(), &m_other) == SQLITE_OK)
+            m_held = sqlite3_exec(m_other, "begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~FileLock() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            sqlite3_exec(m_other, "rollback", nullptr, nullptr, nullptr);
+        m_held = false;
+        sqlite3_close(m_other);
+        m_other = nullptr;
+    }
+
+private:
+    sqlite3 *m_other = nullptr;
+    bool m_held = false;
+};
+
 
 QString genesisOneOne()
 {
@@ -133,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QVERIFY(w.editorIdx[0]->isChecked());
         QCOMPARE(w.Listbox1->topLevelItemCount(), UserDatabase::introCount);
-        QVERIFY(w.TextArea1->isReadOnly());
+        QCOMPARE(w.shownKey(), QStringLiteral("0"));
         QVERIFY(!w.alphaRemove->isVisible());
         select(w, QStringLiteral("2"));
         QVERIFY(isGrey(w, QStringLiteral("2")));
@@ -154,7 +191,8 @@ private Q_SLOTS:
     }
 
     // Every way out of a modified entry asks first; the answer decides what
-    // the database and the text area hold.
+    // the database and the text area hold. "No" puts the stored text back, so
+    // that an entry the editor stays on shows it unmodified.
     void savePrompt_data()
     {
         QTest::addColumn<int>("path");
@@ -162,31 +200,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shownKey");
         QTest::addColumn<QString>("areaText");
+        QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("stillOpen");
-        enum { Row, Kind, Close, TermReturn, TermAdd, NoteOpener };
+        enum { Row, Kind, Close, TermReturn, TermAdd, NoteOpener, TermAddShown };
         const int yes = QMessageBox::AcceptRole, no = QMessageBox::DestructiveRole,
                   cancel = QMessageBox::RejectRole;
         const QString edited = QStringLiteral("first text!");
         const QString first = QStringLiteral("first text");
-        QTest::newRow("row, yes") << int(Row) << yes << edited << "beta" << "second text" << true;
-        QTest::newRow("row, no") << int(Row) << no << first << "beta" << "second text" << true;
-        QTest::newRow("row, cancel") << int(Row) << cancel << first << "alpha" << edited << true;
-        QTest::newRow("kind, yes") << int(Kind) << yes << edited << "" << "" << true;
-        QTest::newRow("kind, no") << int(Kind) << no << first << "" << "" << true;
-        QTest::newRow("kind, cancel") << int(Kind) << cancel << first << "alpha" << edited << true;
-        QTest::newRow("close, yes") << int(Close) << yes << edited << "" << "" << false;
-        QTest::newRow("close, no") << int(Close) << no << first << "" << "" << false;
-        QTest::newRow("close, cancel") << int(Close) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("row, yes") << int(Row) << yes << edited << "beta" << "second text" << false << true;
+        QTest::newRow("row, no") << int(Row) << no << first << "beta" << "second text" << false << true;
+        QTest::newRow("row, cancel") << int(Row) << cancel << first << "alpha" << edited << true << true;
+        QTest::newRow("kind, yes") << int(Kind) << yes << edited << "" << "" << false << true;
+        QTest::newRow("kind, no") << int(Kind) << no << first << "" << "" << false << true;
+        QTest::newRow("kind, cancel") << int(Kind) << cancel << first << "alpha" << edited << true << true;
+        QTest::newRow("close, yes") << int(Close) << yes << edited << "" << "" << false << false;
+        QTest::newRow("close, no") << int(Close) << no << first << "" << "" << false << false;
+        QTest::newRow("close, cancel") << int(Close) << cancel << first << "alpha" << edited << true << true;
         const QString note = genesisOneOne();
-        QTest::newRow("term return, yes") << int(TermReturn) << yes << edited << newTerm << "" << true;
-        QTest::newRow("term return, no") << int(TermReturn) << no << first << newTerm << "" << true;
-        QTest::newRow("term return, cancel") << int(TermReturn) << cancel << first << "alpha" << edited << true;
-        QTest::newRow("term add, yes") << int(TermAdd) << yes << edited << newTerm << "" << true;
-        QTest::newRow("term add, no") << int(TermAdd) << no << first << newTerm << "" << true;
-        QTest::newRow("term add, cancel") << int(TermAdd) << cancel << first << "alpha" << edited << true;
-        QTest::newRow("note opener, yes") << int(NoteOpener) << yes << edited << note << "" << true;
-        QTest::newRow("note opener, no") << int(NoteOpener) << no << first << note << "" << true;
-        QTest::newRow("note opener, cancel") << int(NoteOpener) << cancel << first << "alpha" << edited << true;
+        QTest::newRow("term return, yes") << int(TermReturn) << yes << edited << newTerm << "" << false << true;
+        QTest::newRow("term return, no") << int(TermReturn) << no << first << newTerm << "" << false << true;
+        QTest::newRow("term return, cancel") << int(TermReturn) << cancel << first << "alpha" << edited << true << true;
+        QTest::newRow("term add, yes") << int(TermAdd) << yes << edited << newTerm << "" << false << true;
+        QTest::newRow("term add, no") << int(TermAdd) << no << first << newTerm << "" << false << true;
+        QTest::newRow("term add, cancel") << int(TermAdd) << cancel << first << "alpha" << edited << true << true;
+        QTest::newRow("note opener, yes") << int(NoteOpener) << yes << edited << note << "" << false << true;
+        QTest::newRow("note opener, no") << int(NoteOpener) << no << first << note << "" << false << true;
+        QTest::newRow("note opener, cancel") << int(NoteOpener) << cancel << first << "alpha" << edited << true << true;
+        // The plus button on the term shown: it exists, so the editor stays on it.
+        QTest::newRow("shown term added, yes") << int(TermAddShown) << yes << edited << banglaTerm << edited << false
+                                               << true;
+        QTest::newRow("shown term added, no") << int(TermAddShown) << no << first << banglaTerm << first << false << true;
+        QTest::newRow("shown term added, cancel") << int(TermAddShown) << cancel << first << banglaTerm << edited << true
+                                                  << true;
     }
 
     void savePrompt()
@@ -196,14 +241,20 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, shownKey);
         QFETCH(QString, areaText);
+        QFETCH(bool, modified);
         QFETCH(bool, stillOpen);
 
+        // The entry edited: a Bangla term where the term field must name it.
+        const QString editedKey = path == 6 ? banglaTerm : QStringLiteral("alpha");
+        if (path == 6)
+            QVERIFY(db().writeDBtheo(banglaTerm, QStringLiteral("first text")));
         editorWin &w = openEditor(EntryKind::Theo);
-        select(w, QStringLiteral("alpha"));
+        select(w, editedKey);
         QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text"));
         typeInto(w, QStringLiteral("!"));
         QVERIFY(w.mModified);
-        m_answers = {QMessageBox::ButtonRole(answer)};
+        m_answers = {QMessageBox::ButtonRole(answer), QMessageBox::AcceptRole};
+        const bool addsTerm = path == 3 || path == 4 || path == 6;
         switch (path) {
         case 0:
             select(w, QStringLiteral("beta"));
@@ -218,26 +269,33 @@ private Q_SLOTS:
             w.TextField1->setText(newTerm);
             QTest::keyClick(w.TextField1, Qt::Key_Return);
             break;
-        case 4:
-            w.TextField1->setText(newTerm);
-            w.alphaAddTheo->click();
+        case 5:
+            openEditor(EntryKind::Notes, genesisOneOne());
             break;
         default:
-            openEditor(EntryKind::Notes, genesisOneOne());
+            w.TextField1->setText(path == 4 ? newTerm : banglaTerm);
+            w.alphaAddTheo->click();
         }
         QCoreApplication::processEvents();
-        QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
-        QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), stored);
-        QCOMPARE(termsInFile(), db().theolDict());
         const bool cancelled = answer == QMessageBox::RejectRole;
+        QStringList asked{txt::Titbits::kAskModify()};
+        if (path == 6 && !cancelled)
+            asked << txt::editorWin::kDouble() + banglaTerm + txt::editorWin::kDoubleTwo();
+        QCOMPARE(m_asked, asked);
+        QCOMPARE(db().theolDict().value(editedKey), stored);
+        QCOMPARE(termsInFile(), db().theolDict());
         // Nothing is added behind a cancelled question.
-        QCOMPARE(db().theolDict().contains(newTerm), path == 3 || path == 4 ? !cancelled : false);
+        QCOMPARE(db().theolDict().contains(newTerm), (path == 3 || path == 4) && !cancelled);
         QCOMPARE(db().notesDict().contains(genesisOneOne()), path == 5 && !cancelled);
         QCOMPARE(editorWin::exists() && editorWin::instance().isVisible(), stillOpen);
         if (!stillOpen)
             return;
         QCOMPARE(w.shownKey(), shownKey);
         QCOMPARE(w.TextArea1->toPlainText(), areaText);
+        QCOMPARE(w.mModified, modified);
+        // The term field keeps only a term the question kept from being added.
+        if (addsTerm)
+            QCOMPARE(w.TextField1->text().isEmpty(), !cancelled);
         if (path == 1) {
             // Cancel keeps the terms and their button; otherwise introductions show.
             const int kind = answer == QMessageBox::RejectRole ? 2 : 0;
@@ -463,14 +521,205 @@ private Q_SLOTS:
     // The books window's names go into the shown entry, never into nothing.
     void insertsBookNames()
     {
-        editorWin &w = openEditor(EntryKind::Theo);
+        // Without notes, no entry is shown.
+        editorWin &w = openEditor(EntryKind::Notes);
         QVERIFY(!w.insertText(QStringLiteral("Genesis")));
         QVERIFY(w.TextArea1->toPlainText().isEmpty());
+        w.editorIdx[2]->click();
         select(w, QStringLiteral("alpha"));
         w.TextArea1->moveCursor(QTextCursor::End);
         QVERIFY(w.insertText(QStringLiteral(" Genesis")));
         QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text Genesis"));
         QVERIFY(w.mModified);
+    }
+
+    // A new note the file refuses, at its addition or at its first save,
+    // stays listed and chosen with its text, counted as unsaved: closing asks
+    // and the text is saved once the file takes it again.
+    void refusedNewNoteStays_data()
+    {
+        QTest::addColumn<bool>("refusedAtAddition");
+        QTest::newRow("addition refused") << true;
+        QTest::newRow("first save refused") << false;
+    }
+
+    void refusedNewNoteStays()
+    {
+        QFETCH(bool, refusedAtAddition);
+        const QString key = Titbits::banglaBooksTags.at(1) + QStringLiteral(",২,৩");
+        QStringList reports;
+        const auto tellUser = db().reportError;
+        db().reportError = [&reports](const QString &message) { reports << message; };
+        std::optional<FileLock> lock;
+        if (refusedAtAddition)
+            lock.emplace();
+        editorWin &w = openEditor(EntryKind::Notes, key);
+        if (!lock)
+            lock.emplace();
+        QVERIFY(lock->held());
+        typeInto(w, QStringLiteral("my note"));
+        m_answers = {QMessageBox::AcceptRole};
+        w.close();
+        QCoreApplication::processEvents();
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
+        QVERIFY(w.isVisible());
+        QCOMPARE(rowOf(w, key), w.Listbox1->indexOfTopLevelItem(w.Listbox1->currentItem()));
+        QCOMPARE(w.shownKey(), key);
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("my note"));
+        QVERIFY(w.mModified);
+        typeInto(w, QStringLiteral("!"));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("my note!"));
+
+        lock->release();
+        db().reportError = tellUser;
+        m_asked.clear();
+        m_answers = {QMessageBox::AcceptRole};
+        w.close();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
+        QVERIFY(!editorWin::exists() || !editorWin::instance().isVisible());
+        QCOMPARE(db().notesDict().value(key), QStringLiteral("my note!"));
+    }
+
+    // Each filling of the list shows an entry: the first note or term every
+    // time; the introduction read on the main window's page of the user's
+    // own, else the first, at the first filling only.
+    void fillingSelects_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mainRow"); // -2: the main window on another page
+        QTest::addColumn<bool>("refill");
+        QTest::addColumn<QString>("shownKey");
+        QTest::newRow("terms") << int(EntryKind::Theo) << -2 << false << "alpha";
+        QTest::newRow("terms again") << int(EntryKind::Theo) << -2 << true << "alpha";
+        QTest::newRow("introductions, another page") << int(EntryKind::Intros) << -2 << false << "0";
+        QTest::newRow("introductions, one read there") << int(EntryKind::Intros) << 2 << false << "2";
+        QTest::newRow("introductions, none read there") << int(EntryKind::Intros) << -1 << false << "";
+        QTest::newRow("introductions again") << int(EntryKind::Intros) << -2 << true << "";
+    }
+
+    void fillingSelects()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mainRow);
+        QFETCH(bool, refill);
+        QFETCH(QString, shownKey);
+        QVERIFY(db().writeDBintros(2, QStringLiteral("Exodus")));
+        IntroPage &p = window().intro();
+        window().PagePanel1->setCurrentIndex(mainRow == -2 ? 0 : 6);
+        if (mainRow > -2) {
+            p.OtherBtn[1]->click();
+            QCoreApplication::processEvents();
+            if (mainRow >= 0)
+                p.introListBox->setCurrentItem(p.introListBox->topLevelItem(mainRow));
+            else
+                p.introListBox->clearSelection();
+        }
+        editorWin &w = openEditor(refill ? EntryKind::Notes : EntryKind(kind));
+        if (refill)
+            w.editorIdx[kind]->click();
+        QCOMPARE(w.shownKey(), shownKey);
+        QCOMPARE(w.Listbox1->selectedItems().isEmpty(), shownKey.isEmpty());
+        QCOMPARE(w.TextArea1->isReadOnly(), shownKey.isEmpty());
+        if (!shownKey.isEmpty())
+            QCOMPARE(w.TextArea1->toPlainText(), kind == 2 ? QStringLiteral("first text") : db().introDict().value(shownKey.toInt()));
+        window().PagePanel1->setCurrentIndex(0);
+        QVERIFY(db().writeDBintros(2, QString()));
+    }
+
+    // "Build references" answers to the text shown: a note with a reference
+    // in parentheses offers it at once, one without offers nothing.
+    void referencesButtonFollowsTheShownText()
+    {
+        QVERIFY(db().writeDBtheo(QStringLiteral("alpha"), QStringLiteral("see (যোহন ১:১-৩)")));
+        editorWin &w = openEditor(EntryKind::Theo);
+        QCOMPARE(w.shownKey(), QStringLiteral("alpha"));
+        QVERIFY(w.RefBtn->isEnabled());
+        select(w, QStringLiteral("beta"));
+        QVERIFY(!w.RefBtn->isEnabled());
+        select(w, QStringLiteral("alpha"));
+        QVERIFY(w.RefBtn->isEnabled());
+        w.TextField1->setText(newTerm);
+        w.alphaAddTheo->click();
+        QCOMPARE(w.shownKey(), newTerm);
+        QVERIFY(!w.RefBtn->isEnabled());
+    }
+
+    // The windows that help write an entry close with the editor.
+    void companionsCloseWithTheEditor()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.helpBibleBtn->click();
+        QVERIFY(refsHelpWin::exists() && refsHelpWin::existing()->isVisible());
+        abbrevWin::instance().show();
+        w.close();
+        QCoreApplication::processEvents();
+        QVERIFY(!refsHelpWin::exists() || !refsHelpWin::existing()->isVisible());
+        QVERIFY(!abbrevWin::exists() || !abbrevWin::existing()->isVisible());
+    }
+
+    // A change of appearance colours the entry's references and the verse
+    // pane for the new appearance.
+    void appearanceRecoloursTheEntry()
+    {
+        QVERIFY(db().writeDBnotes(genesisOneOne(), QStringLiteral("see (যোহন ১:১)")));
+        editorWin &w = openEditor(EntryKind::Notes);
+        QCOMPARE(w.shownKey(), genesisOneOne());
+        const QPalette light = QApplication::palette();
+        const auto linkColour = [&w] {
+            QTextCursor inside(w.TextArea1->document());
+            inside.setPosition(w.TextArea1->toPlainText().indexOf(QStringLiteral("যোহন")) + 2);
+            return inside.charFormat().foreground().color();
+        };
+        QApplication::setPalette(ControlTesting::darkPalette());
+        window().resetColors();
+        QCOMPARE(w.TextArea2->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(linkColour(), QColor(0x9BC3FE));
+        QVERIFY(!w.mModified);
+        QApplication::setPalette(light);
+        window().resetColors();
+        QCOMPARE(w.TextArea2->palette().color(QPalette::Base), QColor(0xFFF8DD));
+        QCOMPARE(linkColour(), QColor(0x321DF4));
+    }
+
+    // Cancel at the editor's save question keeps the editor open with its
+    // edit, and the export or import goes on with what is stored.
+    void exchangeGoesOnPastACancelledQuestion_data()
+    {
+        QTest::addColumn<bool>("isExport");
+        QTest::newRow("export") << true;
+        QTest::newRow("import of a handed document") << false;
+    }
+
+    void exchangeGoesOnPastACancelledQuestion()
+    {
+        QFETCH(bool, isExport);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("in.theolb"));
+        QString error;
+        QVERIFY2(ExchangeFile::write(file, EntryKind::Theo, {{QStringLiteral("delta"), QStringLiteral("new")}}, &error),
+                 qPrintable(error));
+        QList<ExchangeRows> offered;
+        QVERIFY(WindowRequests::serve<WindowRequest::ExportImport>(
+            [&offered](const ExchangeRows &rows) { offered << rows; }));
+        editorWin &w = openEditor(EntryKind::Theo);
+        typeInto(w, QStringLiteral("!"));
+        m_answers = {QMessageBox::RejectRole};
+        if (isExport) {
+            QApplication::setActiveWindow(&window());
+            MenuBar1::instance().item(MenuItem::subExpTheo)->trigger();
+        } else {
+            window().importExchangeFile(ExchangeKind::Theo, file);
+        }
+        WindowRequests::withdraw(WindowRequest::ExportImport);
+        QCOMPARE(m_asked, QStringList{txt::Titbits::kAskModify()});
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text!"));
+        QVERIFY(w.mModified);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered.first().isExport, isExport);
+        QCOMPARE(offered.first().rows.size(), isExport ? 2 : 1);
     }
 };
 

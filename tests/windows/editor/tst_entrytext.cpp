@@ -238,11 +238,15 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, key);
-        editorWin &w = openEditor(EntryKind(kind));
+        // Introductions chosen after another kind come with no entry chosen.
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.editorIdx[0]->click();
         QTest::keyClicks(w.TextArea1, QStringLiteral("lost"));
         QVERIFY(w.TextArea1->toPlainText().isEmpty());
         QVERIFY(!w.mModified);
 
+        if (kind != 0)
+            w.editorIdx[kind]->click();
         select(w, key);
         const QString shown = w.TextArea1->toPlainText();
         QVERIFY(!w.mModified);
@@ -454,7 +458,7 @@ private Q_SLOTS:
         QTest::newRow("introduction") << int(EntryKind::Intros) << "40" << 1 << intros.at(40);
         QTest::newRow("note") << int(EntryKind::Notes) << noteKey() << 3 << books.at(5);
         QTest::newRow("term") << int(EntryKind::Theo) << "beta" << 5 << "beta";
-        QTest::newRow("no entry") << int(EntryKind::Theo) << "" << 5 << "";
+        QTest::newRow("no entry") << int(EntryKind::Intros) << "" << 1 << "";
     }
 
     void closeSelectsTheEntryOnThePage()
@@ -467,8 +471,13 @@ private Q_SLOTS:
         IntroPage &page = window().intro();
         page.OtherBtn[0]->click();
         editorWin &w = openEditor(EntryKind(kind));
-        if (!key.isEmpty())
+        if (key.isEmpty()) {
+            // Introductions chosen again after another kind come with none chosen.
+            w.editorIdx[2]->click();
+            w.editorIdx[kind]->click();
+        } else {
             select(w, key);
+        }
         w.close();
         QVERIFY(page.OtherBtn[button]->isChecked());
         const QList<QTreeWidgetItem *> selected = page.introListBox->selectedItems();

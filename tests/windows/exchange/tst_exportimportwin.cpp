@@ -2,9 +2,12 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
 #include "pagekit/listbox.h"
 #include "settings/settings.h"
+#include "typefaces/families.h"
+#include "labelfit.h"
 #include "shell/app.h"
 #include "shell/documentqueue.h"
 #include "shell/menucommands.h"
@@ -99,6 +102,8 @@ private Q_SLOTS:
     void ticksGreyTheButtons();
     void exportTickedOrCancelled();
     void failedCommitWritesNothing();
+    void countInTheDigitsOfItsMessage();
+    void banglaButtons();
     void sizeIsRemembered();
     void documentWaitsForTheOpenWindow();
     void pictures();
@@ -377,6 +382,47 @@ void TestExportImportWin::failedCommitWritesNothing()
     // The rows stay for another try.
     QVERIFY(ExportImportWin::exists());
     QCOMPARE(w.Listbox1->topLevelItemCount(), 3);
+}
+
+// On a Bangla system the count under the message is in Bangla digits.
+void TestExportImportWin::countInTheDigitsOfItsMessage()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("digits")));
+    QList<ListedEntry> rows(2);
+    rows[0] = {"কৃপা", "first", QString(), "কৃপা"};
+    rows[1] = {"করুণা", "second", QString(), "করুণা"};
+    const QString system = Localization::systemLanguage();
+    Localization::setSystemLanguage(QStringLiteral("bn"));
+    Titbits::systemIsBangla = true;
+    ExportImportWin &w = open(EntryKind::Theo, false, rows, &db);
+    w.PushButton1->click();
+    Localization::setSystemLanguage(system);
+    Titbits::systemIsBangla = false;
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpDone(QStringLiteral("bn"))});
+    QCOMPARE(m_explanations, QStringList{txt::ExportImportWin::kImpCount(QStringLiteral("bn")).arg(QStringLiteral("২"))});
+}
+
+// In Bangla the buttons take the face of the main window's Bangla search
+// buttons two sizes smaller, bold, and their height; the captions show whole.
+void TestExportImportWin::banglaButtons()
+{
+    Titbits::banglaInterface = true;
+    for (const bool isExport : {true, false}) {
+        ExportImportWin &w = open(EntryKind::Theo, isExport, {}, nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QPushButton *button : {w.PushButton1, w.PushButton2, w.PushButton3}) {
+            QCOMPARE(button->font().family(), Titbits::banglaFamily());
+            QCOMPARE(button->font().pixelSize(), 16);
+            QVERIFY(button->font().bold());
+            QCOMPARE(button->height(), 24);
+        }
+        const QStringList faults = LabelFit::misfits(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Titbits::banglaInterface = false;
 }
 
 void TestExportImportWin::sizeIsRemembered()

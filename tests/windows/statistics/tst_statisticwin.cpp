@@ -422,6 +422,33 @@ private Q_SLOTS:
         QCOMPARE(window.countFld->text(), QStringLiteral("\u0986\u09B2\u09CB"));
     }
 
+    // A key refused in the empty word field leaves its reason as the cue,
+    // whole in every language.
+    void refusalCueFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");
+        for (const char *language : {"en", "bn", "it"}) {
+            QTest::addRow("%s, Latin letter", language) << QString::fromLatin1(language) << int(Qt::Key_A);
+            QTest::addRow("%s, space", language) << QString::fromLatin1(language) << int(Qt::Key_Space);
+        }
+    }
+    void refusalCueFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        const LanguageScope scope(language);
+        statisticWin &window = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.countFld->clear();
+        window.countFld->setFocus();
+        QTest::keyClick(window.countFld, Qt::Key(key));
+        QVERIFY(window.countFld->text().isEmpty());
+        QVERIFY(!window.countFld->placeholderText().isEmpty());
+        const LabelFit::Caption cue = LabelFit::cueOf(window.countFld);
+        QVERIFY2(cue.cut.isEmpty(), qPrintable(cue.text + QLatin1Char(' ') + cue.cut.join(u' ')));
+    }
+
     // A count starts from Return, the keypad's Enter and Page Up, the key the
     // Bangla fields take for a confirming character 11; none of them types.
     void confirmingKeysCount_data()
