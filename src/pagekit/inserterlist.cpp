@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -47,7 +48,10 @@ InserterList::InserterList(QWidget *parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in the field the words go to.
+    setFocusPolicy(Qt::TabFocus);
+    // Tab leaves the list; the arrows move over the words.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -60,7 +64,9 @@ QColor InserterList::cellTextColor(int row, int column, bool selected) const
 {
     if (selected && column == clickedClm)
         return QColor(clickedText);
-    if (row == mRow && column == mClm)
+    const QModelIndex keyboard = currentIndex();
+    const bool keyboardOn = hasFocus() && keyboard.row() == row && keyboard.column() == column;
+    if ((row == mRow && column == mClm) || keyboardOn)
         return Appearance::lightDark(this, QColor(QRgb(Titbits::versionsFindColor)), QColor(darkHoverText));
     return Appearance::textColor(this);
 }
@@ -99,6 +105,52 @@ void InserterList::changeEvent(QEvent *event)
         applyBackground();
 }
 
+bool InserterList::clickCell(const QModelIndex &index, bool alt)
+{
+    clickedClm = index.column();
+    return CellClick && CellClick(index.row(), index.column(), alt);
+}
+
+void InserterList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const QModelIndex index = currentIndex();
+    if (!press || !index.isValid() || (event->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier))) {
+        QTableView::keyPressEvent(event);
+        viewport()->update();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || clickCell(index, event->modifiers().testFlag(Qt::AltModifier)))
+        return;
+    // As after a click the owner left: the row is the selected one.
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags InserterList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Moving over the words chooses none: only a click or Return does.
+    if (event && event->type() == QEvent::KeyPress)
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
+}
+
+void InserterList::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void InserterList::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
 bool InserterList::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -119,8 +171,7 @@ bool InserterList::viewportEvent(QEvent *event)
         const QModelIndex index = indexAt(mouse->position().toPoint());
         if (!index.isValid())
             break;
-        clickedClm = index.column();
-        if (CellClick && CellClick(index.row(), index.column(), mouse->modifiers().testFlag(Qt::AltModifier)))
+        if (clickCell(index, mouse->modifiers().testFlag(Qt::AltModifier)))
             return true;
         break;
     }

@@ -84,6 +84,7 @@ private:
     ExportImportWin();
     void createControls();
     void applyInterfaceLanguage();
+    void nameControls();
     void setCaptions();
     void addRows(const QList<ListedEntry> &rows);
     void exportRows(bool tickedOnly);
