@@ -13,7 +13,6 @@
 #include "pagekit/fieldtools.h"
 #include "pagekit/inserterlist.h"
 #include "pagekit/listbox.h"
-#include "pagekit/screenreadernames.h"
 #include "userdata/entrykind.h"
 #include "windowkit/windowrequests.h"
 #include "windows/about/aboutdialog.h"
@@ -457,9 +456,13 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
     return face ? face->text(kind) : QString();
 }
 
+// A caption as it is said: no accelerator marks, no colon after it, one line.
 QString normal(const QString &text)
 {
-    return ScreenReaderNames::spoken(text);
+    QString said = Localization::plainCaption(text).simplified();
+    while (said.endsWith(QLatin1Char(':')))
+        said.chop(1);
+    return said.trimmed();
 }
 
 // The texts a name may be made of: every localized text in the interface
