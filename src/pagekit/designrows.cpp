@@ -1,6 +1,7 @@
 #include "designrows.h"
 
 #include "controls/accessiblecombo.h"
+#include "controls/accessibleviewport.h"
 #include "controls/overlayscrollbars.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
@@ -108,8 +109,10 @@ void setUpTextArea(QTextEdit *area)
 
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
 {
-    // The pop-ups of the rows answer screen readers with their captions.
+    // The pop-ups of the rows answer screen readers with their captions and
+    // their entries, and the text areas and lists without a second focus.
     AccessibleCombo::install();
+    AccessibleViewport::install();
     std::vector<LocalizedCaption> localized;
     std::vector<QWidget *> made;
     made.reserve(rows.size());

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -29,6 +30,14 @@ public:
         cell.backgroundBrush = Qt::NoBrush;
         cell.palette.setColor(QPalette::Text, m_list->cellTextColor(index.row(), index.column(), selected));
         m_list->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, m_list);
+        // The word the keyboard is on, framed while the list has the focus.
+        if (m_list->hasFocus() && index == m_list->currentIndex()) {
+            painter->save();
+            painter->setPen(QPen(Appearance::textColor(m_list), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+            painter->restore();
+        }
     }
 
 private:
@@ -64,9 +73,7 @@ QColor InserterList::cellTextColor(int row, int column, bool selected) const
 {
     if (selected && column == clickedClm)
         return QColor(clickedText);
-    const QModelIndex keyboard = currentIndex();
-    const bool keyboardOn = hasFocus() && keyboard.row() == row && keyboard.column() == column;
-    if ((row == mRow && column == mClm) || keyboardOn)
+    if (row == mRow && column == mClm)
         return Appearance::lightDark(this, QColor(QRgb(Titbits::versionsFindColor)), QColor(darkHoverText));
     return Appearance::textColor(this);
 }

@@ -9,7 +9,7 @@
 // selected row drawn in colours of their own, no selection band. A click is
 // offered to the owner first; one the owner handles selects nothing. Tab
 // reaches the list; the arrows move over the words, the word the keyboard is
-// on drawn as the one under the pointer, and Return or Space is its click.
+// on framed, and Return or Space is its click.
 class InserterList : public QTableView
 {
     Q_OBJECT

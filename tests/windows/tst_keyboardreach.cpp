@@ -31,12 +31,14 @@
 #include "windows/zoom/zoomerwin.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -621,6 +623,45 @@ private Q_SLOTS:
         QVERIFY(wanted->grab().toImage() != withFocus);
     }
 
+    // Pictures of where the keyboard is, for whoever looks at them: a page
+    // button of each toolbar, a colour sample and a word of the word list.
+    void focusPictures()
+    {
+        QString error;
+        QVERIFY2(bringUp(QStringLiteral("en"), &error), qPrintable(error));
+        QVERIFY(speakBangla(false));
+        const QString folder = QStringLiteral(SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        const auto shoot = [&folder](QWidget *top, QWidget *focus, const char *name) {
+            top->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(top));
+            // As after Tab: the keyboard's focus marks show.
+            for (int tabs = 0; focused() != focus && tabs < 100; ++tabs)
+                QTest::keyClick(focused() ? focused() : top, Qt::Key_Tab);
+            QCOMPARE(focused(), focus);
+            QTest::qWait(50);
+            QVERIFY(top->grab().save(folder + QStringLiteral("/keyboard-%1.png").arg(QLatin1String(name))));
+        };
+        QWidget *prefs = open(PrefsGeneral);
+        QVERIFY(prefs);
+        prefsWin &p = prefsWin::instance();
+        shoot(prefs, toolButton(p.Toolbar21, p.Toolbar21->ToolItem2), "preferences-toolbar");
+        shoot(prefs, p.TextArea1[1], "preferences-colour");
+        closeSecondaryWindows();
+        QWidget *versions = open(VersionsTexts);
+        QVERIFY(versions);
+        versionsWin &v = versionsWin::instance();
+        shoot(versions, toolButton(v.Toolbar31, v.Toolbar31->ToolItem2), "versions-toolbar");
+        closeSecondaryWindows();
+        QWidget *words = open(Inserter);
+        QVERIFY(words);
+        InserterList *list = InserterWin::instance().Listbox1;
+        shoot(words, list, "word-list");
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Right);
+        QVERIFY(words->grab().save(folder + QStringLiteral("/keyboard-word-list-moved.png")));
+    }
+
 private:
     void everyControl(const QString &system)
     {
@@ -685,6 +726,13 @@ private:
             const QString name = accessibleText(widget, QAccessible::Name);
             if (onlyNumber(name) || !madeOfAllowed(name, allowed))
                 badNames << QStringLiteral("%1 \"%2\"").arg(label(widget), name);
+            // A text area or list has the focus alone, not its viewport beside it.
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
+                widget->setFocus(Qt::TabFocusReason);
+                QAccessibleInterface *viewport = QAccessible::queryAccessibleInterface(area->viewport());
+                QVERIFY(QAccessible::queryAccessibleInterface(area)->state().focused);
+                QVERIFY2(!viewport || !viewport->state().focused, qPrintable(label(widget) + QStringLiteral(": its viewport says it has the focus")));
+            }
             auto *pop = qobject_cast<QComboBox *>(widget);
             if (!pop)
                 continue;

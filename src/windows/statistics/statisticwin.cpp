@@ -7,10 +7,10 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/eventhook.h"
-#include "pagekit/taborder.h"
 #include "pagekit/fieldtools.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/searchfield.h"
+#include "pagekit/taborder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
@@ -19,8 +19,8 @@
 #include "pagekit/designrows.h"
 #include "windowkit/windowrequests.h"
 
-#include <QCloseEvent>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QApplication>
