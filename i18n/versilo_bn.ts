@@ -3097,5 +3097,29 @@ Double-click to add &amp; start searching.</source>
         <source>Em dash (—)</source>
         <translation>দীর্ঘ ড্যাশ (—)</translation>
     </message>
+    <message id="editorWin.kEntryList">
+        <source>Entries</source>
+        <translation>এন্ট্রিগুলি</translation>
+    </message>
+    <message id="editorWin.kVersePane">
+        <source>Verse text</source>
+        <translation>পদের পাঠ</translation>
+    </message>
+    <message id="editorWin.kEntryText">
+        <source>Entry text</source>
+        <translation>এন্ট্রির পাঠ</translation>
+    </message>
+    <message id="ExportImportWin.kEntryList">
+        <source>Entries</source>
+        <translation>এন্ট্রিগুলি</translation>
+    </message>
+    <message id="ExportImportWin.kEntryText">
+        <source>Entry text</source>
+        <translation>এন্ট্রির পাঠ</translation>
+    </message>
+    <message id="Controls.kWordMatch">
+        <source>Match</source>
+        <translation>মিলের ধরন</translation>
+    </message>
 </context>
 </TS>

@@ -3097,5 +3097,29 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Em dash (—)</source>
         <translation>Trattino lungo (—)</translation>
     </message>
+    <message id="editorWin.kEntryList">
+        <source>Entries</source>
+        <translation>Voci</translation>
+    </message>
+    <message id="editorWin.kVersePane">
+        <source>Verse text</source>
+        <translation>Testo del versetto</translation>
+    </message>
+    <message id="editorWin.kEntryText">
+        <source>Entry text</source>
+        <translation>Testo della voce</translation>
+    </message>
+    <message id="ExportImportWin.kEntryList">
+        <source>Entries</source>
+        <translation>Voci</translation>
+    </message>
+    <message id="ExportImportWin.kEntryText">
+        <source>Entry text</source>
+        <translation>Testo della voce</translation>
+    </message>
+    <message id="Controls.kWordMatch">
+        <source>Match</source>
+        <translation>Corrispondenza</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,10 @@
 
 namespace {
 
-class ComboInterface : public QAccessibleWidget
+// The pop-up's entry is also its read-only text: a screen reader that finds
+// the caption in the name reads the entry there (over AT-SPI, a value text
+// goes nowhere else).
+class ComboInterface : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ComboInterface(QComboBox *combo)
@@ -78,6 +81,39 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The entry as text: nothing to select, the caret at its start.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString entry = value();
+        startOffset = qBound(0, startOffset, int(entry.size()));
+        endOffset = endOffset < 0 ? int(entry.size()) : qBound(startOffset, endOffset, int(entry.size()));
+        return entry.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
 
 private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }

@@ -91,7 +91,7 @@ void CanvasButton::mouseReleaseEvent(QMouseEvent *event)
     if (!ended || !alive)
         return;
     update();
-    if (m_ownerHears & OwnerHearsRelease)
+    if ((m_ownerHears & OwnerHearsRelease) || ((m_ownerHears & OwnerHearsReleaseInside) && isInside(at.x(), at.y())))
         Q_EMIT mouseUp(at.x(), at.y());
 }
 

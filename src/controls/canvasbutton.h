@@ -43,7 +43,9 @@ Q_SIGNALS:
 
 protected:
     // What of the mouse reaches the owner besides clicked().
-    enum OwnerHears { OwnerHearsNothing = 0, OwnerHearsRelease = 1, OwnerHearsHover = 2 };
+    // OwnerHearsReleaseInside: only the releases strictly inside come as
+    // mouseUp(), for owners that act on any release they hear.
+    enum OwnerHears { OwnerHearsNothing = 0, OwnerHearsRelease = 1, OwnerHearsHover = 2, OwnerHearsReleaseInside = 4 };
     CanvasButton(int ownerHears, QWidget *parent);
 
     virtual void Paint(QPainter &g) = 0;

@@ -11,8 +11,8 @@
 
 using namespace CanvasPaint;
 
-HighlightIconCanvas::HighlightIconCanvas(const char *pictureName, QWidget *parent)
-    : CanvasButton(OwnerHearsRelease, parent)
+HighlightIconCanvas::HighlightIconCanvas(const char *pictureName, int ownerHears, QWidget *parent)
+    : CanvasButton(ownerHears, parent)
     , m_pictureName(pictureName)
 {
 }
@@ -29,8 +29,9 @@ void HighlightIconCanvas::Paint(QPainter &g)
 }
 
 fullTextCanvas::fullTextCanvas(QWidget *parent)
-    : HighlightIconCanvas("fullscreenWin", parent)
+    : HighlightIconCanvas("fullscreenWin", OwnerHearsReleaseInside, parent)
 {
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QString fullTextCanvas::accessibleText() const
@@ -39,7 +40,7 @@ QString fullTextCanvas::accessibleText() const
 }
 
 infoCanvas::infoCanvas(QWidget *parent)
-    : HighlightIconCanvas("infoWin", parent)
+    : HighlightIconCanvas("infoWin", OwnerHearsRelease, parent)
 {
 }
 

@@ -13,7 +13,7 @@ class HighlightIconCanvas : public CanvasButton
     Q_OBJECT
 
 protected:
-    HighlightIconCanvas(const char *pictureName, QWidget *parent);
+    HighlightIconCanvas(const char *pictureName, int ownerHears, QWidget *parent);
 
     void Paint(QPainter &g) override;
 
@@ -21,7 +21,9 @@ private:
     const char *m_pictureName;
 };
 
-// The zoom button: opens the pane's text in the zoom window.
+// The zoom button: opens the pane's text in the zoom window on a release
+// inside it. It takes no keyboard focus: the keyboard zooms through the
+// pane's context menu.
 class fullTextCanvas : public HighlightIconCanvas
 {
     Q_OBJECT

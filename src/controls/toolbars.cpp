@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -124,6 +126,45 @@ QAction *DesignerToolbar::appendButton(const char *name, const QString &caption,
     return item;
 }
 
+void DesignerToolbar::reachByKeyboard()
+{
+    m_keyboard = true;
+    for (QAction *item : actions())
+        letKeyboardIn(item);
+}
+
+void DesignerToolbar::letKeyboardIn(QAction *item)
+{
+    auto *button = qobject_cast<QToolButton *>(widgetForAction(item));
+    if (!button || button->focusPolicy() == Qt::TabFocus)
+        return;
+    // The toolbar makes its buttons untouchable by the keyboard.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->installEventFilter(this);
+}
+
+void DesignerToolbar::actionEvent(QActionEvent *event)
+{
+    QToolBar::actionEvent(event);
+    if (m_keyboard && event->type() == QEvent::ActionAdded)
+        letKeyboardIn(event->action());
+}
+
+bool DesignerToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto *button = qobject_cast<QToolButton *>(watched);
+        if (enter && button && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
 Toolbar1::Toolbar1(QWidget *parent)
     : DesignerToolbar(parent)
     , ToolItem1(appendButton("ToolItem1", untitled(), ToggleButton))
@@ -143,6 +184,7 @@ Toolbar2::Toolbar2(QWidget *parent)
     , ToolItem2(appendButton("ToolItem2", txt::Titbits::kBibleVersions(), ToggleButton))
     , ToolItem3(appendButton("ToolItem3", txt::Titbits::kSpeech(), ToggleButton))
 {
+    reachByKeyboard();
 }
 
 Toolbar3::Toolbar3(QWidget *parent)
@@ -150,4 +192,5 @@ Toolbar3::Toolbar3(QWidget *parent)
     , ToolItem1(appendButton("ToolItem1", untitled(), ToggleButton))
     , ToolItem2(appendButton("ToolItem2", untitled(), ToggleButton))
 {
+    reachByKeyboard();
 }

@@ -20,6 +20,10 @@ public:
     QList<QAction *> items() const { return m_items; }
     static ButtonStyle styleOf(const QAction *item);
 
+    // Tab reaches the buttons, which show a focus mark and act on Space or
+    // Return as on a click: for toolbars whose pages have no other key.
+    void reachByKeyboard();
+
 Q_SIGNALS:
     // A button was clicked.
     void Action(QAction *item);
@@ -27,9 +31,14 @@ Q_SIGNALS:
 protected:
     explicit DesignerToolbar(QWidget *parent);
     QAction *appendButton(const char *name, const QString &caption, ButtonStyle style);
+    void actionEvent(QActionEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void letKeyboardIn(QAction *item);
+
     QList<QAction *> m_items;
+    bool m_keyboard = false;
 };
 
 // The main window's page buttons; ToolItem1 to ToolItem7 select the pages.

@@ -1,9 +1,11 @@
 #include "designrows.h"
 
 #include "controls/accessiblecombo.h"
+#include "controls/accessibleviewport.h"
 #include "controls/overlayscrollbars.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
+#include "pagekit/taborder.h"
 #include "typefaces/families.h"
 
 #include <QAbstractButton>
@@ -107,11 +109,14 @@ void setUpTextArea(QTextEdit *area)
 
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
 {
-    // The pop-ups of the rows answer screen readers with their captions.
+    // The pop-ups of the rows answer screen readers with their captions and
+    // their entries, and the text areas and lists without a second focus.
     AccessibleCombo::install();
+    AccessibleViewport::install();
     std::vector<LocalizedCaption> localized;
     std::vector<QWidget *> made;
     made.reserve(rows.size());
+    bool tabbed = false;
     for (const DesignRow &row : rows) {
         QWidget *parent = host;
         if (row.parent) {
@@ -139,6 +144,10 @@ std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows
         if (auto *area = qobject_cast<QTextEdit *>(widget))
             setUpTextArea(area);
         applyFlags(widget, row.flags);
+        if (row.tab >= 0) {
+            TabOrder::setIndex(widget, row.tab);
+            tabbed = true;
+        }
         // An overlay scroll bar covers its list by itself.
         auto *bars = qobject_cast<OverlayScrollBars *>(widget);
         if (bars)
@@ -146,6 +155,8 @@ std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows
         anchors.add(widget, row.name, row.index, parent == host ? nullptr : parent, row.rect, row.locks, !bars);
     }
     anchors.relayout();
+    if (tabbed)
+        TabOrder::apply(host);
     return localized;
 }
 

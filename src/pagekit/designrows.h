@@ -77,6 +77,7 @@ struct DesignRow
     unsigned flags = Design::NoFlags;
     const char *text = nullptr;  // a text kept in the design values (UTF-8)
     const LocalizedConstant *helpTag = nullptr;
+    int tab = -1;            // tab index among the rows of the same parent, -1 for none
 };
 
 // A control whose caption or help tag comes from a localized constant, so
@@ -90,7 +91,8 @@ struct LocalizedCaption
 
 // Creates the controls of the rows in their order on host, gives each its
 // name, caption, font, flags and help tag (in the system language), and
-// registers it with the anchor layout at its design rectangle. Returns the
+// registers it with the anchor layout at its design rectangle; where the rows
+// give tab indexes, the keyboard follows them (TabOrder). Returns the
 // controls whose texts are localized constants.
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
 

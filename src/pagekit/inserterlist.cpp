@@ -4,7 +4,9 @@
 #include "settings/settings.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -28,6 +30,14 @@ public:
         cell.backgroundBrush = Qt::NoBrush;
         cell.palette.setColor(QPalette::Text, m_list->cellTextColor(index.row(), index.column(), selected));
         m_list->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, m_list);
+        // The word the keyboard is on, framed while the list has the focus.
+        if (m_list->hasFocus() && index == m_list->currentIndex()) {
+            painter->save();
+            painter->setPen(QPen(Appearance::textColor(m_list), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+            painter->restore();
+        }
     }
 
 private:
@@ -47,7 +57,10 @@ InserterList::InserterList(QWidget *parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in the field the words go to.
+    setFocusPolicy(Qt::TabFocus);
+    // Tab leaves the list; the arrows move over the words.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -99,6 +112,52 @@ void InserterList::changeEvent(QEvent *event)
         applyBackground();
 }
 
+bool InserterList::clickCell(const QModelIndex &index, bool alt)
+{
+    clickedClm = index.column();
+    return CellClick && CellClick(index.row(), index.column(), alt);
+}
+
+void InserterList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const QModelIndex index = currentIndex();
+    if (!press || !index.isValid() || (event->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier))) {
+        QTableView::keyPressEvent(event);
+        viewport()->update();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || clickCell(index, event->modifiers().testFlag(Qt::AltModifier)))
+        return;
+    // As after a click the owner left: the row is the selected one.
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags InserterList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Moving over the words chooses none: only a click or Return does.
+    if (event && event->type() == QEvent::KeyPress)
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
+}
+
+void InserterList::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void InserterList::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
 bool InserterList::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -119,8 +178,7 @@ bool InserterList::viewportEvent(QEvent *event)
         const QModelIndex index = indexAt(mouse->position().toPoint());
         if (!index.isValid())
             break;
-        clickedClm = index.column();
-        if (CellClick && CellClick(index.row(), index.column(), mouse->modifiers().testFlag(Qt::AltModifier)))
+        if (clickCell(index, mouse->modifiers().testFlag(Qt::AltModifier)))
             return true;
         break;
     }

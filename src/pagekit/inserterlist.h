@@ -7,7 +7,9 @@
 // The list of a word inserter: words in one or more columns on the inserters'
 // own background, the cell under the pointer and the clicked cell of the
 // selected row drawn in colours of their own, no selection band. A click is
-// offered to the owner first; one the owner handles selects nothing.
+// offered to the owner first; one the owner handles selects nothing. Tab
+// reaches the list; the arrows move over the words, the word the keyboard is
+// on framed, and Return or Space is its click.
 class InserterList : public QTableView
 {
     Q_OBJECT
@@ -31,9 +33,16 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
     void changeEvent(QEvent *event) override;
 
 private:
     void setHover(int row, int column);
+    // True when the owner took the click on the cell.
+    bool clickCell(const QModelIndex &index, bool alt);
     void applyBackground();
 };

@@ -12,23 +12,13 @@
 
 namespace {
 
-// A caption as a screen reader should say it: no accelerator marks, no
-// colon after it, one line.
-QString spoken(const QString &caption)
-{
-    QString text = Localization::plainCaption(caption).simplified();
-    while (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text.trimmed();
-}
-
 QString joined(const std::vector<QPointer<const QLabel>> &labels)
 {
     QStringList parts;
     for (const QLabel *label : labels) {
         if (!label || label->isHidden())
             continue;
-        if (const QString text = spoken(label->text()); !text.isEmpty())
+        if (const QString text = ScreenReaderNames::spoken(label->text()); !text.isEmpty())
             parts << text;
     }
     return parts.join(QLatin1Char(' '));
@@ -48,6 +38,14 @@ bool saysNothingOfItself(QWidget *widget)
 }
 
 } // namespace
+
+QString ScreenReaderNames::spoken(const QString &caption)
+{
+    QString text = Localization::plainCaption(caption).simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
 
 void ScreenReaderNames::add(QWidget *control, std::initializer_list<const QLabel *> captions)
 {

@@ -28,6 +28,10 @@ public:
     // a pop-up) and has a help tag is named after its help tag.
     void apply(QWidget *root, const QString &lang) const;
 
+    // A caption as a screen reader should say it: no accelerator marks, no
+    // colon after it, one line.
+    static QString spoken(const QString &caption);
+
 private:
     struct Entry
     {

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         const int keypad = int(Qt::KeypadModifier);
-        QTest::newRow("zoom, Space") << int(Zoom) << int(Qt::Key_Space) << 0;
+        QTest::newRow("help, Space") << int(Help) << int(Qt::Key_Space) << 0;
         QTest::newRow("help, Return") << int(Help) << int(Qt::Key_Return) << 0;
         QTest::newRow("keyboard, keypad Enter") << int(Keyboard) << int(Qt::Key_Enter) << keypad;
         QTest::newRow("apps, Space") << int(Apps) << int(Qt::Key_Space) << 0;
@@ -136,9 +136,10 @@ private Q_SLOTS:
         QTest::newRow("swatch, Space") << int(Swatch) << int(Qt::Key_Space) << 0;
     }
 
-    // Tab moves the focus from the field to the button; the key then does
-    // what a click does: the owner hears clicked(), the clear button empties
-    // its field and the speech button opens its preferences.
+    // Tab moves the focus from the field to the button (never to a zoom
+    // button, which takes no focus: the pane's menu zooms by keyboard); the key
+    // then does what a click does: the owner hears clicked(), the clear button
+    // empties its field and the speech button opens its preferences.
     void keyboardActivates()
     {
         QFETCH(int, kind);
@@ -162,7 +163,7 @@ private Q_SLOTS:
     // Space holds the button down, and shows it, until the key comes up.
     void spaceShowsThePressUntilReleased()
     {
-        Fixture fixture(Zoom);
+        Fixture fixture(Help);
         fixture.button->setFocus(Qt::TabFocusReason);
         QSignalSpy clicked(fixture.button, &QAbstractButton::clicked);
         QTest::keyPress(fixture.button, Qt::Key_Space);
@@ -226,7 +227,11 @@ private Q_SLOTS:
 
         Titbits::banglaInterface = true;
         QVERIFY(banglaName != name);
-        QTest::keyClick(&fixture.window, Qt::Key_Tab);
+        // The focus comes by Tab, or the pointer to a button that takes none.
+        if (fixture.button->focusPolicy() == Qt::NoFocus)
+            enter(fixture.button);
+        else
+            QTest::keyClick(&fixture.window, Qt::Key_Tab);
         QCOMPARE(accessibleName(fixture.button), banglaName);
         QVERIFY(!fixture.button->toolTip().isEmpty());
         if (kind != Speech)

@@ -6,6 +6,7 @@
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 using namespace ControlTesting;
@@ -69,18 +70,20 @@ private Q_SLOTS:
     void pressDragAndRelease_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("zoom") << int(Zoom);
-        QTest::newRow("help") << int(Help);
-        QTest::newRow("keyboard") << int(Keyboard);
-        QTest::newRow("apps") << int(Apps);
-        QTest::newRow("book") << int(Book);
+        QTest::addColumn<bool>("outsideHeard");
+        QTest::newRow("zoom") << int(Zoom) << false;
+        QTest::newRow("help") << int(Help) << true;
+        QTest::newRow("keyboard") << int(Keyboard) << true;
+        QTest::newRow("apps") << int(Apps) << true;
+        QTest::newRow("book") << int(Book) << true;
     }
 
-    // The owner hears every release; the flag follows the drag, and a release
-    // outside clicks nothing.
+    // The owner hears every release but the zoom button's outside it; the
+    // flag follows the drag, and a release outside clicks nothing.
     void pressDragAndRelease()
     {
         QFETCH(int, kind);
+        QFETCH(bool, outsideHeard);
         Host host;
         CanvasButton *button = placeButton(host, kind);
         QSignalSpy released(button, &CanvasButton::mouseUp);
@@ -96,14 +99,40 @@ private Q_SLOTS:
         QTest::mouseMove(button, QPoint(middle.x(), 0));
         QVERIFY(!pressedFlag(button));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(middle.x(), -10));
-        QCOMPARE(released.count(), 1);
-        QCOMPARE(released.at(0).at(1).toInt(), -10);
+        QCOMPARE(released.count(), outsideHeard ? 1 : 0);
+        if (outsideHeard)
+            QCOMPARE(released.at(0).at(1).toInt(), -10);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(!pressedFlag(button));
+        // A release on the edge is outside too.
+        QTest::mousePress(button, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width(), middle.y()));
+        QCOMPARE(released.count(), outsideHeard ? 2 : 0);
 
         QTest::mouseClick(button, Qt::LeftButton, {}, middle);
-        QCOMPARE(released.count(), 2);
+        QCOMPARE(released.count(), outsideHeard ? 3 : 1);
+        QCOMPARE(released.last().at(0).toInt(), middle.x());
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // The zoom button takes no focus: Tab passes it by, and a click leaves
+    // the focus where it was.
+    void zoomButtonTakesNoFocus()
+    {
+        Host host;
+        auto *before = new QPushButton(&host.window);
+        auto *button = host.place<fullTextCanvas>(QSize(18, 18));
+        auto *after = new QPushButton(&host.window);
+        after->move(100, 60);
+        after->show();
+        host.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(9, 9));
+        QCOMPARE(QApplication::focusWidget(), after);
     }
 
     void insideIsStrict_data()

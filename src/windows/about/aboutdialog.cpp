@@ -149,7 +149,7 @@ void aboutDialog::HTMLViewer1_Open()
 {
     const QString lang = Titbits::banglaInterface ? QStringLiteral("bn") : QString();
     HTMLViewer1->setHtml(txt::App::kOrvelTxt(lang));
-    HTMLViewer1->setAccessibleName(txt::Titbits::kAboutApp(Titbits::interfaceLanguage()).remove(QLatin1Char('&')));
+    HTMLViewer1->setAccessibleName(Localization::plainCaption(txt::Titbits::kAboutApp(Titbits::interfaceLanguage())));
 }
 
 void aboutDialog::Event_Open()

@@ -154,7 +154,6 @@ InserterWinOther::InserterWinOther()
     sampleLabel->setFont(italic);
 
     alphaMenu = new QComboBox(this);
-    alphaMenu->setAccessibleName(txt::Titbits::kInserter(lang()));
     connect(alphaMenu, &QComboBox::currentIndexChanged, this, &InserterWinOther::alphaMenu_Change);
 
     Listbox1 = new InserterList(this);
@@ -235,6 +234,9 @@ void InserterWinOther::initMe()
     alphaMenu->setCurrentIndex(0);
     alphaMenu_Change();
     setWindowTitle(returnInserterTxt(vPopup));
+    // The letters and the words are those of the text searched, as the title says.
+    alphaMenu->setAccessibleName(windowTitle());
+    Listbox1->setAccessibleName(windowTitle());
 }
 
 void InserterWinOther::alphaMenu_Change()

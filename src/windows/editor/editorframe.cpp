@@ -81,43 +81,58 @@ void editorWin::createControls()
     }};
     QStackedWidget *const &panel = PagePanel1;
     const std::vector<DesignRow> rows = {
-        {slot(helpBibleBtn), "helpBibleBtn", -1, nullptr, {669, 2, 20, 20}, locks("T R"), noFont()},
-        {slot(Separator1), "Separator1", -1, nullptr, {0, 40, 690, 4}, locks("L T R"), noFont()},
+        {slot(helpBibleBtn), "helpBibleBtn", -1, nullptr, {669, 2, 20, 20}, locks("T R"), noFont(), nullptr, NoFlags,
+         nullptr, nullptr, 4},
+        {slot(Separator1), "Separator1", -1, nullptr, {0, 40, 690, 4}, locks("L T R"), noFont(), nullptr, NoFlags,
+         nullptr, nullptr, 7},
         {slot(RefBtn), "RefBtn", -1, nullptr, {509, 48, 145, 20}, locks("R"), systemFont(), &txt::Titbits::kBuildRefs,
-         Disabled},
-        {pages, "PagePanel1", -1, nullptr, {0, 42, 392, 33}, locks("L T"), noFont()},
+         Disabled, nullptr, nullptr, 7},
+        {pages, "PagePanel1", -1, nullptr, {0, 42, 392, 33}, locks("L T"), noFont(), nullptr, NoFlags, nullptr, nullptr,
+         5},
         {pageSlot(Label2, panel, 0), "Label2", -1, "PagePanel1", {8, 50, 395, 25}, locks(""), systemFont(),
-         &ew::kSelectRow},
-        {pageSlot(VersePop, panel, 1), "VersePop", -1, "PagePanel1", {207, 49, 80, 20}, locks(""), systemFont()},
-        {pageSlot(ChapterPop, panel, 1), "ChapterPop", -1, "PagePanel1", {142, 49, 60, 20}, locks(""), systemFont()},
+         &ew::kSelectRow, NoFlags, nullptr, nullptr, 0},
+        {pageSlot(VersePop, panel, 1), "VersePop", -1, "PagePanel1", {207, 49, 80, 20}, locks(""), systemFont(),
+         nullptr, NoFlags, nullptr, nullptr, 5},
+        {pageSlot(ChapterPop, panel, 1), "ChapterPop", -1, "PagePanel1", {142, 49, 60, 20}, locks(""), systemFont(),
+         nullptr, NoFlags, nullptr, nullptr, 4},
         {pageSlot(BookNotesMenu, panel, 1), "BookNotesMenu", -1, "PagePanel1", {7, 49, 130, 20}, locks(""),
-         systemFont()},
+         systemFont(), nullptr, NoFlags, nullptr, nullptr, 3},
         {pageSlot(TextField1, panel, 2), "TextField1", -1, "PagePanel1", {1, 45, 238, 28}, locks("L T"),
-         systemFont(20, true)},
-        {pageSlot(alphaAdd, panel, 1), "alphaAdd", -1, "PagePanel1", {294, 54, 11, 11}, locks("L T"), noFont()},
+         systemFont(20, true), nullptr, NoFlags, nullptr, nullptr, 3},
+        {pageSlot(alphaAdd, panel, 1), "alphaAdd", -1, "PagePanel1", {294, 54, 11, 11}, locks("L T"), noFont(),
+         nullptr, NoFlags, nullptr, nullptr, 3},
         {pageSlot(alphaAddTheo, panel, 2), "alphaAddTheo", -1, "PagePanel1", {245, 54, 11, 11}, locks("L T"),
-         noFont(), nullptr, Disabled},
-        {pageSlot(cursorBtn, panel, 2), "cursorBtn", -1, "PagePanel1", {270, 43, 50, 30}, locks("L T"), noFont()},
-        {slot(Canvas1), "Canvas1", -1, nullptr, {159, 1, 390, 37}, locks("L T"), noFont()},
+         noFont(), nullptr, Disabled, nullptr, nullptr, 2},
+        {pageSlot(cursorBtn, panel, 2), "cursorBtn", -1, "PagePanel1", {270, 43, 50, 30}, locks("L T"), noFont(),
+         nullptr, NoFlags, nullptr, nullptr, 3},
+        {slot(Canvas1), "Canvas1", -1, nullptr, {159, 1, 390, 37}, locks("L T"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 1},
         {slot(editorIdx[2]), "editorIdx", 2, "Canvas1", {397, 11, 145, 20}, locks("L T"), systemFont(),
-         &ew::kEditorsEd},
+         &ew::kEditorsEd, NoFlags, nullptr, nullptr, 2},
         {slot(editorIdx[1]), "editorIdx", 1, "Canvas1", {281, 11, 110, 20}, locks("L T"), systemFont(),
-         &ew::kNotesEd},
+         &ew::kNotesEd, NoFlags, nullptr, nullptr, 1},
         {slot(editorIdx[0]), "editorIdx", 0, "Canvas1", {166, 11, 110, 20}, locks("L T"), systemFont(),
-         &ew::kIntroEd},
-        {slot(Canvas4), "Canvas4", -1, nullptr, {106, 148, 585, 2}, locks("L R"), noFont()},
-        {slot(Listbox1), "Listbox1", -1, nullptr, {0, listTop, 106, 308}, locks("T B"), systemFont(14)},
+         &ew::kIntroEd, NoFlags, nullptr, nullptr, 0},
+        {slot(Canvas4), "Canvas4", -1, nullptr, {106, 148, 585, 2}, locks("L R"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 6},
+        {slot(Listbox1), "Listbox1", -1, nullptr, {0, listTop, 106, 308}, locks("T B"), systemFont(14), nullptr,
+         NoFlags, nullptr, nullptr, 8},
         {slot(OverlayScrollBars2), "OverlayScrollBars2", -1, "Listbox1", {15, 199, 65, 100}, locks("L T"),
          noFont()},
-        {slot(TextArea2), "TextArea2", -1, nullptr, {106, listTop, 584, 72}, locks("L R"), systemFont()},
+        {slot(TextArea2), "TextArea2", -1, nullptr, {106, listTop, 584, 72}, locks("L R"), systemFont(), nullptr,
+         NoFlags, nullptr, nullptr, 9},
         {slot(TextArea1), "TextArea1", -1, nullptr, {106, paneBottom, 584, 255}, locks("L T R B"), systemFont(),
-         nullptr, Disabled},
-        {slot(Canvas3), "Canvas3", -1, nullptr, {106, 75, 585, 2}, locks("L R"), noFont()},
-        {slot(Canvas6), "Canvas6", -1, nullptr, {-4, 383, 110, 24}, locks("L B"), noFont()},
-        {slot(Canvas5), "Canvas5", -1, "Canvas6", {26, 383, 76, 22}, locks("L B"), noFont()},
+         nullptr, Disabled, nullptr, nullptr, 10},
+        {slot(Canvas3), "Canvas3", -1, nullptr, {106, 75, 585, 2}, locks("L R"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 11},
+        {slot(Canvas6), "Canvas6", -1, nullptr, {-4, 383, 110, 24}, locks("L B"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 12},
+        {slot(Canvas5), "Canvas5", -1, "Canvas6", {26, 383, 76, 22}, locks("L B"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 0},
         {slot(alphaRemove), "alphaRemove", -1, "Canvas6", {7, 389, 11, 11}, locks("L B"), noFont(), nullptr,
-         Disabled},
-        {slot(PopupMenu1), "PopupMenu1", -1, nullptr, {413, 49, 91, 20}, locks("T R"), systemFont()},
+         Disabled, nullptr, nullptr, 1},
+        {slot(PopupMenu1), "PopupMenu1", -1, nullptr, {413, 49, 91, 20}, locks("T R"), systemFont(), nullptr,
+         NoFlags, nullptr, nullptr, 6},
     };
     const std::vector<LocalizedCaption> captions = applyDesignRows(rows, this, *m_anchors);
     if (Titbits::banglaInUse())
@@ -173,7 +188,7 @@ void editorWin::openControls()
     Listbox1->setRootIsDecorated(false);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setSelectionRequired(true);
-    Listbox1->setAccessibleName(QStringLiteral("entries"));
+    Listbox1->setAccessibleName(ew::kEntryList(lang));
     // Dark appearance: every cell on the lists' dark field, under the list's
     // own selection.
     Listbox1->CellBackgroundPaint = [this](QPainter &g, int, int, const QRect &cell) {
@@ -187,7 +202,7 @@ void editorWin::openControls()
     pane.setColor(QPalette::Base, QColor(0xFFF8DD));
     pane.setColor(QPalette::Text, QColor(Qt::black));
     TextArea2->setPalette(pane);
-    TextArea2->setAccessibleName(QStringLiteral("verse"));
+    TextArea2->setAccessibleName(ew::kVersePane(lang));
 
     // The entry text in the main window's text size of this moment.
     QFont entryFont(Titbits::banglaFamily());
@@ -195,7 +210,11 @@ void editorWin::openControls()
     entryFont.setBold(Titbits::textBold);
     TextArea1->setFont(entryFont);
     TextArea1->setAcceptRichText(false);
-    TextArea1->setAccessibleName(QStringLiteral("entry"));
+    TextArea1->setAccessibleName(ew::kEntryText(lang));
+    // The verse chooser's pop-ups say what they choose, as the main window's do.
+    BookNotesMenu->setAccessibleName(txt::mainWin::kBook(lang));
+    ChapterPop->setAccessibleName(txt::mainWin::kChapter(lang));
+    VersePop->setAccessibleName(txt::mainWin::kVerse(lang));
     TextArea1->setEnabled(true);
     mModified = false;
 

@@ -95,8 +95,13 @@ void editorWin::TextArea1_TextChange()
     RefBtn->setEnabled(holdsParentheses(text));
 }
 
-bool editorWin::TextArea1_KeyDown(QKeyEvent *)
+bool editorWin::TextArea1_KeyDown(QKeyEvent *key)
 {
+    // Tab and Shift+Tab move on to the next control, whatever the entry.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     // Nothing is typed into no entry, where it would be lost.
     if (!m_hasShown || Listbox1->selectedItems().isEmpty())
         return true;

@@ -7,6 +7,7 @@
 #include "pagekit/designrows.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "pagekit/taborder.h"
 #include "scripture/store/digits.h"
 #include "settings/settings.h"
 #include "shell/filetypes.h"
@@ -118,8 +119,7 @@ void ExportImportWin::createControls()
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setFont(banglaFontAt(18, false));
     Listbox1->setDefaultRowHeight(20);
-    Listbox1->setAccessibleName(QStringLiteral("entries"));
-    Listbox1->CellBackgroundPaint = [this](QPainter &g, int, int, const QRect &cell) {
+        Listbox1->CellBackgroundPaint = [this](QPainter &g, int, int, const QRect &cell) {
         return PageControls::paintListBase(Listbox1, g, cell);
     };
     place(Listbox1, "Listbox1", nullptr, {0, 26, 160, 335 - 2}, LockLeft | LockTop | LockBottom);
@@ -141,7 +141,6 @@ void ExportImportWin::createControls()
         auto *area = new QTextEdit(page);
         setUpTextArea(area);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->setAccessibleName(QLatin1String(name));
         // The size the main window's text had when this window was made.
         QFont font(Titbits::banglaFamily());
         font.setPointSize(mainWinState().fontsizeLB);
@@ -161,10 +160,8 @@ void ExportImportWin::createControls()
     Label3->setFont(smallFont().font());
     Label3->hide();
     place(Label3, "Label3", nullptr, {8, 6, 690, 22}, LockLeft | LockTop | LockRight);
-    for (QPushButton *button : {PushButton1, PushButton2, PushButton3}) {
+    for (QPushButton *button : {PushButton1, PushButton2, PushButton3})
         button->setAutoDefault(false);
-        button->setAccessibleName(button->text());
-    }
 
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &ExportImportWin::Listbox1_Change);
     connect(Listbox1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
@@ -174,6 +171,25 @@ void ExportImportWin::createControls()
     connect(PushButton1, &QPushButton::clicked, this, &ExportImportWin::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &ExportImportWin::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &ExportImportWin::PushButton3_Action);
+    nameControls();
+    const std::pair<QWidget *, int> tabs[] = {{Listbox1, 1}, {PagePanel1, 2}, {TextArea1, 0}, {TextArea2, 0},
+                                              {TextArea3, 1}, {PushButton1, 3}, {PushButton2, 4}, {PushButton3, 5}};
+    for (const auto &[control, tab] : tabs)
+        TabOrder::setIndex(control, tab);
+    TabOrder::apply(this);
+}
+
+// The list and the text areas have no caption of their own: the comparison's
+// areas are named by the headings above them.
+void ExportImportWin::nameControls()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    Listbox1->setAccessibleName(txt::ExportImportWin::kEntryList(lang));
+    TextArea1->setAccessibleName(txt::ExportImportWin::kEntryText(lang));
+    TextArea2->setAccessibleName(Label1->text());
+    TextArea3->setAccessibleName(Label2->text());
+    for (QPushButton *button : {PushButton1, PushButton2, PushButton3})
+        button->setAccessibleName(button->text());
 }
 
 void ExportImportWin::applyInterfaceLanguage()
@@ -199,6 +215,7 @@ void ExportImportWin::applyInterfaceLanguage()
     }
     Label3->setFont(banglaFontAt(15, true));
     m_anchors->adjust(Label3, 0, -8, 0, 5);
+    nameControls();
 }
 
 void ExportImportWin::setCaptions()

@@ -84,6 +84,7 @@ private:
     ExportImportWin();
     void createControls();
     void applyInterfaceLanguage();
+    void nameControls();
     void setCaptions();
     void widenToCaptions();
     void addRows(const QList<ListedEntry> &rows);

@@ -103,7 +103,7 @@ void hebrewWin::Listbox1_Open()
         item->setFont(2, bangla);
     }
     Listbox1->scrollToTop();
-    Listbox1->setAccessibleName(txt::Titbits::kHebrewMenu(Titbits::interfaceLanguage()).remove(QLatin1Char('&')));
+    Listbox1->setAccessibleName(Localization::plainCaption(txt::Titbits::kHebrewMenu(Titbits::interfaceLanguage())));
 }
 
 void hebrewWin::TextArea1_Open()
@@ -147,7 +147,7 @@ void hebrewWin::Event_Open()
             title.remove(amp, 1);
         setWindowTitle(title);
     }
-    TextArea1->setAccessibleName(windowTitle());
+    TextArea1->setAccessibleName(Localization::plainCaption(txt::Titbits::kHebrewMenu(Titbits::interfaceLanguage())));
     int height = Titbits::hebrewHeight;
     if (height < designHeight)
         height = designHeight;

@@ -98,7 +98,7 @@ pctWin::pctWin()
     Listbox1->setColumnCount(1);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Listbox1->setAccessibleName(txt::Titbits::kPict(pictureLanguage()).remove(QLatin1Char('&')));
+    Listbox1->setAccessibleName(Localization::plainCaption(txt::Titbits::kPict(pictureLanguage())));
     if (bangla) {
         QFont font(Titbits::banglaFamily());
         font.setPixelSize(17); // in rows 22 pixels high

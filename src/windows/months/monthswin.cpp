@@ -93,4 +93,6 @@ void monthsWin::Event_Open()
     } else {
         setWindowTitle(txt::Titbits::kMonthsTitle());
     }
+    // The table has no heading but the window's title.
+    TextArea1->setAccessibleName(windowTitle());
 }

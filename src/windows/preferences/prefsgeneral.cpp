@@ -5,11 +5,13 @@
 #include "prefschoices.h"
 #include "prefsdress.h"
 
+#include "controls/focusring.h"
 #include "controls/orvelcocoa.h"
 #include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "pagekit/eventhook.h"
 #include "pagekit/listbox.h"
+#include "pagekit/screenreadernames.h"
 #include "pagekit/settingsbinder.h"
 #include "scripture/store/booktables.h"
 #include "settings/settings.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -135,6 +138,19 @@ void prefsWin::makeGeneralPane(QWidget *pane)
         area->setAccessibleName(sampleLines().at(i));
         if (i == 0 || inBangla)
             area->setToolTip(txt::prefsWin::kClickChange(inBangla ? QStringLiteral("bn") : QString()));
+        // The sample is the only way to a colour: the keyboard reaches it, a
+        // ring shows it has the focus, and Space opens the picker as a click does.
+        area->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(area);
+        EventHook::on(area, QEvent::KeyPress, [this, i](QEvent *event) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (!press || key->modifiers() & ~Qt::KeypadModifier)
+                return false;
+            if (!key->isAutoRepeat())
+                TextArea1_MouseUp(i);
+            return true;
+        });
         EventHook::on(area->viewport(), QEvent::MouseButtonPress, [](QEvent *) { return true; });
         EventHook::on(area->viewport(), QEvent::MouseButtonRelease, [this, i](QEvent *) {
             TextArea1_MouseUp(i);
@@ -253,6 +269,7 @@ void prefsWin::makeBookOrder(QWidget *pane)
     }
 
     Listbox1 = make<ListBox>(pane, "Listbox1", QRect(492, 93, 134, 300));
+    Listbox1->setAccessibleName(ScreenReaderNames::spoken(Label9->text()));
     Listbox1->setFrameShape(QFrame::NoFrame);
     Listbox1->setHeaderHidden(true);
     Listbox1->setColumnCount(1);

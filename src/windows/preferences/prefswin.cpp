@@ -9,21 +9,26 @@
 #include "controls/projectpicture.h"
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
+#include "pagekit/listbox.h"
 #include "pagekit/settingsbinder.h"
+#include "pagekit/taborder.h"
 #include "settings/settings.h"
 #include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace PrefsDress;
@@ -56,6 +61,7 @@ prefsWin::prefsWin()
         if (!label->wordWrap() && label->pixmap().isNull() && label != Label44)
             fitCaption(label);
     }
+    orderTabs();
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &prefsWin::PagePanel1_Change);
     connect(&Settings::instance(), &Settings::changed, this, &prefsWin::settingChanged);
     // The window's open event: the voices, then the guard that lets the
@@ -101,6 +107,24 @@ void prefsWin::makeFrame()
     PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
     PagePanel1->setGeometry(-1, 0, 661, 572);
     separator->raise();
+}
+
+// The panes' tab indexes; the toolbar comes first, before the pane it shows.
+void prefsWin::orderTabs()
+{
+    std::vector<std::pair<QWidget *, int>> tabs = {
+        {PagePanel1, 1}, {interfBox, 0}, {paneBox, 1}, {masoraBox, 2}, {RadioButton1[0], 3}, {RadioButton1[1], 8},
+        {Listbox1, 14}, {PushButton3, 2}, {speechNmbBox, 22}, {updateBox, 0}, {PushButton4, 1},
+    };
+    for (int i = 0; i < 5; ++i) {
+        tabs.insert(tabs.end(), {{TextArea1[i], 16 + 2 * i}, {clrBtn[i], 17 + 2 * i}});
+        tabs.insert(tabs.end(), {{VoicePop[i], 5 + 3 * i}, {speechTestBtn[i], 6 + 3 * i}});
+    }
+    for (int i = 0; i < 8; ++i)
+        tabs.push_back({BibleBox[i], i < 7 ? 2 + i : 10});
+    for (const auto &[control, tab] : tabs)
+        TabOrder::setIndex(control, tab);
+    TabOrder::apply(this);
 }
 
 void prefsWin::open(int pane)

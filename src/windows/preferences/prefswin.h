@@ -51,6 +51,7 @@ public:
     void PagePanel1_Change();
     // The toolbar icons for the appearance now in effect.
     void createToolBar();
+    void orderTabs();
 
     // --- General pane: start-up, Hebrew form, word colours
     QCheckBox *interfBox = nullptr;

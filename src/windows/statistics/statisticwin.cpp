@@ -10,6 +10,7 @@
 #include "pagekit/fieldtools.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/searchfield.h"
+#include "pagekit/taborder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
@@ -18,6 +19,7 @@
 #include "pagekit/designrows.h"
 #include "windowkit/windowrequests.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -195,8 +197,13 @@ statisticWin::~statisticWin() = default;
 void statisticWin::createControls()
 {
     const QString lang = textLanguage();
+    // The two pages' buttons are a group of their own: left to the window,
+    // which holds the count options too, the focus in one of them would take
+    // those options out of the tab order.
+    auto *pages = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         statisticPanel[i] = new QRadioButton(i == 0 ? txt::statisticWin::kSingleWording(lang) : txt::statisticWin::kOverall(lang), this);
+        pages->addButton(statisticPanel[i], i);
         connect(statisticPanel[i], &QRadioButton::clicked, this, [this, i] { statisticPanel_Action(i); });
     }
     statisticPanel[0]->setGeometry(206, 9, 186, 20);
@@ -279,6 +286,19 @@ void statisticWin::createControls()
 
     connect(&timerCount, &QTimer::timeout, this, [this] { DoCount(m_figures.size()); });
     nameControls();
+    orderTabs();
+}
+
+void statisticWin::orderTabs()
+{
+    const std::pair<QWidget *, int> tabs[] = {
+        {statisticPanel[0], 0}, {statisticPanel[1], 1}, {PagePanel1, 2}, {BooksOtherMenu, 0}, {countFld, 2},
+        {filterMenu, 3}, {statisticBtn[0], 2}, {statisticBtn[1], 3}, {statisticBtn[2], 4}, {PushButton1, 5},
+        {Listbox1, 7},
+    };
+    for (const auto &[control, tab] : tabs)
+        TabOrder::setIndex(control, tab);
+    TabOrder::apply(this);
 }
 
 // Design names for tests and tools; the lists and the field also get a name
@@ -297,6 +317,7 @@ void statisticWin::nameControls()
         control->setObjectName(QLatin1String(name));
     BooksOtherMenu->setAccessibleName(txt::mainWin::kAllBooks(textLanguage()));
     Listbox1->setAccessibleName(txt::statisticWin::kOverall(textLanguage()));
+    filterMenu->setAccessibleName(txt::Controls::kWordMatch(textLanguage()));
 }
 
 void statisticWin::Event_Open()
@@ -597,6 +618,20 @@ void statisticWin::DoCountSingle()
     const QString result = prefix + number(count);
     Label14->setText(result);
     LabelCountBangla->setText(result);
+}
+
+// A window that is no dialog has no default button of its own: Return that
+// no control took presses the page's default button, as a dialog's would.
+void statisticWin::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && PushButton1->isDefault() && PushButton1->isVisible() && PushButton1->isEnabled()) {
+        if (!event->isAutoRepeat())
+            PushButton1->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void statisticWin::PushButton1_Action()

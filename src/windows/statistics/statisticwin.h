@@ -90,6 +90,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -100,6 +101,7 @@ private:
 
     void createControls();
     void nameControls();
+    void orderTabs();
     void Event_Open();
     void SetWin32();
     void SetMenuLanguage();

@@ -13,6 +13,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
 #include "pagekit/listbox.h"
+#include "pagekit/taborder.h"
 #include "pagekit/tipsballoon.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ void versionsWin::CreateControls()
     PagePanel2->addWidget(textsPage);
     PagePanel2->addWidget(searchPage);
     m_anchors->add(PagePanel2, "PagePanel2", -1, nullptr, pagesRect, locks("L T R B"));
+    TabOrder::setIndex(PagePanel2, 2);
     PagePanel2->setGeometry(pagesRect);
     textsPage->resize(pagesRect.size());
     searchPage->resize(pagesRect.size());
@@ -69,32 +71,38 @@ void versionsWin::createTextsPage()
          NoFlags, nullptr, &vw::kCutPasteWarning},
         {slot(Label6), "Label6", -1, nullptr, {163, 43, 10, 20}, locks("L T"), systemFont(18, true), nullptr,
          AlignCenter, ":"},
-        {slot(PopupMenu2), "PopupMenu2", -1, nullptr, {175, 45, 70, 20}, locks("L T"), systemFont(), nullptr, Disabled},
-        {slot(PopupMenu1), "PopupMenu1", -1, nullptr, {109, 45, 50, 20}, locks("L T"), systemFont(), nullptr, Disabled},
+        {slot(PopupMenu2), "PopupMenu2", -1, nullptr, {175, 45, 70, 20}, locks("L T"), systemFont(), nullptr, Disabled,
+         nullptr, nullptr, 2},
+        {slot(PopupMenu1), "PopupMenu1", -1, nullptr, {109, 45, 50, 20}, locks("L T"), systemFont(), nullptr, Disabled,
+         nullptr, nullptr, 1},
         {slot(Label0[4]), "Label0", 4, nullptr, {745, 79, 151, 20}, locks("L T"), systemFont(0, true), nullptr, NoFlags, "Untitled"},
         {slot(Label0[3]), "Label0", 3, nullptr, {584, 79, 151, 20}, locks("L T"), systemFont(0, true), nullptr, NoFlags, "Untitled"},
         {slot(Label0[2]), "Label0", 2, nullptr, {427, 79, 175, 20}, locks("L T"), systemFont(0, true), nullptr, NoFlags, "Untitled"},
         {slot(Label0[1]), "Label0", 1, nullptr, {277, 79, 151, 20}, locks("L T"), systemFont(0, true), nullptr, NoFlags, "Untitled"},
         {slot(Label0[0]), "Label0", 0, nullptr, {114, 79, 138, 20}, locks("L T"), systemFont(0, true), nullptr, NoFlags, "Untitled"},
-        {slot(PagePanel1), "PagePanel1", -1, nullptr, columnsRect, locks("L T R B"), noFont()},
-        {slot(Listbox1), "Listbox1", -1, nullptr, {0, 102, 105, 347}, locks("L T B"), systemFont(), nullptr, NoBorder},
+        {slot(PagePanel1), "PagePanel1", -1, nullptr, columnsRect, locks("L T R B"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 17},
+        {slot(Listbox1), "Listbox1", -1, nullptr, {0, 102, 105, 347}, locks("L T B"), systemFont(), nullptr, NoBorder,
+         nullptr, nullptr, 16},
         {slot(OverlayScrollBars1), "OverlayScrollBars1", -1, "Listbox1", {20, 249, 27, 100}, locks("L T"), noFont()},
-        {slot(Canvas1), "Canvas1", -1, nullptr, {-4, 37, 112, 60}, locks("L T"), noFont()},
+        {slot(Canvas1), "Canvas1", -1, nullptr, {-4, 37, 112, 60}, locks("L T"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 0},
         {slot(RadioButton1[1]), "RadioButton1", 1, "Canvas1", {5, 69, 98, 20}, locks("L T"), systemFont(),
-         &txt::Titbits::kShortNT},
+         &txt::Titbits::kShortNT, NoFlags, nullptr, nullptr, 1},
         {slot(RadioButton1[0]), "RadioButton1", 0, "Canvas1", {5, 48, 98, 20}, locks("L T"), systemFont(),
-         &vw::kShortOT},
+         &vw::kShortOT, NoFlags, nullptr, nullptr, 0},
         {slot(speechCanvases[0]), "speechCanvas1", -1, nullptr, {310, 80, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
+         Disabled, nullptr, nullptr, 6},
         {slot(speechCanvases[1]), "speechCanvas2", -1, nullptr, {466, 80, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
+         Disabled, nullptr, nullptr, 8},
         {slot(speechCanvases[2]), "speechCanvas3", -1, nullptr, {630, 80, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
+         Disabled, nullptr, nullptr, 10},
         {slot(speechCanvases[3]), "speechCanvas4", -1, nullptr, {794, 80, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
+         Disabled, nullptr, nullptr, 12},
         {slot(speechCanvases[4]), "speechCanvas5", -1, nullptr, {935, 80, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
-        {slot(SyriacPop), "SyriacPop", -1, nullptr, {661, 81, 86, 20}, locks("L T"), smallFont()},
+         Disabled, nullptr, nullptr, 14},
+        {slot(SyriacPop), "SyriacPop", -1, nullptr, {661, 81, 86, 20}, locks("L T"), smallFont(), nullptr, NoFlags,
+         nullptr, nullptr, 15},
     };
     auto captions = applyDesignRows(rows, textsPage, *m_textsAnchors);
     m_captions.insert(m_captions.end(), captions.begin(), captions.end());
@@ -119,6 +127,7 @@ void versionsWin::createColumns()
         for (int k = 0; k < sets[p].second; ++k) {
             auto *area = new QTextEdit(m_panels[p]);
             area->setObjectName(QStringLiteral("column%1_%2").arg(p).arg(k));
+            TabOrder::setIndex(area, k);
             setUpTextArea(area);
             area->setReadOnly(false);
             area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -139,34 +148,41 @@ void versionsWin::createSearchPage()
 {
     m_searchAnchors = new AnchorLayout(searchPage, pagesRect.topLeft(), pagesRect.size());
     const std::vector<DesignRow> rows = {
-        {slot(versionPop), "versionPop", -1, nullptr, {700, 47, 257, 20}, locks("T R"), systemFont()},
+        {slot(versionPop), "versionPop", -1, nullptr, {700, 47, 257, 20}, locks("T R"), systemFont(), nullptr, NoFlags,
+         nullptr, nullptr, 3},
         {slot(Label1), "Label1", -1, nullptr, {115, 86, 238, 20}, locks("L T"), systemFont()},
         {slot(Listbox2), "Listbox2", -1, nullptr, {0, 107, 105, 326}, locks("L T B"), systemFont(), nullptr,
-         NoBorder | MultiSelect},
+         NoBorder | MultiSelect, nullptr, nullptr, 7},
         {slot(OverlayScrollBars2), "OverlayScrollBars2", -1, "Listbox2", {20, 254, 27, 100}, locks("L T"), noFont()},
         {slot(TextArea1), "TextArea1", -1, nullptr, {107, 107, 853, 344}, locks("L T R B"), systemFont(), nullptr,
-         Disabled},
-        {slot(CheckBox2), "CheckBox2", -1, nullptr, {699, 71, 214, 20}, locks("T R"), systemFont(), &vw::kSelAllBooks},
-        {slot(Canvas3), "Canvas3", -1, nullptr, {557, 67, 117, 29}, locks("T R"), noFont(), nullptr, NoTabStop},
+         Disabled, nullptr, nullptr, 9},
+        {slot(CheckBox2), "CheckBox2", -1, nullptr, {699, 71, 214, 20}, locks("T R"), systemFont(), &vw::kSelAllBooks,
+         NoFlags, nullptr, nullptr, 6},
+        {slot(Canvas3), "Canvas3", -1, nullptr, {557, 67, 117, 29}, locks("T R"), noFont(), nullptr, NoTabStop,
+         nullptr, nullptr, 3},
         {slot(RadioButton2[0]), "RadioButton2", 0, "Canvas3", {569, 71, 40, 20}, locks("T R"), systemFont(), nullptr,
-         NoFlags, "On"},
+         NoFlags, "On", nullptr, 4},
         {slot(RadioButton2[1]), "RadioButton2", 1, "Canvas3", {617, 71, 44, 20}, locks("T R"), systemFont(), nullptr,
-         NoFlags, "Off"},
+         NoFlags, "Off", nullptr, 5},
         {slot(speechCanvas6), "speechCanvas6", -1, nullptr, {936, 86, 20, 20}, locks("T R"), noFont(), nullptr,
-         Disabled},
-        {slot(Canvas7), "Canvas7", -1, nullptr, {0, 432, 106, 22}, locks("L B"), noFont()},
+         Disabled, nullptr, nullptr, 8},
+        {slot(Canvas7), "Canvas7", -1, nullptr, {0, 432, 106, 22}, locks("L B"), noFont(), nullptr, NoFlags, nullptr,
+         nullptr, 8},
         {slot(Label9), "Label9", -1, nullptr, {33, 67, 421, 20}, locks("L T"), smallFont(), &vw::kEnterFire},
         {slot(Label10), "Label10", -1, nullptr, {320, 88, 320, 20}, locks("L T R"), smallFont(), &vw::kSpeechDenied,
          Hidden | AlignCenter},
-        {slot(infoSpelling), "infoSpelling", -1, nullptr, {512, 49, 20, 20}, locks("T R"), noFont()},
-        {slot(roundCanvas1), "roundCanvas1", -1, nullptr, {4, 44, 450, 26}, locks("L T R"), noFont()},
+        {slot(infoSpelling), "infoSpelling", -1, nullptr, {512, 49, 20, 20}, locks("T R"), noFont(), nullptr, NoFlags,
+         nullptr, nullptr, 12},
+        {slot(roundCanvas1), "roundCanvas1", -1, nullptr, {4, 44, 450, 26}, locks("L T R"), noFont(), nullptr, NoFlags,
+         nullptr, nullptr, 13},
         {slot(findField), "findField", -1, "roundCanvas1", {33, 45, 397, 22}, locks("L T R"), systemFont(18, true),
-         nullptr, NoBorder},
-        {slot(Canvas5), "Canvas5", -1, "roundCanvas1", {435, 50, 14, 14}, locks("T R"), noFont(), nullptr, Hidden},
+         nullptr, NoBorder, nullptr, nullptr, 0},
+        {slot(Canvas5), "Canvas5", -1, "roundCanvas1", {435, 50, 14, 14}, locks("T R"), noFont(), nullptr, Hidden,
+         nullptr, nullptr, 2},
         {slot(wordInsertBtn), "wordInsertBtn", -1, nullptr, {468, 42, 35, 30}, locks("T R"), noFont(), nullptr,
-         Disabled},
+         Disabled, nullptr, nullptr, 15},
         {slot(Canvas4), "Canvas4", -1, nullptr, {563, 46, 96, 24}, locks("T R"), noFont(), nullptr, NoFlags, nullptr,
-         &vw::kCanvasTag},
+         &vw::kCanvasTag, 17},
     };
     auto captions = applyDesignRows(rows, searchPage, *m_searchAnchors);
     m_captions.insert(m_captions.end(), captions.begin(), captions.end());
@@ -183,7 +199,8 @@ void versionsWin::createWindowLevel()
         {slot(ToolbarSeparator), "ToolbarSeparator", -1, nullptr, {-2, -2, 968, 4}, locks("L T R"), noFont()},
         {slot(Label11), "Label11", -1, nullptr, {787, 24, 80, 20}, locks("T R"), smallFont(), &vw::kPeshFont,
          Hidden | AlignRight},
-        {slot(SyriacPop2), "SyriacPop2", -1, nullptr, {869, 24, 86, 20}, locks("T R"), smallFont(), nullptr, Hidden},
+        {slot(SyriacPop2), "SyriacPop2", -1, nullptr, {869, 24, 86, 20}, locks("T R"), smallFont(), nullptr, Hidden,
+         nullptr, nullptr, 2},
         {slot(Label8), "Label8", -1, nullptr, {180, 22, 600, 19}, locks("L T R"), smallFont(), &vw::kCutPasteWarning,
          AlignCenter},
     };

@@ -9,6 +9,7 @@
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
+#include "pagekit/screenreadernames.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
@@ -224,6 +225,17 @@ void versionsWin::setLabel7(const QString &bookTag)
 void versionsWin::setHeader(int index, const QString &caption)
 {
     Label0[index]->setText(caption);
+    nameColumn(index);
+}
+
+void versionsWin::nameColumn(int index)
+{
+    const QString name = ScreenReaderNames::spoken(Label0[index]->text().remove(headerMarker));
+    for (int p = 0; p < 4; ++p) {
+        const QList<QTextEdit *> columns = columnsOf(p);
+        if (index < columns.size())
+            columns[index]->setAccessibleName(name);
+    }
 }
 
 void versionsWin::markHeaders()

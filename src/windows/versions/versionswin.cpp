@@ -14,6 +14,7 @@
 #include "pagekit/fieldtools.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
+#include "pagekit/screenreadernames.h"
 #include "pagekit/tipsballoon.h"
 #include "settings/settings.h"
 #include "shell/menubar.h"
@@ -242,10 +243,30 @@ void versionsWin::openControls()
     Toolbar31->ToolItem1->setChecked(!search);
     Toolbar31->ToolItem2->setChecked(search);
     createToolBarVersions();
+    nameControls();
     PagePanel2->setCurrentIndex(search ? 1 : 0);
     setWindowTitle(Localization::plainCaption(txt::Titbits::kBibleVersions(l)) + QStringLiteral(": ")
                    + (search ? vw::kSearchVersion(l) : vw::kTexts(l)));
     bindMenus();
+}
+
+// What a screen reader calls the controls with no caption of their own: the
+// words the main window's selectors are known by, the hint under the search
+// field, the heading above each column.
+void versionsWin::nameControls()
+{
+    const QString l = lang();
+    PopupMenu1->setAccessibleName(txt::mainWin::kChapter(l));
+    PopupMenu2->setAccessibleName(txt::mainWin::kVerse(l));
+    for (ListBox *books : {Listbox1, Listbox2})
+        books->setAccessibleName(txt::mainWin::kBook(l));
+    for (QComboBox *script : {SyriacPop, SyriacPop2})
+        script->setAccessibleName(ScreenReaderNames::spoken(vw::kPeshFont(l)));
+    versionPop->setAccessibleName(ScreenReaderNames::spoken(txt::Titbits::kBibleVersions(l)));
+    findField->setAccessibleName(vw::kEnterFire(l));
+    TextArea1->setAccessibleName(vw::kSearchVersion(l));
+    for (int k = 0; k < int(Label0.size()); ++k)
+        nameColumn(k);
 }
 
 void versionsWin::Labels_Open()

@@ -230,6 +230,9 @@ private:
     void showColumnText(QTextEdit *area, const VersionColumns::Column &column);
     void finishBook(const QString &bookTag);
     void setHeader(int index, const QString &caption);
+    void nameControls();
+    // Column index of every panel is named after the header above it.
+    void nameColumn(int index);
     void markHeaders();
     bool area_MouseDown(QTextEdit *area, QMouseEvent *event);
     bool area_KeyDown(QTextEdit *area, QKeyEvent *event);

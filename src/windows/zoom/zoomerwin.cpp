@@ -73,7 +73,7 @@ zoomerWin::zoomerWin()
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    TextArea1->setAccessibleName(txt::zoomerWin::kZoomWn());
+    TextArea1->setAccessibleName(txt::zoomerWin::kZoomWn(Titbits::interfaceLanguage()));
     ReferenceLinks::install(TextArea1, ScriptureStore::instance());
     // The window's own menu: copy, and the reference groups of its text.
     QObject::disconnect(TextArea1, &QWidget::customContextMenuRequested, nullptr, nullptr);

@@ -146,6 +146,38 @@ private Q_SLOTS:
         QCOMPARE(host->field->cursorPosition(), int(word.size()));
     }
 
+    // Tab reaches the word list from the letter pop-up; the arrows move over
+    // the words and Return or Space on one does what a click does.
+    void keyboardChoosesAWord_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keyboardChoosesAWord()
+    {
+        QFETCH(int, key);
+        open();
+        InserterList *list = inserter()->Listbox1;
+        inserter()->alphaMenu->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inserter()->alphaMenu, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(host->queries.isEmpty());
+        const QString word = inserter()->model.words().at(2);
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(host->field->text(), word);
+        QCOMPARE(host->queries, QStringList{word});
+        // Tab goes on out of the list, Shift+Tab back to the letters.
+        inserter()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(inserter()));
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), inserter()->alphaMenu);
+    }
+
     // Alt adds the word at the caret, or over the selection, after a space;
     // a word the field holds as a word is not added again, one that only
     // stands inside a longer word is. No search runs.

@@ -16,6 +16,7 @@
 #include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -269,6 +270,43 @@ private Q_SLOTS:
         QVERIFY(!w.mModified);
         QVERIFY(!w.isWindowModified());
         QVERIFY(!w.windowTitle().contains(QLatin1String("[*]")));
+    }
+
+    // Tab and Shift+Tab leave the entry text, with an entry shown or none,
+    // and type nothing into it; every other key still stays out of no entry.
+    void tabLeavesTheEntryText_data()
+    {
+        QTest::addColumn<bool>("entryShown");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("entry shown, Tab") << true << false;
+        QTest::newRow("entry shown, Shift+Tab") << true << true;
+        QTest::newRow("no entry, Tab") << false << false;
+        QTest::newRow("no entry, Shift+Tab") << false << true;
+    }
+
+    void tabLeavesTheEntryText()
+    {
+        QFETCH(bool, entryShown);
+        QFETCH(bool, back);
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (entryShown)
+            select(w, QStringLiteral("alpha"));
+        const QString before = w.TextArea1->toPlainText();
+        w.TextArea1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w.TextArea1);
+        QTest::keyClick(w.TextArea1, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(QApplication::focusWidget() != w.TextArea1);
+        QCOMPARE(QApplication::focusWidget()->window(), &w);
+        QCOMPARE(w.TextArea1->toPlainText(), before);
+        QVERIFY(!w.mModified);
+        if (!entryShown) {
+            w.TextArea1->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(w.TextArea1, QStringLiteral("lost"));
+            QCOMPARE(w.TextArea1->toPlainText(), before);
+            QCOMPARE(QApplication::focusWidget(), w.TextArea1);
+        }
     }
 
     // "Build references" is offered while the text holds both parentheses,

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -402,6 +403,36 @@ private Q_SLOTS:
         QCOMPARE(colourAt(text, at), first);
         QVERIFY(!w.clrBtn[0]->isEnabled());
         prefsWin::pickColour = nullptr;
+    }
+
+    // A colour sample reached by Tab opens the picker on Space, as a click
+    // does; a ring shows the focus on it.
+    void colourByKeyboard()
+    {
+        prefsWin &w = openPrefs(0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTextEdit *sample = w.TextArea1[2];
+        // The design's colour, so that the ring alone tells the pictures apart.
+        if (w.clrBtn[2]->isEnabled())
+            w.clrBtn[2]->click();
+        for (int tabs = 0; QApplication::focusWidget() != sample && tabs < 60; ++tabs)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sample);
+        const QImage withFocus = sample->grab().toImage();
+        int asked = 0;
+        prefsWin::pickColour = [&asked](const QColor &, QWidget *) {
+            ++asked;
+            return QColor(0x204060);
+        };
+        const auto restore = qScopeGuard([] { prefsWin::pickColour = nullptr; });
+        QTest::keyClick(sample, Qt::Key_Space);
+        QCOMPARE(asked, 1);
+        QCOMPARE(mainWinState().mColors[2], PrefsColor(0x204060));
+        w.clrBtn[2]->click();
+        QTest::keyClick(sample, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != sample);
+        QVERIFY(sample->grab().toImage() != withFocus);
     }
 
     // The voice rows: each script's voices, the stored one chosen; a stored

@@ -21,6 +21,7 @@
 #include "typefaces/families.h"
 #include "controls/fieldbuttons.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
@@ -193,6 +195,40 @@ private Q_SLOTS:
             QCOMPARE(cell(75, column).toLongLong(), all);
         }
         Settings::set<PrefsField::statPanelIndex>(0);
+    }
+
+    // Return on the counts page starts the count, as the window's default
+    // button does, wherever on the page the focus is but on another button.
+    void returnStartsTheCount_data()
+    {
+        QTest::addColumn<int>("focusOn");
+        QTest::newRow("option") << 0;
+        QTest::newRow("result list") << 1;
+        QTest::newRow("Start button") << 2;
+    }
+
+    void returnStartsTheCount()
+    {
+        QFETCH(int, focusOn);
+        Settings::set<PrefsField::statPanelIndex>(1);
+        const auto restore = qScopeGuard([] { Settings::set<PrefsField::statPanelIndex>(0); });
+        statisticWin &window = openWindow();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.PagePanel1->currentIndex(), 1);
+        QWidget *const focus[] = {window.statisticBtn[0], window.Listbox1, window.PushButton1};
+        focus[focusOn]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focus[focusOn]);
+        QCOMPARE(window.Listbox1->topLevelItemCount(), 0);
+        QTest::keyClick(focus[focusOn], Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
+        // On the word page the same key belongs to the word field alone.
+        QTest::mouseClick(window.statisticPanel[0], Qt::LeftButton);
+        QCOMPARE(window.PagePanel1->currentIndex(), 0);
+        window.Listbox1->clear();
+        QTest::keyClick(window.statisticPanel[0], Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(window.Listbox1->topLevelItemCount(), 0);
     }
 
     // With the Hebrew Bible's order Ruth stands among the Writings, in the book

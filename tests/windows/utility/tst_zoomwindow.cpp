@@ -1,7 +1,15 @@
 #include "mainwindowfixture.h"
 
 #include "mainwindow/mainwin.h"
+#include "controls/iconbuttons.h"
+#include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/introductions/intropage.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
+#include "mainwindow/pages/topics/topicspage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "zoomwindow.h"
 #include "pagekit/listbox.h"
 #include "localization/catalogue.h"
 #include "refwindows/referencelinks.h"
@@ -19,12 +27,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -233,6 +245,56 @@ private Q_SLOTS:
         page.Canvas24_MouseUp(5, 5);
         QTRY_VERIFY_WITH_TIMEOUT(zoomShown(), zoomerWin::showDelayMs + 2000);
         QCOMPARE(zoomerWin::instance().TextArea1->toPlainText(), page.bibleFld->toPlainText());
+    }
+
+    // A zoom button of any page asks for the zoom window only when the press
+    // is released inside it, the edge being outside; it never takes the focus.
+    void zoomButtonsActOnReleaseInside_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("reading text") << 0 << "Canvas24";
+        QTest::newRow("reading apparatus") << 0 << "canvas25";
+        QTest::newRow("word text") << 1 << "canvas26";
+        QTest::newRow("word apparatus") << 1 << "canvas27";
+        QTest::newRow("topics") << 2 << "canvas28";
+        QTest::newRow("comparison first") << 3 << "canvas29";
+        QTest::newRow("comparison second") << 3 << "canvas30";
+        QTest::newRow("synopsis first") << 4 << "canvas31";
+        QTest::newRow("synopsis last") << 4 << "canvas34";
+        QTest::newRow("concordance") << 5 << "canvas35";
+        QTest::newRow("introductions") << 6 << "canvas36";
+    }
+
+    void zoomButtonsActOnReleaseInside()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        mainWin &win = mainWin::instance();
+        const std::map<QString, fullTextCanvas *> buttons{
+            {QStringLiteral("Canvas24"), win.reading().Canvas24}, {QStringLiteral("canvas25"), win.reading().canvas25},
+            {QStringLiteral("canvas26"), win.word().canvas26},    {QStringLiteral("canvas27"), win.word().canvas27},
+            {QStringLiteral("canvas28"), win.topics().canvas28},  {QStringLiteral("canvas29"), win.compare().canvas29},
+            {QStringLiteral("canvas30"), win.compare().canvas30}, {QStringLiteral("canvas31"), win.synopsis().canvas31},
+            {QStringLiteral("canvas34"), win.synopsis().canvas34}, {QStringLiteral("canvas35"), win.concordance().canvas35},
+            {QStringLiteral("canvas36"), win.intro().canvas36}};
+        fullTextCanvas *zoom = buttons.at(button);
+        ZoomWindowServed served;
+        const auto serveAgain = qScopeGuard([] { zoomerWin::serve(); });
+        win.SetToolBar(page);
+        QTRY_COMPARE(win.PagePanel1->currentIndex(), page);
+        // Where the release lies matters, not what the pane holds.
+        zoom->setEnabled(true);
+        QVERIFY(zoom->isVisible());
+        QCOMPARE(zoom->focusPolicy(), Qt::NoFocus);
+        const QPoint middle = zoom->rect().center();
+        for (const QPoint outside : {QPoint(zoom->width(), middle.y()), QPoint(middle.x(), 0), QPoint(-5, -5)}) {
+            QTest::mousePress(zoom, Qt::LeftButton, {}, middle);
+            QTest::mouseRelease(zoom, Qt::LeftButton, {}, outside);
+        }
+        QVERIFY(served.zoomed.isEmpty());
+        QTest::mouseClick(zoom, Qt::LeftButton, {}, middle);
+        QCOMPARE(served.zoomed.size(), 1);
     }
 
     // A picture of the zoom window on Psalm 23, for whoever looks at it.

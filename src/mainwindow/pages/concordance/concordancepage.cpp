@@ -141,6 +141,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     nameAfter(concBox, txt::Titbits::kConc);
     nameAfter(concBeforeMenu, {Label48});
     nameAfter(concAfterMenu, {Label49});
+    nameAfter(filterConcMenu, txt::Controls::kWordMatch);
     nameAfter(RefConcList, {Label29});
     nameAfter(bibleConcFld, {Label30});
     nameAfter(concConcFld, {Label31});

@@ -116,6 +116,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     nameAfter(BooksWordBox, {Label56});
     nameAfter(VerseFld, txt::Titbits::kSearchByWord);
     nameAfter(wordsBox, mw::kSearchW);
+    nameAfter(filterWordMenu, txt::Controls::kWordMatch);
     nameAfter(RefOtherList, {Label20});
     nameAfter(bibleOtherFld, {Label23});
     nameAfter(notesOtherFld, {Label24});
