@@ -291,8 +291,13 @@ private Q_SLOTS:
         editorWin &w = openEditor(EntryKind::Theo);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        if (entryShown)
+        if (entryShown) {
             select(w, QStringLiteral("alpha"));
+        } else {
+            // Introductions chosen after another kind come with no entry chosen.
+            w.editorIdx[0]->click();
+            QVERIFY(w.TextArea1->toPlainText().isEmpty());
+        }
         const QString before = w.TextArea1->toPlainText();
         w.TextArea1->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), w.TextArea1);
