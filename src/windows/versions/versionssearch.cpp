@@ -216,7 +216,7 @@ void versionsWin::showHits(bool coloured)
     const auto flush = [&] {
         if (!plainRun.isEmpty())
             insert(plainRun, plain);
-        plainRun.clear();
+        plainRun.resize(0); // keeps its room for the next stretch
     };
     bool first = true;
     for (const VersionSearch::Hit &h : std::as_const(m_searchHits)) {
@@ -233,7 +233,7 @@ void versionsWin::showHits(bool coloured)
                     continue;
                 plainRun += QStringView(h.text).mid(done, span.start - done);
                 flush();
-                insert(h.text.mid(span.start, span.length), hit);
+                insert(QString::fromRawData(h.text.constData() + span.start, span.length), hit);
                 done = span.start + span.length;
             }
         }
