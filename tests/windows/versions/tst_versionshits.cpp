@@ -466,24 +466,29 @@ private Q_SLOTS:
         versionsWin &win = searchPageOf(hebrewOT);
         win.resize(1100, 650);
         win.Canvas7_MouseUp();
-        // No timer runs during the search: the screen is taken when the wait
-        // window is painted again, once it is on the screen.
+        // No timer runs during the search: the screen is taken as the wait
+        // window is asked to close, still standing as it was drawn.
         QPixmap during;
-        PaintWatch paints;
-        int waitPaints = 0;
-        paints.seen = [&](QObject *watched) {
-            const winMessage *wait = winMessage::existing();
-            if (watched != wait || !win.searchRunning() || !wait->windowHandle()->isExposed())
-                return;
-            if (++waitPaints >= 2 && during.isNull())
+        struct CloseWatch : QObject
+        {
+            std::function<void()> closing;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Close && watched == winMessage::existing())
+                    closing();
+                return false;
+            }
+        } closes;
+        closes.closing = [&] {
+            if (during.isNull())
                 during = QGuiApplication::primaryScreen()->grabWindow(0);
         };
-        qApp->installEventFilter(&paints);
+        qApp->installEventFilter(&closes);
         QElapsedTimer clock;
         clock.start();
         search(win, word);
         qInfo("The first search over the whole Hebrew Old Testament took %lld ms.", clock.elapsed());
-        qApp->removeEventFilter(&paints);
+        qApp->removeEventFilter(&closes);
         QVERIFY(!during.isNull());
         QVERIFY(during.save(folder.filePath(QStringLiteral("versions_search_wait.png"))));
         QTest::qWait(100);
