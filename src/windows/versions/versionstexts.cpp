@@ -559,7 +559,7 @@ bool versionsWin::eventFilter(QObject *watched, QEvent *event)
             return Label0_MouseDown(i, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         }
     }
-    if (watched == TextArea1->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (TextArea1 && watched == TextArea1->viewport() && event->type() == QEvent::MouseButtonPress)
         return area_MouseDown(TextArea1, static_cast<QMouseEvent *>(event));
     for (int p = 0; p < 4; ++p) {
         for (QTextEdit *area : columnsOf(p)) {
