@@ -426,6 +426,14 @@ private Q_SLOTS:
         QCOMPARE(tag->first, QStringLiteral("Latin - la_VA"));
         QVERIFY2(tag->second.startsWith(QStringLiteral(": caput primum:versus primus : In principio")),
                  qPrintable(tag->second));
+        // Edit › Speech › Start Reading reads the column clicked last, in its voice.
+        QTest::mouseClick(win.thoraArea[4]->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        MenuBar1::instance().route(MenuItem::StartSpeechMenu);
+        QCOMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.last().voice, QStringLiteral("Latin - la_VA"));
+        QVERIFY(engine.said.last().text.contains(QStringLiteral("In principio")));
         // The Greek voice is not installed; the Peshitta has none.
         QVERIFY(!win.loadSpeechMenusVersion(win.thoraArea[1], start));
         chooseTestament(win, 1);
