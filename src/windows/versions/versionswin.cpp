@@ -480,8 +480,9 @@ void versionsWin::Event_EnableMenuItems()
 
 Speech::Script versionsWin::scriptFor(QTextEdit *area) const
 {
-    return area == TextArea1 ? VersionSpeech::scriptOfText(versionPop->currentIndex())
-                             : VersionSpeech::scriptOf(kindOf(area));
+    // On the Search page the text chosen there speaks, whichever area asks.
+    return PagePanel2->currentIndex() == 1 ? VersionSpeech::scriptOfText(versionPop->currentIndex())
+                                           : VersionSpeech::scriptOf(kindOf(area));
 }
 
 QString versionsWin::speechTag(QTextEdit *area, int position) const
