@@ -86,6 +86,8 @@ void refreshWin::addAds(QPainter &g)
 
 winMessage::winMessage() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
 {
+    // It takes no input: the keys stay with the window that shows it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(298, 92);
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -321,4 +321,54 @@ QStringList misfits(QWidget *root)
     return faults;
 }
 
+namespace {
+
+QString inkFault(QWidget *control, const QString &text, const QRect &ink, const QRect &shown)
+{
+    if (ink.top() >= shown.top() - slack && ink.bottom() <= shown.bottom() + slack)
+        return QString();
+    return QStringLiteral("%1 \"%2\": letters from y %3 to %4, shown from %5 to %6")
+        .arg(describe(control), text)
+        .arg(ink.top())
+        .arg(ink.bottom())
+        .arg(shown.top())
+        .arg(shown.bottom());
+}
+
+} // namespace
+
+QStringList inkOutside(QWidget *root)
+{
+    QStringList faults;
+    for (QWidget *control : root->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            if (label->text().isEmpty() || label->wordWrap() || richText(label) || label->text().contains(QLatin1Char('\n')))
+                continue;
+            const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+            const QRectF box = QFontMetricsF(label->font()).boundingRect(QRectF(labelRoom(label)), flags, label->text());
+            const QString fault = inkFault(label, label->text(), inkOf(label->font(), box, label->text()), label->rect());
+            if (!fault.isEmpty())
+                faults << fault;
+        } else if (auto *combo = qobject_cast<QComboBox *>(control); combo && !combo->isEditable()) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.frame = combo->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const QFontMetricsF metrics(combo->font());
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString text = combo->itemText(i);
+                const QRectF box = metrics.boundingRect(QRectF(field), int(Qt::AlignLeft | Qt::AlignVCenter), text);
+                const QString fault = inkFault(combo, text, inkOf(combo->font(), box, text), field);
+                if (!fault.isEmpty())
+                    faults << fault;
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace LabelFit

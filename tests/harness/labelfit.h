@@ -40,6 +40,11 @@ Caption cueOf(QLineEdit *field);
 // overlap: one line each, naming the controls and the texts.
 QStringList misfits(QWidget *root);
 
+// Every visible one-line caption of a label or closed combo box under root
+// whose letters reach above or below the part of the control that shows
+// them (the label, the combo box's field): letters cut at the top or bottom.
+QStringList inkOutside(QWidget *root);
+
 // The text Qt shows for a button caption: "&x" shows x, "&&" shows "&".
 QString shownText(const QString &caption);
 

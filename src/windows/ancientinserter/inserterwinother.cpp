@@ -96,9 +96,14 @@ InserterWinOther &InserterWinOther::instanceFor(AncientInserterHost *host)
 {
     const bool made = !exists();
     InserterWinOther &window = instance();
-    if (made || window.m_host != host) {
+    if (made || window.host() != host) {
         window.m_host = host;
+        window.m_hostObject = dynamic_cast<QObject *>(host);
         window.m_field = host->inserterField();
+        // A tool window of the window it serves, so that it stays above it
+        // when the host comes to the front after a click.
+        if (QWidget *served = window.hostWindow(); served && window.parentWidget() != served)
+            window.setParent(served, window.windowFlags());
         window.Event_Open();
     }
     return window;
@@ -213,8 +218,8 @@ QWidget *InserterWinOther::hostWindow() const
 void InserterWinOther::initMe()
 {
     using namespace AncientWords;
-    if (m_host)
-        vPopup = m_host->inserterTextId();
+    if (AncientInserterHost *served = host())
+        vPopup = served->inserterTextId();
     loadingWords = true;
     alphaMenu->clear();
     alphaMenu->setFont(QApplication::font());
@@ -244,7 +249,8 @@ void InserterWinOther::alphaMenu_Change()
     if (loadingWords || alphaMenu->count() == 0)
         return;
     Listbox1->resetHover();
-    fillBox(alphaMenu->currentIndex(), m_host ? m_host->inserterTextId() : vPopup);
+    AncientInserterHost *served = host();
+    fillBox(alphaMenu->currentIndex(), served ? served->inserterTextId() : vPopup);
 }
 
 void InserterWinOther::fillBox(int letterRow, int textId)
@@ -261,44 +267,65 @@ void InserterWinOther::fillBox(int letterRow, int textId)
     placeControls();
 }
 
+template <typename Work>
+void InserterWinOther::whileHandling(Work work)
+{
+    ++m_handling;
+    work();
+    if (--m_handling == 0 && m_closeWhenHandled) {
+        m_closeWhenHandled = false;
+        close();
+    }
+}
+
 bool InserterWinOther::Listbox1_CellClick(int row, bool alt)
 {
-    if (model.rowCount() == 0 || !m_field || !m_host)
-        return true;
-    QLineEdit *field = m_field;
-    QString word = model.words().value(row).trimmed();
-    if (alt && !field->text().isEmpty())
-        word.prepend(QLatin1Char(' '));
-    else if (!alt)
-        field->clear();
-    if (word.trimmed().isEmpty())
-        return false;
-    if (field->text().isEmpty())
-        field->setText(word.trimmed());
-    else if (field->hasSelectedText())
-        field->insert(word);
-    else if (!holdsWord(field->text(), word.trimmed()))
-        field->insert(word);
-    QFont font = vPopup == AncientWords::Peshitta ? Listbox1->font() : QApplication::font();
-    font.setPointSize(16);
-    field->setFont(font);
-    m_host->bringToFront();
-    field->deselect();
-    field->setCursorPosition(int(field->text().size()));
-    if (!alt)
-        m_host->startQuery();
-    return false;
+    bool goOn = true;
+    whileHandling([&] {
+        AncientInserterHost *served = host();
+        if (model.rowCount() == 0 || !m_field || !served)
+            return;
+        QLineEdit *field = m_field;
+        QString word = model.words().value(row).trimmed();
+        if (alt && !field->text().isEmpty())
+            word.prepend(QLatin1Char(' '));
+        else if (!alt)
+            field->clear();
+        goOn = false;
+        if (word.trimmed().isEmpty())
+            return;
+        if (field->text().isEmpty())
+            field->setText(word.trimmed());
+        else if (field->hasSelectedText())
+            field->insert(word);
+        else if (!holdsWord(field->text(), word.trimmed()))
+            field->insert(word);
+        QFont font = vPopup == AncientWords::Peshitta ? Listbox1->font() : QApplication::font();
+        font.setPointSize(16);
+        field->setFont(font);
+        served->bringToFront();
+        field->deselect();
+        field->setCursorPosition(int(field->text().size()));
+        if (!alt)
+            served->startQuery();
+    });
+    return goOn;
 }
 
 void InserterWinOther::Listbox1_DoubleClick()
 {
-    if (m_host && m_field)
-        m_host->startQuery();
-    close();
+    whileHandling([this] {
+        if (AncientInserterHost *served = host(); served && m_field)
+            served->startQuery();
+        m_closeWhenHandled = true;
+    });
 }
 
 void InserterWinOther::Timer1_Action()
 {
+    // The window order is judged once a click's search is over.
+    if (m_handling > 0)
+        return;
     if (QWidget *books = BooksTableWindow::lastOpen())
         books->close();
     QWidget *host = hostWindow();
@@ -323,6 +350,13 @@ void InserterWinOther::changeEvent(QEvent *event)
 
 void InserterWinOther::closeEvent(QCloseEvent *event)
 {
+    // Closed now, the window would be deleted under the click that is
+    // still running in it.
+    if (m_handling > 0) {
+        m_closeWhenHandled = true;
+        event->ignore();
+        return;
+    }
     Settings::set<PrefsField::insertTopExtra>(qint16(y()));
     Settings::set<PrefsField::insertLeftExtra>(qint16(x()));
     Settings::set<PrefsField::insertHeightExtra>(qint16(tempHeightIns));

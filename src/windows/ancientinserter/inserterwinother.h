@@ -81,9 +81,20 @@ private:
     void Event_Open();
     void placeControls();
     QWidget *hostWindow() const;
+    // The host while it lives, else null.
+    AncientInserterHost *host() const { return m_hostObject ? m_host : nullptr; }
+    // Runs a click's work with the window kept alive: a close asked for
+    // meanwhile (the host's search, the watch) waits until the work is done.
+    template <typename Work>
+    void whileHandling(Work work);
 
     AncientInserterHost *m_host = nullptr;
+    // Follows the host's life: the host is a window of its own, which may go
+    // before this one does.
+    QPointer<QObject> m_hostObject;
     // The host's field; gone when the host is, and the window closes then.
     QPointer<QLineEdit> m_field;
     int m_shift = 0;
+    int m_handling = 0;
+    bool m_closeWhenHandled = false;
 };

@@ -58,6 +58,11 @@ void versionsWin::CreateControls()
     PagePanel2->setGeometry(pagesRect);
     textsPage->resize(pagesRect.size());
     searchPage->resize(pagesRect.size());
+    // Watched before its anchor layout is made, so that the columns are
+    // spread after the anchors have placed the page's controls, whenever the
+    // page gets its size: shown again after a resize on the other page, or
+    // shown at last at a size kept from an earlier opening.
+    textsPage->installEventFilter(this);
     createTextsPage();
     createSearchPage();
     createWindowLevel();
@@ -187,6 +192,11 @@ void versionsWin::createSearchPage()
     auto captions = applyDesignRows(rows, searchPage, *m_searchAnchors);
     m_captions.insert(m_captions.end(), captions.begin(), captions.end());
     Label10->setStyleSheet(QStringLiteral("color: #FF0000"));
+    // The results' own menu: reading aloud, then Copy.
+    TextArea1->setContextMenuPolicy(Qt::NoContextMenu);
+    TextArea1->viewport()->installEventFilter(this);
+    TextArea1->document()->setUndoRedoEnabled(false);
+    connect(TextArea1, &QTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);
     Canvas5->mTextField = findField;
     speechCanvas6->w = this;
 }

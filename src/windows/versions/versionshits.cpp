@@ -10,13 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QThread>
-#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -69,11 +70,27 @@ void versionsWin::winMessageClose()
     winMessage::closeIfOpen();
 }
 
+void versionsWin::showWaitWindow()
+{
+    winMessage &wait = winMessage::instance();
+    wait.move(frameGeometry().center() - wait.rect().center());
+    wait.show();
+    wait.raise();
+    // Only the window system's own work gets through until the window is on
+    // the screen: no timer, no input, no socket. A timer of a window that
+    // acts on the search's caller would otherwise run in the middle of it.
+    constexpr auto onlyTheScreen =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+    const QDeadlineTimer givingUp(300);
+    while (!(wait.windowHandle() && wait.windowHandle()->isExposed()) && !givingUp.hasExpired())
+        QCoreApplication::processEvents(onlyTheScreen, 10);
+    wait.repaint();
+}
+
 QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
 {
     TextArea1->setEnabled(false);
-    // The worker gets copies of what it reads and its own files: the window's
-    // thread keeps running (painting, timers) while it works.
+    // The worker gets copies of what it reads and its own files.
     const bool stale = m_corpusStale;
     const int textId = versionPop->currentIndex();
     const QList<int> books = m_searchBooks;
@@ -95,20 +112,12 @@ QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
         hits = VersionSearch::search(*corpus, query, codes, tags, inBangla);
         m_searchRunning = false;
     });
-    QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer later;
-    later.setSingleShot(true);
-    connect(&later, &QTimer::timeout, this, [this] {
-        winMessage &wait = winMessage::instance();
-        wait.move(frameGeometry().center() - wait.rect().center());
-        wait.show();
-        wait.raise();
-    });
     worker->start();
-    later.start(std::max(0, waitWindowDelay));
-    // Keys and clicks wait until the search is done; they are not lost.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The search belongs to the event that asked for it: nothing else runs
+    // meanwhile, no timer, key or click; the window only waits, and a long
+    // wait shows the wait window.
+    if (!worker->wait(QDeadlineTimer(std::max(0, waitWindowDelay))))
+        showWaitWindow();
     worker->wait();
     delete worker;
 

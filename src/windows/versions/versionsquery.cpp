@@ -7,6 +7,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/eventhook.h"
+#include "pagekit/pagecontrols.h"
 #include "pagekit/searchfield.h"
 #include "settings/settings.h"
 #include "typefaces/families.h"
@@ -19,6 +20,18 @@
 #include <QTextEdit>
 
 namespace vw = txt::versionsWin;
+
+namespace {
+
+// The query's sizes: typed, and the hint of the empty field.
+constexpr int typedSize = 16;
+constexpr int emptyLatinSize = 15;
+constexpr int emptyBanglaSize = 16;
+constexpr int smallestHintSize = 10;
+// The field's own margin on either side of its text.
+constexpr int hintMargin = 4;
+
+} // namespace
 
 QString versionsWin::keyboardHint(int textId)
 {
@@ -49,16 +62,32 @@ void versionsWin::findField_TextChange()
         Canvas5->showX = !empty;
         Canvas5->update();
     }
-    if (!empty)
-        return;
-    // An empty field reads its Bangla hint in the Bangla face; typed text
+    if (empty)
+        showEmptyLook();
+}
+
+void versionsWin::showEmptyLook()
+{
+    // The hint in the interface's face, smaller than the query; typed text
     // keeps the face, the script's letters coming from the font fallback.
-    const QString family = bangla() ? Titbits::banglaFamily() : QApplication::font().family();
-    if (findField->font().family() != family) {
-        QFont font = findField->font();
-        font.setFamily(family);
-        findField->setFont(font);
+    QFont font = findField->font();
+    font.setFamily(bangla() ? Titbits::banglaFamily() : QApplication::font().family());
+    int size = bangla() ? emptyBanglaSize : emptyLatinSize;
+    // Our faces run wider than the design's: the whole hint stays in view.
+    const int room = findField->width() - 2 * hintMargin;
+    for (;; --size) {
+        font.setPixelSize(size);
+        if (size <= smallestHintSize || QFontMetrics(font).horizontalAdvance(m_queryHint) <= room)
+            break;
     }
+    if (findField->font() != font)
+        findField->setFont(font);
+}
+
+void versionsWin::findField_Typed()
+{
+    if (!findField->text().isEmpty() && findField->font().pixelSize() != typedSize)
+        PageControls::setPixelSize(findField, typedSize);
 }
 
 void versionsWin::findField_Open()

@@ -182,6 +182,7 @@ void versionsWin::startQuery()
 void versionsWin::showHits(bool coloured)
 {
     TextArea1->hide();
+    m_fillingResults = true;
     TextArea1->clear();
     const bool rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
     const QColor hitColour = Canvas4->mColor;
@@ -197,35 +198,62 @@ void versionsWin::showHits(bool coloured)
     plain.setForeground(TextArea1->palette().color(QPalette::Text));
     QTextCharFormat hit = plain;
     hit.setForeground(hitColour);
-    // The whole list goes in as one text, then the hits are coloured: one
-    // insertion per run of thousands of verses cost most of the time.
-    QString text;
-    QList<VersionSearch::Span> runs;
+    // The hits take their colour as they go in: plain stretches gather until
+    // a hit comes, so each verse costs an insertion or two per hit and no
+    // selection work afterwards.
+    QString plainRun;
+    // The area's own caret is taken along by the first insertion, at its
+    // place; put back at the start then, it stays there while the rest goes
+    // in after it. Left at the end, it would have every verse laid out when
+    // it is moved back, to find where it stood.
+    bool caretBack = false;
+    const auto insert = [&](const QString &text, const QTextCharFormat &format) {
+        cursor.insertText(text, format);
+        if (!caretBack)
+            TextArea1->setTextCursor(QTextCursor(document));
+        caretBack = true;
+    };
+    const auto flush = [&] {
+        if (!plainRun.isEmpty())
+            insert(plainRun, plain);
+        plainRun.resize(0); // keeps its room for the next stretch
+    };
+    bool first = true;
     for (const VersionSearch::Hit &h : std::as_const(m_searchHits)) {
-        if (!text.isEmpty())
-            text += QChar::ParagraphSeparator;
+        if (!first)
+            plainRun += QChar::ParagraphSeparator;
+        first = false;
         // Right to left, the reference stands on a line of its own above its verse.
-        text += h.head;
-        text += rtl ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
+        plainRun += h.head;
+        plainRun += rtl ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
+        qsizetype done = 0;
         if (coloured) {
-            for (const VersionSearch::Span &span : h.spans)
-                runs.append({text.size() + span.start, span.length});
+            for (const VersionSearch::Span &span : h.spans) {
+                if (span.start < done)
+                    continue;
+                plainRun += QStringView(h.text).mid(done, span.start - done);
+                flush();
+                insert(QString::fromRawData(h.text.constData() + span.start, span.length), hit);
+                done = span.start + span.length;
+            }
         }
-        text += h.text;
+        plainRun += QStringView(h.text).mid(done);
     }
-    cursor.insertText(text, plain);
-    for (const VersionSearch::Span &run : std::as_const(runs)) {
-        cursor.setPosition(int(run.start));
-        cursor.setPosition(int(run.start + run.length), QTextCursor::KeepAnchor);
-        cursor.setCharFormat(hit);
-    }
+    flush();
     cursor.endEditBlock();
+    m_fillingResults = false;
     document->setPageSize(page);
     TextArea1->setEnabled(true);
-    // A cursor moved from the end would lay out every verse on its way.
+    // The caret and the view at the first verse.
     TextArea1->setTextCursor(QTextCursor(document));
     TextArea1->verticalScrollBar()->setValue(0);
     TextArea1->show();
+}
+
+void versionsWin::TextArea1_TextChange()
+{
+    if (!m_fillingResults && TextArea1->document()->isEmpty())
+        Label1->setText(QString());
 }
 
 void versionsWin::RadioButton2_Action(int index)

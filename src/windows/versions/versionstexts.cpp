@@ -145,6 +145,8 @@ void versionsWin::Label0_Open()
         font.setPixelSize(18);
         font.setBold(true);
         header->setFont(font);
+        // Taller, so that the marks above and below the Bangla letters show.
+        m_textsAnchors->adjust(header, 0, -3, 0, 6);
     }
 }
 
@@ -287,7 +289,7 @@ void versionsWin::PagePanel1_Change()
 
 void versionsWin::doResing()
 {
-    if (!PagePanel1 || !m_content)
+    if (!PagePanel1 || !m_content || !ketubArea[1] || !SyriacPop)
         return;
     const int p = PagePanel1->currentIndex();
     if (p < 0 || p > 3)
@@ -343,7 +345,9 @@ void versionsWin::Listbox1_Change()
         return;
     if (Speaker::instance().isSpeaking())
         Titbits::oleStopSpeaking();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The columns reappear together once the book is laid out in them.
+    setColumnsVisible(false);
+    showWaitWindow();
     const QTreeWidgetItem *row = selected.first();
     const QString bookTag = row->data(0, Qt::UserRole + 2).toString();
     m_book = row->data(0, Qt::UserRole + 3).toInt();
@@ -387,7 +391,14 @@ void versionsWin::Listbox1_Change()
     for (int k = 0; k < columns.size() && k < book.columns.size(); ++k)
         showColumnText(columns[k], book.columns[k]);
     finishBook(bookTag);
-    QApplication::restoreOverrideCursor();
+}
+
+void versionsWin::setColumnsVisible(bool visible)
+{
+    for (int p = 0; p < 4; ++p) {
+        for (QTextEdit *area : columnsOf(p))
+            area->setVisible(visible);
+    }
 }
 
 void versionsWin::finishBook(const QString &bookTag)
@@ -396,6 +407,8 @@ void versionsWin::finishBook(const QString &bookTag)
     SetChapterVersions(bookTag);
     for (speechCanvas *button : speechCanvases)
         button->setEnabled(true);
+    winMessageClose();
+    setColumnsVisible(true);
     Timer2->start();
 }
 
@@ -537,6 +550,11 @@ bool versionsWin::Label0_MouseDown(int index, const QPoint &globalPos)
 
 bool versionsWin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == textsPage) {
+        if (event->type() == QEvent::Resize)
+            doResing();
+        return false;
+    }
     if (watched == Canvas7) {
         if (event->type() == QEvent::Paint) {
             Canvas7_Paint();
@@ -553,6 +571,8 @@ bool versionsWin::eventFilter(QObject *watched, QEvent *event)
             return Label0_MouseDown(i, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         }
     }
+    if (TextArea1 && watched == TextArea1->viewport() && event->type() == QEvent::MouseButtonPress)
+        return area_MouseDown(TextArea1, static_cast<QMouseEvent *>(event));
     for (int p = 0; p < 4; ++p) {
         for (QTextEdit *area : columnsOf(p)) {
             if (watched == area->viewport() && event->type() == QEvent::MouseButtonPress)
@@ -586,6 +606,9 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
     }
     if (event->button() != Qt::RightButton)
         return false;
+    // While the hits are coloured the results are neither read nor copied.
+    if (area == TextArea1 && !allowSpeech)
+        return true;
     const QString l = lang();
     QMenu menu(this);
     const int position = area->cursorForPosition(event->position().toPoint()).position();
@@ -595,16 +618,11 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
         QTextCursor cursor = area->textCursor();
         cursor.setPosition(cursor.selectionStart());
         area->setTextCursor(cursor);
+    } else if (const QString tag = speechTag(area, position); !tag.isEmpty()) {
+        speechItem = menu.addAction(txt::Titbits::kStartSpeech(l));
+        speechItem->setData(tag);
     } else {
-        const Speech::Script script = VersionSpeech::scriptOf(kindOf(area));
-        const QString voice = Speech::chosenVoice(script);
-        if (script != Speech::Script::None && !voice.isEmpty() && Titbits::checkSingleVoice(voice)) {
-            speechItem = menu.addAction(txt::Titbits::kStartSpeech(l));
-            const QString text = prepareSpeech(area, script, area->textCursor().hasSelection() ? -1 : position);
-            speechItem->setData(Speech::makeSpeechTag(voice, text));
-        } else {
-            menu.addAction(txt::Titbits::kNoVoiceAv(l))->setEnabled(false);
-        }
+        menu.addAction(txt::Titbits::kNoVoiceAv(l))->setEnabled(false);
     }
     QAction *copy = nullptr;
     if (area->textCursor().hasSelection()) {

@@ -4,6 +4,7 @@
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "controls/orvelcocoa.h"
+#include "controls/projectpicture.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
 #include "controls/toolbars.h"
@@ -192,9 +193,11 @@ void versionsWin::openControls()
     m_textsAnchors->adjust(SyriacPop, 0, -3);
 
     const QString l = lang();
-    versionPop->addItems({vw::kOrigVersionHB(l), vw::kOrigVersionGr(l), vw::kLXX(l), vw::kOnkelos(l),
-                          vw::kNeophiti(l), vw::kTargumJ(l), vw::kShortKetuvim(l), vw::kVulgata(l),
-                          vw::kPeshitta(l)});
+    // The short labels of the version lines, their closing blank kept.
+    namespace mw = txt::mainWin;
+    versionPop->addItems({vw::kOrigVersionHB(l), vw::kOrigVersionGr(l), mw::kShortLXX(l), mw::kShortOnkelos(l),
+                          mw::kShortNeophiti(l), mw::kShortJonathan(l), vw::kShortKetuvim(l), mw::kShortVulgata(l),
+                          mw::kShortPeshitta(l)});
     connect(versionPop, &QComboBox::currentIndexChanged, this, &versionsWin::versionPop_Change);
     connect(Listbox2, &QTreeWidget::itemSelectionChanged, this, &versionsWin::Listbox2_Change);
     Canvas7->installEventFilter(this);
@@ -204,6 +207,7 @@ void versionsWin::openControls()
     // methods or pasting. Moving and editing keys are never held back.
     connect(findField, &QLineEdit::textEdited, this, [this](const QString &text) {
         const QString kept = VersionSearch::filteredQuery(text, versionPop->currentIndex());
+        findField_Typed();
         if (kept == text)
             return;
         const int cursor = findField->cursorPosition();
@@ -222,7 +226,9 @@ void versionsWin::openControls()
     connect(Canvas4, &QAbstractButton::clicked, this,
             [this] { Canvas4_MouseUp(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)); });
     Label1->setText(QString());
-    wordInsertBtn->pDictLanguage = pictCanvas::Hebrew;
+    wordInsertBtn->pDictLanguage = pictCanvas::Greek;
+    wordInsertBtn->pictPict = ProjectPicture::named(QStringLiteral("dictpict"));
+    m_searchAnchors->adjust(wordInsertBtn, -6, 0);
     // Usable as soon as the word lists are served.
     wordInsertBtn->setEnabled(true);
     WindowRequests::gate(wordInsertBtn, WindowRequest::AncientInserter);
@@ -283,11 +289,18 @@ void versionsWin::Labels_Open()
     Label11->setText(vw::kPeshFont(l));
     for (QLabel *label : {Label5, Label8, Label11})
         takeBangla(label, 15, true);
+    // The Bangla caption is wider than the design's room: it grows to the
+    // left, towards the middle of the window, as it stands at the right.
+    const int need = Label11->fontMetrics().horizontalAdvance(Label11->text()) + 2;
+    if (need > Label11->width())
+        m_anchors->adjust(Label11, Label11->width() - need, 0, need - Label11->width());
     m_anchors->adjust(Label5, 0, -1);
     m_anchors->adjust(Label8, 0, -2);
     for (QWidget *control : {static_cast<QWidget *>(Label7), static_cast<QWidget *>(Label9),
                              static_cast<QWidget *>(Label10), static_cast<QWidget *>(CheckBox2)})
         takeBangla(control, 15, false);
+    // The Bangla line stands taller: it starts below the query field.
+    m_searchAnchors->adjust(Label9, 0, 4);
     applyCaptions(m_captions, l);
     Label7->clear();
     Label5->setText(Titbits::versionsPage == 0 ? vw::kVersionsExpl(l) : vw::kVersionsSearch(l));
@@ -314,7 +327,8 @@ void versionsWin::Event_Open()
     Canvas7->resize(Listbox2->width() + 1, Canvas7->height());
     if (bangla()) {
         takeBangla(versionPop, 17, true);
-        m_searchAnchors->adjust(versionPop, 0, -6);
+        // Tall enough for the marks above and below the Bangla letters.
+        m_searchAnchors->adjust(versionPop, 0, -10, 0, 10);
         m_anchors->adjust(SyriacPop2, 0, -6);
         m_anchors->adjust(Label11, 0, -6);
     }
@@ -329,6 +343,7 @@ void versionsWin::closeEvent(QCloseEvent *event)
 {
     if (Speaker::instance().isSpeaking())
         Titbits::oleStopSpeaking();
+    Titbits::closeInserterWinOther();
     // A maximised window keeps the bounds it had before, and opens maximised again.
     const QRect bounds = isMaximized() ? normalGeometry() : geometry();
     reopenMaximized = isMaximized();
@@ -386,6 +401,8 @@ void versionsWin::Toolbar31_Action(QAction *item)
         Toolbar31->ToolItem1->setChecked(true);
         PagePanel2->setCurrentIndex(0);
         Label5->setText(vw::kVersionsExpl(l));
+        // The word list serves the Search page only.
+        Titbits::closeInserterWinOther();
         Label11->hide();
         SyriacPop2->hide();
     } else if (item == Toolbar31->ToolItem2) {
@@ -427,14 +444,12 @@ void versionsWin::infoSpelling_MouseUp(int x, int y)
 
 void versionsWin::bindMenus()
 {
-    m_bindings.bind(MenuItem::StartSpeechMenu, [] {
-        const QAction *start = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
-        if (const auto request = Speech::splitSpeechTag(start->data().toString()))
-            Titbits::oleStartSpeaking({request->first, request->second});
-        return true;
-    });
+    m_bindings.bind(MenuItem::StartSpeechMenu, [this] { return startSpeechMenu_Action(); });
     m_bindings.bind(MenuItem::utilInserter, [this] {
-        Titbits::toggleInserterOther(this, true);
+        // The word list writes into the Search page's field: on the Texts
+        // page the command does nothing, whatever reached it.
+        if (PagePanel2->currentIndex() == 1)
+            Titbits::toggleInserterOther(this, true);
         return true;
     });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] {
@@ -443,42 +458,80 @@ void versionsWin::bindMenus()
     });
 }
 
+QTextEdit *versionsWin::speechArea() const
+{
+    if (PagePanel2->currentIndex() == 1)
+        return TextArea1;
+    const int last[4] = {valueZero, valueOne, valueTwo, valueThree};
+    const int panel = PagePanel1->currentIndex();
+    return panel >= 0 && panel < 4 ? columnsOf(panel).value(last[panel]) : nullptr;
+}
+
+bool versionsWin::startSpeechMenu_Action()
+{
+    // Prepared again now: the menu may have been set up before the caret
+    // moved, and a shortcut reaches here without it.
+    QTextEdit *area = speechArea();
+    const bool denied = PagePanel2->currentIndex() == 1 && !allowSpeech;
+    if (!area || denied || Speaker::instance().isSpeaking())
+        return true;
+    const QString tag = speechTag(area, -2);
+    if (const auto request = Speech::splitSpeechTag(tag))
+        Titbits::oleStartSpeaking({request->first, request->second});
+    return true;
+}
+
 void versionsWin::Event_EnableMenuItems()
 {
     MenuBar1 &bar = MenuBar1::instance();
     // The item names the word list of the text chosen.
     QAction *inserter = bar.item(MenuItem::utilInserter);
     inserter->setText(returnInserterTxt(versionPop->currentIndex()));
-    inserter->setEnabled(WindowRequests::available(WindowRequest::AncientInserter));
+    inserter->setEnabled(PagePanel2->currentIndex() == 1 && WindowRequests::available(WindowRequest::AncientInserter));
     QAction *start = bar.item(MenuItem::StartSpeechMenu);
     const bool speaking = Speaker::instance().isSpeaking();
-    if (speaking) {
+    if (speaking)
         start->setEnabled(false);
-    } else if (PagePanel2->currentIndex() == 1) {
-        start->setEnabled(allowSpeech && loadSpeechMenusVersion(TextArea1, start));
-    } else {
-        const int last[4] = {valueZero, valueOne, valueTwo, valueThree};
-        const int panel = PagePanel1->currentIndex();
-        if (panel >= 0 && panel < 4)
-            start->setEnabled(loadSpeechMenusVersion(columnsOf(panel).value(last[panel]), start));
-    }
+    else if (PagePanel2->currentIndex() == 1 && !allowSpeech)
+        start->setEnabled(false);
+    else if (QTextEdit *area = speechArea())
+        start->setEnabled(loadSpeechMenusVersion(area, start));
     bar.item(MenuItem::stopSpeechMenu)->setEnabled(speaking);
+}
+
+Speech::Script versionsWin::scriptFor(QTextEdit *area) const
+{
+    // On the Search page the text chosen there speaks, whichever area asks.
+    return PagePanel2->currentIndex() == 1 ? VersionSpeech::scriptOfText(versionPop->currentIndex())
+                                           : VersionSpeech::scriptOf(kindOf(area));
+}
+
+QString versionsWin::speechTag(QTextEdit *area, int position) const
+{
+    if (!area || area->document()->isEmpty())
+        return QString();
+    const Speech::Script script = scriptFor(area);
+    const QString voice = Speech::chosenVoice(script);
+    if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
+        return QString();
+    // From the caret, unless a selection or a click says otherwise.
+    const QTextCursor cursor = area->textCursor();
+    if (cursor.hasSelection())
+        position = -1;
+    else if (position == -2)
+        position = cursor.position();
+    return Speech::makeSpeechTag(voice, prepareSpeech(area, script, position));
 }
 
 bool versionsWin::loadSpeechMenusVersion(QTextEdit *area, QAction *startItem)
 {
-    if (!area || Speaker::instance().isSpeaking() || area->document()->isEmpty())
-        return false;
-    const Speech::Script script = PagePanel2->currentIndex() == 0
-                                      ? VersionSpeech::scriptOf(kindOf(area))
-                                      : VersionSpeech::scriptOfText(versionPop->currentIndex());
-    const QString voice = Speech::chosenVoice(script);
-    if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
+    if (!area || Speaker::instance().isSpeaking())
         return false;
     // Only now, as a long result list takes a while to turn into speech.
-    const QTextCursor cursor = area->textCursor();
-    const QString text = prepareSpeech(area, script, cursor.hasSelection() ? -1 : cursor.position());
-    startItem->setData(Speech::makeSpeechTag(voice, text));
+    const QString tag = speechTag(area, -2);
+    if (tag.isEmpty())
+        return false;
+    startItem->setData(tag);
     return true;
 }
 

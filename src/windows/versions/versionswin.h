@@ -171,6 +171,8 @@ public:
     void setWarning(int textId);
     // The hint shows in the empty field, the clear button beside typed text.
     void findField_TextChange();
+    // A key let through: the typed size.
+    void findField_Typed();
 
     // --- Hit colour, notice and wait window ---
     // Colours the verses found again in the swatch's colour. The notice stands
@@ -191,6 +193,12 @@ public:
     void PagePanel2_Change();
     void createToolBarVersions();
     bool loadSpeechMenusVersion(QTextEdit *area, QAction *startItem);
+    // Start Reading: the results on the Search page, else the column last
+    // clicked in the panel shown.
+    bool startSpeechMenu_Action();
+    QTextEdit *speechArea() const;
+    // The result area's text went; the count goes with it.
+    void TextArea1_TextChange();
     void infoSpelling_MouseUp(int x, int y);
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
@@ -226,9 +234,11 @@ private:
     void bindMenus();
     // Page Up searches as Return does; the hint follows the field's text.
     void findField_Open();
+    void showEmptyLook();
 
     void showColumnText(QTextEdit *area, const VersionColumns::Column &column);
     void finishBook(const QString &bookTag);
+    void setColumnsVisible(bool visible);
     void setHeader(int index, const QString &caption);
     void nameControls();
     // Column index of every panel is named after the header above it.
@@ -238,6 +248,10 @@ private:
     bool area_KeyDown(QTextEdit *area, QKeyEvent *event);
     VersionColumns::Kind kindOf(const QTextEdit *area) const;
     QString speechText(QTextEdit *area, int position) const;
+    Speech::Script scriptFor(QTextEdit *area) const;
+    // The voice and the text to read from an area: the selection, else from
+    // the position (-2: the caret) on; empty when it has no voice.
+    QString speechTag(QTextEdit *area, int position) const;
     QString prepareSpeech(QTextEdit *area, Speech::Script script, int position) const;
 
     QWidget *m_content = nullptr;
@@ -256,9 +270,13 @@ private:
     QList<VersionSearch::Hit> m_searchHits;
     // The search away from the window's thread, with its own file cache.
     QList<VersionSearch::Hit> searchWhileWaiting();
+    // Shows the wait window over this one and has it drawn at once.
+    void showWaitWindow();
     std::unique_ptr<VersionTexts> m_searchFiles;
     std::atomic_bool m_searchRunning = false;
     bool m_inSearch = false;
+    // The results are being laid out anew: an empty moment is not an empty list.
+    bool m_fillingResults = false;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

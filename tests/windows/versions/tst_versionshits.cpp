@@ -6,16 +6,21 @@
 #include "mainwindowfixture.h"
 #include "../../speech/fakespeechengine.h"
 
+#include "controls/fieldbuttons.h"
 #include "controls/swatches.h"
 #include "controls/toolbars.h"
 #include "shell/menubar.h"
 #include "shell/splashwindow.h"
 #include "settings/settings.h"
 #include "speech/speaker.h"
+#include "pagekit/inserterlist.h"
+#include "windows/ancientinserter/inserterwinother.h"
 #include "windows/versions/versionswin.h"
+#include "windowkit/windowroles.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +28,8 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -101,6 +108,49 @@ protected:
 private:
     std::function<QString()> m_note;
 };
+
+// Calls seen with each widget painted while it is installed.
+struct PaintWatch : QObject
+{
+    std::function<void(QObject *)> seen;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen(watched);
+        return false;
+    }
+};
+
+// Right-clicks the area at a point and answers its context menu: the
+// captions it offered (separators as "-"), the item of the caption given
+// chosen, or the menu dismissed when none is given.
+QStringList contextMenuOf(QTextEdit *area, QPoint at, const QString &choose = {})
+{
+    QStringList offered;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        answer.stop();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            offered << (action->isSeparator() ? QStringLiteral("-")
+                                              : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+            if (!choose.isEmpty() && action->text() == choose)
+                chosen = action;
+        }
+        if (chosen)
+            menu->setActiveAction(chosen), QTest::keyClick(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+    answer.start();
+    QTest::mouseClick(area->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::qWait(30);
+    return offered;
+}
 
 } // namespace
 
@@ -245,6 +295,76 @@ private Q_SLOTS:
         QCOMPARE(verseColours(win.TextArea1).contains(hit), colouring);
     }
 
+    // The results' own menu: reading aloud with the text's voice, or word
+    // that there is none, then Copy of a selection; nothing at all while the
+    // hits are coloured. Edit › Speech › Start Reading reads the results on
+    // this page, and nothing while they are coloured.
+    void resultsMenu()
+    {
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Hebrew"), QStringLiteral("he_IL")}};
+        Speech::setEngine(&engine);
+        Titbits::voiceHebrew = QStringLiteral("Hebrew - he_IL");
+        Titbits::voiceGreek = QStringLiteral("Greek - el_GR");
+        Titbits::speechNoNumbers = true;
+        Titbits::versionsHighlightHits = 0;
+        versionsWin &win = searchPageOf(hebrewOT);
+        search(win, word);
+        QTextEdit *area = win.TextArea1;
+        QVERIFY(!win.searchHits().isEmpty());
+        const QPoint firstLine = area->cursorRect(QTextCursor(area->document())).center() + QPoint(0, 2);
+
+        QCOMPARE(contextMenuOf(area, firstLine), QStringList{QStringLiteral("Start Reading")});
+        contextMenuOf(area, firstLine, QStringLiteral("Start Reading"));
+        QCOMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.last().voice, QStringLiteral("Hebrew - he_IL"));
+        QVERIFY(engine.said.last().text.contains(word));
+        QVERIFY(!engine.said.last().text.contains(QLatin1Char('[')));
+        engine.begin();
+        engine.end();
+
+        QTextCursor selection(area->document());
+        selection.movePosition(QTextCursor::NextBlock);
+        selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        area->setTextCursor(selection);
+        const QString selected = selection.selectedText();
+        QApplication::clipboard()->clear();
+        QCOMPARE(contextMenuOf(area, firstLine, QStringLiteral("&Copy")),
+                 (QStringList{QStringLiteral("Start Reading"), QStringLiteral("-"), QStringLiteral("&Copy")}));
+        QCOMPARE(QApplication::clipboard()->text(), selected);
+
+        // Edit › Speech › Start Reading reads the selection of the results.
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        MenuBar1::instance().route(MenuItem::StartSpeechMenu);
+        QCOMPARE(engine.said.size(), 2);
+        QCOMPARE(engine.said.last().voice, QStringLiteral("Hebrew - he_IL"));
+        engine.begin();
+        engine.end();
+
+        // While the hits are coloured: neither the menu nor the reading.
+        win.allowSpeech = false;
+        QCOMPARE(contextMenuOf(area, firstLine), QStringList());
+        MenuBar1::instance().route(MenuItem::StartSpeechMenu);
+        QCOMPARE(engine.said.size(), 2);
+        win.allowSpeech = true;
+
+        // A text whose voice is not installed says so.
+        win.versionPop->setCurrentIndex(1);
+        search(win, QStringLiteral("λόγος"));
+        QVERIFY(!win.searchHits().isEmpty());
+        QCOMPARE(contextMenuOf(area, QPoint(20, 10)), QStringList{QStringLiteral("Voice not available (off)")});
+
+        // Emptied, the results take their count with them; filled, they keep it.
+        QVERIFY(!win.Label1->text().isEmpty());
+        QTest::mouseClick(win.RadioButton2[1], Qt::LeftButton);
+        QVERIFY(!win.Label1->text().isEmpty());
+        win.findField->clear();
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QVERIFY(area->document()->isEmpty());
+        QCOMPARE(win.Label1->text(), QString());
+    }
+
     // A search reads and scans the verses away from the window's thread: the
     // wait window shows and is painted while that runs, and is gone when the
     // verses are listed. A short search shows none.
@@ -257,16 +377,7 @@ private Q_SLOTS:
         QVERIFY(!winMessage::exists());
         int paintedWhileRunning = 0;
         int paintedAfter = 0;
-        struct PaintWatch : QObject
-        {
-            std::function<void(QObject *)> seen;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    seen(watched);
-                return false;
-            }
-        } paints;
+        PaintWatch paints;
         paints.seen = [&](QObject *watched) {
             auto *widget = qobject_cast<QWidget *>(watched);
             if (!widget || !qobject_cast<winMessage *>(widget->window()))
@@ -297,6 +408,52 @@ private Q_SLOTS:
         QVERIFY(!winMessage::exists());
     }
 
+    // Words clicked one after another in the word list, every search with
+    // the wait window up and the list's watch of the window order due: the
+    // search runs inside the click, no timer gets in meanwhile, and the list
+    // stays open over its window (a list closed meanwhile was deleted under
+    // its own click). A double click searches and closes it afterwards.
+    void wordListClicksWhileWaiting()
+    {
+        InserterWinOther::serveRequests();
+        Titbits::versionsHighlightHits = 0;
+        versionsWin::waitWindowDelay = 0;
+        versionsWin &win = searchPageOf(hebrewOT);
+        win.Canvas7_MouseUp();
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        QPointer<InserterWinOther> list = qobject_cast<InserterWinOther *>(AncientInserterWindow::lastOpen());
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        list->Timer1.setInterval(1);
+        int timersDuringSearch = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        connect(&probe, &QTimer::timeout, [&] { timersDuringSearch += winMessage::exists() ? 1 : 0; });
+        probe.start();
+        const auto cell = [&](int row) {
+            return list->Listbox1->visualRect(list->model.index(row, 0)).center();
+        };
+        for (const int row : {1, 2, 4, 7, 3}) {
+            const QString word = list->model.words().at(row);
+            QTest::mouseClick(list->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, cell(row));
+            QVERIFY2(list, qPrintable(QStringLiteral("the list was gone after the click on row %1").arg(row)));
+            QVERIFY(list->isVisible());
+            QCOMPARE(win.findField->text(), word);
+            QVERIFY(!win.searchHits().isEmpty());
+            QVERIFY(!winMessage::exists());
+            QTest::qWait(5);
+        }
+        QCOMPARE(timersDuringSearch, 0);
+        const QString word = list->model.words().at(5);
+        // The double click's first click has delivered the word.
+        QTest::mouseClick(list->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, cell(5));
+        QTest::mouseDClick(list->Listbox1->viewport(), Qt::LeftButton, Qt::NoModifier, cell(5));
+        QCOMPARE(win.findField->text(), word);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!list);
+        QCOMPARE(timersDuringSearch, 0);
+    }
+
     // The screen while the first search over the whole Hebrew Old Testament
     // runs, the wait window over the versions window.
     void waitWindowPicture()
@@ -309,21 +466,29 @@ private Q_SLOTS:
         versionsWin &win = searchPageOf(hebrewOT);
         win.resize(1100, 650);
         win.Canvas7_MouseUp();
+        // No timer runs during the search: the screen is taken as the wait
+        // window is asked to close, still standing as it was drawn.
         QPixmap during;
-        QTimer grab;
-        grab.setInterval(30);
-        connect(&grab, &QTimer::timeout, [&] {
-            const winMessage *wait = winMessage::existing();
-            if (during.isNull() && win.searchRunning() && wait && wait->windowHandle()
-                && wait->windowHandle()->isExposed())
+        struct CloseWatch : QObject
+        {
+            std::function<void()> closing;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Close && watched == winMessage::existing())
+                    closing();
+                return false;
+            }
+        } closes;
+        closes.closing = [&] {
+            if (during.isNull())
                 during = QGuiApplication::primaryScreen()->grabWindow(0);
-        });
-        grab.start();
+        };
+        qApp->installEventFilter(&closes);
         QElapsedTimer clock;
         clock.start();
         search(win, word);
         qInfo("The first search over the whole Hebrew Old Testament took %lld ms.", clock.elapsed());
-        grab.stop();
+        qApp->removeEventFilter(&closes);
         QVERIFY(!during.isNull());
         QVERIFY(during.save(folder.filePath(QStringLiteral("versions_search_wait.png"))));
         QTest::qWait(100);

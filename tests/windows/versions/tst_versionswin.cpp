@@ -17,6 +17,7 @@
 #include "pagekit/listbox.h"
 #include "pagekit/tipsballoon.h"
 #include "shell/menubar.h"
+#include "shell/splashwindow.h"
 #include "speech/speaker.h"
 #include "speech/speechtext.h"
 #include "settings/settings.h"
@@ -30,11 +31,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -92,6 +96,9 @@ QString atCaret(const QTextEdit *area, int length)
     const int p = area->textCursor().position();
     return p == 0 ? QString() : area->toPlainText().mid(p - 1, length);
 }
+
+// How a test brings the window to its width.
+enum Route { ResizedHere, Reopened, ResizedOnSearch };
 
 } // namespace
 
@@ -209,31 +216,58 @@ private Q_SLOTS:
         QCOMPARE(win.thoraArea[4]->textCursor().position(), caret + 1);
     }
 
-    // The Part's widths at the design width and at 1000.
+    // The Part's widths at the design width and wider: reached by a resize
+    // on the Texts page, by an opening at a remembered size, or by a resize
+    // on the Search page before coming back.
     void columnWidths_data()
     {
         QTest::addColumn<int>("testament");
         QTest::addColumn<QString>("book");
         QTest::addColumn<int>("width");
-        QTest::newRow("Torah 960") << 0 << "Genesis" << 960;
-        QTest::newRow("Torah 1000") << 0 << "Genesis" << 1000;
-        QTest::newRow("other books 960") << 0 << "Psalms" << 960;
-        QTest::newRow("Greek only 1000") << 0 << "Tobit" << 1000;
-        QTest::newRow("New Testament 960") << 1 << "John" << 960;
-        QTest::newRow("New Testament 1000") << 1 << "John" << 1000;
+        QTest::addColumn<int>("route");
+        QTest::newRow("Torah 960") << 0 << "Genesis" << 960 << int(ResizedHere);
+        QTest::newRow("Torah 1000") << 0 << "Genesis" << 1000 << int(ResizedHere);
+        QTest::newRow("other books 960") << 0 << "Psalms" << 960 << int(ResizedHere);
+        QTest::newRow("Greek only 1000") << 0 << "Tobit" << 1000 << int(ResizedHere);
+        QTest::newRow("New Testament 960") << 1 << "John" << 960 << int(ResizedHere);
+        QTest::newRow("New Testament 1000") << 1 << "John" << 1000 << int(ResizedHere);
+        QTest::newRow("reopened at 1180, no book yet") << 0 << "" << 1180 << int(Reopened);
+        QTest::newRow("reopened at 1180, New Testament") << 1 << "John" << 1180 << int(Reopened);
+        QTest::newRow("resized on Search, Torah") << 0 << "Genesis" << 1180 << int(ResizedOnSearch);
+        QTest::newRow("resized on Search, other books") << 0 << "Psalms" << 1100 << int(ResizedOnSearch);
     }
     void columnWidths()
     {
         QFETCH(int, width);
-        versionsWin &win = opened();
-        chooseTestament(win, FETCHED_INT("testament"));
-        chooseBook(win, *static_cast<QString *>(QTest::qData("book", QMetaType::QString)));
-        QWidget *content = win.centralWidget();
-        // Through another width, so that the layout runs at this one whatever the window had.
-        for (const int w : {width + 40, width}) {
-            win.resize(win.width() + w - content->width(), win.height());
-            QTRY_COMPARE(content->width(), w);
+        QFETCH(int, route);
+        if (route == Reopened) {
+            Titbits::versionsLeft = 20;
+            Titbits::versionsTop = 40;
+            Titbits::versionsWidth = qint16(width);
+            Titbits::versionsHeight = 600;
         }
+        versionsWin &win = opened();
+        QWidget *content = win.centralWidget();
+        if (route == Reopened)
+            QTRY_COMPARE(content->width(), width);
+        chooseTestament(win, FETCHED_INT("testament"));
+        const QString book = *static_cast<QString *>(QTest::qData("book", QMetaType::QString));
+        if (!book.isEmpty())
+            chooseBook(win, book);
+        if (route == ResizedHere) {
+            // Through another width, so that the layout runs at this one whatever the window had.
+            for (const int w : {width + 40, width}) {
+                win.resize(win.width() + w - content->width(), win.height());
+                QTRY_COMPARE(content->width(), w);
+            }
+        } else if (route == ResizedOnSearch) {
+            win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+            win.resize(win.width() + width - content->width(), win.height() + 60);
+            QTRY_COMPARE(content->width(), width);
+            win.Toolbar31_Action(win.Toolbar31->ToolItem1);
+            QTRY_COMPARE(win.textsPage->width(), win.PagePanel2->width());
+        }
+        QCoreApplication::processEvents();
         const Panel panel = Panel(win.PagePanel1->currentIndex());
         const Placement expected = placeColumns(panel, width, 111, 20, 86);
         const QList<QTextEdit *> columns = win.columnsOf(panel);
@@ -242,13 +276,20 @@ private Q_SLOTS:
             QCOMPARE(r.left(), expected.columnLefts[k]);
             QCOMPARE(r.width(), expected.columnWidths[k]);
             QCOMPARE(win.speechCanvases[k]->mapTo(content, QPoint(0, 0)).x(), expected.speakLefts[k]);
-            if (k > 0)
+            if (k > 0) {
+                QCOMPARE(win.Label0[k]->mapTo(content, QPoint(0, 0)).x(), expected.headerLefts[k - 1]);
                 QCOMPARE(win.Label0[k]->width(), expected.headerWidths[k - 1]);
+            }
         }
         QCOMPARE(win.speechCanvases[columns.size() - 1]->mapTo(content, QPoint(0, 0)).x(), width - 22);
+        QCOMPARE(columns.last()->mapTo(content, QPoint(columns.last()->width(), 0)).x(), width);
         QCOMPARE(win.Label0[0]->mapTo(content, QPoint(0, 0)).x(), 114);
+        // Last placed by a change of panel, the pop-up stands 2 pixels further left.
         if (panel == NewTestament)
-            QCOMPARE(win.SyriacPop->mapTo(content, QPoint(0, 0)).x(), expected.syriacLeft);
+            QCOMPARE(win.SyriacPop->mapTo(content, QPoint(0, 0)).x(), expected.syriacLeft - (route == Reopened ? 2 : 0));
+        // The next openings at the design size again.
+        closeWindow();
+        Titbits::versionsWidth = Titbits::versionsHeight = 0;
     }
 
     void danielAdditionInTheColumns()
@@ -385,6 +426,14 @@ private Q_SLOTS:
         QCOMPARE(tag->first, QStringLiteral("Latin - la_VA"));
         QVERIFY2(tag->second.startsWith(QStringLiteral(": caput primum:versus primus : In principio")),
                  qPrintable(tag->second));
+        // Edit › Speech › Start Reading reads the column clicked last, in its voice.
+        QTest::mouseClick(win.thoraArea[4]->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        MenuBar1::instance().route(MenuItem::StartSpeechMenu);
+        QCOMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.last().voice, QStringLiteral("Latin - la_VA"));
+        QVERIFY(engine.said.last().text.contains(QStringLiteral("In principio")));
         // The Greek voice is not installed; the Peshitta has none.
         QVERIFY(!win.loadSpeechMenusVersion(win.thoraArea[1], start));
         chooseTestament(win, 1);
@@ -601,6 +650,9 @@ private Q_SLOTS:
         const QString shown = win.findField->placeholderText();
         const QString family = win.findField->font().family();
         const bool clearHidden = win.Canvas5->isHidden();
+        // The hint in its own look, smaller than the query, whole in the field.
+        const QFont hintFont = win.findField->font();
+        const int hintWidth = QFontMetrics(hintFont).horizontalAdvance(shown);
         // A right-to-left text's words stand at the right end of the field.
         const bool rtl = VersionSearch::rightToLeft(textId);
         win.findField->setText(rtl ? QStringLiteral("ברא") : QStringLiteral("ab"));
@@ -611,6 +663,15 @@ private Q_SLOTS:
         win.findField->clear();
         const QString shownAgain = win.findField->placeholderText();
         const bool clearHiddenAgain = win.Canvas5->isHidden();
+        // A typed letter takes the query's size.
+        const QString letter = textId == 8 ? QStringLiteral("ܐ")
+                             : rtl         ? QStringLiteral("ב")
+                             : textId == 7 ? QStringLiteral("a")
+                                           : QStringLiteral("α");
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QApplication::sendEvent(win.findField, &key);
+        const QString typed = win.findField->text();
+        const int typedSize = win.findField->font().pixelSize();
         Titbits::banglaInterface = false;
         Localization::setSystemLanguage(QStringLiteral("en"));
         QCOMPARE(shown, hint);
@@ -621,15 +682,24 @@ private Q_SLOTS:
         QVERIFY(clearHiddenAgain);
         if (bangla)
             QCOMPARE(family, Titbits::banglaFamily());
+        QVERIFY2(hintFont.pixelSize() > 0 && hintFont.pixelSize() <= (bangla ? 16 : 15),
+                 qPrintable(QString::number(hintFont.pixelSize())));
+        QVERIFY2(hintWidth <= win.findField->width() - 4,
+                 qPrintable(QStringLiteral("%1 px of hint in %2").arg(hintWidth).arg(win.findField->width())));
+        QCOMPARE(typed, letter);
+        QCOMPARE(typedSize, 16);
     }
 
-    // Every caption of the Texts and the Search page shows whole, in each
-    // interface language, with a book or results shown.
+    // Every caption of the Texts and the Search page shows whole, its
+    // letters neither cut at a side nor at the top or bottom, in each
+    // interface language, with a book or results shown, or with the
+    // Peshitta's script pop-up (page 2 here: the Search page, Peshitta
+    // chosen); the instruction stands clear of the query field.
     void searchPageCaptionsFit_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("page");
-        for (int page : {0, 1}) {
+        for (int page : {0, 1, 2}) {
             for (const char *language : {"en", "bn", "it"})
                 QTest::addRow("%s, page %d", language, page) << QString::fromLatin1(language) << page;
         }
@@ -649,12 +719,27 @@ private Q_SLOTS:
             win.versionPop->setCurrentIndex(1);
             win.findField->setText(QStringLiteral("λόγος"));
             QTest::keyClick(win.findField, Qt::Key_Return);
+        } else if (page == 2) {
+            win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+            win.versionPop->setCurrentIndex(8);
         } else {
             win.Toolbar31_Action(win.Toolbar31->ToolItem1);
             chooseBook(win, win.Listbox1->topLevelItem(0)->text(0));
         }
         QCoreApplication::processEvents();
-        const QStringList faults = LabelFit::misfits(&win);
+        QStringList faults = LabelFit::misfits(&win) + LabelFit::inkOutside(&win);
+        if (page != 0) {
+            const QFontMetricsF metrics(win.Label9->font());
+            const QRectF line = metrics.boundingRect(QRectF(win.Label9->contentsRect()), int(win.Label9->alignment()),
+                                                     win.Label9->text());
+            const qreal inkTop = win.Label9->mapTo(win.searchPage, QPoint(0, 0)).y() + line.top() + metrics.ascent()
+                               + metrics.tightBoundingRect(win.Label9->text()).top();
+            const int fieldBottom = win.roundCanvas1->mapTo(win.searchPage, QPoint(0, win.roundCanvas1->height())).y();
+            if (inkTop < fieldBottom)
+                faults << QStringLiteral("Label9's letters start at %1, inside the query field, which ends at %2")
+                              .arg(inkTop)
+                              .arg(fieldBottom);
+        }
         Titbits::banglaInterface = false;
         Localization::setSystemLanguage(QStringLiteral("en"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -774,7 +859,105 @@ private Q_SLOTS:
 
         QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
         QVERIFY(!AncientInserterWindow::lastOpen());
+
+        // A list open when the Texts page is chosen closes; there it cannot be opened.
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        QVERIFY(AncientInserterWindow::lastOpen());
+        win.Toolbar31_Action(win.Toolbar31->ToolItem1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!AncientInserterWindow::lastOpen());
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        MenuBar1::instance().prepareMenus();
+        QVERIFY(!MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
+        MenuBar1::instance().route(MenuItem::utilInserter);
+        QVERIFY(!AncientInserterWindow::lastOpen());
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        MenuBar1::instance().prepareMenus();
+        QVERIFY(MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
+        MenuBar1::instance().route(MenuItem::utilInserter);
+        QVERIFY(AncientInserterWindow::lastOpen());
         Titbits::versionsSelectAllBooks = false;
+    }
+
+    // The list is a tool window of the versions window, so that it stays
+    // above it when a click on a word brings the versions window forward.
+    void wordListStaysAbove()
+    {
+        InserterWinOther::serveRequests();
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        QTest::mouseClick(win.wordInsertBtn, Qt::LeftButton);
+        auto *list = qobject_cast<InserterWinOther *>(AncientInserterWindow::lastOpen());
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QCOMPARE(list->windowHandle()->transientParent(), win.windowHandle());
+        QVERIFY(list->windowFlags().testFlag(Qt::Tool));
+    }
+
+    // A book is laid out under the wait window, its columns hidden until
+    // they are all filled; then the window goes and they show together.
+    void bookUnderTheWaitWindow()
+    {
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem1);
+        struct Watch : QObject
+        {
+            versionsWin *win = nullptr;
+            int waitPaints = 0;
+            int columnsShownWhileWaiting = 0;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                auto *widget = qobject_cast<QWidget *>(watched);
+                if (!widget || !winMessage::exists())
+                    return false;
+                if (event->type() == QEvent::Paint && widget->window() == winMessage::existing())
+                    ++waitPaints;
+                if (event->type() == QEvent::Paint && win->columnsOf(win->PagePanel1->currentIndex()).contains(widget->parentWidget()))
+                    ++columnsShownWhileWaiting;
+                return false;
+            }
+        } watch;
+        watch.win = &win;
+        qApp->installEventFilter(&watch);
+        chooseBook(win, QStringLiteral("Genesis"));
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.waitPaints > 0);
+        QCOMPARE(watch.columnsShownWhileWaiting, 0);
+        QVERIFY(!winMessage::exists());
+        QVERIFY(!QApplication::overrideCursor());
+        for (QTextEdit *column : win.columnsOf(Torah)) {
+            QVERIFY(column->isVisible());
+            QVERIFY(!column->document()->isEmpty());
+        }
+    }
+
+    // The rows of the text pop-up: the texts' short labels.
+    void textPopupRows()
+    {
+        versionsWin &win = opened();
+        QStringList rows;
+        for (int i = 0; i < win.versionPop->count(); ++i)
+            rows << win.versionPop->itemText(i);
+        QCOMPARE(rows.mid(2), (QStringList{QStringLiteral("LXX "), QStringLiteral("Targum Onkelos "),
+                                           QStringLiteral("Targum Neophiti "), QStringLiteral("Targum Jonathan "),
+                                           QStringLiteral("Targum Ketuvim"), QStringLiteral("Jerome "),
+                                           QStringLiteral("Peshitta ")}));
+    }
+
+    // The alphabet button draws its key with the letters of the chosen text.
+    void alphabetButtonDrawn()
+    {
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        const QImage empty = win.wordInsertBtn->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < empty.height(); ++y) {
+            for (int x = 0; x < empty.width(); ++x)
+                colours.insert(empty.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 8, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
     }
 
     // The Search page with its hint, then after a Hebrew and a Greek search
