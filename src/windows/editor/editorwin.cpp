@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "userdata/entrysize.h"
 #include "userdata/entrysort.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -344,6 +345,14 @@ bool editorWin::DoSave()
     if (!m_hasShown)
         return false;
     const QString text = TextArea1->toPlainText();
+    if (!EntrySize::fits(text)) {
+        // Kept in the text area, modified, for the user to shorten.
+        QMessageBox box(this);
+        box.setText(txt::editorWin::kTooLarge(lang()));
+        box.addButton(QMessageBox::Ok);
+        runBox(box);
+        return false;
+    }
     // The stored key, never one rebuilt from what the list shows.
     if (!store(m_shownKey, text))
         return false;

@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/documentqueue.h"
 #include "shell/menucommands.h"
+#include "userdata/entrysize.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -15,8 +16,11 @@
 #include "windowkit/windowrequests.h"
 
 #include <QDir>
+#include <QDataStream>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -101,6 +105,7 @@ private Q_SLOTS:
     void failedCommitWritesNothing();
     void sizeIsRemembered();
     void documentWaitsForTheOpenWindow();
+    void entriesPastTheBoundStayOut();
     void pictures();
 
 private:
@@ -426,6 +431,72 @@ void TestExportImportWin::documentWaitsForTheOpenWindow()
     QCOMPARE(next.Listbox1->topLevelItemCount(), 1);
     QCOMPARE(next.Listbox1->topLevelItem(0)->text(0), QStringLiteral("later"));
     Titbits::appReady = false;
+    WindowRequests::withdraw(WindowRequest::ExportImport);
+}
+
+// An older note past the bound is named and left out of an export; a file
+// holding one is refused whole, naming it, before any list is shown, and
+// nothing of it is stored.
+void TestExportImportWin::entriesPastTheBoundStayOut()
+{
+    mainWin *win = mainWin::existing();
+    QVERIFY(win);
+    UserDatabase &db = win->userDatabase;
+    QVERIFY(db.isOpen());
+    serveExportImportWin([&db] { return ExchangeHost{nullptr, &db}; });
+    const QString shortKey = QStringLiteral("মথি,১,১");
+    QVERIFY(db.writeDBnotes(shortKey, QStringLiteral("short")));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,২"), QString(EntrySize::maxBytes + 1, QLatin1Char('x'))));
+
+    QStringList texts, explanations;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *widget : widgets) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                texts << box->text();
+                explanations << box->informativeText();
+                box->accept();
+            }
+        }
+    });
+    answerer.start(20);
+
+    QVERIFY(win->menuBindings().run(MenuItem::subExpNotes));
+    QCOMPARE(texts, QStringList{txt::mainWin::kExportLeftOut()});
+    QCOMPARE(explanations, QStringList{"মথি ১:২"});
+    QVERIFY(ExportImportWin::exists());
+    const ExportImportWin &w = ExportImportWin::instance();
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 1);
+    QCOMPARE(w.Listbox1->topLevelItem(0)->text(0), QStringLiteral("মথি ১:১"));
+    ExportImportWin::closeIfOpen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(1);
+    for (const auto &[key, text] : {std::pair(shortKey, QByteArray("changed")),
+                                    std::pair(QStringLiteral("মথি,১,৩"), QByteArray(EntrySize::maxBytes + 1, 'y'))}) {
+        const QByteArray keyBytes = key.toUtf8();
+        out << qint16(keyBytes.size());
+        out.writeRawData(keyBytes.constData(), int(keyBytes.size()));
+        out << qint32(text.size());
+        out.writeRawData(text.constData(), int(text.size()));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("past the bound.notelb"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const QMap<QString, QString> before = db.notesDict();
+    win->importNotes(path);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), txt::mainWin::kImportFailed());
+    QVERIFY2(explanations.last().contains(QStringLiteral("“মথি ১:৩” holds 1048577 bytes")), qPrintable(explanations.last()));
+    QVERIFY(!ExportImportWin::exists());
+    QCOMPARE(db.notesDict(), before);
+
+    QVERIFY(db.clearDBnotes());
     WindowRequests::withdraw(WindowRequest::ExportImport);
 }
 
