@@ -3045,6 +3045,10 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Nothing was imported: the entries could not be stored, and the registered data are as they were.</source>
         <translation>Non è stato importato nulla: le voci non si sono potute salvare e i dati registrati sono rimasti come erano.</translation>
     </message>
+    <message id="ExportImportWin.kMergeTooLarge">
+        <source>Joined to the registered text, these entries would hold more than 1 MB of text, the most an entry may hold, so nothing has been imported. Untick them, or replace them instead:</source>
+        <translation>Unite al testo registrato, queste voci conterrebbero più di 1 MB di testo, il massimo che una voce può contenere, perciò non è stato importato nulla. Togli loro la spunta, oppure sostituiscile:</translation>
+    </message>
     <message id="ExportImportWin.kExpFailed">
         <source>The file could not be exported.</source>
         <translation>Non è stato possibile esportare il file.</translation>

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void exportAndImportIntoEmpty();
     void mergeAndReplace_data();
     void mergeAndReplace();
+    void mergePastTheBoundStoresNothing();
     void ticksGreyTheButtons_data();
     void ticksGreyTheButtons();
     void exportTickedOrCancelled();
@@ -272,6 +273,33 @@ void TestExportImportWin::mergeAndReplace()
     UserDatabase reopened;
     QVERIFY(openDb(reopened, QStringLiteral("registered %1").arg(merge)));
     QCOMPARE(reopened.theolDict(), after);
+}
+
+// Two texts within the bound may pass it once joined: the merge then stores
+// nothing and names them, while replacing stays possible.
+void TestExportImportWin::mergePastTheBoundStoresNothing()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("merged past the bound")));
+    const QString half = (QString(63, QLatin1Char('r')) + QLatin1Char('\n')).repeated(EntrySize::maxBytes / 128) + QLatin1Char('r');
+    QVERIFY(write(EntryKind::Theo, db, {{"grace", half}, {"peace", "peace"}}));
+    const QString file = m_dir.filePath(QStringLiteral("halves.theolb"));
+    const QString incoming = (QString(63, QLatin1Char('i')) + QLatin1Char('\n')).repeated(EntrySize::maxBytes / 128);
+    QString error;
+    QVERIFY2(ExchangeFile::write(file, EntryKind::Theo, {{"grace", incoming}, {"peace", "more peace"}}, &error),
+             qPrintable(error));
+    const Entries before = db.theolDict();
+    ExportImportWin &w = open(EntryKind::Theo, false, importRows(EntryKind::Theo, file, db), &db);
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 2);
+    w.PushButton1->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kMergeTooLarge()});
+    QCOMPARE(m_explanations, QStringList{"grace"});
+    QCOMPARE(db.theolDict(), before);
+    QVERIFY(w.isVisible());
+
+    w.PushButton2->click();
+    QCOMPARE(m_messages.last(), txt::ExportImportWin::kImpDone());
+    QCOMPARE(db.theolDict().value(QStringLiteral("grace")), incoming);
 }
 
 void TestExportImportWin::ticksGreyTheButtons_data()
