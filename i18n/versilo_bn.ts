@@ -2137,6 +2137,10 @@ Valid references will appear underlined and blue-colored: to bring them up, eith
         <source>This file cannot be imported. Nothing of it has been stored.</source>
         <translation>এই ফাইলটি আমদানি করা যাচ্ছে না। এর কিছুই সংরক্ষণ করা হয়নি।</translation>
     </message>
+    <message id="mainWin.kExportLeftOut">
+        <source>These entries hold more than 1 MB of text, the most an entry may hold, and are left out of the export. Shorten them in the editor to export them:</source>
+        <translation>এই ভুক্তিগুলোতে ১ মেগাবাইটের বেশি লেখা আছে, যা একটি ভুক্তির সর্বোচ্চ সীমা, তাই এগুলো রপ্তানি থেকে বাদ দেওয়া হয়েছে। রপ্তানি করতে সম্পাদকে এগুলো ছোট করুন:</translation>
+    </message>
     <message id="mainWin.kNoDatabase">
         <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
         <translation>ব্যবহারকারীর ডেটাবেস খোলা যায়নি: এই সেশনে ভূমিকা, টীকা ও ঐশতাত্ত্বিক পরিভাষা আমদানি, রপ্তানি বা সম্পাদনা করা যাবে না।</translation>
@@ -2252,6 +2256,10 @@ There was an error when creating the database.</source>
     <message id="ExchangeFile.kTextLengthPastEnd">
         <source>the text length %1 is more than the %2 bytes that remain.</source>
         <translation>লেখার দৈর্ঘ্য %1, যা অবশিষ্ট %2 বাইটের চেয়ে বেশি।</translation>
+    </message>
+    <message id="ExchangeFile.kTextOverBound">
+        <source>the text of “%1” holds %2 bytes, more than the %3 bytes (1 MB) an entry may hold.</source>
+        <translation>“%1”-এর লেখায় %2 বাইট আছে, যা একটি ভুক্তির সর্বোচ্চ সীমা %3 বাইটের (১ মেগাবাইট) বেশি।</translation>
     </message>
     <message id="ExchangeFile.kTextNotUtf8">
         <source>the text is not UTF-8 text.</source>
@@ -3037,6 +3045,10 @@ Double-click to add &amp; start searching.</source>
         <source>Nothing was imported: the entries could not be stored, and the registered data are as they were.</source>
         <translation>কিছুই আমদানি হয়নি: ভুক্তিগুলো সংরক্ষণ করা যায়নি, নিবন্ধিত তথ্য আগের মতোই আছে।</translation>
     </message>
+    <message id="ExportImportWin.kMergeTooLarge">
+        <source>Joined to the registered text, these entries would hold more than 1 MB of text, the most an entry may hold, so nothing has been imported. Untick them, or replace them instead:</source>
+        <translation>নিবন্ধিত লেখার সঙ্গে যুক্ত হলে এই ভুক্তিগুলোতে ১ মেগাবাইটের বেশি লেখা হবে, যা একটি ভুক্তির সর্বোচ্চ সীমা, তাই কিছুই আমদানি করা হয়নি। এগুলোর টিক তুলে দিন, অথবা এর বদলে প্রতিস্থাপন করুন:</translation>
+    </message>
     <message id="ExportImportWin.kExpFailed">
         <source>The file could not be exported.</source>
         <translation>ফাইলটি রপ্তানি করা যায়নি।</translation>
@@ -3068,6 +3080,10 @@ Double-click to add &amp; start searching.</source>
     <message id="editorWin.kDoubleTwo">
         <source>’ already exists.</source>
         <translation>’ আগে থেকেই আছে।</translation>
+    </message>
+    <message id="editorWin.kTooLarge">
+        <source>This entry holds more than 1 MB of text, the most an entry may hold, and has not been saved. Shorten it, then save it again.</source>
+        <translation>এই ভুক্তিতে ১ মেগাবাইটের বেশি লেখা আছে, যা একটি ভুক্তির সর্বোচ্চ সীমা, তাই এটি সংরক্ষণ করা হয়নি। এটি ছোট করে আবার সংরক্ষণ করুন।</translation>
     </message>
     <message id="versionsWin.kHebrewLayout">
         <source>Hebrew</source>

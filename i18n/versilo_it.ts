@@ -2137,6 +2137,10 @@ I riferimenti validi appariranno colorati in blu: per visualizzarli, fai doppio 
         <source>This file cannot be imported. Nothing of it has been stored.</source>
         <translation>Questo file non può essere importato. Non ne è stato salvato nulla.</translation>
     </message>
+    <message id="mainWin.kExportLeftOut">
+        <source>These entries hold more than 1 MB of text, the most an entry may hold, and are left out of the export. Shorten them in the editor to export them:</source>
+        <translation>Queste voci contengono più di 1 MB di testo, il massimo che una voce può contenere, e sono escluse dall’esportazione. Per esportarle, accorciale nell’editor:</translation>
+    </message>
     <message id="mainWin.kNoDatabase">
         <source>The user database could not be opened: introductions, notes and theological terms cannot be imported, exported or edited in this session.</source>
         <translation>Non è stato possibile aprire il database dell’utente: in questa sessione non si possono importare, esportare né modificare introduzioni, note e termini teologici.</translation>
@@ -2252,6 +2256,10 @@ Si è verificato un errore durante la creazione del database.</translation>
     <message id="ExchangeFile.kTextLengthPastEnd">
         <source>the text length %1 is more than the %2 bytes that remain.</source>
         <translation>la lunghezza del testo, %1, supera i %2 byte rimanenti.</translation>
+    </message>
+    <message id="ExchangeFile.kTextOverBound">
+        <source>the text of “%1” holds %2 bytes, more than the %3 bytes (1 MB) an entry may hold.</source>
+        <translation>il testo di “%1” occupa %2 byte, più dei %3 byte (1 MB) che una voce può contenere.</translation>
     </message>
     <message id="ExchangeFile.kTextNotUtf8">
         <source>the text is not UTF-8 text.</source>
@@ -3037,6 +3045,10 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <source>Nothing was imported: the entries could not be stored, and the registered data are as they were.</source>
         <translation>Non è stato importato nulla: le voci non si sono potute salvare e i dati registrati sono rimasti come erano.</translation>
     </message>
+    <message id="ExportImportWin.kMergeTooLarge">
+        <source>Joined to the registered text, these entries would hold more than 1 MB of text, the most an entry may hold, so nothing has been imported. Untick them, or replace them instead:</source>
+        <translation>Unite al testo registrato, queste voci conterrebbero più di 1 MB di testo, il massimo che una voce può contenere, perciò non è stato importato nulla. Togli loro la spunta, oppure sostituiscile:</translation>
+    </message>
     <message id="ExportImportWin.kExpFailed">
         <source>The file could not be exported.</source>
         <translation>Non è stato possibile esportare il file.</translation>
@@ -3068,6 +3080,10 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
     <message id="editorWin.kDoubleTwo">
         <source>’ already exists.</source>
         <translation>’ esiste già.</translation>
+    </message>
+    <message id="editorWin.kTooLarge">
+        <source>This entry holds more than 1 MB of text, the most an entry may hold, and has not been saved. Shorten it, then save it again.</source>
+        <translation>Questa voce contiene più di 1 MB di testo, il massimo che una voce può contenere, e non è stata salvata. Accorciala, poi salvala di nuovo.</translation>
     </message>
     <message id="versionsWin.kHebrewLayout">
         <source>Hebrew</source>

@@ -663,7 +663,14 @@ void mainWin::exportCommand(EntryKind kind)
         }
         return;
     }
-    showExchangeList(kind, true, ExchangeListing::forExport(kind, userDatabase, lang));
+    QStringList leftOut;
+    const QList<ListedEntry> rows = ExchangeListing::forExport(kind, userDatabase, lang, &leftOut);
+    if (!leftOut.isEmpty()) {
+        showMessage(txt::mainWin::kExportLeftOut(lang), leftOut.join(QLatin1Char('\n')));
+        if (rows.isEmpty())
+            return;
+    }
+    showExchangeList(kind, true, rows);
 }
 
 void mainWin::showExchangeList(EntryKind kind, bool isExport, const QList<ListedEntry> &rows)

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Statistics {
 
 namespace {
+
+// No chapter holds a thousand verses; a longer number in a damaged label
+// stops growing here rather than overflow.
+constexpr int largestVerseNumber = 999;
 
 int highestNumber(QStringView label)
 {
@@ -17,7 +22,7 @@ int highestNumber(QStringView label)
     int current = -1;
     for (QChar c : label) {
         if (c >= u'0' && c <= u'9') {
-            current = (current < 0 ? 0 : current * 10) + (c.unicode() - u'0');
+            current = std::min((current < 0 ? 0 : current * 10) + (c.unicode() - u'0'), largestVerseNumber);
         } else if (current >= 0) {
             highest = std::max(highest, current);
             current = -1;
@@ -65,14 +70,14 @@ int chapterCount(QStringView chapterLabels)
 
 int verseCount(QStringView verseLabels)
 {
-    int total = 0;
+    qint64 total = 0;
     for (QStringView chapter : verseLabels.split(u'*', Qt::SkipEmptyParts)) {
         int highest = 0;
         for (QStringView label : chapter.split(u':', Qt::SkipEmptyParts))
             highest = std::max(highest, highestNumber(label));
         total += highest;
     }
-    return total;
+    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 qint64 wordCount(QStringView searchForm, WordOption option)

@@ -45,7 +45,8 @@ int chapterCount(QStringView chapterLabels);
 
 // The verses of a book from its labels ("1:2:…*1:2:…"): each chapter counts its
 // highest verse number, so a double label "33/100" counts 100, a combined "1-2"
-// counts 2, and a lettered "12a" standing after "30" leaves 30.
+// counts 2, and a lettered "12a" standing after "30" leaves 30. A number of
+// a thousand or more, found only in a damaged label, counts 999.
 int verseCount(QStringView verseLabels);
 
 // The words of a verse in search form (blanks where the marks were), split at

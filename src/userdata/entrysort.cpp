@@ -5,12 +5,15 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace EntrySort {
 
 namespace {
 
 // Psalms runs to chapter 150 and Psalm 119 to verse 176.
 constexpr int numberWidth = 3;
+constexpr int largestNumber = 999;
 
 void ensureDictionaries()
 {
@@ -36,7 +39,9 @@ int leadingNumber(const QString &field)
         const int digit = c.digitValue();
         if (digit < 0)
             break;
-        value = value * 10 + digit;
+        // A number past the width comes only from a damaged key: it stops
+        // growing there, so that it neither overflows nor widens its tag.
+        value = std::min(value * 10 + digit, largestNumber);
     }
     return value;
 }

@@ -8,7 +8,9 @@
 namespace EntrySort {
 
 // The number a chapter or verse field begins with ("১০", "৮-৯", "১ক"), in any
-// digits; 0 for a field that begins with none.
+// digits; 0 for a field that begins with none. No chapter or verse reaches a
+// thousand: a longer number counts as 999, so that a damaged key sorts after
+// every real one of its book.
 int leadingNumber(const QString &field);
 
 // The sort tag of a note's verse key: the book's place in the chosen order in

@@ -1,5 +1,7 @@
 #include "exchangefile.h"
 
+#include "entrysize.h"
+#include "exchangelisting.h"
 #include "userdatabase.h"
 
 #include "fileio/atomicwrite.h"
@@ -104,6 +106,21 @@ QString keyProblem(EntryKind kind, const QString &key, const VerseKeyCheck &isVe
     return {};
 }
 
+// The entry as the user knows it: a note by its reference, an introduction by
+// its title, a term as it is.
+QString entryName(EntryKind kind, const QString &key)
+{
+    switch (kind) {
+    case EntryKind::Intros:
+        return ExchangeListing::introTitles(lang()).value(introNumber(key), key);
+    case EntryKind::Notes:
+        return ExchangeListing::shownReference(key);
+    case EntryKind::Theo:
+        break;
+    }
+    return key;
+}
+
 ReadResult rejected(const QString &error)
 {
     ReadResult result;
@@ -160,6 +177,10 @@ ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &i
             return damaged(kTextLengthNegative(lang()).arg(number(textLength)));
         if (textLength > reader.remaining())
             return damaged(kTextLengthPastEnd(lang()).arg(number(textLength), number(reader.remaining())));
+        // Refused before the text is even decoded, let alone shown.
+        if (textLength > EntrySize::maxBytes)
+            return damaged(kTextOverBound(lang()).arg(entryName(kind, key), number(textLength),
+                                                      number(EntrySize::maxBytes)));
         QString text;
         if (!FileIO::decodeWholeUtf8(reader.take(textLength), &text))
             return damaged(kTextNotUtf8(lang()));
@@ -227,7 +248,7 @@ bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *by
                                                                  QString::number(std::numeric_limits<qint16>::max()));
             return false;
         }
-        if (text.size() > std::numeric_limits<qint32>::max() || written == std::numeric_limits<qint32>::max()) {
+        if (text.size() > EntrySize::maxBytes || written == std::numeric_limits<qint32>::max()) {
             *error = txt::ExchangeFile::kEntryTooLarge(lang()).arg(record.key.left(40));
             return false;
         }

@@ -40,15 +40,17 @@ struct ReadResult
 };
 
 // The files come from outside: every length is checked against the bytes that
-// remain, keys must be introduction numbers 0 to 74, verse keys or non-empty
-// terms, and keys and texts must be whole UTF-8. isVerseKey is asked for notes
+// remain, no text may pass the bound of EntrySize, keys must be introduction
+// numbers 0 to 74, verse keys or non-empty terms, and keys and texts must be
+// whole UTF-8. isVerseKey is asked for notes
 // only; a note key written with a letter and a nukta where the verse keys have
 // one letter (ড়, ঢ়, য়) is read as the verse key. Only a regular file is read.
 ReadResult parse(const QByteArray &bytes, EntryKind kind, const VerseKeyCheck &isVerseKey);
 ReadResult read(const QString &path, EntryKind kind, const VerseKeyCheck &isVerseKey);
 
 // The bytes of a file of the entries that have a text. False, with error set,
-// when a key is not of the kind or too long for its length field.
+// when a key is not of the kind or too long for its length field, or a text
+// passes the bound of EntrySize.
 bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *bytes, QString *error);
 // Writes the file whole or not at all: an existing file is replaced only once
 // the new one is complete. The error names the file.

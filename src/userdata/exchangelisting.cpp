@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entrysize.h"
 #include "entrysort.h"
 #include "userdatabase.h"
 
@@ -111,22 +112,30 @@ QList<ListedEntry> forImport(EntryKind kind, const QList<ExchangeRecord> &record
     return listed;
 }
 
-QList<ListedEntry> forExport(EntryKind kind, const UserDatabase &db, const QString &titleLang)
+QList<ListedEntry> forExport(EntryKind kind, const UserDatabase &db, const QString &titleLang, QStringList *leftOut)
 {
     QList<ListedEntry> listed;
+    // An entry saved before there was a bound may pass it; no file could be
+    // imported with it, and the list would stall on showing it.
+    const auto offer = [&](ListedEntry entry) {
+        if (EntrySize::fits(entry.text))
+            listed.append(std::move(entry));
+        else if (leftOut)
+            leftOut->append(entry.shown);
+    };
     if (kind == EntryKind::Intros) {
         const QStringList titles = introTitles(titleLang);
         const QStringList tags = introTags();
         for (auto it = db.introDict().cbegin(); it != db.introDict().cend(); ++it) {
             if (!it.value().isEmpty())
-                listed.append(introEntry(it.key(), it.value(), titles, tags));
+                offer(introEntry(it.key(), it.value(), titles, tags));
         }
         return listed;
     }
     const QMap<QString, QString> &dict = keyedDict(kind, db);
     for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
         if (!it.value().isEmpty())
-            listed.append(keyedEntry(kind, it.key(), it.value()));
+            offer(keyedEntry(kind, it.key(), it.value()));
     }
     return listed;
 }

@@ -37,8 +37,10 @@ QList<ListedEntry> forImport(EntryKind kind, const QList<ExchangeRecord> &record
                              const QString &titleLang);
 
 // The user's entries that have a text: notes and terms in dictionary order,
-// introductions by number.
-QList<ListedEntry> forExport(EntryKind kind, const UserDatabase &db, const QString &titleLang);
+// introductions by number. An entry whose text passes the bound of EntrySize
+// is left out, and its shown name added to leftOut when given.
+QList<ListedEntry> forExport(EntryKind kind, const UserDatabase &db, const QString &titleLang,
+                             QStringList *leftOut = nullptr);
 
 // True when the export of the kind has nothing to offer: no note or term at
 // all, or no introduction with a text.

@@ -220,11 +220,11 @@ void addLines(Corpus &corpus, QStringView lines)
     for (QStringView line : lines.tokenize(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const qsizetype a = line.indexOf(u'|');
-        const qsizetype b = a < 0 ? -1 : line.indexOf(u'|', a + 1);
-        const qsizetype c = b < 0 ? -1 : line.indexOf(u'|', b + 1);
-        if (c < 0 || a == 0)
+        const qsizetype c = VersionText::keyLength(line) - 1;
+        if (c < 0)
             continue;
+        const qsizetype a = line.indexOf(u'|');
+        const qsizetype b = line.indexOf(u'|', a + 1);
         Verse v;
         v.code = line.left(a).toString();
         v.chapter = line.mid(a + 1, b - a - 1).toString();

@@ -63,7 +63,8 @@ struct Corpus
 };
 
 // Builds the corpus of the lines of a VersionText (one verse a line, key
-// "code|chapter|verse|" then the text); lines without that form are skipped.
+// "code|chapter|verse|" then the text); lines without the key form of
+// VersionText::keyLength are skipped.
 void addLines(Corpus &corpus, QStringView lines);
 // The corpus of the chosen books (positions in Bible order) of a text, read
 // from the program's version files; hebrewUnpointed chooses the Hebrew files.

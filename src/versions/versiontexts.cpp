@@ -16,8 +16,16 @@ Q_LOGGING_CATEGORY(lcVersions, "versilo.versions")
 // anything far larger is not a version file.
 constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
-// The key that opens a line: three "|"-terminated fields without blanks.
-qsizetype keyLength(QStringView line)
+QString lookupForm(const QString &key)
+{
+    const QStringList fields = key.split(QLatin1Char('|'));
+    if (fields.size() == 3)
+        return fields.at(0) + QStringLiteral("|0|") + fields.at(1) + QLatin1Char('|');
+    return key;
+}
+} // namespace
+
+qsizetype VersionText::keyLength(QStringView line)
 {
     int fields = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -27,21 +35,13 @@ qsizetype keyLength(QStringView line)
                 return 0;
             if (++fields == 3)
                 return i + 1;
-        } else if (c.isSpace()) {
+        } else if (c.isSpace() || c == QLatin1Char(']')) {
+            // A "]" would end the "[book chapter:verse]" heading that shows the key.
             return 0;
         }
     }
     return 0;
 }
-
-QString lookupForm(const QString &key)
-{
-    const QStringList fields = key.split(QLatin1Char('|'));
-    if (fields.size() == 3)
-        return fields.at(0) + QStringLiteral("|0|") + fields.at(1) + QLatin1Char('|');
-    return key;
-}
-} // namespace
 
 VersionText VersionText::fromUtf8(const QByteArray &bytes)
 {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The text of one book (or one corpus) of an ancient version: one verse a line,
 // each line opened by its key (Gen|1|1|). Verses are found through an index of
@@ -14,6 +15,9 @@ public:
     // Decodes UTF-8 and indexes the lines. Lines without the key form are
     // skipped; a file whose first line begins with "#" is a sample file.
     static VersionText fromUtf8(const QByteArray &bytes);
+    // The length of the key that opens a line: three "|"-terminated fields,
+    // none empty, without blanks or "]"; 0 when the line opens with none.
+    static qsizetype keyLength(QStringView line);
 
     bool isEmpty() const { return m_verses.isEmpty(); }
     // The key as written in the file; a key of code and verse only (Oba|5|)

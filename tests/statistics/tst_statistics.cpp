@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -108,6 +109,12 @@ private Q_SLOTS:
         QTest::newRow("lettered before verse 1") << "1a:1b:1:2:3" << 3;
         QTest::newRow("combined") << "1-2:3:4" << 4;
         QTest::newRow("combined last") << "1:2:8-9" << 9;
+        // Damaged labels: a number past 999 counts 999, and the sum stops at
+        // the largest count rather than overflow.
+        QTest::newRow("ten digits") << "1:2:4294967298" << 999;
+        QTest::newRow("four digits after a combined") << "1:2-1000" << 999;
+        QTest::newRow("total past the largest int")
+            << QStringLiteral("999*").repeated(2'200'000) << std::numeric_limits<int>::max();
     }
     void verseLabels()
     {

@@ -58,6 +58,10 @@ private Q_SLOTS:
         QTest::newRow("double numbering") << key(daniel, "3", "24/91") << "33003024/91" << "34003024/91";
         QTest::newRow("unknown book") << QStringLiteral("নেই,১,২") << "00001002" << "00001002";
         QTest::newRow("verse without a number") << key(genesis, "1", "a") << "00001000a" << "00001000a";
+        // Numbers no real key holds, from damaged files: they keep the width
+        // and sort after every real chapter and verse of the book.
+        QTest::newRow("chapter of ten digits") << key(genesis, "4294967297", "1") << "00999001" << "00999001";
+        QTest::newRow("verse of four digits") << key(psalms, "1", "1000a") << "22001999a" << "26001999a";
     }
 
     void tags()

@@ -2,6 +2,7 @@
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "scripture/store/scripturestore.h"
+#include "userdata/entrysize.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -64,6 +65,13 @@ QStringList describe(const Entries &entries)
     return rows;
 }
 
+// Bangla letters of three bytes each, and Latin ones to make up the size:
+// bytes of UTF-8 in all, in far fewer characters.
+QString banglaText(qint64 bytes)
+{
+    return QString(bytes / 3, QChar(0x0995)) + QString(bytes % 3, QLatin1Char('x'));
+}
+
 } // namespace
 
 class TestExchangeFile : public QObject
@@ -123,6 +131,9 @@ void TestExchangeFile::roundTrip_data()
         << Records{{"O'Neil \"grace\"", "a\r\n\r\nb"}, {"কৃপা\r\nদয়া", "c"}}
         << Records{{"O'Neil \"grace\"", "a\n\nb"}, {"কৃপা\r\nদয়া", "c"}}; // keys keep their line ends
     QTest::newRow("nothing") << EntryKind::Theo << Records{{"empty", ""}} << Records{};
+    const QString atTheBound = banglaText(EntrySize::maxBytes);
+    QTest::newRow("text at the bound") << EntryKind::Theo << Records{{"long", atTheBound}}
+                                       << Records{{"long", atTheBound}};
 }
 
 void TestExchangeFile::roundTrip()
@@ -231,6 +242,16 @@ void TestExchangeFile::damagedFileIsRejectedWhole_data()
     QTest::newRow("term ends in a stray byte")
         << EntryKind::Theo << le32(1) + record("mercy", "x") + record("grace\xc3", "text")
         << "key is not UTF-8";
+    // One entry past the bound refuses the file, naming the entry as the
+    // user knows it, before its text is decoded.
+    const QByteArray pastTheBound(EntrySize::maxBytes + 1, 'x');
+    QTest::newRow("introduction past the bound")
+        << intros << le32(1) + good + record("4", pastTheBound) << "“Numbers” holds 1048577 bytes, more than the 1048576";
+    QTest::newRow("note past the bound")
+        << notes << le32(1) + goodNote + record("মথি,১,২", pastTheBound) << "“মথি ১:২” holds 1048577 bytes";
+    QTest::newRow("term past the bound in bytes, not in letters")
+        << EntryKind::Theo << le32(0) + record("grace", banglaText(EntrySize::maxBytes + 1).toUtf8())
+        << "“grace” holds 1048577 bytes";
     QTest::newRow("note key ends inside a letter")
         << notes << le32(0) + record(QByteArray("মথি,১,১") + "\xe0\xa7", "x") << "key is not UTF-8";
 }
@@ -298,6 +319,12 @@ void TestExchangeFile::writerRefusesWhatItCannotWrite()
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(path), before);
     QVERIFY(!ExchangeFile::write(path, EntryKind::Intros, {{"80", "beyond the list"}}, &error));
+    QCOMPARE(readAll(path), before);
+    // Nor is a text that no reader would take.
+    error.clear();
+    QVERIFY(!ExchangeFile::write(path, EntryKind::Theo, {{"short", "x"}, {"long", banglaText(EntrySize::maxBytes + 1)}},
+                                 &error));
+    QVERIFY2(error.contains(QStringLiteral("“long”")), qPrintable(error));
     QCOMPARE(readAll(path), before);
 
 }
@@ -497,6 +524,17 @@ void TestExchangeFile::exportLists()
     const Entries notes = ExchangeListing::forExport(EntryKind::Notes, db, QString());
     QCOMPARE(describe(notes), QStringList{"ওবাদিয়া ৫ | ওবাদিয়া,০,৫ |  -> n"});
     QCOMPARE(notes.first().bookTag, QStringLiteral("ওবাদিয়া"));
+
+    // Entries saved past the bound before there was one are left out and named.
+    QVERIFY(db.writeDBintros(4, banglaText(EntrySize::maxBytes + 1)));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,২"), QString(EntrySize::maxBytes + 1, QLatin1Char('n'))));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,৩"), banglaText(EntrySize::maxBytes)));
+    QStringList leftOut;
+    QCOMPARE(ExchangeListing::forExport(EntryKind::Intros, db, QStringLiteral("en"), &leftOut).size(), 3);
+    QCOMPARE(leftOut, QStringList{"Numbers"});
+    leftOut.clear();
+    QCOMPARE(ExchangeListing::forExport(EntryKind::Notes, db, QString(), &leftOut).size(), 2);
+    QCOMPARE(leftOut, QStringList{"মথি ১:২"});
 }
 
 void TestExchangeFile::exportThenImportThroughTheDatabase_data()

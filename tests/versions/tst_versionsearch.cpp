@@ -107,6 +107,12 @@ private Q_SLOTS:
         const QString brackets = QStringLiteral("Gen|1|1|a] b] c\n");
         QTest::newRow("verse holding ] ") << 3 << false << brackets << "b" << false
                                           << QStringList{rlm + "[Gn 1:1] a] b] c" + rlm} << QStringList{"3+1"};
+        // A "]" in a key field would end the heading early and give part of
+        // the reference to the verse text: such a line is no verse.
+        const QString damagedKeys = QStringLiteral("G]n|1|1|word one\nGen|1]|2|word two\nGen|1|3]|word three\n"
+                                                   "Gen|1|4|word four\n");
+        QTest::newRow("key field holding ]") << 7 << false << damagedKeys << "word" << false
+                                             << QStringList{"[Gn 1:4] word four"} << QStringList{"0+4"};
         QTest::newRow("empty query") << 7 << false << vulgate << "" << false << QStringList{} << QStringList{};
     }
 

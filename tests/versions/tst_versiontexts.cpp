@@ -43,6 +43,8 @@ private Q_SLOTS:
         QTest::newRow("nothing after key") << QByteArray("Gen|1|1|\n") << "Gen|1|1|" << true << "";
         QTest::newRow("line without key form") << QByteArray("Gen|1 1| x\nGen 1|1| y\n|1|1| z\n") << "Gen|1|1|"
                                                << false << "";
+        QTest::newRow("key field holding ]") << QByteArray("Gen|1|1]| x\nGen|1]|1| y\nGen]|1|1| z\n") << "Gen|1|1]|"
+                                             << false << "";
         QTest::newRow("empty text") << QByteArray() << "Gen|1|1|" << false << "";
     }
     void lookup()

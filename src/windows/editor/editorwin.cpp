@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "userdata/entrysize.h"
 #include "userdata/entrysort.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -381,6 +382,14 @@ bool editorWin::DoSave()
     if (!m_hasShown)
         return false;
     const QString text = TextArea1->toPlainText();
+    if (!EntrySize::fits(text)) {
+        // Kept in the text area, modified, for the user to shorten.
+        QMessageBox box(this);
+        box.setText(txt::editorWin::kTooLarge(lang()));
+        box.addButton(QMessageBox::Ok);
+        runBox(box);
+        return false;
+    }
     // The stored key, never one rebuilt from what the list shows. A write the
     // file refused leaves the entry listed, chosen and modified, to be saved
     // once the cause is gone.

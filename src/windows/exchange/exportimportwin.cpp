@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "shell/filetypes.h"
 #include "typefaces/families.h"
+#include "userdata/entrysize.h"
 #include "userdata/userdatabase.h"
 
 #include <QCloseEvent>
@@ -420,8 +421,17 @@ void ExportImportWin::importRows(bool merge)
         return;
     }
     if (merge) {
-        for (ListedEntry &entry : ticked)
+        // Each half keeps the bound; joined, they may pass it.
+        QStringList tooLarge;
+        for (ListedEntry &entry : ticked) {
             entry.text = ExchangeListing::merged(entry);
+            if (!EntrySize::fits(entry.text))
+                tooLarge << entry.shown;
+        }
+        if (!tooLarge.isEmpty()) {
+            message(txt::ExportImportWin::kMergeTooLarge(), tooLarge.join(QLatin1Char('\n')));
+            return;
+        }
     }
     // All the ticked entries are stored or none is; the database has told the
     // user why when it fails, and the rows stay for another try.

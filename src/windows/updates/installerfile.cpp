@@ -8,18 +8,23 @@
 
 namespace InstallerFile {
 
+bool isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 QString nameFromUrl(const QUrl &url)
 {
     const QString encoded = url.path(QUrl::FullyEncoded);
     const QString segment = encoded.section(QLatin1Char('/'), -1);
     const QString name = QUrl::fromPercentEncoding(segment.toUtf8());
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return {};
-    for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return {};
-    }
-    return name;
+    return isPlainName(name) ? name : QString();
 }
 
 QString targetFolder()
@@ -49,11 +54,17 @@ QString numberedName(const QString &name, int number)
 
 bool createFresh(const QString &folder, const QString &name, QFile *file, QString *error)
 {
-    const QDir dir(folder);
+    if (!isPlainName(name)) {
+        *error = QStringLiteral("no plain file name");
+        return false;
+    }
+    // Joined by hand: QDir::filePath would take a name that begins with ":"
+    // for a resource path and leave the folder out.
+    const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
     // Enough tries for any desktop a person keeps; past them something else
     // is wrong with the folder.
     for (int number = 1; number <= 999; ++number) {
-        file->setFileName(dir.filePath(numberedName(name, number)));
+        file->setFileName(prefix + numberedName(name, number));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
         if (!file->exists()) {

@@ -16,12 +16,15 @@
 #include "mainwindow/pages/reading/readingpage.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
+#include "shell/menucommands.h"
+#include "userdata/entrysize.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 #include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -306,6 +309,60 @@ private Q_SLOTS:
             QCOMPARE(w.Listbox1->currentItem()->text(2), QStringLiteral("alpha"));
         if (path == 5)
             QCOMPARE(w.kind(), cancelled ? 2 : 1);
+    }
+
+    // A text past the bound is refused at its save, with a message, whether
+    // saved at once or at the question on leaving the entry: it stays in the
+    // editor, modified, for the user to shorten, and the stored text stays as
+    // it was. The bound counts bytes of UTF-8, not letters.
+    void refusesAnEntryPastTheBound_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("extraLetters");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Latin at the bound") << QChar(u'x') << 0 << true;
+        QTest::newRow("Latin one byte past") << QChar(u'x') << 1 << false;
+        QTest::newRow("Bangla past in bytes, not in letters") << QChar(0x0995) << 1 << false;
+    }
+
+    void refusesAnEntryPastTheBound()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, extraLetters);
+        QFETCH(bool, saved);
+        // Lines of 64 bytes up to the bound, then the extra letters.
+        const int perLine = letter.unicode() < 0x80 ? 63 : 21;
+        const QString line = QString(perLine, letter) + QLatin1Char('\n');
+        const QString pasted = line.repeated(EntrySize::maxBytes / 64) + QString(extraLetters, letter);
+
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        w.TextArea1->setFocus();
+        w.TextArea1->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w.TextArea1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.TextArea1->toPlainText(), pasted);
+        QVERIFY(w.mModified);
+
+        QVERIFY(w.menuBindings().run(MenuItem::fileSave));
+        if (saved) {
+            QVERIFY(m_asked.isEmpty());
+            QVERIFY(!w.mModified);
+            QCOMPARE(termsInFile().value(QStringLiteral("alpha")), pasted);
+            return;
+        }
+        QCOMPARE(m_asked, QStringList{txt::editorWin::kTooLarge()});
+        QVERIFY(w.mModified);
+        m_answers = {QMessageBox::AcceptRole};
+        select(w, QStringLiteral("beta"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_asked, (QStringList{txt::editorWin::kTooLarge(), txt::Titbits::kAskModify(),
+                                       txt::editorWin::kTooLarge()}));
+        QCOMPARE(w.shownKey(), QStringLiteral("alpha"));
+        QCOMPARE(w.TextArea1->toPlainText(), pasted);
+        QVERIFY(w.mModified);
+        QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text"));
+        QCOMPARE(termsInFile(), db().theolDict());
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.

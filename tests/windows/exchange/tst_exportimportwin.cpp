@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/documentqueue.h"
 #include "shell/menucommands.h"
+#include "userdata/entrysize.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -18,8 +19,11 @@
 #include "windowkit/windowrequests.h"
 
 #include <QDir>
+#include <QDataStream>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +102,7 @@ private Q_SLOTS:
     void exportAndImportIntoEmpty();
     void mergeAndReplace_data();
     void mergeAndReplace();
+    void mergePastTheBoundStoresNothing();
     void ticksGreyTheButtons_data();
     void ticksGreyTheButtons();
     void exportTickedOrCancelled();
@@ -106,6 +111,7 @@ private Q_SLOTS:
     void banglaButtons();
     void sizeIsRemembered();
     void documentWaitsForTheOpenWindow();
+    void entriesPastTheBoundStayOut();
     void pictures();
 
 private:
@@ -272,6 +278,33 @@ void TestExportImportWin::mergeAndReplace()
     UserDatabase reopened;
     QVERIFY(openDb(reopened, QStringLiteral("registered %1").arg(merge)));
     QCOMPARE(reopened.theolDict(), after);
+}
+
+// Two texts within the bound may pass it once joined: the merge then stores
+// nothing and names them, while replacing stays possible.
+void TestExportImportWin::mergePastTheBoundStoresNothing()
+{
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("merged past the bound")));
+    const QString half = (QString(63, QLatin1Char('r')) + QLatin1Char('\n')).repeated(EntrySize::maxBytes / 128) + QLatin1Char('r');
+    QVERIFY(write(EntryKind::Theo, db, {{"grace", half}, {"peace", "peace"}}));
+    const QString file = m_dir.filePath(QStringLiteral("halves.theolb"));
+    const QString incoming = (QString(63, QLatin1Char('i')) + QLatin1Char('\n')).repeated(EntrySize::maxBytes / 128);
+    QString error;
+    QVERIFY2(ExchangeFile::write(file, EntryKind::Theo, {{"grace", incoming}, {"peace", "more peace"}}, &error),
+             qPrintable(error));
+    const Entries before = db.theolDict();
+    ExportImportWin &w = open(EntryKind::Theo, false, importRows(EntryKind::Theo, file, db), &db);
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 2);
+    w.PushButton1->click();
+    QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kMergeTooLarge()});
+    QCOMPARE(m_explanations, QStringList{"grace"});
+    QCOMPARE(db.theolDict(), before);
+    QVERIFY(w.isVisible());
+
+    w.PushButton2->click();
+    QCOMPARE(m_messages.last(), txt::ExportImportWin::kImpDone());
+    QCOMPARE(db.theolDict().value(QStringLiteral("grace")), incoming);
 }
 
 void TestExportImportWin::ticksGreyTheButtons_data()
@@ -472,6 +505,72 @@ void TestExportImportWin::documentWaitsForTheOpenWindow()
     QCOMPARE(next.Listbox1->topLevelItemCount(), 1);
     QCOMPARE(next.Listbox1->topLevelItem(0)->text(0), QStringLiteral("later"));
     Titbits::appReady = false;
+    WindowRequests::withdraw(WindowRequest::ExportImport);
+}
+
+// An older note past the bound is named and left out of an export; a file
+// holding one is refused whole, naming it, before any list is shown, and
+// nothing of it is stored.
+void TestExportImportWin::entriesPastTheBoundStayOut()
+{
+    mainWin *win = mainWin::existing();
+    QVERIFY(win);
+    UserDatabase &db = win->userDatabase;
+    QVERIFY(db.isOpen());
+    serveExportImportWin([&db] { return ExchangeHost{nullptr, &db}; });
+    const QString shortKey = QStringLiteral("মথি,১,১");
+    QVERIFY(db.writeDBnotes(shortKey, QStringLiteral("short")));
+    QVERIFY(db.writeDBnotes(QStringLiteral("মথি,১,২"), QString(EntrySize::maxBytes + 1, QLatin1Char('x'))));
+
+    QStringList texts, explanations;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *widget : widgets) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                texts << box->text();
+                explanations << box->informativeText();
+                box->accept();
+            }
+        }
+    });
+    answerer.start(20);
+
+    QVERIFY(win->menuBindings().run(MenuItem::subExpNotes));
+    QCOMPARE(texts, QStringList{txt::mainWin::kExportLeftOut()});
+    QCOMPARE(explanations, QStringList{"মথি ১:২"});
+    QVERIFY(ExportImportWin::exists());
+    const ExportImportWin &w = ExportImportWin::instance();
+    QCOMPARE(w.Listbox1->topLevelItemCount(), 1);
+    QCOMPARE(w.Listbox1->topLevelItem(0)->text(0), QStringLiteral("মথি ১:১"));
+    ExportImportWin::closeIfOpen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(1);
+    for (const auto &[key, text] : {std::pair(shortKey, QByteArray("changed")),
+                                    std::pair(QStringLiteral("মথি,১,৩"), QByteArray(EntrySize::maxBytes + 1, 'y'))}) {
+        const QByteArray keyBytes = key.toUtf8();
+        out << qint16(keyBytes.size());
+        out.writeRawData(keyBytes.constData(), int(keyBytes.size()));
+        out << qint32(text.size());
+        out.writeRawData(text.constData(), int(text.size()));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("past the bound.notelb"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const QMap<QString, QString> before = db.notesDict();
+    win->importNotes(path);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), txt::mainWin::kImportFailed());
+    QVERIFY2(explanations.last().contains(QStringLiteral("“মথি ১:৩” holds 1048577 bytes")), qPrintable(explanations.last()));
+    QVERIFY(!ExportImportWin::exists());
+    QCOMPARE(db.notesDict(), before);
+
+    QVERIFY(db.clearDBnotes());
     WindowRequests::withdraw(WindowRequest::ExportImport);
 }
 

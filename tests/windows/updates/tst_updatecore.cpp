@@ -5,6 +5,7 @@
 #include "signingkey.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void fileName_data();
     void fileName();
     void freshFileLeavesExistingOnesAlone();
+    void freshFileStaysInItsFolder_data();
+    void freshFileStaysInItsFolder();
     void targetFolderPrefersDesktop();
     void signature_data();
     void signature();
@@ -129,6 +132,63 @@ void TestUpdateCore::freshFileLeavesExistingOnesAlone()
     QVERIFY(!InstallerFile::createFresh(dir.filePath(QStringLiteral("missing")), QStringLiteral("setup.run"),
                                         &nowhere, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Whatever the name, the file is made in the chosen folder under that name,
+// or not at all; "@" in a name stands for the folder above the chosen one.
+void TestUpdateCore::freshFileStaysInItsFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "setup.run" << "" << "setup.run";
+    QTest::newRow("resource prefix") << ":setup.run" << "" << ":setup.run";
+    QTest::newRow("resource prefix, taken") << ":setup.run" << ":setup.run" << ":setup (2).run";
+    QTest::newRow("colon alone") << ":" << "" << ":";
+    QTest::newRow("into a sub-folder") << "a/b" << "" << "";
+    QTest::newRow("up a folder") << "../up.run" << "" << "";
+    QTest::newRow("parent") << ".." << "" << "";
+    QTest::newRow("dot") << "." << "" << "";
+    QTest::newRow("hidden") << ".setup.run" << "" << "";
+    QTest::newRow("backslash") << "a\\b.run" << "" << "";
+    QTest::newRow("absolute") << "@/elsewhere.run" << "" << "";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void TestUpdateCore::freshFileStaysInItsFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, existing);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
+    QSet<QString> files;
+    if (!existing.isEmpty()) {
+        QVERIFY(write(folder + QLatin1Char('/') + existing, "mine"));
+        files << QStringLiteral("chosen/") + existing;
+    }
+    name.replace(QLatin1Char('@'), dir.path());
+
+    QFile file;
+    QString error;
+    const bool made = InstallerFile::createFresh(folder, name, &file, &error);
+    QCOMPARE(made, !expected.isEmpty());
+    if (made) {
+        QCOMPARE(file.fileName(), folder + QLatin1Char('/') + expected);
+        QCOMPARE(file.write("new"), 3);
+        file.close();
+        files << QStringLiteral("chosen/") + expected;
+    } else {
+        QVERIFY(!error.isEmpty());
+    }
+    QSet<QString> found;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(dir.path()).relativeFilePath(it.next());
+    QCOMPARE(found, files);
 }
 
 void TestUpdateCore::targetFolderPrefersDesktop()
