@@ -2365,6 +2365,10 @@ The window stays open with its text.</source>
         <source>The server did not answer for %1 seconds.</source>
         <translation>সার্ভার %1 সেকেন্ড ধরে কোনো উত্তর দেয়নি।</translation>
     </message>
+    <message id="WebConnection.kPageTooLarge">
+        <source>The update page was too large (over %1 MB), so it was not read.</source>
+        <translation>হালনাগাদের পাতাটি খুব বড় (%1 MB-এর বেশি), তাই সেটি পড়া হয়নি।</translation>
+    </message>
     <message id="DownloadWindow.kDownloadInstaller">
         <source>Download Installer</source>
         <translation>ইনস্টলার নামানো</translation>

@@ -2365,6 +2365,10 @@ La finestra resta aperta con il suo testo.</translation>
         <source>The server did not answer for %1 seconds.</source>
         <translation>Il server non ha risposto per %1 secondi.</translation>
     </message>
+    <message id="WebConnection.kPageTooLarge">
+        <source>The update page was too large (over %1 MB), so it was not read.</source>
+        <translation>La pagina degli aggiornamenti era troppo grande (oltre %1 MB) e non è stata letta.</translation>
+    </message>
     <message id="DownloadWindow.kDownloadInstaller">
         <source>Download Installer</source>
         <translation>Scarica il programma di installazione</translation>
