@@ -1,6 +1,7 @@
 #include "../../mainwindow/mainwindowfixture.h"
 #include "../../mainwindow/genesisoneone.h"
 #include "editortests.h"
+#include "shell/endsignals.h"
 
 #include "localization/catalogue.h"
 #include "mainwindow/mainwin.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -248,6 +250,21 @@ private Q_SLOTS:
             QCOMPARE(w.Listbox1->currentItem()->text(2), QStringLiteral("alpha"));
         if (path == 5)
             QCOMPARE(w.kind(), cancelled ? 2 : 1);
+    }
+
+    // The program ending on a signal closes the editor without its question:
+    // the edit is not kept.
+    void endingOnSignalDropsTheEdit()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        typeInto(w, QStringLiteral("!"));
+        QVERIFY(w.mModified);
+        Shell::endingOnSignal = true;
+        const auto back = qScopeGuard([] { Shell::endingOnSignal = false; });
+        QVERIFY(w.close());
+        QCOMPARE(m_asked, QStringList{});
+        QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text"));
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.
