@@ -2373,6 +2373,10 @@ The window stays open with its text.</source>
         <source>The server did not answer for %1 seconds.</source>
         <translation>সার্ভার %1 সেকেন্ড ধরে কোনো উত্তর দেয়নি।</translation>
     </message>
+    <message id="WebConnection.kPageTooLarge">
+        <source>The update page was too large (over %1 MB), so it was not read.</source>
+        <translation>হালনাগাদের পাতাটি খুব বড় (%1 MB-এর বেশি), তাই সেটি পড়া হয়নি।</translation>
+    </message>
     <message id="DownloadWindow.kDownloadInstaller">
         <source>Download Installer</source>
         <translation>ইনস্টলার নামানো</translation>
@@ -2558,8 +2562,8 @@ in the ‘Notes’ field and in the ‘Parallels’ pane of the main window.</so
         <translation>হিব্রু ও সিরীয় পাঠের জন্য Noto Sans Hebrew, Noto Sans Syriac Estrangela ও Noto Sans Syriac Western ফন্ট ব্যবহার করা হয়। এগুলি Google Noto ফন্টের অংশ, OFL লাইসেন্সে প্রকাশিত (https://openfontlicense.org)। </translation>
     </message>
     <message id="prefsWin.kSpeechLabel">
-        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken: go to Settings &gt; Time &amp; Language &gt; Region and Language &gt; Add a language. Then click on the installed Language Pack and select Options &gt; Speech (Download). For Latin, use Italian voices.</source>
-        <translation>উপযুক্ত কণ্ঠ থাকলে হিব্রু, আরামীয়, গ্রিক, লাতিন ও বাংলা পাঠ জোরে পড়া যায়: যে ভাষাগুলি দরকার, সেগুলির জন্য সিস্টেমের বাক্‌-সংশ্লেষণের কণ্ঠ (যেমন espeak-ng বা speech-dispatcher-এর কণ্ঠ) ইনস্টল করুন। লাতিনের জন্য ইতালীয় কণ্ঠ ব্যবহার করুন।</translation>
+        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken. The voices come from speech-dispatcher and its espeak-ng voices (the package speech-dispatcher-espeak-ng). For Latin, a Latin voice is used, else an Italian one.</source>
+        <translation>উপযুক্ত কণ্ঠ ইনস্টল থাকলে হিব্রু, আরামীয়, গ্রিক, লাতিন ও বাংলা পাঠ জোরে পড়া যায়। কণ্ঠগুলি আসে speech-dispatcher ও তার espeak-ng কণ্ঠ থেকে (speech-dispatcher-espeak-ng প্যাকেজ)। লাতিনের জন্য লাতিন কণ্ঠ, তা না থাকলে ইতালীয় কণ্ঠ ব্যবহার হয়।</translation>
     </message>
     <message id="prefsWin.kVoiceRefresh">
         <source>After adding / removing voices in system Settings, click ‘Update Voices’.</source>
@@ -2578,22 +2582,22 @@ in the ‘Notes’ field and in the ‘Parallels’ pane of the main window.</so
         <translation>এই বিকল্প কেবল ‘প্রাচীন অনুবাদ’-এর পাঠে খাটে।</translation>
     </message>
     <message id="prefsWin.kVoiceExpl">
-        <source>• Greek texts are spoken with modern pronunciation which is very different from the ancient one; indeed some phonema are not recognized by the system.
-• Latin texts, using modern Italian pronunciation, fail in front of some consonant and diphtongs.
-• Syrian voice(s) will be supported as soon as made available by the system.
-• Bangla voices are good: needed improvements have been notified to Apple.
+        <source>• Greek texts are spoken with the pronunciation of the voice chosen: espeak-ng's modern Greek voice is very different from the ancient pronunciation; it also has an Ancient Greek voice.
+• Latin texts are read by espeak-ng's Latin voice; an Italian voice, chosen instead, fails in front of some consonants and diphthongs.
+• Syriac voices will be supported as soon as one is available: espeak-ng has none.
+• Bangla texts are read by espeak-ng's Bengali voice; speech-dispatcher can use other speech engines too.
 
 Part or the whole of Hebrew, Aramaic, Greek, Latin and Bangla texts can be selected in the usual ways:
-double-click to select a word, triple-click to select a paragraph, ⌘A to select the whole text, manual selection of any part of the text.
+double-click to select a word, triple-click to select a paragraph, Ctrl+A to select the whole text, manual selection of any part of the text.
 Then start the process either through the Edit &gt; ‘Speech’ menu or right-clicking a text.
 Text-field that may contain speakable text have the icon of a small speech-cloud top-right.</source>
-        <translation>• গ্রিক পাঠ আধুনিক উচ্চারণে পড়া হয়, যা প্রাচীন উচ্চারণ থেকে অনেক আলাদা; কিছু ধ্বনি সিস্টেম চেনে না।
-• লাতিন পাঠ আধুনিক ইতালীয় উচ্চারণে পড়া হয় বলে কিছু ব্যঞ্জন ও যুগ্মস্বরে ভুল হয়।
-• সিস্টেমে সিরীয় কণ্ঠ এলেই তা ব্যবহার করা যাবে।
-• বাংলা কণ্ঠ ভালো।
+        <translation>• গ্রিক পাঠ বাছাই করা কণ্ঠের উচ্চারণে পড়া হয়: espeak-ng-এর আধুনিক গ্রিক কণ্ঠ প্রাচীন উচ্চারণ থেকে অনেক আলাদা; একটি প্রাচীন গ্রিক কণ্ঠও আছে।
+• লাতিন পাঠ espeak-ng-এর লাতিন কণ্ঠে পড়া হয়; তার বদলে ইতালীয় কণ্ঠ বাছলে কিছু ব্যঞ্জন ও যুগ্মস্বরে ভুল হয়।
+• কোনো সিরীয় কণ্ঠ পাওয়া গেলেই তা ব্যবহার করা যাবে: espeak-ng-এ সিরীয় কণ্ঠ নেই।
+• বাংলা পাঠ espeak-ng-এর বাংলা কণ্ঠে পড়া হয়; speech-dispatcher অন্য বাক্‌-সংশ্লেষণ যন্ত্রও ব্যবহার করতে পারে।
 
 হিব্রু, আরামীয়, গ্রিক, লাতিন ও বাংলা পাঠের সবটা বা অংশ স্বাভাবিক উপায়ে বাছাই করা যায়:
-শব্দের জন্য দুবার ক্লিক, অনুচ্ছেদের জন্য তিনবার ক্লিক, পুরো পাঠের জন্য ⌘A, অথবা হাতে যে কোনো অংশ বাছাই।
+শব্দের জন্য দুবার ক্লিক, অনুচ্ছেদের জন্য তিনবার ক্লিক, পুরো পাঠের জন্য Ctrl+A, অথবা হাতে যে কোনো অংশ বাছাই।
 তারপর সম্পাদনা &gt; ‘পাঠ’ মেনু থেকে অথবা পাঠে ডান-ক্লিক করে পড়া শুরু করুন।
 যে ক্ষেত্রে পড়ার মতো পাঠ থাকতে পারে, তার ওপরে ডানদিকে ছোট কথা-মেঘের চিহ্ন থাকে।</translation>
     </message>

@@ -2373,6 +2373,10 @@ La finestra resta aperta con il suo testo.</translation>
         <source>The server did not answer for %1 seconds.</source>
         <translation>Il server non ha risposto per %1 secondi.</translation>
     </message>
+    <message id="WebConnection.kPageTooLarge">
+        <source>The update page was too large (over %1 MB), so it was not read.</source>
+        <translation>La pagina degli aggiornamenti era troppo grande (oltre %1 MB) e non è stata letta.</translation>
+    </message>
     <message id="DownloadWindow.kDownloadInstaller">
         <source>Download Installer</source>
         <translation>Scarica il programma di installazione</translation>
@@ -2558,8 +2562,8 @@ nel campo ‘Note’ e nel riquadro ‘Paralleli’ della finestra principale.</
         <translation>Per i testi ebraici e siriaci si usano i caratteri Noto Sans Hebrew, Noto Sans Syriac Estrangela e Noto Sans Syriac Western. Fanno parte dei caratteri Google Noto, con licenza OFL (https://openfontlicense.org). </translation>
     </message>
     <message id="prefsWin.kSpeechLabel">
-        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken: go to Settings &gt; Time &amp; Language &gt; Region and Language &gt; Add a language. Then click on the installed Language Pack and select Options &gt; Speech (Download). For Latin, use Italian voices.</source>
-        <translation>Con le voci adatte installate, i testi in ebraico, aramaico, greco, latino e bangla possono essere letti ad alta voce: installa le voci del sistema di sintesi vocale (per esempio i pacchetti delle voci di espeak-ng o di speech-dispatcher) per le lingue che ti servono. Per il latino usa le voci italiane.</translation>
+        <source>With the right voices installed, texts in Hebrew, Aramaic, Greek, Latin and Bangla can be spoken. The voices come from speech-dispatcher and its espeak-ng voices (the package speech-dispatcher-espeak-ng). For Latin, a Latin voice is used, else an Italian one.</source>
+        <translation>Con le voci adatte installate, i testi in ebraico, aramaico, greco, latino e bangla possono essere letti ad alta voce. Le voci vengono da speech-dispatcher e dalle sue voci espeak-ng (il pacchetto speech-dispatcher-espeak-ng). Per il latino si usa una voce latina, altrimenti una italiana.</translation>
     </message>
     <message id="prefsWin.kVoiceRefresh">
         <source>After adding / removing voices in system Settings, click ‘Update Voices’.</source>
@@ -2578,22 +2582,22 @@ nel campo ‘Note’ e nel riquadro ‘Paralleli’ della finestra principale.</
         <translation>Questa opzione vale solo per i testi in ‘Versioni antiche’.</translation>
     </message>
     <message id="prefsWin.kVoiceExpl">
-        <source>• Greek texts are spoken with modern pronunciation which is very different from the ancient one; indeed some phonema are not recognized by the system.
-• Latin texts, using modern Italian pronunciation, fail in front of some consonant and diphtongs.
-• Syrian voice(s) will be supported as soon as made available by the system.
-• Bangla voices are good: needed improvements have been notified to Apple.
+        <source>• Greek texts are spoken with the pronunciation of the voice chosen: espeak-ng's modern Greek voice is very different from the ancient pronunciation; it also has an Ancient Greek voice.
+• Latin texts are read by espeak-ng's Latin voice; an Italian voice, chosen instead, fails in front of some consonants and diphthongs.
+• Syriac voices will be supported as soon as one is available: espeak-ng has none.
+• Bangla texts are read by espeak-ng's Bengali voice; speech-dispatcher can use other speech engines too.
 
 Part or the whole of Hebrew, Aramaic, Greek, Latin and Bangla texts can be selected in the usual ways:
-double-click to select a word, triple-click to select a paragraph, ⌘A to select the whole text, manual selection of any part of the text.
+double-click to select a word, triple-click to select a paragraph, Ctrl+A to select the whole text, manual selection of any part of the text.
 Then start the process either through the Edit &gt; ‘Speech’ menu or right-clicking a text.
 Text-field that may contain speakable text have the icon of a small speech-cloud top-right.</source>
-        <translation>• I testi greci sono letti con la pronuncia moderna, molto diversa da quella antica; alcuni fonemi non sono riconosciuti dal sistema.
-• I testi latini, letti con la pronuncia italiana moderna, sbagliano davanti ad alcune consonanti e ad alcuni dittonghi.
-• Le voci siriache saranno supportate non appena il sistema le renderà disponibili.
-• Le voci bangla sono buone.
+        <translation>• I testi greci sono letti con la pronuncia della voce scelta: la voce greca moderna di espeak-ng è molto diversa dalla pronuncia antica; c'è anche una voce per il greco antico.
+• I testi latini sono letti dalla voce latina di espeak-ng; una voce italiana, scelta al suo posto, sbaglia davanti ad alcune consonanti e ad alcuni dittonghi.
+• Le voci siriache saranno supportate non appena ce ne sarà una: espeak-ng non ne ha.
+• I testi bangla sono letti dalla voce bengalese di espeak-ng; speech-dispatcher può usare anche altri motori di sintesi.
 
 Tutto o parte di un testo ebraico, aramaico, greco, latino o bangla si seleziona nei modi consueti:
-doppio clic per una parola, triplo clic per un paragrafo, ⌘A per tutto il testo, oppure selezionando a mano una parte qualsiasi.
+doppio clic per una parola, triplo clic per un paragrafo, Ctrl+A per tutto il testo, oppure selezionando a mano una parte qualsiasi.
 Poi avvia la lettura dal menu Modifica &gt; ‘Lettura’ o con un clic destro sul testo.
 I campi che possono contenere testo leggibile hanno in alto a destra l'icona di una piccola nuvoletta.</translation>
     </message>

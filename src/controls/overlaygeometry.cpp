@@ -92,16 +92,19 @@ int OverlayScrollGeometry::VerticalValue() const
     return owner ? owner->ScrollPosition() : 0;
 }
 
-void OverlayScrollGeometry::setVerticalValue(int v)
+bool OverlayScrollGeometry::storeVerticalValue(int v)
 {
-    if (!owner)
-        return;
     int highest = VerticalMaximum();
     if (owner->HasHeader())
         highest -= 1;
     const int stored = highest < 0 ? 0 : std::min(std::max(0, v), highest);
     owner->setScrollPosition(stored);
-    if (v >= 0 && v > highest)
+    return v >= 0 && v > highest;
+}
+
+void OverlayScrollGeometry::setVerticalValue(int v)
+{
+    if (owner && storeVerticalValue(v))
         owner->Refresh();
 }
 
@@ -185,8 +188,11 @@ void OverlayScrollGeometry::pullBackVertical()
         return;
     const double fitting = double(controlHeight() - 2) / owner->RowHeight();
     const int n = owner->ListCount();
+    // Called while the bars are painted: the list is redrawn by the scroll
+    // itself, if any, and a refresh asked from here would bring the next
+    // paint, and the next, for as long as the list is shown.
     if (fitting > n - VerticalValue() + 1)
-        setVerticalValue(int(n - fitting + 1));
+        storeVerticalValue(int(n - fitting + 1));
 }
 
 void OverlayScrollGeometry::pullBackHorizontal()

@@ -83,6 +83,8 @@ public:
     static int nextFadeTransparency(int transparency);
 
 private:
+    // Stores v within the limits; true when v lay past the highest value.
+    bool storeVerticalValue(int v);
     double verticalDragStep() const;
     double horizontalDragStep();
 

@@ -22,16 +22,22 @@ bool writeAtomically(const QString &path, QByteArrayView bytes, QString *why)
     if (const QFileInfo target(path); target.exists() && !target.isFile())
         return failed(QStringLiteral("this is not a regular file, so it is not replaced"));
 
+    // Unbuffered, each write reaches the disk here, where a short one shows:
+    // commit() does not look at the outcome of a final flush, so a write cut
+    // short by a full disk would replace the old file with part of the new.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(file.errorString());
-    // commit() does not look at the outcome of its own final flush, so a write
-    // cut short by a full disk would replace the old file with part of the
-    // new one: flush here, where a short write shows.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
+    // A disk that fills up takes part of a write without complaint; only the
+    // next write is refused, and says why ("No space left on device").
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failed(reason);
+        }
+        done += written;
     }
     if (!file.commit())
         return failed(file.errorString());

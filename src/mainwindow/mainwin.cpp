@@ -9,6 +9,7 @@
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/documentqueue.h"
+#include "shell/endsignals.h"
 #include "shell/filetypes.h"
 #include "shell/menubar.h"
 #include "shell/placement.h"
@@ -79,6 +80,11 @@ void mainWin::serve(App &app)
     });
     connect(&app, &App::documentDue, &app,
             [](ExchangeKind kind, const QString &path) { instance().importExchangeFile(kind, path); });
+    // The same close as from the menu; the windows ask nothing on the way.
+    connect(&app, &App::endRequested, &app, [] {
+        if (mainWin *window = existing())
+            window->close();
+    });
 }
 
 mainWin::mainWin()
@@ -242,6 +248,11 @@ bool mainWin::WritePrefs()
     QString error;
     if (writePrefsFile(prefsFilePath(), prefsInForce(), &error))
         return true;
+    // Ending on a signal, nobody is there to answer a box.
+    if (Shell::endingOnSignal) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
     QMessageBox box(QMessageBox::Warning, windowTitle(), txt::mainWin::kPrefsNotSaved(Titbits::interfaceLanguage()),
                     QMessageBox::Ok, isVisible() ? this : nullptr);
     box.setInformativeText(error);
@@ -468,12 +479,13 @@ void mainWin::closeEvent(QCloseEvent *event)
     // The other windows close first, the last opened first, so that each
     // stores its own position before the record is written. A window that
     // stays open (its save question was cancelled) keeps the whole program
-    // open: nothing is written and the database stays open under it.
+    // open: nothing is written and the database stays open under it. On a
+    // signal the program ends whatever a window says.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         if (*it == this || !(*it)->isVisible())
             continue;
-        if (!(*it)->close()) {
+        if (!(*it)->close() && !Shell::endingOnSignal) {
             event->ignore();
             return;
         }

@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "documentqueue.h"
+#include "endsignals.h"
 #include "menubar.h"
 #include "settings/settings.h"
 #include "singleinstance.h"
@@ -101,7 +102,18 @@ bool App::Event_Open()
     Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
     Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
     setQuitOnLastWindowClosed(true);
+    // From here on the main window is wired and can store itself; the first
+    // signal is read once the event loop runs.
+    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     return true;
+}
+
+void App::endOnSignal()
+{
+    Shell::endingOnSignal = true;
+    Q_EMIT endRequested();
+    // Every event loop ends, those of open dialogs included.
+    exit(0);
 }
 
 void App::trimMenus()

@@ -78,12 +78,17 @@ Q_SIGNALS:
     void documentDue(ExchangeKind kind, const QString &path);
     // The system switched between the light and the dark appearance.
     void appearanceChanged();
+    // The program is ending on a signal: the windows store their places and
+    // the preferences are written, without a question to the user, before
+    // the event loop ends.
+    void endRequested();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     void Event_CancelClose();
+    void endOnSignal();
     void Event_AppearanceChanged();
     void trimMenus();
     void bindMenus();

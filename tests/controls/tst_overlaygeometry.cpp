@@ -356,9 +356,11 @@ private Q_SLOTS:
         QTest::newRow("in range stays") << 40 << 30 << false << 30;
         QTest::newRow("rows removed pulls back") << 35 << 30 << false << 25;
         QTest::newRow("all rows gone") << 0 << 30 << false << 0;
+        QTest::newRow("one row with room for ten") << 1 << 0 << false << 0;
         QTest::newRow("expandable rows are left alone") << 35 << 30 << true << 30;
     }
 
+    // Done while the bars paint, so it never asks for another paint.
     void pullBack()
     {
         QFETCH(int, rows);
@@ -373,6 +375,7 @@ private Q_SLOTS:
         overlay.owner = &list;
         overlay.pullBackVertical();
         QCOMPARE(list.top, expected);
+        QCOMPARE(list.refreshes, 0);
     }
 
     void pullBackHorizontal()

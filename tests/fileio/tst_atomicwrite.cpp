@@ -5,9 +5,43 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+namespace {
+
+// Files this process writes may grow to room bytes while it lives; beyond,
+// the kernel refuses the write with EFBIG (and the signal it sends with that
+// is ignored meanwhile).
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(int room)
+    {
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (::getrlimit(RLIMIT_FSIZE, &saved) != 0)
+            return;
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(room);
+        active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active)
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+    rlimit saved{};
+    void (*oldHandler)(int) = nullptr;
+    bool active = false;
+};
+
+} // namespace
 
 class TestAtomicWrite : public QObject
 {
@@ -16,6 +50,8 @@ class TestAtomicWrite : public QObject
 private Q_SLOTS:
     void replacesOnlyRegularFiles_data();
     void replacesOnlyRegularFiles();
+    void refusedWriteNamesItsCause_data();
+    void refusedWriteNamesItsCause();
 };
 
 void TestAtomicWrite::replacesOnlyRegularFiles_data()
@@ -75,6 +111,40 @@ void TestAtomicWrite::replacesOnlyRegularFiles()
         QCOMPARE(::stat(targetName.constData(), &info), 0);
         QVERIFY(S_ISCHR(info.st_mode));
     }
+}
+
+void TestAtomicWrite::refusedWriteNamesItsCause_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::newRow("no room at all") << 0;
+    // The disk takes part of the bytes and refuses only the next write.
+    QTest::newRow("room for part") << 100;
+}
+
+// A disk that fills up is played by a limit on the size of the files this
+// process writes: the kernel then takes what fits and refuses the rest with
+// its own error, as a full disk does with "No space left on device".
+void TestAtomicWrite::refusedWriteNamesItsCause()
+{
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Versilo Prefs"));
+    QVERIFY(FileIO::writeAtomically(path, "old"));
+
+    QString why;
+    bool written = true;
+    {
+        const FileSizeLimit limit(room);
+        QVERIFY(limit.active);
+        written = FileIO::writeAtomically(path, QByteArray(4096, 'x'), &why);
+    }
+    QVERIFY(!written);
+    QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Versilo Prefs")});
 }
 
 QTEST_GUILESS_MAIN(TestAtomicWrite)

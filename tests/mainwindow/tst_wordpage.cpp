@@ -17,6 +17,7 @@
 #include "windowkit/windowrequests.h"
 
 #include "controls/fieldbuttons.h"
+#include "controls/overlayscrollbars.h"
 #include "controls/iconbuttons.h"
 #include "introductions/bookorder.h"
 
@@ -157,6 +158,26 @@ QColor colourAt(const QTextEdit *area, int position)
 }
 
 } // namespace
+
+// Counts the paints the watched widgets receive.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &watched)
+    {
+        for (QWidget *widget : watched)
+            widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 class TestWordPage : public QObject
 {
@@ -633,6 +654,30 @@ private Q_SLOTS:
         QCOMPARE(fields, QList<QLineEdit *>{p.VerseFld});
         WindowRequests::withdraw(WindowRequest::Inserter);
         QVERIFY(!p.wordInsertBtn->isEnabled());
+    }
+
+    // A long result list, once shown, costs nothing while nobody touches the
+    // program: no list with scroll bars over it is painted again and again.
+    void listsComeToRest()
+    {
+        WordPage &p = page();
+        addWord(QStringLiteral("পথ"));
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        QVERIFY(p.RefOtherList->topLevelItemCount() > 5000);
+        QList<QWidget *> watched;
+        for (OverlayScrollBars *bars : mainWin::instance().findChildren<OverlayScrollBars *>()) {
+            auto *list = qobject_cast<QAbstractItemView *>(bars->parentWidget());
+            if (bars->isVisible() && list)
+                watched << bars << list << list->viewport();
+        }
+        QVERIFY(watched.contains(p.RefOtherList) && watched.contains(p.wordsBox));
+        PaintCounter paints(watched);
+        QTest::qWait(200);
+        QVERIFY2(paints.count > 0, "the lists were not painted at all");
+        paints.count = 0;
+        for (int round = 0; round < 10; ++round)
+            QTest::qWait(20);
+        QCOMPARE(paints.count, 0);
     }
 
     // A picture of the page with the hits of two words coloured.

@@ -1,6 +1,7 @@
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/concordance/concwin.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
@@ -18,8 +19,10 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <mutex>
 #include <sys/stat.h>
@@ -120,6 +123,36 @@ QString runtimeFolder(const QTemporaryDir &dir)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
+
+// The real program, with a private home in dir and preferences saved there
+// before (not a first run: the welcome message would wait for an answer).
+struct ProgramRun
+{
+    explicit ProgramRun(const QTemporaryDir &dir, const PrefsRecord &prefs, const QString &platform = QString())
+        : prefsPath(dir.filePath(QStringLiteral("data/Versilo LB/Versilo Prefs")))
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(dir));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QDir().mkpath(QFileInfo(prefsPath).path());
+        saved = writePrefsFile(prefsPath, prefs);
+    }
+
+    void start(const QStringList &arguments = {})
+    {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/versilo"), arguments);
+    }
+
+    QProcess process;
+    const QString prefsPath;
+    bool saved = false;
+};
 } // namespace
 
 class TestStartup : public QObject
@@ -430,23 +463,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("HOME"), dir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(dir));
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/versilo");
-        // Not a first run: the welcome message would wait for an answer before
-        // start-up ends and documents open.
-        const QString prefs = dir.filePath(QStringLiteral("data/Versilo LB/Versilo Prefs"));
-        QVERIFY(QDir().mkpath(QFileInfo(prefs).path()));
-        QVERIFY(writePrefsFile(prefs, firstRunPrefs(QRect(0, 0, 1280, 900), 0x3399ff)));
-
-        QProcess first;
-        first.setProcessEnvironment(env);
-        first.setProcessChannelMode(QProcess::MergedChannels);
-        first.start(program, {});
+        ProgramRun run(dir, firstRunPrefs(QRect(0, 0, 1280, 900), 0x3399ff), QStringLiteral("offscreen"));
+        QVERIFY(run.saved);
+        QProcess &first = run.process;
+        run.start();
         QVERIFY(first.waitForStarted());
         const QString socket = dir.filePath(QStringLiteral("run/red.adoridederude.rareruzuz.sockpath"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
@@ -457,8 +477,8 @@ private Q_SLOTS:
         QVERIFY2(ExchangeFile::write(document, EntryKind::Theo, {{QStringLiteral("নতুন শব্দ"), QStringLiteral("entry")}}, &error),
                  qPrintable(error));
         QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(program, {document});
+        second.setProcessEnvironment(first.processEnvironment());
+        second.start(first.program(), {document});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -469,6 +489,77 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains(document.toUtf8()), 15000);
         first.terminate();
         QVERIFY(first.waitForFinished(5000));
+    }
+
+    void endsOnSignalKeepingThePreferences_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM, as at logout") << int(SIGTERM);
+        QTest::newRow("SIGINT, Ctrl+C in a terminal") << int(SIGINT);
+    }
+
+    // A signal ends the program as its Quit does: the preferences are written,
+    // with the window's place and the page shown, and it ends by itself.
+    void endsOnSignalKeepingThePreferences()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        PrefsRecord prefs = firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff);
+        prefs.mainWinLeft = 70;
+        prefs.mainWinTop = 130;
+        prefs.mainWinWidth = 1180;
+        prefs.mainWinHeight = 780;
+        prefs.tempPane = 2;
+        // The desktop-sized screen of this test, so that the place fits.
+        ProgramRun run(dir, prefs);
+        QVERIFY(run.saved);
+        run.start();
+        QVERIFY(run.process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("verses in memory"), 15000);
+        // The rest of the start: the pages filled and the window shown.
+        QTest::qWait(1500);
+        QVERIFY(QFile::remove(run.prefsPath));
+
+        QCOMPARE(::kill(pid_t(run.process.processId()), signalNumber), 0);
+        QVERIFY(run.process.waitForFinished(10000));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        const PrefsFileResult written = readPrefsFile(run.prefsPath);
+        QCOMPARE(written.state, PrefsFileResult::Read);
+        QCOMPARE(QRect(written.record.mainWinLeft, written.record.mainWinTop, written.record.mainWinWidth,
+                       written.record.mainWinHeight),
+                 QRect(70, 130, 1180, 780));
+        QCOMPARE(written.record.tempPane, 2);
+    }
+
+    // Last here: the program ends. An output not saved asks nothing and is
+    // dropped; the preferences are written.
+    void signalAsksNothing()
+    {
+        // The signal is heard once the program has started, in the first test.
+        if (!Titbits::appReady)
+            QSKIP("runs after startupChainAndPreferences");
+        mainWin &window = mainWin::instance();
+        window.show();
+        concWin &output = concWin::instance();
+        output.TextArea1->setPlainText(QStringLiteral("not saved"));
+        output.pSaved = false;
+        int asked = 0;
+        output.askSave = [&asked](QWidget *) {
+            ++asked;
+            return int(QMessageBox::Cancel);
+        };
+        output.show();
+        QFile::remove(prefsFilePath());
+        QVERIFY(!QFile::exists(prefsFilePath()));
+
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+        QCOMPARE(asked, 0);
+        QVERIFY(!concWin::exists() || !concWin::existing()->isVisible());
+        QCOMPARE(readPrefsFile(prefsFilePath()).state, PrefsFileResult::Read);
     }
 };
 

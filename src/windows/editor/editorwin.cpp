@@ -7,6 +7,7 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "shell/endsignals.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
@@ -516,7 +517,9 @@ bool editorWin::insertText(const QString &text)
 
 void editorWin::closeEvent(QCloseEvent *event)
 {
-    if (SaveAsk()) {
+    // Ending on a signal, nobody answers the save question: an entry edited
+    // and not saved is not kept.
+    if (!Shell::endingOnSignal && SaveAsk()) {
         event->ignore();
         return;
     }

@@ -116,7 +116,6 @@ void prefsWin::makeSpeechPane(QWidget *pane)
         if (Titbits::systemIsItalian)
             Label30->resize(Label30->width(), Label30->height() + 6);
     }
-    Label30->setText(Label30->text().replace(QStringLiteral("⌘"), QStringLiteral("Ctrl")));
     for (QLabel *label : {Label25, Label30})
         fitLines(label);
 

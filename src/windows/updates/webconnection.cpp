@@ -5,16 +5,27 @@
 #include "updateconfig.h"
 #include "updatepage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 // The product page is a small HTML page; anything much larger is not it.
 constexpr qint64 largestPage = 4 << 20;
+
+// Any message box on screen, the welcome and the language notice among them.
+bool messageBoxOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget *window) { return qobject_cast<const QMessageBox *>(window) && window->isVisible(); });
+}
 
 void tell(const QString &text, const QString &explanation = QString())
 {
@@ -53,16 +64,49 @@ void WebConnection::send(const QUrl &url)
 void WebConnection::finished()
 {
     m_reply->deleteLater();
+    // The size is watched as the page comes in, but a fast server can hand
+    // over the whole of it before the first progress report.
+    if (m_tooLarge || m_reply->bytesAvailable() > largestPage) {
+        Event_Error(txt::WebConnection::kPageTooLarge().arg(largestPage >> 20));
+        deleteLater();
+        return;
+    }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_reply->error() == QNetworkReply::NoError && status.toInt() == 200)
-        Event_ContentReceived(m_reply->url(), 200, QString::fromUtf8(m_reply->readAll()));
-    else if (m_reply->error() != QNetworkReply::NoError)
-        Event_Error(m_tooLarge ? m_reply->errorString() : UpdateNetwork::failure(m_reply));
+    if (m_reply->error() == QNetworkReply::NoError && status.toInt() == 200) {
+        showWhenNoOtherBox([this, url = m_reply->url(), content = QString::fromUtf8(m_reply->readAll())] {
+            Event_ContentReceived(url, 200, content);
+        });
+        return;
+    }
+    if (m_reply->error() != QNetworkReply::NoError)
+        Event_Error(UpdateNetwork::failure(m_reply));
     else
         Event_Error(QStringLiteral("HTTP %1 %2")
                         .arg(status.toInt())
                         .arg(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
     deleteLater();
+}
+
+void WebConnection::showWhenNoOtherBox(const std::function<void()> &show)
+{
+    // The silent check answers nobody's command: a box of its own opened over
+    // another one (the first run's welcome) would take the Return meant for
+    // that one, and "Update" is its default. The reporting check answers the
+    // user's command at once.
+    if (showMsg || !messageBoxOpen()) {
+        show();
+        deleteLater();
+        return;
+    }
+    auto *wait = new QTimer(this);
+    connect(wait, &QTimer::timeout, this, [this, wait, show] {
+        if (messageBoxOpen())
+            return;
+        wait->stop();
+        show();
+        deleteLater();
+    });
+    wait->start(250);
 }
 
 void WebConnection::Event_ContentReceived(const QUrl &, int, const QString &content)

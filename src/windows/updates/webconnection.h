@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -26,6 +28,9 @@ public:
 
 private:
     void finished();
+    // Runs show, then lets the connection go; the silent check first waits
+    // until no message box is open.
+    void showWhenNoOtherBox(const std::function<void()> &show);
     void Event_ContentReceived(const QUrl &url, int status, const QString &content);
     void Event_Error(const QString &reason);
     void offerDownload();

@@ -4,30 +4,31 @@
 #include "editortests.h"
 
 #include "localization/catalogue.h"
-#include "mainwindow/pages/introductions/intropage.h"
-#include "refwindows/refswindows.h"
-#include "shell/documentqueue.h"
-#include "shell/menubar.h"
-#include "userdata/exchangefile.h"
-#include "windows/books/abbrevwin.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/introductions/intropage.h"
-#include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "pagekit/listbox.h"
+#include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
+#include "shell/documentqueue.h"
+#include "shell/endsignals.h"
+#include "shell/menubar.h"
 #include "shell/menucommands.h"
 #include "userdata/entrysize.h"
+#include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
-#include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/editor/editorwin.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -363,6 +364,21 @@ private Q_SLOTS:
         QVERIFY(w.mModified);
         QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text"));
         QCOMPARE(termsInFile(), db().theolDict());
+    }
+
+    // The program ending on a signal closes the editor without its question:
+    // the edit is not kept.
+    void endingOnSignalDropsTheEdit()
+    {
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        typeInto(w, QStringLiteral("!"));
+        QVERIFY(w.mModified);
+        Shell::endingOnSignal = true;
+        const auto back = qScopeGuard([] { Shell::endingOnSignal = false; });
+        QVERIFY(w.close());
+        QCOMPARE(m_asked, QStringList{});
+        QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text"));
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.

@@ -36,6 +36,8 @@ public:
     QList<Seen> seen;
     // Called as each box is seen, before it is answered.
     std::function<void()> onSeen;
+    // Boxes the test answers itself.
+    QList<QPointer<QMessageBox>> leftAlone;
 
     QStringList texts() const
     {
@@ -49,7 +51,7 @@ private:
     void look()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_last)
+        if (!box || !box->isVisible() || box == m_last || leftAlone.contains(box))
             return;
         m_last = box;
         Seen s{box->text(), box->informativeText(), {}, {}};

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void checkFailure();
     void plainHttpIsNeverFetched();
     void redirectsOnlyToHttps();
+    void silentOfferWaitsForOtherMessages();
 
     void downloadVerifyAndLaunch();
     void refusedInstaller_data();
@@ -232,6 +233,8 @@ void TestUpdates::checkFailure_data()
     QTest::newRow("never answers") << 200 << page("126") << false << false
                                    << "The server did not answer for 0.5 seconds.";
     QTest::newRow("certificate of another host") << 200 << page("126") << true << true << "host name";
+    QTest::newRow("page over the size limit") << 200 << QByteArray(5 << 20, 'x') << true << false
+                                              << "The update page was too large (over 4 MB), so it was not read.";
 }
 
 // An error page or no answer at all: the silent check says nothing, the
@@ -261,6 +264,34 @@ void TestUpdates::checkFailure()
     QVERIFY2(text.contains(reason) && text != upToDate && text != newVersion, qPrintable(text));
     QVERIFY(!text.isEmpty());
     server.closeHeld();
+}
+
+// The first run's welcome is on screen when the silent check finds a new
+// version: the offer waits, so the Return meant for the welcome closes the
+// welcome, and only then does the offer come, with its own default.
+void TestUpdates::silentOfferWaitsForOtherMessages()
+{
+    m_server.routes.insert("/page.html", {200, page("126")});
+    QMessageBox welcome(QMessageBox::Information, QStringLiteral("Versilo LB"), QStringLiteral("Welcome!"),
+                        QMessageBox::Ok);
+    m_dialogs->leftAlone.append(&welcome);
+    welcome.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&welcome));
+
+    QPointer<WebConnection> connection(new WebConnection(false));
+    connection->send(UpdateConfig::current().pageUrl);
+    QTRY_COMPARE(m_server.requested, QList<QByteArray>{"/page.html"});
+    QTest::qWait(600);
+    QCOMPARE(m_dialogs->texts(), QStringList{});
+    QVERIFY(!connection.isNull());
+
+    QTest::keyClick(&welcome, Qt::Key_Return);
+    QVERIFY(!welcome.isVisible());
+    QVERIFY(!DownloadWindow::exists());
+    QVERIFY(QTest::qWaitFor([&] { return connection.isNull(); }, 5000));
+    QCOMPARE(m_dialogs->texts(), QStringList{newVersion});
+    QCOMPARE(m_dialogs->seen.first().defaultButton, QStringLiteral("Update"));
+    QVERIFY(!DownloadWindow::exists());
 }
 
 void TestUpdates::plainHttpIsNeverFetched()

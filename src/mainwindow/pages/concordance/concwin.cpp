@@ -4,6 +4,7 @@
 #include "fileio/atomicwrite.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "shell/endsignals.h"
 #include "shell/filetypes.h"
 #include "shell/menubar.h"
 #include "settings/settings.h"
@@ -250,7 +251,8 @@ void concWin::SaveTheFile()
 // True refuses the close.
 bool concWin::Event_CancelClose()
 {
-    if (!pSaved) {
+    // Ending on a signal, an output not saved yet is not kept.
+    if (!pSaved && !Shell::endingOnSignal) {
         switch (askSave(this)) {
         case QMessageBox::Yes:
             // Saved, the close goes on; a cancelled or failed save keeps the window.

@@ -1,0 +1,82 @@
+#include "endsignals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int pipeEnds[2] = {-1, -1};
+constexpr int endingSignals[] = {SIGTERM, SIGINT};
+
+void onSignal(int number)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    // A full pipe already holds a request to end: this one may be dropped.
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void restoreDefaults()
+{
+    for (int number : endingSignals)
+        std::signal(number, SIG_DFL);
+}
+
+void closePipe()
+{
+    for (int &end : pipeEnds) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+}
+
+} // namespace
+
+EndSignals::EndSignals(QObject *parent) : QObject(parent)
+{
+    if (pipeEnds[0] >= 0 || ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : endingSignals) {
+        if (::sigaction(number, &action, nullptr) != 0) {
+            restoreDefaults();
+            closePipe();
+            return;
+        }
+    }
+    m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPipe);
+}
+
+EndSignals::~EndSignals()
+{
+    if (!m_notifier)
+        return;
+    restoreDefaults();
+    delete m_notifier;
+    closePipe();
+}
+
+void EndSignals::readPipe()
+{
+    unsigned char byte = 0;
+    // Signals that came together are one request; the pipe is left empty so
+    // that the notifier rests.
+    int number = 0;
+    while (::read(pipeEnds[0], &byte, 1) == 1)
+        number = byte;
+    if (number == 0)
+        return;
+    // A second signal ends a program that hangs while it saves.
+    restoreDefaults();
+    Q_EMIT endRequested(number);
+}
