@@ -4,6 +4,7 @@
 #include "menubar.h"
 #include "settings/settings.h"
 #include "singleinstance.h"
+#include "startupreport.h"
 #include "splashwindow.h"
 #include "settings/folders.h"
 #include "windowhelpers.h"
@@ -55,6 +56,7 @@ bool App::folderNameRefused(const QString &programFolder)
 
 bool App::Event_Open()
 {
+    Shell::markStartUp("application made");
     Titbits::prefsCaption = txt::Titbits::kPrefs();
     if (folderNameRefused(applicationDirPath())) {
         QMessageBox::warning(nullptr, QStringLiteral("Versilo LB"), txt::App::kInstallAgain());
@@ -83,6 +85,7 @@ bool App::Event_Open()
     refreshWin &splash = refreshWin::instance();
     splash.show();
     splash.repaint();
+    Shell::markStartUp("splash shown");
 
     MenuBar1::instance().setApplicationTarget(this);
     bindMenus();
