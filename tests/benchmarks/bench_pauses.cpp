@@ -9,8 +9,8 @@
 // first time it is made in a run of the program, as a user first meets it.
 // Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
 // (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
-// hand, or bin/bench_pauses CASE for one case (zoom, voices, psalms, language,
-// startup).
+// hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
+// language, startup).
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -182,7 +182,7 @@ bool onPsalms(ReadingPage &page)
 bool mainWindowUp()
 {
     QString error;
-    if (!MainWindowFixture::prepare({}, &error)
+    if (!MainWindowFixture::prepare({.privateFonts = true}, &error)
         || !MainWindowFixture::show({.windowSize = QSize(1100, 760), .page = 0, .startUpSteps = true}, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
@@ -190,19 +190,23 @@ bool mainWindowUp()
     return true;
 }
 
-int zoomCase()
+int zoomCase(bool wholeBook)
 {
     if (!mainWindowUp())
         return 1;
     zoomerWin::serve();
-    // A long chapter: Psalm 119.
+    // A long chapter, Psalm 119, or the whole of Psalms.
     ReadingPage &page = mainWin::instance().reading();
     if (!onPsalms(page))
         return 1;
-    page.selectChapterRow(0, 118);
-    page.selectChapterRow(1, 118);
-    page.selectVerseRow(1, page.versePop[1]->count() - 1);
-    page.searchBtn->click();
+    if (wholeBook) {
+        page.entireBtn->click();
+    } else {
+        page.selectChapterRow(0, 118);
+        page.selectChapterRow(1, 118);
+        page.selectVerseRow(1, page.versePop[1]->count() - 1);
+        page.searchBtn->click();
+    }
     if (!QTest::qWaitFor([&page] { return !page.bibleFld->document()->isEmpty(); }, 5000))
         return 1;
     QTest::qWait(400);
@@ -318,7 +322,9 @@ int runOnce(const QString &name, int argc, char **argv)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (name == QLatin1String("zoom"))
-        return zoomCase();
+        return zoomCase(false);
+    if (name == QLatin1String("zoombook"))
+        return zoomCase(true);
     if (name == QLatin1String("psalms"))
         return psalmsCase();
     if (name == QLatin1String("language"))
@@ -337,6 +343,7 @@ struct Case
 
 const Case cases[] = {
     {"zoom", "opening the zoom window on Psalm 119 of the reading page"},
+    {"zoombook", "opening the zoom window on the whole of Psalms"},
     {"voices", "the installed voices listed and checked after start"},
     {"psalms", "Psalms shown whole, the first time"},
     {"language", "a switch of the interface language"},
