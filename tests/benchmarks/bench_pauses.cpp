@@ -82,7 +82,7 @@ Figures parseFigures(const QString &output)
 }
 
 // The turns of the event loop from an action until done() holds and the loop
-// has had no busy turn for quietFor milliseconds.
+// has had no busy turn for quietFor milliseconds since.
 struct Turns
 {
     double longest = 0;   // the longest gap between two ticks, ms
@@ -93,20 +93,26 @@ struct Turns
 };
 
 // The main thread's CPU time that one tick of the ticker itself takes, from a
-// while of ticking with nothing else to do; taken off the action's CPU time.
+// few whiles of ticking with nothing else to do (the cheapest of them, should
+// other work have come in one); taken off the action's CPU time.
 double tickCost()
 {
-    QEventLoop loop;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    int ticks = 0;
-    QObject::connect(&ticker, &QTimer::timeout, &loop, [&ticks] { ++ticks; });
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    const double before = clockMs(CLOCK_THREAD_CPUTIME_ID);
-    ticker.start();
-    loop.exec();
-    return ticks ? (clockMs(CLOCK_THREAD_CPUTIME_ID) - before) / ticks : 0;
+    double cheapest = 0;
+    for (int round = 0; round < 3; ++round) {
+        QEventLoop loop;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        int ticks = 0;
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&ticks] { ++ticks; });
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        const double before = clockMs(CLOCK_THREAD_CPUTIME_ID);
+        ticker.start();
+        loop.exec();
+        const double cost = ticks ? (clockMs(CLOCK_THREAD_CPUTIME_ID) - before) / ticks : 0;
+        cheapest = round == 0 ? cost : std::min(cheapest, cost);
+    }
+    return cheapest;
 }
 
 Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 20000)
@@ -124,6 +130,7 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
     const double processAtStart = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     double lastTick = start;
     double lastBusy = start;
+    double doneAt = -1;
     int ticks = 0;
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
         ++ticks;
@@ -137,7 +144,11 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
             turns.otherCpu = clockMs(CLOCK_PROCESS_CPUTIME_ID) - processAtStart - mainCpu;
         }
         lastTick = now;
-        if (done() && now - lastBusy > quietFor) {
+        // The quiet is counted from the moment the action is done at the
+        // earliest: what it sets going then (a window's first layout) counts.
+        if (doneAt < 0 && done())
+            doneAt = now;
+        if (doneAt >= 0 && now - std::max(lastBusy, doneAt) > quietFor) {
             turns.finished = true;
             loop.quit();
         }
@@ -207,7 +218,8 @@ int zoomCase(bool wholeBook)
         page.selectVerseRow(1, page.versePop[1]->count() - 1);
         page.searchBtn->click();
     }
-    if (!QTest::qWaitFor([&page] { return !page.bibleFld->document()->isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([&page] { return !page.bibleFld->document()->isEmpty() && page.passageLayout.isComplete(); },
+                         10000))
         return 1;
     QTest::qWait(400);
     return reported(measureTurns([&page] { WindowRequests::ask<WindowRequest::Zoom>(page.bibleFld); },
