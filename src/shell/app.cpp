@@ -72,8 +72,6 @@ bool App::Event_Open()
     if (!ipcLock->claim(Shell::documentPathFromArguments(arguments())))
         return false;
     connect(ipcLock, &SingleInstanceChannel::msgReceived, timerInit, &initTimer::queue);
-    // The engine lists its voices in the background while start-up goes on.
-    Speech::startEngine(this);
     const QString ownDocument = Shell::documentPathFromArguments(arguments());
     if (!ownDocument.isEmpty())
         timerInit->queue(ownDocument);
@@ -86,6 +84,9 @@ bool App::Event_Open()
     splash.show();
     splash.repaint();
     Shell::markStartUp("splash shown");
+    // The engine lists its voices in the background while start-up goes on;
+    // started once the splash is up, its thread takes no time from it.
+    Speech::startEngine(this);
 
     MenuBar1::instance().setApplicationTarget(this);
     bindMenus();
