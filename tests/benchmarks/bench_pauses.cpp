@@ -10,7 +10,7 @@
 // Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
 // (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
 // hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
-// language, startup).
+// language, memory, startup).
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -29,11 +29,21 @@
 #include "speech/voices.h"
 #include "settings/settings.h"
 #include "windowkit/windowrequests.h"
+#include "windows/about/aboutdialog.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/editor/editorwin.h"
+#include "windows/keywords/hebrewwin.h"
+#include "windows/maps/pctwin.h"
+#include "windows/months/monthswin.h"
+#include "windows/preferences/prefswin.h"
+#include "windows/statistics/statisticwin.h"
+#include "windows/versions/versionswin.h"
 #include "windows/zoom/zoomerwin.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
@@ -269,6 +279,62 @@ int voicesCase()
     return 0;
 }
 
+// The process's peak resident memory so far, in megabytes.
+double peakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
+}
+
+// The peak memory with the main window up, and once every window of the
+// program has been opened beside it, one after the other, as a user looking
+// round each of them would.
+int memoryCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    // The program lists the voices at every start.
+    Speech::startEngine(qApp);
+    Speech::loadAndCheckVoicesWhenListed();
+    ReadingPage &page = mainWin::instance().reading();
+    page.searchBtn->click();
+    if (!QTest::qWaitFor([&page] { return page.passageLayout.isComplete(); }, 10000)
+        || !QTest::qWaitFor([] { return Speech::engine()->status() != SpeechEngine::Status::Starting; }, 60000))
+        return 1;
+    QTest::qWait(300);
+    Figures figures{{QStringLiteral("main-window-mb"), peakMemoryMb()}};
+    prefsWin::serve();
+    statisticWin::serve();
+    editorWin::serve([] { return &mainWin::instance().userDatabase; });
+    const std::function<void()> openers[] = {
+        [&page] { zoomerWin::showZoomer(page.bibleFld); },
+        [] { WindowRequests::ask<WindowRequest::Preferences>(0); },
+        [] { WindowRequests::ask<WindowRequest::Statistics>(); },
+        [] { editorWin::open(EntryKind::Theo, QString()); },
+        [] { versionsWin::open(); },
+        [] { pctWin::open(QString()); },
+        [] { hebrewWin::open(); },
+        [] { monthsWin::open(); },
+        [] { abbrevWin::toggle(); },
+        [] { aboutDialog::open(); },
+    };
+    for (const auto &open : openers) {
+        open();
+        QTest::qWait(1500);
+    }
+    figures[QStringLiteral("every-window-mb")] = peakMemoryMb();
+    int shown = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && window->isWindow();
+    figures[QStringLiteral("windows-shown")] = shown;
+    printFigures(figures);
+    return 0;
+}
+
 // The program itself, launched as a user launches it, logging its start-up
 // steps; the launch is the moment before it is started.
 int startupCase(const QString &home)
@@ -343,6 +409,8 @@ int runOnce(const QString &name, int argc, char **argv)
         return languageCase();
     if (name == QLatin1String("voices"))
         return voicesCase();
+    if (name == QLatin1String("memory"))
+        return memoryCase();
     std::fprintf(stderr, "no case %s\n", qPrintable(name));
     return 2;
 }
@@ -359,6 +427,7 @@ const Case cases[] = {
     {"voices", "the installed voices listed and checked after start"},
     {"psalms", "Psalms shown whole, the first time"},
     {"language", "a switch of the interface language"},
+    {"memory", "the peak memory, every window opened once"},
     {"startup", "the program's start, launch to main window ready"},
 };
 
