@@ -1,9 +1,11 @@
 // The pauses a user could feel: for each action, the longest turn of the event
 // loop from the action until the loop has been quiet for a while (a precise
 // 1 ms timer ticks throughout; the gap between two ticks is how long a key
-// press would have waited) and the main thread's CPU time over it; for the
-// start of the program itself, the time from the launch to the splash and to
-// the main window ready, and the main thread's CPU time until then.
+// press would have waited), the most CPU time the main thread spent in one
+// such gap (the longest turn as an idle machine would see it) and the main
+// thread's CPU time over it all; for the start of the program itself, the
+// time from the launch to the splash and to the main window ready, and the
+// main thread's CPU time until then.
 //
 // Each run of a case is a fresh process, so that every action is timed the
 // first time it is made in a run of the program, as a user first meets it.
@@ -96,6 +98,7 @@ Figures parseFigures(const QString &output)
 struct Turns
 {
     double longest = 0;   // the longest gap between two ticks, ms
+    double busiest = 0;   // the most main-thread CPU in one gap, ms: the longest turn on an idle machine
     double mainCpu = 0;   // the main thread's CPU from the action to the last busy turn, the ticker's own taken off, ms
     double otherCpu = 0;  // the other threads' CPU over the same time, ms
     double complete = 0;  // wall time from the action to the last busy turn, ms
@@ -139,6 +142,7 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
     const double mainAtStart = clockMs(CLOCK_THREAD_CPUTIME_ID);
     const double processAtStart = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     double lastTick = start;
+    double lastTickCpu = mainAtStart;
     double lastBusy = start;
     double doneAt = -1;
     int ticks = 0;
@@ -146,7 +150,10 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
         ++ticks;
         const double now = clockMs(CLOCK_MONOTONIC);
         const double gap = now - lastTick;
+        const double cpuNow = clockMs(CLOCK_THREAD_CPUTIME_ID);
         turns.longest = std::max(turns.longest, gap);
+        turns.busiest = std::max(turns.busiest, cpuNow - lastTickCpu);
+        lastTickCpu = cpuNow;
         if (gap >= busyGap) {
             lastBusy = now;
             const double mainCpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - mainAtStart;
@@ -176,6 +183,7 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
 Figures figuresOf(const Turns &turns)
 {
     return {{QStringLiteral("longest"), turns.longest},
+            {QStringLiteral("busiest-cpu"), turns.busiest},
             {QStringLiteral("cpu"), turns.mainCpu},
             {QStringLiteral("other-cpu"), turns.otherCpu},
             {QStringLiteral("complete"), turns.complete}};
