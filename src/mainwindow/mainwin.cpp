@@ -287,6 +287,7 @@ void mainWin::initWin()
         QCoreApplication::exit(1);
         return;
     }
+    Shell::markStartUp("store built");
     qInfo("%s", qPrintable(Shell::loadSummary(ScriptureStore::instance())));
     // Every caption and book list in the interface language; the first book
     // of each list is chosen, which loads the reading page's.
@@ -324,6 +325,8 @@ void mainWin::TimerCloseRefr_Action()
         TimerShowInsert.start();
     }
     switchingLanguage = false;
+    if (!Titbits::appReady)
+        Shell::markStartUp("main window ready");
     Titbits::appReady = true;
 }
 

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -145,16 +145,11 @@ void DesignPage::takeBanglaFamilyAndBold(QWidget *control)
     control->setFont(font);
 }
 
-void DesignPage::showThumbnail(QLabel *well, const QImage &map, int height)
+void DesignPage::showThumbnail(QLabel *well, const QImage &thumbnail)
 {
-    if (map.isNull() || map.height() == 0)
+    if (thumbnail.isNull())
         return;
-    const int width = int(height * (double(map.width()) / double(map.height())));
-    QImage thumbnail(width, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&thumbnail);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, width, height), map);
-    painter.end();
+    const int width = thumbnail.width();
     if (const AnchorLayout::Entry *entry = anchors().entry(well))
         anchors().adjust(well, 0, 0, width + 16 - entry->base().width());
     else

@@ -71,9 +71,9 @@ protected:
     void placeHint(QWidget *hint, const QLabel *heading);
     // The group box of every page moves up 7 pixels when it opens.
     void openGroupBox(QWidget *box) { moveControl(box, 0, -7); }
-    // A map scaled to the height, whole, in a well 16 pixels wider than it;
-    // the width goes through the anchors so that later passes keep it.
-    void showThumbnail(QLabel *well, const QImage &map, int height);
+    // A map thumbnail, whole, in a well 16 pixels wider than it; the width
+    // goes through the anchors so that later passes keep it.
+    void showThumbnail(QLabel *well, const QImage &thumbnail);
     // The control takes the Bangla family as it is installed now, size kept.
     static void takeBanglaFamily(QWidget *control);
     // As takeBanglaFamily, with the bold setting of the text panes.

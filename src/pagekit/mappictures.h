@@ -12,4 +12,10 @@ namespace MapPictures {
 // the program has no map of.
 QImage picture(const QString &name);
 
+// The named map drawn straight at this height (its width keeps the map's
+// proportions), once per run and height; a null image for a name the program
+// has no map of. A page's thumbnail costs only its own few pixels this way,
+// not the drawing of the whole map first.
+QImage thumbnail(const QString &name, int height);
+
 } // namespace MapPictures

@@ -5,6 +5,7 @@
 #include "menubar.h"
 #include "settings/settings.h"
 #include "singleinstance.h"
+#include "startupreport.h"
 #include "splashwindow.h"
 #include "settings/folders.h"
 #include "windowhelpers.h"
@@ -56,6 +57,7 @@ bool App::folderNameRefused(const QString &programFolder)
 
 bool App::Event_Open()
 {
+    Shell::markStartUp("application made");
     Titbits::prefsCaption = txt::Titbits::kPrefs();
     if (folderNameRefused(applicationDirPath())) {
         QMessageBox::warning(nullptr, QStringLiteral("Versilo LB"), txt::App::kInstallAgain());
@@ -71,8 +73,6 @@ bool App::Event_Open()
     if (!ipcLock->claim(Shell::documentPathFromArguments(arguments())))
         return false;
     connect(ipcLock, &SingleInstanceChannel::msgReceived, timerInit, &initTimer::queue);
-    // The engine lists its voices in the background while start-up goes on.
-    Speech::startEngine(this);
     const QString ownDocument = Shell::documentPathFromArguments(arguments());
     if (!ownDocument.isEmpty())
         timerInit->queue(ownDocument);
@@ -84,6 +84,10 @@ bool App::Event_Open()
     refreshWin &splash = refreshWin::instance();
     splash.show();
     splash.repaint();
+    Shell::markStartUp("splash shown");
+    // The engine lists its voices in the background while start-up goes on;
+    // started once the splash is up, its thread takes no time from it.
+    Speech::startEngine(this);
 
     MenuBar1::instance().setApplicationTarget(this);
     bindMenus();

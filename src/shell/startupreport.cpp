@@ -3,6 +3,12 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 
+#include <QLoggingCategory>
+
+#include <ctime>
+
+Q_LOGGING_CATEGORY(lcStartUp, "versilo.startup", QtWarningMsg)
+
 namespace Shell {
 
 QString loadSummary(const ScriptureStore &store)
@@ -22,6 +28,25 @@ QString loadSummary(const ScriptureStore &store)
         .arg(store.tempDict.size())
         .arg(store.splittedTopics.size())
         .arg(Titbits::ntStartIndex);
+}
+
+namespace {
+
+double clockMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+void markStartUp(const char *step)
+{
+    if (!lcStartUp().isDebugEnabled())
+        return;
+    qCDebug(lcStartUp, "%s at %.3f ms, thread cpu %.3f ms", step, clockMs(CLOCK_MONOTONIC),
+            clockMs(CLOCK_THREAD_CPUTIME_ID));
 }
 
 } // namespace Shell

@@ -5,6 +5,7 @@
 
 #include "settings/settings.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 QString describeVoice(const EngineVoice &voice)
@@ -24,15 +25,44 @@ QString languageOf(const QString &locale)
     return (end < 0 ? locale : locale.left(end)).toLower();
 }
 
+// The engine's voices by their descriptions, letter case folded, made once for
+// each listing: an engine may list many thousands of voices, and every check
+// of a chosen voice would otherwise describe all of them again.
+class VoiceIndex
+{
+public:
+    // The first voice of the listing with this description, or none.
+    const EngineVoice *find(const QList<EngineVoice> &installed, const QString &description)
+    {
+        // The engine hands out the same shared list until it lists again, so
+        // that a listing already indexed is known at once.
+        if (installed != m_listing)
+            rebuild(installed);
+        const auto found = m_byDescription.constFind(description.toCaseFolded());
+        return found == m_byDescription.constEnd() ? nullptr : &installed.at(*found);
+    }
+
+private:
+    void rebuild(const QList<EngineVoice> &installed)
+    {
+        m_listing = installed;
+        m_byDescription.clear();
+        m_byDescription.reserve(installed.size());
+        // Backwards, so that of two voices with one description the first stays.
+        for (qsizetype i = installed.size() - 1; i >= 0; --i)
+            m_byDescription.insert(describeVoice(installed.at(i)).toCaseFolded(), i);
+    }
+
+    QList<EngineVoice> m_listing;
+    QHash<QString, qsizetype> m_byDescription;
+};
+
 const EngineVoice *installedVoice(const QList<EngineVoice> &installed, const QString &description)
 {
     if (description.isEmpty())
         return nullptr;
-    for (const EngineVoice &voice : installed) {
-        if (describeVoice(voice).compare(description, Qt::CaseInsensitive) == 0)
-            return &voice;
-    }
-    return nullptr;
+    static VoiceIndex index;
+    return index.find(installed, description);
 }
 
 bool engineKnowsItsVoices()

@@ -209,6 +209,10 @@ private Q_SLOTS:
         QVERIFY(Titbits::checkSingleVoice(QStringLiteral("bengali - BN_bd")));
         QVERIFY(!Titbits::checkSingleVoice(QString()));
         QVERIFY(!Titbits::checkSingleVoice(QStringLiteral("Bengali")));
+        // A new listing is what counts, whatever was looked up before it.
+        engine->installed = {voice("Greek", "el_GR"), voice("GREEK", "EL_gr")};
+        QVERIFY(!Titbits::checkSingleVoice(QStringLiteral("Bengali - bn_BD")));
+        QVERIFY(Titbits::checkSingleVoice(QStringLiteral("greek - el_gr")));
         Speech::setEngine(nullptr);
         QVERIFY(!Titbits::checkSingleVoice(QStringLiteral("Bengali - bn_BD")));
     }

@@ -14,7 +14,11 @@
 
 namespace {
 
+// Drawn on a 1024 unit square, saved at the splash window's own size: the
+// program shows it as it is, with no decoding of a larger picture to scale
+// down at every start.
 constexpr int side = 1024;
+constexpr int shownSide = 576;
 
 void drawGround(QPainter &p)
 {
@@ -119,8 +123,10 @@ int main(int argc, char *argv[])
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.path());
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image(shownSide, shownSide, QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(shownSide) / side, double(shownSide) / side);
     drawGround(painter);
     drawBook(painter);
     drawTitle(painter);

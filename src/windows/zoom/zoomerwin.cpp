@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/stagedlayout.h"
 #include "pagekit/textmarks.h"
 #include "refwindows/referencelinks.h"
 #include "scripture/references/grouplabel.h"
@@ -31,7 +32,10 @@ namespace {
 constexpr int zoomPointSize = 36;
 
 // Size and weight for the whole text; the Bangla family for all but the
-// ancient-version lines, whose Hebrew or Greek keeps its own face.
+// ancient-version lines, whose Hebrew or Greek keeps its own face. The
+// fragments of the Bible text that follow one another take the family in one
+// step: a whole book is thousands of fragments, and a step each would hold
+// the request's turn for long.
 void enlarge(QTextDocument *document)
 {
     QTextCharFormat sized;
@@ -40,19 +44,38 @@ void enlarge(QTextDocument *document)
     QTextCursor all(document);
     all.select(QTextCursor::Document);
     all.mergeCharFormat(sized);
-
     QTextCharFormat bangla;
     bangla.setFontFamilies(QStringList{Titbits::banglaFamily()});
+
+    struct Run
+    {
+        int start;
+        int end;
+        bool ancient;
+    };
+    // Runs of either kind, in the order of the text; a run goes on over the
+    // block's end when the next block begins alike.
+    QList<Run> runs;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || TextMarks::isAncientVersion(fragment.charFormat()))
+            if (!fragment.isValid())
                 continue;
-            QTextCursor run(document);
-            run.setPosition(fragment.position());
-            run.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            run.mergeCharFormat(bangla);
+            const bool ancient = TextMarks::isAncientVersion(fragment.charFormat());
+            const int end = fragment.position() + fragment.length();
+            if (!runs.isEmpty() && runs.last().ancient == ancient)
+                runs.last().end = end;
+            else
+                runs.append({fragment.position(), end, ancient});
         }
+    }
+    QTextCursor run(document);
+    for (const Run &r : std::as_const(runs)) {
+        if (r.ancient)
+            continue;
+        run.setPosition(r.start);
+        run.setPosition(r.end, QTextCursor::KeepAnchor);
+        run.mergeCharFormat(bangla);
     }
 }
 
@@ -66,6 +89,7 @@ zoomerWin::zoomerWin()
     setWindowTitle(txt::zoomerWin::kZoomWn());
     setMinimumSize(300, 250);
     resize(600, 400);
+    m_layout = new StagedLayout(this);
 
     TextArea1 = new QTextEdit(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
@@ -107,6 +131,7 @@ void zoomerWin::showZoomer(QTextEdit *source)
         window.showFullScreen();
         window.raise();
         window.activateWindow();
+        window.m_layout->resume();
     });
 }
 
@@ -119,6 +144,12 @@ void zoomerWin::putText(const QTextEdit &source)
     font.setBold(Titbits::textBold);
     copy->setDefaultFont(font);
     enlarge(copy);
+    // The text is laid out a slice per turn of the event loop, and only once
+    // the window is up at its full-screen width: a whole book in large type
+    // would otherwise be laid out in a few long turns, here and once more
+    // when the width changes.
+    m_layout->start(copy, 0);
+    m_layout->hold();
     TextArea1->setDocument(copy);
     TextArea1->setFont(font);
     Titbits::createRefs(TextArea1);

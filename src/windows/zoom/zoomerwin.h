@@ -6,6 +6,7 @@
 
 class QPushButton;
 class QTextEdit;
+class StagedLayout;
 
 // A text area of the main window shown enlarged, full screen, with the
 // colours and italics it had and its references live.
@@ -40,4 +41,6 @@ private:
     zoomerWin();
     void putText(const QTextEdit &source);
     void TextArea1_ContextMenu(const QPoint &position);
+
+    StagedLayout *m_layout = nullptr; // the zoomed text laid out a slice per turn
 };

@@ -100,6 +100,9 @@ private Q_SLOTS:
         QTest::newRow("stray continuation") << QByteArray("a\x80" "b") << QStringLiteral("a\uFFFDb");
         QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QStringLiteral("\uFFFD");
         QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << QStringLiteral("a\uFFFD");
+        QTest::newRow("overlong of three bytes") << QByteArray("\xE0\x80\xAF") << QStringLiteral("\uFFFD");
+        QTest::newRow("three bytes, a letter in the middle") << QByteArray("\xE0" "A" "\x86") << QStringLiteral("\uFFFDA\uFFFD");
+        QTest::newRow("three bytes, a lead byte at the end") << QByteArray("\xE0\xA6\xE0\xA6\x86") << QStringLiteral("\uFFFDআ");
     }
 
     void decoding()

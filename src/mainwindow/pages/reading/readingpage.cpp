@@ -397,7 +397,7 @@ void ReadingPage::BooksBox_Change()
     const QString map = Titbits::bookMaps.value(BookListBox::bookTag(row));
     ImageWell1->mName = map;
     if (!map.isEmpty()) {
-        const QImage picture = MapPictures::picture(map);
+        const QImage picture = MapPictures::thumbnail(map, 114);
         if (!picture.isNull())
             ReturnMiniPct(picture);
     }
@@ -828,7 +828,7 @@ bool ReadingPage::BooksBox_CellBackgroundPaint(QPainter &, int, int, const QRect
 
 void ReadingPage::ReturnMiniPct(const QImage &map)
 {
-    showThumbnail(ImageWell1, map, 114);
+    showThumbnail(ImageWell1, map);
 }
 
 void ReadingPage::ImageWell1_MouseDown(int, int) {} // every press is let through so that its release arrives

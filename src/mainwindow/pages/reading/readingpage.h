@@ -3,7 +3,7 @@
 #include "pagekit/designpage.h"
 #include "passages/passageselector.h"
 #include "passages/readingpassage.h"
-#include "stagedlayout.h"
+#include "pagekit/stagedlayout.h"
 
 #include <QImage>
 #include <QStringList>

@@ -331,7 +331,7 @@ void SynopsisPage::synMenu_Change()
     }
     const QString map = Synopsis::sectionMap(synMenu->currentIndex(), synMenu->count());
     ImageWell2->mName = map;
-    showThumbnail(ImageWell2, MapPictures::picture(map), 63);
+    showThumbnail(ImageWell2, MapPictures::thumbnail(map, 63));
     placeSynopsisColumns();
     setButtonsByContent();
 }

@@ -7,7 +7,7 @@
 
 class QTextDocument;
 
-// A long passage (a whole book) laid out a slice at a time. The text of the
+// A long text (a whole book) laid out a slice at a time. The text of the
 // document is whole from the start, so whatever reads it (copy, speech, the
 // verse marks) reads all of it; only the layout is staged: the blocks not yet
 // laid out are hidden, which the layout passes over, and shown a slice per
@@ -29,6 +29,10 @@ public:
     void showThrough(int last);
     // Forgets the document; its hidden blocks stay hidden.
     void stop();
+    // Shows no more slices until resume: a pane not on the screen yet would
+    // lay them out at a width it does not keep.
+    void hold() { m_timer.stop(); }
+    void resume();
     // Every block of the document is shown and laid out.
     bool isComplete() const;
 

@@ -32,6 +32,12 @@ void StagedLayout::stop()
     m_shown = 0;
 }
 
+void StagedLayout::resume()
+{
+    if (!isComplete())
+        m_timer.start();
+}
+
 bool StagedLayout::isComplete() const
 {
     return !m_document || m_shown >= m_document->blockCount();

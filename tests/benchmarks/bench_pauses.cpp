@@ -1,0 +1,491 @@
+// The pauses a user could feel: for each action, the longest turn of the event
+// loop from the action until the loop has been quiet for a while (a precise
+// 1 ms timer ticks throughout; the gap between two ticks is how long a key
+// press would have waited), the most CPU time the main thread spent in one
+// such gap (the longest turn as an idle machine would see it) and the main
+// thread's CPU time over it all; for the start of the program itself, the
+// time from the launch to the splash and to the main window ready, and the
+// main thread's CPU time until then.
+//
+// Each run of a case is a fresh process, so that every action is timed the
+// first time it is made in a run of the program, as a user first meets it.
+// Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
+// (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
+// hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
+// language, memory, startup).
+//
+// The windows show offscreen unless DISPLAY names a display.
+//
+// The wall-clock figures hold whatever time the process waited for a busy
+// machine; the CPU figures do not.
+
+#include "benchstats.h"
+
+#include "mainwindowfixture.h"
+
+#include "localization/language.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/reading/readingpage.h"
+#include "speech/speaker.h"
+#include "speech/speechengine.h"
+#include "speech/voices.h"
+#include "settings/settings.h"
+#include "windowkit/windowrequests.h"
+#include "windows/about/aboutdialog.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/editor/editorwin.h"
+#include "windows/keywords/hebrewwin.h"
+#include "windows/maps/pctwin.h"
+#include "windows/months/monthswin.h"
+#include "windows/preferences/prefswin.h"
+#include "windows/statistics/statisticwin.h"
+#include "windows/versions/versionswin.h"
+#include "windows/zoom/zoomerwin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+
+namespace {
+
+double clockMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One run's figures, by name, as the child prints them on one line:
+// "figure name=value name=value ...".
+using Figures = std::map<QString, double>;
+
+void printFigures(const Figures &figures)
+{
+    QString line = QStringLiteral("figure");
+    for (const auto &[name, value] : figures)
+        line += QStringLiteral(" %1=%2").arg(name).arg(value, 0, 'f', 2);
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+Figures parseFigures(const QString &output)
+{
+    Figures figures;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("figure ")))
+            continue;
+        for (const QString &pair : line.mid(7).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            figures[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1).toDouble();
+    }
+    return figures;
+}
+
+// The turns of the event loop from an action until done() holds and the loop
+// has had no busy turn for quietFor milliseconds since.
+struct Turns
+{
+    double longest = 0;   // the longest gap between two ticks, ms
+    double busiest = 0;   // the most main-thread CPU in one gap, ms: the longest turn on an idle machine
+    double mainCpu = 0;   // the main thread's CPU from the action to the last busy turn, the ticker's own taken off, ms
+    double otherCpu = 0;  // the other threads' CPU over the same time, ms
+    double complete = 0;  // wall time from the action to the last busy turn, ms
+    bool finished = false;
+};
+
+// The main thread's CPU time that one tick of the ticker itself takes, from a
+// few whiles of ticking with nothing else to do (the cheapest of them, should
+// other work have come in one); taken off the action's CPU time.
+double tickCost()
+{
+    double cheapest = 0;
+    for (int round = 0; round < 3; ++round) {
+        QEventLoop loop;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        int ticks = 0;
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&ticks] { ++ticks; });
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        const double before = clockMs(CLOCK_THREAD_CPUTIME_ID);
+        ticker.start();
+        loop.exec();
+        const double cost = ticks ? (clockMs(CLOCK_THREAD_CPUTIME_ID) - before) / ticks : 0;
+        cheapest = round == 0 ? cost : std::min(cheapest, cost);
+    }
+    return cheapest;
+}
+
+Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    constexpr double busyGap = 3.0;
+    constexpr double quietFor = 300.0;
+    const double perTick = tickCost();
+    Turns turns;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    const double start = clockMs(CLOCK_MONOTONIC);
+    const double mainAtStart = clockMs(CLOCK_THREAD_CPUTIME_ID);
+    const double processAtStart = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+    double lastTick = start;
+    double lastTickCpu = mainAtStart;
+    double lastBusy = start;
+    double doneAt = -1;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        ++ticks;
+        const double now = clockMs(CLOCK_MONOTONIC);
+        const double gap = now - lastTick;
+        const double cpuNow = clockMs(CLOCK_THREAD_CPUTIME_ID);
+        turns.longest = std::max(turns.longest, gap);
+        turns.busiest = std::max(turns.busiest, cpuNow - lastTickCpu);
+        lastTickCpu = cpuNow;
+        if (gap >= busyGap) {
+            lastBusy = now;
+            const double mainCpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - mainAtStart;
+            turns.mainCpu = mainCpu - ticks * perTick;
+            turns.otherCpu = clockMs(CLOCK_PROCESS_CPUTIME_ID) - processAtStart - mainCpu;
+        }
+        lastTick = now;
+        // The quiet is counted from the moment the action is done at the
+        // earliest: what it sets going then (a window's first layout) counts.
+        if (doneAt < 0 && done())
+            doneAt = now;
+        if (doneAt >= 0 && now - std::max(lastBusy, doneAt) > quietFor) {
+            turns.finished = true;
+            loop.quit();
+        }
+        if (now - start > timeoutMs)
+            loop.quit();
+    });
+    ticker.start();
+    // The action runs in a turn of its own, as a click's handler would.
+    QTimer::singleShot(0, &loop, action);
+    loop.exec();
+    turns.complete = lastBusy - start;
+    return turns;
+}
+
+Figures figuresOf(const Turns &turns)
+{
+    return {{QStringLiteral("longest"), turns.longest},
+            {QStringLiteral("busiest-cpu"), turns.busiest},
+            {QStringLiteral("cpu"), turns.mainCpu},
+            {QStringLiteral("other-cpu"), turns.otherCpu},
+            {QStringLiteral("complete"), turns.complete}};
+}
+
+// Prints the figures of an action's turns; fails when the action never
+// finished.
+int reported(const Turns &turns)
+{
+    if (!turns.finished)
+        return 1;
+    printFigures(figuresOf(turns));
+    return 0;
+}
+
+// The reading page on Psalms, its chapters in the pop-ups.
+bool onPsalms(ReadingPage &page)
+{
+    page.selectBook(22);
+    return QTest::qWaitFor([&page] { return page.booksReady; }, 3000);
+}
+
+// The main window as the program leaves it after start-up: every caption and
+// list in English, the reading page on its first book.
+bool mainWindowUp()
+{
+    QString error;
+    if (!MainWindowFixture::prepare({.privateFonts = true}, &error)
+        || !MainWindowFixture::show({.windowSize = QSize(1100, 760), .page = 0, .startUpSteps = true}, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+int zoomCase(bool wholeBook)
+{
+    if (!mainWindowUp())
+        return 1;
+    zoomerWin::serve();
+    // A long chapter, Psalm 119, or the whole of Psalms.
+    ReadingPage &page = mainWin::instance().reading();
+    if (!onPsalms(page))
+        return 1;
+    if (wholeBook) {
+        page.entireBtn->click();
+    } else {
+        page.selectChapterRow(0, 118);
+        page.selectChapterRow(1, 118);
+        page.selectVerseRow(1, page.versePop[1]->count() - 1);
+        page.searchBtn->click();
+    }
+    if (!QTest::qWaitFor([&page] { return !page.bibleFld->document()->isEmpty() && page.passageLayout.isComplete(); },
+                         10000))
+        return 1;
+    QTest::qWait(400);
+    return reported(measureTurns([&page] { WindowRequests::ask<WindowRequest::Zoom>(page.bibleFld); },
+                                 [] { return zoomerWin::exists() && zoomerWin::instance().isVisible(); }));
+}
+
+int psalmsCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    ReadingPage &page = mainWin::instance().reading();
+    if (!onPsalms(page))
+        return 1;
+    QTest::qWait(400);
+    return reported(measureTurns([&page] { page.entireBtn->click(); },
+                                 [&page] { return page.passage.lines.size() > 2000; }));
+}
+
+int languageCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    QTest::qWait(400);
+    return reported(measureTurns([] { mainWin::instance()._subLang_Action(); },
+                                 [] { return MainWindowFixture::settled() && Titbits::banglaInterface; }));
+}
+
+// The system's speech engine listing its voices, then the turn in which the
+// program reads the list and checks the chosen voices.
+int voicesCase()
+{
+    bool checked = false;
+    const Turns turns = measureTurns(
+        [&checked] {
+            Speech::startEngine(qApp);
+            Speech::loadAndCheckVoicesWhenListed();
+            // Connected after the program's own handler, so it runs after it.
+            QObject::connect(Speech::engine(), &SpeechEngine::voicesListed, [&checked] { checked = true; });
+        },
+        [&checked] { return checked; }, 60000);
+    if (!turns.finished || !Speech::engine())
+        return 1;
+    Figures figures = figuresOf(turns);
+    figures[QStringLiteral("voices")] = Speech::engine()->voices().size();
+    figures[QStringLiteral("listed")] = Titbits::mVoices.size();
+    printFigures(figures);
+    return 0;
+}
+
+// The process's peak resident memory so far, in megabytes.
+double peakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
+}
+
+// The peak memory with the main window up, and once every window of the
+// program has been opened beside it, one after the other, as a user looking
+// round each of them would.
+int memoryCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    // The program lists the voices at every start.
+    Speech::startEngine(qApp);
+    Speech::loadAndCheckVoicesWhenListed();
+    ReadingPage &page = mainWin::instance().reading();
+    page.searchBtn->click();
+    if (!QTest::qWaitFor([&page] { return page.passageLayout.isComplete(); }, 10000)
+        || !QTest::qWaitFor([] { return Speech::engine()->status() != SpeechEngine::Status::Starting; }, 60000))
+        return 1;
+    QTest::qWait(300);
+    Figures figures{{QStringLiteral("main-window-mb"), peakMemoryMb()}};
+    prefsWin::serve();
+    statisticWin::serve();
+    editorWin::serve([] { return &mainWin::instance().userDatabase; });
+    const std::function<void()> openers[] = {
+        [&page] { zoomerWin::showZoomer(page.bibleFld); },
+        [] { WindowRequests::ask<WindowRequest::Preferences>(0); },
+        [] { WindowRequests::ask<WindowRequest::Statistics>(); },
+        [] { editorWin::open(EntryKind::Theo, QString()); },
+        [] { versionsWin::open(); },
+        [] { pctWin::open(QString()); },
+        [] { hebrewWin::open(); },
+        [] { monthsWin::open(); },
+        [] { abbrevWin::toggle(); },
+        [] { aboutDialog::open(); },
+    };
+    for (const auto &open : openers) {
+        open();
+        QTest::qWait(1500);
+    }
+    figures[QStringLiteral("every-window-mb")] = peakMemoryMb();
+    int shown = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        shown += window->isVisible() && window->isWindow();
+    figures[QStringLiteral("windows-shown")] = shown;
+    printFigures(figures);
+    return 0;
+}
+
+// The program itself, launched as a user launches it, logging its start-up
+// steps; the launch is the moment before it is started.
+int startupCase(const QString &home)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(name), home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.setReadChannel(QProcess::StandardError);
+    std::map<QString, std::pair<double, double>> steps;
+    static const QRegularExpression step(QStringLiteral("([a-z][a-z ]*) at ([0-9.]+) ms, thread cpu ([0-9.]+) ms"));
+    QString pending;
+    const double launch = clockMs(CLOCK_MONOTONIC);
+    program.start(QStringLiteral(VERSILO_PROGRAM), {});
+    if (!program.waitForStarted(10000))
+        return 1;
+    const QString ready = QStringLiteral("main window ready");
+    while (!steps.count(ready) && program.state() == QProcess::Running) {
+        program.waitForReadyRead(200);
+        pending += QString::fromLocal8Bit(program.readAllStandardError());
+        for (QRegularExpressionMatchIterator it = step.globalMatch(pending); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            steps[match.captured(1)] = {match.captured(2).toDouble() - launch, match.captured(3).toDouble()};
+        }
+        if (clockMs(CLOCK_MONOTONIC) - launch > 30000)
+            break;
+    }
+    program.kill();
+    program.waitForFinished(5000);
+    if (!steps.count(ready))
+        return 1;
+    Figures figures;
+    for (const auto &[name, at] : steps) {
+        QString key = name;
+        key.replace(QLatin1Char(' '), QLatin1Char('-'));
+        figures[key] = at.first;
+        figures[key + QStringLiteral("-cpu")] = at.second;
+    }
+    printFigures(figures);
+    return 0;
+}
+
+int runOnce(const QString &name, int argc, char **argv)
+{
+    if (name == QLatin1String("startup")) {
+        // One home for every launch: the first one, not timed, leaves the
+        // preferences a returning user has.
+        QCoreApplication app(argc, argv);
+        const QString home = qEnvironmentVariable("BENCH_HOME");
+        return startupCase(home);
+    }
+    MainWindowFixture::RunFolders folders;
+    if (!folders.prepare(QSize()))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (name == QLatin1String("zoom"))
+        return zoomCase(false);
+    if (name == QLatin1String("zoombook"))
+        return zoomCase(true);
+    if (name == QLatin1String("psalms"))
+        return psalmsCase();
+    if (name == QLatin1String("language"))
+        return languageCase();
+    if (name == QLatin1String("voices"))
+        return voicesCase();
+    if (name == QLatin1String("memory"))
+        return memoryCase();
+    std::fprintf(stderr, "no case %s\n", qPrintable(name));
+    return 2;
+}
+
+struct Case
+{
+    const char *name;
+    const char *title;
+};
+
+const Case cases[] = {
+    {"zoom", "opening the zoom window on Psalm 119 of the reading page"},
+    {"zoombook", "opening the zoom window on the whole of Psalms"},
+    {"voices", "the installed voices listed and checked after start"},
+    {"psalms", "Psalms shown whole, the first time"},
+    {"language", "a switch of the interface language"},
+    {"memory", "the peak memory, every window opened once"},
+    {"startup", "the program's start, launch to main window ready"},
+};
+
+int runCase(const Case &c, const QString &self, int runs)
+{
+    QTemporaryDir home;
+    if (c.name == QLatin1String("startup"))
+        QDir(home.path()).mkdir(QStringLiteral("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    std::map<QString, std::vector<double>> values;
+    std::printf("%s (%s), load before %s\n", c.title, c.name, qPrintable(BenchStats::loadAverage()));
+    for (int run = c.name == QLatin1String("startup") ? -1 : 0; run < runs; ++run) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BENCH_HOME"), home.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(self, {QStringLiteral("--once"), QString::fromLatin1(c.name)});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            std::printf("  run %d failed (exit code %d)\n", run, child.exitCode());
+            return 1;
+        }
+        if (run < 0)
+            continue;
+        for (const auto &[name, value] : parseFigures(QString::fromLocal8Bit(child.readAllStandardOutput())))
+            values[name].push_back(value);
+    }
+    for (const auto &[name, list] : values) {
+        std::vector<double> sorted = list;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("  %-28s median %9.2f   (best %.2f, worst %.2f)\n", qPrintable(name), BenchStats::median(list),
+                    sorted.front(), sorted.back());
+    }
+    std::printf("  %d runs; load after %s\n", runs, qPrintable(BenchStats::loadAverage()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc > 2 && QByteArray(argv[1]) == "--once")
+        return runOnce(QString::fromLocal8Bit(argv[2]), argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int runs = qEnvironmentVariableIntValue("BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNS") : 5;
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    int failed = 0;
+    for (const Case &c : cases) {
+        if (only.isEmpty() || only == QLatin1String(c.name))
+            failed += runCase(c, self, runs);
+    }
+    return failed ? 1 : 0;
+}
