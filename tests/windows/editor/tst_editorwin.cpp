@@ -1,5 +1,6 @@
 #include "../../mainwindow/mainwindowfixture.h"
 #include "../../mainwindow/genesisoneone.h"
+#include "../../mainwindow/menuclicks.h"
 #include "editortests.h"
 
 #include "localization/catalogue.h"
@@ -15,6 +16,9 @@
 #include "windowkit/windowrequests.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +252,55 @@ private Q_SLOTS:
             QCOMPARE(w.Listbox1->currentItem()->text(2), QStringLiteral("alpha"));
         if (path == 5)
             QCOMPARE(w.kind(), cancelled ? 2 : 1);
+    }
+
+    // The editor's own menu bar: Ctrl+S pressed in the entry stores it, as
+    // File, Save does; the file holds it, read through a connection of its own.
+    void savesFromTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+S") << true;
+        QTest::newRow("File, Save") << false;
+    }
+    void savesFromTheMenuBar()
+    {
+        QFETCH(bool, byKey);
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, QStringLiteral("alpha"));
+        typeInto(w, QStringLiteral(" more"));
+        QVERIFY(w.mModified);
+        if (byKey)
+            QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        else
+            QVERIFY(MenuClicks::choose(MenuClicks::barOf(&w), {MenuItem::FileMenu, MenuItem::fileSave}));
+        QTRY_COMPARE(termsInFile().value(QStringLiteral("alpha")), QStringLiteral("first text more"));
+        QVERIFY(!w.mModified);
+        // Nothing left to save: the key finds Save disabled and does nothing.
+        QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(m_asked.isEmpty());
+    }
+
+    // Ctrl+Shift+B in the editor starts the desktop's character map.
+    void characterMapFromTheKey()
+    {
+        QTemporaryDir bin;
+        const QString started = bin.filePath(QStringLiteral("started"));
+        QFile program(bin.filePath(QStringLiteral("gucharmap")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(started).toUtf8());
+        program.close();
+        QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, QStringLiteral("alpha"));
+        QTest::keyClick(w.TextArea1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(QFile::exists(started));
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.
