@@ -6,9 +6,14 @@ namespace Titbits {
 // The screen that shows a window: the first that holds it whole, else the one
 // holding most of it; -1 when it has no area or lies on no screen.
 int GetScreenIndex(const QWidget *window);
-// Pulls a window wholly into the available area of its screen and records that
-// screen in currentScreenIndex.
+// Pulls a window's frame into the available area of its screen and records
+// that screen in currentScreenIndex.
 void resetBounds(QWidget *window);
+// Keeps a window's frame, title bar included, on its screen's available area,
+// as resetBounds does, without recording the screen. A window not yet framed
+// is placed by the frame it will get, and placed again once it has it, if
+// that differs.
+void keepFrameOnScreen(QWidget *window);
 // Keeps a window that has just been shown wholly on its screen's available
 // area, its top moved down to at least top; a window that would then run past
 // the bottom of the area loses height instead, down to its minimum height.
