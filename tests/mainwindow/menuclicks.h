@@ -11,9 +11,12 @@ namespace MenuClicks {
 
 // Chooses an entry of a window's menu bar with the mouse, as the user does: a
 // click on the menu's title, then on each entry down to the item. False when
-// a menu does not open, or an entry on the way is disabled or out of sight.
+// there is no bar, a menu does not open, or an entry on the way is disabled or
+// out of sight.
 inline bool choose(MenuBar1 *bar, std::initializer_list<MenuItem> path)
 {
+    if (!bar)
+        return false;
     QWidget *from = bar;
     for (MenuItem item : path) {
         QAction *action = bar->item(item);

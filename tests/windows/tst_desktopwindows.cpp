@@ -103,6 +103,8 @@ struct Opening
     bool bangla = false;
     // The window fits the screen and is placed to be seen whole.
     bool whole = false;
+    // It shows the application's menu bar.
+    bool menuBar = false;
 };
 
 bool fromMainBar(std::initializer_list<MenuItem> path, int page = 0)
@@ -115,16 +117,19 @@ const std::vector<Opening> &openings()
 {
     using enum MenuItem;
     static const std::vector<Opening> list = {
-        {"statistics", [] { return fromMainBar({UtilityMenu, utilStatistics}); }, &statisticWin::existing},
+        {"statistics", [] { return fromMainBar({UtilityMenu, utilStatistics}); }, &statisticWin::existing, false,
+         false, true},
         {"Bangla word list", [] { return fromMainBar({UtilityMenu, utilInserter}, 1); }, &InserterWin::existing},
         {"maps and pictures", [] { return fromMainBar({UtilityMenu, utilPict}); }, &pctWin::existing},
         {"key words and sources", [] { return fromMainBar({UtilityMenu, utilHebrew}); }, &hebrewWin::existing},
         {"books of the Bible", [] { return fromMainBar({UtilityMenu, utilAbbrev}); }, &abbrevWin::existing},
-        {"editor", [] { return fromMainBar({UtilityMenu, utilNotes}); }, &editorWin::existing},
-        {"versions", [] { return fromMainBar({UtilityMenu, utilVersion}); }, &versionsWin::existing},
+        {"editor", [] { return fromMainBar({UtilityMenu, utilNotes}); }, &editorWin::existing, false, false, true},
+        {"versions", [] { return fromMainBar({UtilityMenu, utilVersion}); }, &versionsWin::existing, false, false,
+         true},
         {"months", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, false, true},
         {"months, Bangla", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, true, true},
-        {"preferences", [] { return fromMainBar({EditMenu, menuPreferences}); }, &prefsWin::existing},
+        {"preferences", [] { return fromMainBar({EditMenu, menuPreferences}); }, &prefsWin::existing, false, false,
+         true},
         {"about", [] { return fromMainBar({HelpMenu, appleAbout}); }, &aboutDialog::existing},
         {"ancient word list",
          [] {
@@ -190,6 +195,8 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(framed(w));
         QVERIFY(onScreen(w, o.whole));
+        const MenuBar1 *bar = MenuClicks::barOf(w);
+        QCOMPARE(bar && bar->isVisible(), o.menuBar);
         const QRect first = w->geometry();
         QVERIFY(closeAndWait(w));
 
@@ -201,6 +208,17 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("first at %1,%2, again at %3,%4")
                                 .arg(first.x()).arg(first.y()).arg(w->geometry().x()).arg(w->geometry().y())));
         QVERIFY(onScreen(w, o.whole));
+    }
+
+    // Once the versions window was opened and closed, Edit, Options… in the
+    // main window still opens the preferences.
+    void optionsAfterTheVersionsWindow()
+    {
+        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilVersion}));
+        QVERIFY(framed(versionsWin::existing()));
+        QVERIFY(closeAndWait(versionsWin::existing()));
+        QVERIFY(fromMainBar({MenuItem::EditMenu, MenuItem::menuPreferences}));
+        QTRY_VERIFY(prefsWin::existing() && prefsWin::existing()->isVisible());
     }
 
     // Each switch of page sets the height; the window stays where it was,
