@@ -126,20 +126,26 @@ void MenuBar1::menuAboutToShow()
 
 bool MenuBar1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && !m_original && isKeyTarget(watched)
-        && isShortcut(static_cast<QKeyEvent *>(event)->keyCombination()))
+    if (!m_original && firstSightOfKey(event) && isShortcut(static_cast<QKeyEvent *>(event)->keyCombination()))
         prepareMenus(QApplication::activeWindow());
     return QMenuBar::eventFilter(watched, event);
 }
 
-bool MenuBar1::isKeyTarget(const QObject *watched)
+bool MenuBar1::firstSightOfKey(const QEvent *event)
 {
-    // A key event travels up from the focus widget; the menus are prepared
-    // once, where it starts.
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus)
-        return watched == focus;
-    return watched->isWidgetType() && static_cast<const QWidget *>(watched)->isWindow();
+    // A key is offered to the window, its focus widget and that one's
+    // parents in turn, all before Qt matches it: the menus are prepared once,
+    // where it starts. Its release ends it; a modifier held before it is a
+    // key of its own.
+    if (event->type() == QEvent::KeyRelease)
+        m_keySeen = {};
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const KeySeen key{event, static_cast<const QKeyEvent *>(event)->keyCombination()};
+    if (key.event == m_keySeen.event && key.keys == m_keySeen.keys)
+        return false;
+    m_keySeen = key;
+    return true;
 }
 
 bool MenuBar1::isShortcut(QKeyCombination keys) const

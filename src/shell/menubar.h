@@ -90,7 +90,7 @@ private:
     void menuAboutToShow();
     void prepareForFront();
     void routeToFront(MenuItem item);
-    static bool isKeyTarget(const QObject *watched);
+    bool firstSightOfKey(const QEvent *event);
     bool isShortcut(QKeyCombination keys) const;
     QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
@@ -105,4 +105,12 @@ private:
     // Only in a copy: the application's bar.
     MenuBar1 *m_original = nullptr;
     QPointer<QWidget> m_front;
+    // The key being offered, until it is released; the event is only
+    // compared, never read.
+    struct KeySeen
+    {
+        const QEvent *event = nullptr;
+        QKeyCombination keys;
+    };
+    KeySeen m_keySeen;
 };

@@ -67,6 +67,17 @@ void typeInto(editorWin &w, const QString &latin)
     QTest::keyClicks(w.TextArea1, latin);
 }
 
+// A menu of the main window opened and closed: the items are left as the
+// main window has them, Save and Character Map disabled on the reading page.
+bool menuOpenedInTheMainWindow(MenuItem menu)
+{
+    window().PagePanel1->setCurrentIndex(0);
+    if (!MenuClicks::choose(&MenuBar1::instance(), {menu}))
+        return false;
+    QTest::keyClick(MenuBar1::instance().item(menu)->menu(), Qt::Key_Escape);
+    return !MenuBar1::instance().item(MenuItem::fileSave)->isEnabled();
+}
+
 // The terms as the file holds them, read through a connection of its own.
 QMap<QString, QString> termsInFile()
 {
@@ -265,6 +276,7 @@ private Q_SLOTS:
     void savesFromTheMenuBar()
     {
         QFETCH(bool, byKey);
+        QVERIFY(menuOpenedInTheMainWindow(MenuItem::FileMenu));
         editorWin &w = openEditor(EntryKind::Theo);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -279,6 +291,7 @@ private Q_SLOTS:
         QVERIFY(!w.mModified);
         // Nothing left to save: the key finds Save disabled and does nothing.
         QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!MenuClicks::barOf(&w)->item(MenuItem::fileSave)->isEnabled());
         QVERIFY(m_asked.isEmpty());
     }
 
@@ -295,6 +308,8 @@ private Q_SLOTS:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit());
         const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+        QVERIFY(menuOpenedInTheMainWindow(MenuItem::UtilityMenu));
+        QVERIFY(!MenuBar1::instance().item(MenuItem::utilAlpha)->isEnabled());
         editorWin &w = openEditor(EntryKind::Theo);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
