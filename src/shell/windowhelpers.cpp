@@ -56,17 +56,19 @@ QMargins frameMargins(const QWidget *window)
     return {};
 }
 
-// Gives the window's frame the bounds: the content is placed inside them, so
-// that the frame moves as a whole and its size changes by what the content loses.
-void setFrame(QWidget *window, const QRectF &bounds, const QMargins &margins)
-{
-    window->setGeometry(bounds.toRect().marginsRemoved(margins));
-}
-
 // The frame rectangle, from the content and the frame it has or will have.
 QRectF frameRect(const QWidget *window, const QMargins &margins)
 {
     return QRectF(window->geometry().marginsAdded(margins));
+}
+
+// Gives the window's frame the bounds: the content is placed inside them, so
+// that the frame moves as a whole and its size changes by what the content
+// loses. The content is what Qt can place before the window manager has told
+// it the frame.
+void setFrame(QWidget *window, const QRectF &bounds, const QMargins &margins)
+{
+    window->setGeometry(bounds.toRect().marginsRemoved(margins));
 }
 
 // The frame's screen area: the screen holding the window, as the screen
@@ -169,6 +171,11 @@ void keepFrameOnScreen(QWidget *window)
     if (!window->isVisible() && ownFrameMargins(window).isNull())
         FrameCheck::watch(window, frameMargins(window));
     clampFrame(window);
+}
+
+void moveContent(QWidget *window, QPoint topLeft)
+{
+    window->setGeometry(QRect(topLeft, window->size()));
 }
 
 void closeRefsWin()

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPoint;
 class QWidget;
 
 namespace Titbits {
@@ -18,8 +19,16 @@ void keepFrameOnScreen(QWidget *window);
 // area, its top moved down to at least top; a window that would then run past
 // the bottom of the area loses height instead, down to its minimum height.
 void keepOnScreenBelow(QWidget *window, int top);
+// Puts the window's content, below its title bar, at this point: the place a
+// window keeps is that of its content, which Qt can place also before the
+// window manager has framed the window.
+void moveContent(QWidget *window, QPoint topLeft);
 // Closes the reference pop-up and the last opened Bangla word-inserter window.
 void CloseTheWindows();
+// Puts the window's content, below its title bar, at this point: the place a
+// window keeps is that of its content, which Qt can place also before the
+// window manager has framed the window.
+void moveContent(QWidget *window, QPoint topLeft);
 // Closes the reference pop-up window when one is open.
 void closeRefsWin();
 // Finishes the showing of a window: hides it when flags carry the hide flag

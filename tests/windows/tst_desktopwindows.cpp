@@ -88,6 +88,11 @@ bool near(QPoint a, QPoint b)
     return (a - b).manhattanLength() <= 2;
 }
 
+QString places(const QRect &before, const QRect &again)
+{
+    return QStringLiteral("at %1,%2, again at %3,%4").arg(before.x()).arg(before.y()).arg(again.x()).arg(again.y());
+}
+
 void showVersionsSearch(versionsWin &win)
 {
     QWidget *button = win.Toolbar31->widgetForAction(win.Toolbar31->ToolItem2);
@@ -105,12 +110,20 @@ struct Opening
     bool whole = false;
     // It shows the application's menu bar.
     bool menuBar = false;
+    // It opens where it was closed.
+    bool keepsPlace = true;
 };
 
 bool fromMainBar(std::initializer_list<MenuItem> path, int page = 0)
 {
     window().PagePanel1->setCurrentIndex(page);
     return MenuClicks::choose(&MenuBar1::instance(), path);
+}
+
+bool openFramed(const Opening &o, QWidget **w)
+{
+    *w = o.open() ? o.shown() : nullptr;
+    return *w && framed(*w);
 }
 
 const std::vector<Opening> &openings()
@@ -120,17 +133,19 @@ const std::vector<Opening> &openings()
         {"statistics", [] { return fromMainBar({UtilityMenu, utilStatistics}); }, &statisticWin::existing, false,
          false, true},
         {"Bangla word list", [] { return fromMainBar({UtilityMenu, utilInserter}, 1); }, &InserterWin::existing},
-        {"maps and pictures", [] { return fromMainBar({UtilityMenu, utilPict}); }, &pctWin::existing},
+        {"maps and pictures", [] { return fromMainBar({UtilityMenu, utilPict}); }, &pctWin::existing, false, false,
+         false, false},
         {"key words and sources", [] { return fromMainBar({UtilityMenu, utilHebrew}); }, &hebrewWin::existing},
         {"books of the Bible", [] { return fromMainBar({UtilityMenu, utilAbbrev}); }, &abbrevWin::existing},
         {"editor", [] { return fromMainBar({UtilityMenu, utilNotes}); }, &editorWin::existing, false, false, true},
         {"versions", [] { return fromMainBar({UtilityMenu, utilVersion}); }, &versionsWin::existing, false, false,
          true},
-        {"months", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, false, true},
-        {"months, Bangla", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, true, true},
+        {"months", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, false, true, false, false},
+        {"months, Bangla", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, true, true, false, false},
         {"preferences", [] { return fromMainBar({EditMenu, menuPreferences}); }, &prefsWin::existing, false, false,
-         true},
-        {"about", [] { return fromMainBar({HelpMenu, appleAbout}); }, &aboutDialog::existing},
+         true, false},
+        {"about", [] { return fromMainBar({HelpMenu, appleAbout}); }, &aboutDialog::existing, false, false, false,
+         false},
         {"ancient word list",
          [] {
              if (!fromMainBar({UtilityMenu, utilVersion}) || !framed(versionsWin::existing()))
@@ -190,24 +205,27 @@ private Q_SLOTS:
         QFETCH(int, opening);
         const Opening &o = openings().at(opening);
         Titbits::banglaInterface = o.bangla;
-        QVERIFY(o.open());
-        QWidget *w = o.shown();
-        QVERIFY(w);
-        QVERIFY(framed(w));
+        QWidget *w = nullptr;
+        QVERIFY(openFramed(o, &w));
         QVERIFY(onScreen(w, o.whole));
         const MenuBar1 *bar = MenuClicks::barOf(w);
         QCOMPARE(bar && bar->isVisible(), o.menuBar);
         const QRect first = w->geometry();
-        QVERIFY(closeAndWait(w));
 
-        QVERIFY(o.open());
-        w = o.shown();
-        QVERIFY(w);
-        QVERIFY(framed(w));
-        QVERIFY2(near(w->geometry().topLeft(), first.topLeft()),
-                 qPrintable(QStringLiteral("first at %1,%2, again at %3,%4")
-                                .arg(first.x()).arg(first.y()).arg(w->geometry().x()).arg(w->geometry().y())));
+        QVERIFY(closeAndWait(w));
+        QVERIFY(openFramed(o, &w));
+        QVERIFY2(near(w->geometry().topLeft(), first.topLeft()), qPrintable(places(first, w->geometry())));
         QVERIFY(onScreen(w, o.whole));
+
+        if (!o.keepsPlace)
+            return;
+        // Moved down by the user, it opens there again.
+        w->move(w->pos() + QPoint(0, 8));
+        QTest::qWait(300);
+        const QRect moved = w->geometry();
+        QVERIFY(closeAndWait(w));
+        QVERIFY(openFramed(o, &w));
+        QVERIFY2(near(w->geometry().topLeft(), moved.topLeft()), qPrintable(places(moved, w->geometry())));
     }
 
     // Once the versions window was opened and closed, Edit, Options… in the
