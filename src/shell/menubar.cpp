@@ -4,10 +4,13 @@
 #include "localization/language.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,89 @@ MenuBar1::MenuBar1()
 {
     setObjectName(QStringLiteral("MenuBar1"));
     build();
+    // The shortcuts' enabling has to be in place before Qt matches a key.
+    qApp->installEventFilter(this);
+}
+
+MenuBar1::MenuBar1(QWidget *window)
+    : QMenuBar(window)
+    , m_original(&instance())
+{
+    setObjectName(QStringLiteral("MenuBar1"));
+    build();
+    followOriginal();
+    connect(m_original, &MenuBar1::prepared, this, &MenuBar1::followOriginal);
+}
+
+MenuBar1 *MenuBar1::copyFor(QWidget *window)
+{
+    return new MenuBar1(window);
+}
+
+void MenuBar1::followOriginal()
+{
+    for (MenuItem item : MenuItems::all) {
+        QAction *mine = m_entries[int(item)].action;
+        const QAction *theirs = m_original->m_entries[int(item)].action;
+        // What the start-up took out of the application's bar stays out here.
+        if (theirs->associatedObjects().isEmpty()) {
+            for (QObject *owner : mine->associatedObjects()) {
+                if (auto *widget = qobject_cast<QWidget *>(owner))
+                    widget->removeAction(mine);
+            }
+        }
+        mine->setText(theirs->text());
+        mine->setEnabled(theirs->isEnabled());
+        mine->setChecked(theirs->isChecked());
+    }
+}
+
+QWidget *MenuBar1::ownWindow() const
+{
+    // A bar that no window holds serves whichever window is active.
+    return isWindow() ? QApplication::activeWindow() : window();
+}
+
+void MenuBar1::chosen(MenuItem item)
+{
+    (m_original ? *m_original : *this).route(item, ownWindow());
+}
+
+void MenuBar1::menuAboutToShow()
+{
+    (m_original ? *m_original : *this).prepareMenus(ownWindow());
+}
+
+bool MenuBar1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_original && firstSightOfKey(event) && isShortcut(static_cast<QKeyEvent *>(event)->keyCombination()))
+        prepareMenus(QApplication::activeWindow());
+    return QMenuBar::eventFilter(watched, event);
+}
+
+bool MenuBar1::firstSightOfKey(const QEvent *event)
+{
+    // A key is offered to the window, its focus widget and that one's
+    // parents in turn, all before Qt matches it: the menus are prepared once,
+    // where it starts. Its release ends it; a modifier held before it is a
+    // key of its own.
+    if (event->type() == QEvent::KeyRelease)
+        m_keySeen = {};
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const KeySeen key{event, static_cast<const QKeyEvent *>(event)->keyCombination()};
+    if (key.event == m_keySeen.event && key.keys == m_keySeen.keys)
+        return false;
+    m_keySeen = key;
+    return true;
+}
+
+bool MenuBar1::isShortcut(QKeyCombination keys) const
+{
+    const QKeySequence pressed(QKeyCombination(keys.keyboardModifiers() & ~Qt::KeypadModifier, keys.key()));
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [&pressed](const Entry &entry) {
+        return !entry.action->shortcut().isEmpty() && entry.action->shortcut() == pressed;
+    });
 }
 
 void MenuBar1::keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable)
@@ -85,7 +171,7 @@ QMenu *MenuBar1::addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *
         parent->addMenu(menu);
     else
         QMenuBar::addMenu(menu);
-    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::prepareMenus);
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::menuAboutToShow);
     return menu;
 }
 
@@ -97,10 +183,11 @@ QAction *MenuBar1::addEntry(QMenu *menu, MenuItem item, const LocalizedConstant 
     action->setMenuRole(role);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcutFromText(shortcut));
-        // Other windows bind handlers to the bar's items too.
-        action->setShortcutContext(Qt::ApplicationShortcut);
+        // Each window that shows the bar has its own copy, so a key acts
+        // through the bar of the window it is pressed in, and only there.
+        action->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(action, &QAction::triggered, this, [this, item] { route(item); });
+    connect(action, &QAction::triggered, this, [this, item] { chosen(item); });
     menu->addAction(action);
     return action;
 }
@@ -257,12 +344,46 @@ QKeySequence MenuBar1::shortcutFromText(const QString &text)
 
 MenuCommandTarget *MenuBar1::frontTarget() const
 {
-    QWidget *front = QApplication::activeWindow();
+    QWidget *front = m_front ? m_front.data() : QApplication::activeWindow();
     auto *target = dynamic_cast<MenuCommandTarget *>(front);
     return target == m_application ? nullptr : target;
 }
 
+namespace {
+
+// The front window of one preparation or one command.
+class FrontFor
+{
+public:
+    FrontFor(QPointer<QWidget> &front, QWidget *window)
+        : m_front(front)
+        , m_before(front)
+    {
+        m_front = window;
+    }
+    ~FrontFor() { m_front = m_before; }
+    FrontFor(const FrontFor &) = delete;
+    FrontFor &operator=(const FrontFor &) = delete;
+
+private:
+    QPointer<QWidget> &m_front;
+    QPointer<QWidget> m_before;
+};
+
+} // namespace
+
 void MenuBar1::route(MenuItem item)
+{
+    route(item, QApplication::activeWindow());
+}
+
+void MenuBar1::route(MenuItem item, QWidget *frontWindow)
+{
+    const FrontFor front(m_front, frontWindow);
+    routeToFront(item);
+}
+
+void MenuBar1::routeToFront(MenuItem item)
 {
     if (MenuCommandTarget *front = frontTarget(); front && front->menuBindings().run(item))
         return;
@@ -279,6 +400,20 @@ void MenuBar1::route(MenuItem item)
 }
 
 void MenuBar1::prepareMenus()
+{
+    prepareMenus(QApplication::activeWindow());
+}
+
+void MenuBar1::prepareMenus(QWidget *frontWindow)
+{
+    {
+        const FrontFor front(m_front, frontWindow);
+        prepareForFront();
+    }
+    Q_EMIT prepared();
+}
+
+void MenuBar1::prepareForFront()
 {
     for (const Entry &entry : m_entries)
         entry.action->setEnabled(entry.autoEnable);
@@ -368,4 +503,5 @@ void MenuBar1::loadMenuNames(const QString &prefsCaption)
             break;
         }
     }
+    Q_EMIT prepared();
 }

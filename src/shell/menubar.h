@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <array>
 
@@ -12,12 +13,20 @@ struct LocalizedConstant;
 // The program's one menu bar: File, Edit, Font, View, Utility, Window and Help.
 // Commands go to the front window's handler for the item, then to the
 // application's; the standard editing commands act on the focused text field.
+//
+// Qt draws a menu bar only inside the window that owns it, so a window that
+// shows the application's bar holds a copy: built by the same steps, its
+// entries showing what the application's bar holds and its commands routed
+// through it. Every bar's keys act only in its own window, so a key never
+// meets two matching shortcuts.
 class MenuBar1 : public QMenuBar
 {
     Q_OBJECT
 
 public:
     static MenuBar1 &instance();
+    // A copy of the application's bar for the window, owned by it.
+    static MenuBar1 *copyFor(QWidget *window);
 
     // The action of an item; a menu answers with its menu action. An item
     // taken out of its menu keeps its action.
@@ -32,9 +41,11 @@ public:
     void setApplicationTarget(MenuCommandTarget *target) { m_application = target; }
 
     // Brings enabled, checked and captions up to date: auto-enable defaults,
-    // then the enable-menus events of the application and the front window.
-    // Items that no handler serves stay disabled.
+    // then the enable-menus events of the application and the front window
+    // (the active one, or the one named). Items that no handler serves stay
+    // disabled. Runs also before a key is matched against the shortcuts.
     void prepareMenus();
+    void prepareMenus(QWidget *front);
 
     // Every caption from its constant in the interface language; Exit keeps the
     // system's language, Options the caption kept at start.
@@ -43,11 +54,22 @@ public:
     // Shortcut texts such as "Ctrl+Shift+A", "Ctrl-Cntl+J" or "Ctrl-Cntl+shift+J".
     static QKeySequence shortcutFromText(const QString &text);
 
-    // Runs a command as if the user had chosen the entry.
+    // Runs a command as if the user had chosen the entry, for the active
+    // window or the one named.
     void route(MenuItem item);
+    void route(MenuItem item, QWidget *front);
 
-    // The active window when it takes menu commands of its own, else null.
+    // The front window, while the menus are prepared or a command runs for
+    // it, else the active window, when it takes menu commands of its own;
+    // else null.
     MenuCommandTarget *frontTarget() const;
+
+Q_SIGNALS:
+    // States or captions changed: the copies show them.
+    void prepared();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry
@@ -58,7 +80,18 @@ private:
     };
 
     MenuBar1();
+    explicit MenuBar1(QWidget *window);
     void build();
+    // A copy shows the entries and states of the application's bar.
+    void followOriginal();
+    // The window whose commands this bar's entries are.
+    QWidget *ownWindow() const;
+    void chosen(MenuItem item);
+    void menuAboutToShow();
+    void prepareForFront();
+    void routeToFront(MenuItem item);
+    bool firstSightOfKey(const QEvent *event);
+    bool isShortcut(QKeyCombination keys) const;
     QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
     QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
@@ -69,4 +102,15 @@ private:
 
     std::array<Entry, MenuItems::count> m_entries;
     MenuCommandTarget *m_application = nullptr;
+    // Only in a copy: the application's bar.
+    MenuBar1 *m_original = nullptr;
+    QPointer<QWidget> m_front;
+    // The key being offered, until it is released; the event is only
+    // compared, never read.
+    struct KeySeen
+    {
+        const QEvent *event = nullptr;
+        QKeyCombination keys;
+    };
+    KeySeen m_keySeen;
 };

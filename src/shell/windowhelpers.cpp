@@ -6,7 +6,8 @@
 #include "refwindows/refswindows.h"
 #include "windowkit/windowroles.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,17 +28,107 @@ const QScreen *screenOrPrimary(int index)
     return index >= 0 && index < screens.size() ? screens.at(index) : QGuiApplication::primaryScreen();
 }
 
-// Gives the window's frame the bounds; the frame moves as a whole, and its
-// size changes by what the content loses.
-void setFrame(QWidget *window, const QRectF &bounds)
+// What the window manager adds around the window's content.
+QMargins ownFrameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect content = window->geometry();
-    const QRect target = bounds.toRect();
-    window->setGeometry(content.x() + target.x() - frame.x(), content.y() + target.y() - frame.y(),
-                        content.width() + target.width() - frame.width(),
-                        content.height() + target.height() - frame.height());
+    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+            frame.bottom() - content.bottom()};
 }
+
+// The frame a window has, or, before the window manager has framed it, the
+// frame it will get: that of another framed window of the program, as one
+// window manager frames the windows of a program alike.
+QMargins frameMargins(const QWidget *window)
+{
+    const QMargins own = ownFrameMargins(window);
+    if (!own.isNull())
+        return own;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other == window || !other->isVisible() || other->windowType() == Qt::Popup
+            || other->windowType() == Qt::ToolTip)
+            continue;
+        if (const QMargins margins = ownFrameMargins(other); !margins.isNull())
+            return margins;
+    }
+    return {};
+}
+
+// The frame rectangle, from the content and the frame it has or will have.
+QRectF frameRect(const QWidget *window, const QMargins &margins)
+{
+    return QRectF(window->geometry().marginsAdded(margins));
+}
+
+// Gives the window's frame the bounds: the content is placed inside them, so
+// that the frame moves as a whole and its size changes by what the content
+// loses. The content is what Qt can place before the window manager has told
+// it the frame.
+void setFrame(QWidget *window, const QRectF &bounds, const QMargins &margins)
+{
+    window->setGeometry(bounds.toRect().marginsRemoved(margins));
+}
+
+// The frame's screen area: the screen holding the window, as the screen
+// index of the shared module records it.
+const QScreen *placementScreen(const QWidget *window)
+{
+    return screenOrPrimary(QGuiApplication::screens().size() > 1 ? Titbits::GetScreenIndex(window) : 0);
+}
+
+void clampFrame(QWidget *window)
+{
+    if (const QScreen *screen = placementScreen(window)) {
+        const QMargins margins = frameMargins(window);
+        setFrame(window, Placement::boundsWithin(frameRect(window, margins), screen->availableGeometry()), margins);
+    }
+}
+
+// A window placed before the window manager framed it was placed with the
+// frame it was expected to get. Once it is shown with its real frame, it is
+// placed again if that frame differs, so that its title bar is on the screen.
+class FrameCheck : public QObject
+{
+public:
+    // One check per window, with the frame of its latest placement.
+    static void watch(QWidget *window, const QMargins &expected)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *check = dynamic_cast<FrameCheck *>(child)) {
+                check->m_expected = expected;
+                return;
+            }
+        }
+        new FrameCheck(window, expected);
+    }
+
+protected:
+    FrameCheck(QWidget *window, const QMargins &expected)
+        : QObject(window)
+        , m_window(window)
+        , m_expected(expected)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The first paint comes after the window was mapped, and so framed.
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            if (ownFrameMargins(m_window) != m_expected)
+                clampFrame(m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QMargins m_expected;
+};
 
 } // namespace
 
@@ -52,25 +143,39 @@ void resetBounds(QWidget *window)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     currentScreenIndex = screens.size() > 1 ? GetScreenIndex(window) : 0;
-    if (const QScreen *screen = screenOrPrimary(currentScreenIndex))
-        setFrame(window, Placement::boundsWithin(window->frameGeometry(), screen->availableGeometry()));
+    keepFrameOnScreen(window);
 }
 
 void keepOnScreenBelow(QWidget *window, int top)
 {
-    const QScreen *screen = screenOrPrimary(QGuiApplication::screens().size() > 1 ? GetScreenIndex(window) : 0);
+    const QScreen *screen = placementScreen(window);
     if (!screen)
         return;
     // Placed while hidden, the window had no frame yet: what the title bar and
     // borders add may now reach past the area.
-    setFrame(window, Placement::boundsWithin(window->frameGeometry(), screen->availableGeometry()));
+    clampFrame(window);
     const QRect content = window->geometry();
     if (content.top() >= top)
         return;
-    const QRect frame = window->frameGeometry();
-    const int decoration = frame.height() - content.height();
-    setFrame(window, Placement::loweredWithin(frame, frame.top() + top - content.top(), screen->availableGeometry(),
-                                              window->minimumHeight() + decoration));
+    const QMargins margins = frameMargins(window);
+    const QRectF frame = frameRect(window, margins);
+    const int decoration = margins.top() + margins.bottom();
+    setFrame(window,
+             Placement::loweredWithin(frame, frame.top() + top - content.top(), screen->availableGeometry(),
+                                      window->minimumHeight() + decoration),
+             margins);
+}
+
+void keepFrameOnScreen(QWidget *window)
+{
+    if (!window->isVisible() && ownFrameMargins(window).isNull())
+        FrameCheck::watch(window, frameMargins(window));
+    clampFrame(window);
+}
+
+void moveContent(QWidget *window, QPoint topLeft)
+{
+    window->setGeometry(QRect(topLeft, window->size()));
 }
 
 void closeRefsWin()

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "menuclicks.h"
 #include "typing.h"
 #include "concordance/concordancerun.h"
 #include "controls/fieldbuttons.h"
@@ -446,7 +447,14 @@ private Q_SLOTS:
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QVERIFY(QDir().mkpath(desktop));
         const QString shown = output->TextArea1->toPlainText();
-        output->SaveTheFile();
+        // The window's own menu bar: Ctrl+J makes its text bigger, and File,
+        // Save saves it.
+        output->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(output));
+        const int size = output->TextArea1->font().pixelSize();
+        QTest::keyClick(output->TextArea1, Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(output->TextArea1->font().pixelSize(), size + 1);
+        QVERIFY(MenuClicks::choose(MenuClicks::barOf(output), {MenuItem::FileMenu, MenuItem::fileSave}));
         QCOMPARE(offeredFolder, desktop);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

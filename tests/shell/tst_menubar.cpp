@@ -1,3 +1,5 @@
+#include "../mainwindow/menuclicks.h"
+
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
@@ -8,6 +10,9 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 // A window that binds one handler, as the pages and windows will.
@@ -16,8 +21,14 @@ class FrontWindow : public QWidget, public MenuCommandTarget
 public:
     MenuBindings bindings;
     int enableEvents = 0;
+    std::function<void()> enable;
     const MenuBindings &menuBindings() const override { return bindings; }
-    void Event_EnableMenuItems() override { ++enableEvents; }
+    void Event_EnableMenuItems() override
+    {
+        ++enableEvents;
+        if (enable)
+            enable();
+    }
 };
 
 // The character after a single "&" of a caption; null when there is none.
@@ -37,6 +48,41 @@ MenuBar1 &bar()
 {
     return MenuBar1::instance();
 }
+
+bool activate(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// The main window with the application's bar, and another window that shows
+// a copy of it; each has a field for the keys.
+struct TwoWindows
+{
+    FrontWindow main;
+    FrontWindow other;
+    MenuBar1 *copy = nullptr;
+    QLineEdit *mainField = new QLineEdit(&main);
+    QLineEdit *otherField = new QLineEdit(&other);
+
+    TwoWindows()
+    {
+        (new QVBoxLayout(&main))->setMenuBar(&bar());
+        // Taken out of the window of an earlier test, the bar was hidden with it.
+        bar().setVisible(true);
+        main.resize(600, 200);
+        other.resize(600, 200);
+        copy = MenuBar1::copyFor(&other);
+        (new QVBoxLayout(&other))->setMenuBar(copy);
+    }
+    ~TwoWindows()
+    {
+        // The application's bar outlives the window that showed it.
+        main.layout()->setMenuBar(nullptr);
+        bar().setParent(nullptr);
+    }
+};
 } // namespace
 
 class TestMenuBar : public QObject
@@ -197,6 +243,79 @@ private Q_SLOTS:
         QCOMPARE(statistics, 1);
     }
 
+    // A key acts through the bar of the window it is pressed in, and only
+    // there: the copy's shortcut and the application bar's never meet.
+    void keysActInTheirOwnWindow()
+    {
+        TwoWindows windows;
+        int inMain = 0, inOther = 0;
+        windows.main.bindings.bind(MenuItem::FontsBold, [&inMain] { return ++inMain > 0; });
+        windows.other.bindings.bind(MenuItem::FontsBold, [&inOther] { return ++inOther > 0; });
+        QVERIFY(activate(&windows.main));
+        QVERIFY(activate(&windows.other));
+        windows.otherField->setFocus();
+        QTest::keyClick(windows.otherField, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(inOther, 1);
+        QCOMPARE(inMain, 0);
+        QVERIFY(activate(&windows.main));
+        windows.mainField->setFocus();
+        QTest::keyClick(windows.mainField, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(inMain, 1);
+        QCOMPARE(inOther, 1);
+        QCOMPARE(windows.copy->item(MenuItem::FontsBold)->text(), bar().item(MenuItem::FontsBold)->text());
+    }
+
+    // The enabling runs for the window in front before its key is matched:
+    // Save answers Ctrl+S exactly while the window has something to save.
+    void shortcutsFindTheirItemsPrepared()
+    {
+        TwoWindows windows;
+        bool modified = true;
+        int saved = 0;
+        windows.other.bindings.bind(MenuItem::fileSave, [&saved] { return ++saved > 0; });
+        windows.other.enable = [&modified] { bar().item(MenuItem::fileSave)->setEnabled(modified); };
+        QVERIFY(activate(&windows.main));
+        QVERIFY(activate(&windows.other));
+        windows.otherField->setFocus();
+        QTest::keyClick(windows.otherField, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved, 1);
+        modified = false;
+        QTest::keyClick(windows.otherField, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved, 1);
+        QVERIFY(!windows.copy->item(MenuItem::fileSave)->isEnabled());
+    }
+
+    // A window's bar serves that window, whichever window the desktop has
+    // made active, or none: a click on the main window's bar prepares and
+    // runs the main window's items.
+    void barServesItsOwnWindow()
+    {
+        TwoWindows windows;
+        int opened = 0;
+        windows.main.bindings.bind(MenuItem::menuPreferences, [&opened] { return ++opened > 0; });
+        // Each window names the word list its own way.
+        const auto name = [](const char *list) { bar().item(MenuItem::utilInserter)->setText(QLatin1String(list)); };
+        windows.main.enable = [&name] {
+            bar().item(MenuItem::menuPreferences)->setEnabled(true);
+            name("Bangla Word List");
+        };
+        windows.other.enable = [&name] { name("Hebrew Word List"); };
+        windows.main.show();
+        QVERIFY(activate(&windows.other));
+        QVERIFY(MenuClicks::choose(windows.copy, {MenuItem::UtilityMenu}));
+        QCOMPARE(windows.copy->item(MenuItem::utilInserter)->text(), QStringLiteral("Hebrew Word List"));
+        QTest::keyClick(windows.copy->item(MenuItem::UtilityMenu)->menu(), Qt::Key_Escape);
+        QVERIFY(MenuClicks::choose(&bar(), {MenuItem::UtilityMenu}));
+        QCOMPARE(bar().item(MenuItem::utilInserter)->text(), QStringLiteral("Bangla Word List"));
+        QTest::keyClick(bar().item(MenuItem::UtilityMenu)->menu(), Qt::Key_Escape);
+        QVERIFY(MenuClicks::choose(&bar(), {MenuItem::EditMenu, MenuItem::menuPreferences}));
+        QCOMPARE(opened, 1);
+        windows.other.close();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(MenuClicks::choose(&bar(), {MenuItem::EditMenu, MenuItem::menuPreferences}));
+        QCOMPARE(opened, 2);
+    }
+
     void removingEntries()
     {
         QAction *separator = bar().item(MenuItem::appleSep);
@@ -204,6 +323,12 @@ private Q_SLOTS:
         QVERIFY(!bar().item(MenuItem::HelpMenu)->menu()->actions().contains(separator));
         QVERIFY(bar().closeMenu(MenuItem::WindowMenu));
         QVERIFY(!bar().actions().contains(bar().item(MenuItem::WindowMenu)));
+        // A copy shows what the application's bar still has.
+        QWidget window;
+        MenuBar1 *copy = MenuBar1::copyFor(&window);
+        QVERIFY(!copy->actions().contains(copy->item(MenuItem::WindowMenu)));
+        QVERIFY(copy->actions().contains(copy->item(MenuItem::HelpMenu)));
+        QVERIFY(!copy->item(MenuItem::HelpMenu)->menu()->actions().contains(copy->item(MenuItem::appleSep)));
 
         // What is no longer there to be removed is reported, not passed over.
         QTest::ignoreMessage(QtWarningMsg, "The menu item \"appleSep\" is in no menu to be removed from.");

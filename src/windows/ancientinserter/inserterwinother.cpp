@@ -182,7 +182,7 @@ void InserterWinOther::Event_Open()
     height = std::max(height, minimumHeight());
     tempHeightIns = height;
     resize(width(), height);
-    move(Titbits::insertLeftExtra, Titbits::insertTopExtra);
+    Titbits::moveContent(this, QPoint(Titbits::insertLeftExtra, Titbits::insertTopExtra));
     Titbits::resetBounds(this);
     initMe();
     placeControls();
@@ -357,8 +357,8 @@ void InserterWinOther::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    Settings::set<PrefsField::insertTopExtra>(qint16(y()));
-    Settings::set<PrefsField::insertLeftExtra>(qint16(x()));
+    Settings::set<PrefsField::insertTopExtra>(qint16(geometry().y()));
+    Settings::set<PrefsField::insertLeftExtra>(qint16(geometry().x()));
     Settings::set<PrefsField::insertHeightExtra>(qint16(tempHeightIns));
     Timer1.stop();
     QWidget::closeEvent(event);

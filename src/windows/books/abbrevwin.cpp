@@ -126,7 +126,7 @@ void abbrevWin::Event_Open()
     tempHeight = height;
     // Bounds are kept by the frame's corner, so that the title bar stays on the screen.
     resize(windowWidth, height);
-    move(Titbits::abbrLeft, Titbits::abbrTop);
+    Titbits::moveContent(this, QPoint(Titbits::abbrLeft, Titbits::abbrTop));
     Titbits::resetBounds(this);
 }
 
@@ -198,8 +198,8 @@ void abbrevWin::resizeEvent(QResizeEvent *event)
 
 void abbrevWin::closeEvent(QCloseEvent *event)
 {
-    Settings::set<PrefsField::abbrTop>(pos().y());
-    Settings::set<PrefsField::abbrLeft>(pos().x());
+    Settings::set<PrefsField::abbrTop>(geometry().y());
+    Settings::set<PrefsField::abbrLeft>(geometry().x());
     Settings::set<PrefsField::abbrHeight>(tempHeight);
     event->accept();
 }

@@ -15,6 +15,7 @@
 #include "pagekit/pagecontrols.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
+#include "shell/menubar.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 
@@ -63,16 +64,22 @@ void editorWin::buildFrame()
 {
     // The system language's title until a kind is chosen.
     setWindowTitle(ew::kEditM());
-    setMinimumSize(designWidth, designMinHeight);
+    // The application's menu bar stands above the design, which keeps its
+    // own coordinates below it.
+    m_menuBar = MenuBar1::copyFor(this);
+    const int bar = m_menuBar->sizeHint().height();
+    setMinimumSize(designWidth, designMinHeight + bar);
     setMaximumSize(32000, 32000);
-    resize(designWidth, designHeight);
+    resize(designWidth, designHeight + bar);
     createControls();
     openControls();
 }
 
 void editorWin::createControls()
 {
-    m_anchors = new AnchorLayout(this, QPoint(0, 0), QSize(designWidth, designHeight));
+    const int bar = m_menuBar->sizeHint().height();
+    m_anchors = new AnchorLayout(this, QPoint(0, -bar), QSize(designWidth, designHeight + bar));
+    m_anchors->add(m_menuBar, "MenuBar1", -1, nullptr, QRect(0, -bar, designWidth, bar), locks("L T R"));
     const ControlSlot pages{[this](QWidget *parent) {
         PagePanel1 = new QStackedWidget(parent);
         for (int page = 0; page < 3; ++page)
@@ -417,7 +424,7 @@ void editorWin::restoreBounds()
 {
     // A first run, or a size below the minimum, opens in the design size.
     int height = Titbits::editorWinHeight;
-    if (height < designMinHeight)
+    if (height < minimumHeight())
         height = this->height();
     int width = Titbits::editorWinWidth;
     if (width < designWidth)

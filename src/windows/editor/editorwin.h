@@ -25,6 +25,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -202,6 +203,7 @@ private:
     static std::function<UserDatabase *()> s_database;
 
     AnchorLayout *m_anchors = nullptr;
+    QMenuBar *m_menuBar = nullptr;
 
     int m_kind = -1;
     // The first kind has been chosen: later fillings of the introductions

@@ -162,7 +162,7 @@ void InserterWin::Event_Open()
     tempHeightIns = height;
     tempWidthIns = width;
     resize(width, height);
-    move(Titbits::insertLeft, Titbits::insertTop);
+    Titbits::moveContent(this, QPoint(Titbits::insertLeft, Titbits::insertTop));
     Titbits::resetBounds(this);
 
     const bool bangla = Titbits::banglaInUse();
@@ -286,8 +286,8 @@ void InserterWin::changeEvent(QEvent *event)
 
 void InserterWin::closeEvent(QCloseEvent *event)
 {
-    Settings::set<PrefsField::insertTop>(qint16(y()));
-    Settings::set<PrefsField::insertLeft>(qint16(x()));
+    Settings::set<PrefsField::insertTop>(qint16(geometry().y()));
+    Settings::set<PrefsField::insertLeft>(qint16(geometry().x()));
     Settings::set<PrefsField::insertHeight>(qint16(tempHeightIns));
     Settings::set<PrefsField::insertWidth>(qint16(tempWidthIns));
     Timer1.stop();

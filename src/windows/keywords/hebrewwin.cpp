@@ -153,7 +153,7 @@ void hebrewWin::Event_Open()
         height = designHeight;
     // Bounds are kept by the frame's corner, so that the title bar stays on the screen.
     resize(windowWidth, height);
-    move(Titbits::hebrewLeft, Titbits::hebrewTop);
+    Titbits::moveContent(this, QPoint(Titbits::hebrewLeft, Titbits::hebrewTop));
     Titbits::resetBounds(this);
 }
 
@@ -199,7 +199,7 @@ void hebrewWin::closeEvent(QCloseEvent *event)
 {
     // A maximised window keeps the bounds it had before, for its next opening.
     const QRect normal = normalGeometry();
-    const QPoint corner = isMaximized() ? normal.topLeft() - (geometry().topLeft() - pos()) : pos();
+    const QPoint corner = isMaximized() ? normal.topLeft() : geometry().topLeft();
     Settings::set<PrefsField::hebrewTop>(corner.y());
     Settings::set<PrefsField::hebrewLeft>(corner.x());
     Settings::set<PrefsField::hebrewHeight>(isMaximized() ? normal.height() : height());

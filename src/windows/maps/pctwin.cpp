@@ -166,13 +166,13 @@ QString pctWin::userFolder()
 void pctWin::Event_Open(bool fromMenu)
 {
     Settings::set<PrefsField::pictLeft>(8);
-    move(8, Titbits::pictTop);
+    Titbits::moveContent(this, QPoint(8, Titbits::pictTop));
     if (fromMenu) {
         AddCustom(0);
         Listbox1->setFocus();
     }
     Titbits::resetBounds(this);
-    utmostTop = pos().y();
+    utmostTop = geometry().y();
 }
 
 void pctWin::AddCustom(int row)
@@ -258,7 +258,7 @@ void pctWin::showPicture(const QImage &given)
     setMinimumSize(0, 0);
     setMaximumSize(32000, 32000);
     setFixedSize(newW, newH);
-    move(8, utmostTop);
+    Titbits::moveContent(this, QPoint(8, utmostTop));
 }
 
 bool pctWin::addPicture(const QString &path)
@@ -337,7 +337,7 @@ void pctWin::message(const QString &text)
 
 void pctWin::closeEvent(QCloseEvent *event)
 {
-    Settings::set<PrefsField::pictTop>(pos().y());
-    Settings::set<PrefsField::pictLeft>(pos().x());
+    Settings::set<PrefsField::pictTop>(geometry().y());
+    Settings::set<PrefsField::pictLeft>(geometry().x());
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "refwindows/referencelinks.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/screens.h"
 #include "windowkit/windowrequests.h"
@@ -46,6 +47,12 @@ monthsWin::monthsWin()
     move(screen.center() - QPoint(designWidth / 2, designHeight / 2));
     TextArea1_Open();
     Event_Open();
+    // The text made the window taller than its design: centred again for the
+    // size it has now, so that it stays on the screen, title bar included.
+    QRect bounds(QPoint(0, 0), size());
+    bounds.moveCenter(screen.center());
+    setGeometry(bounds);
+    Titbits::keepFrameOnScreen(this);
 }
 
 void monthsWin::serve()

@@ -13,6 +13,7 @@
 #include "pagekit/settingsbinder.h"
 #include "pagekit/taborder.h"
 #include "settings/settings.h"
+#include "shell/menubar.h"
 #include "windowkit/windowrequests.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ void prefsWin::makeFrame()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->setMenuBar(MenuBar1::copyFor(this));
     Toolbar21 = new Toolbar2(this);
     Toolbar21->setObjectName(QStringLiteral("Toolbar21"));
     windowsBtn = new QAction(Toolbar21);

@@ -15,6 +15,8 @@
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
 #include "settings/settings.h"
+#include "shell/menubar.h"
+#include "shell/windowhelpers.h"
 #include "statistics/wordcount.h"
 #include "pagekit/designrows.h"
 #include "windowkit/windowrequests.h"
@@ -156,8 +158,13 @@ statisticWin::statisticWin()
 {
     setWindowTitle(txt::Titbits::kStatistics(textLanguage()));
     setWindowFlag(Qt::Window);
-    resize(windowWidth, wordPageHeight);
-    setMinimumSize(windowWidth, wordPageHeight);
+    // The application's menu bar stands above the pages; the heights of the
+    // pages are those of the window below it.
+    auto *bar = MenuBar1::copyFor(this);
+    m_bar = bar->sizeHint().height();
+    bar->setGeometry(0, 0, windowWidth, m_bar);
+    resize(windowWidth, wordPageHeight + m_bar);
+    setMinimumSize(windowWidth, wordPageHeight + m_bar);
     setMaximumSize(windowWidth, 32000);
     createControls();
     timerCount.setSingleShot(true);
@@ -206,15 +213,15 @@ void statisticWin::createControls()
         pages->addButton(statisticPanel[i], i);
         connect(statisticPanel[i], &QRadioButton::clicked, this, [this, i] { statisticPanel_Action(i); });
     }
-    statisticPanel[0]->setGeometry(206, 9, 186, 20);
-    statisticPanel[1]->setGeometry(401, 9, 220, 20);
+    statisticPanel[0]->setGeometry(206, 9 + m_bar, 186, 20);
+    statisticPanel[1]->setGeometry(401, 9 + m_bar, 220, 20);
     auto *separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(0, 37, windowWidth, 4);
+    separator->setGeometry(0, 37 + m_bar, windowWidth, 4);
 
     PagePanel1 = new QStackedWidget(this);
-    PagePanel1->setGeometry(0, panelTop, windowWidth, wordPageHeight - panelTop);
+    PagePanel1->setGeometry(0, panelTop + m_bar, windowWidth, wordPageHeight - panelTop);
     auto *page0 = new QWidget;
     auto *page1 = new QWidget;
     PagePanel1->addWidget(page0);
@@ -332,16 +339,13 @@ void statisticWin::Event_Open()
     const int height = page == WordPage ? wordPageHeight : int(Titbits::statWinHeight);
     const QRect available = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                              : QRect(0, 0, 1400, 900);
-    if (available.height() < height + Titbits::statWinTop)
+    if (available.height() < height + m_bar + Titbits::statWinTop)
         Titbits::statWinTop = 31;
     setPageHeight(page);
-    int top = Titbits::statWinTop;
-    int left = Titbits::statWinLeft;
-    int h = std::min(height, available.height() - (height > available.height() ? 40 : 0));
-    // Kept on the screen, whatever the saved place.
-    left = std::clamp(left, available.left(), std::max(available.left(), available.right() - windowWidth));
-    top = std::clamp(top, available.top(), std::max(available.top(), available.bottom() - h));
-    setGeometry(left, top, windowWidth, h);
+    const int h = std::min(height + m_bar, available.height() - (height + m_bar > available.height() ? 40 : 0));
+    setGeometry(Titbits::statWinLeft, Titbits::statWinTop, windowWidth, h);
+    // Kept on the screen by its frame, whatever the saved place.
+    Titbits::resetBounds(this);
     SetWin32();
     SetMenuLanguage();
     inited = true;
@@ -470,35 +474,36 @@ void statisticWin::PagePanel1_Change()
     const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1400, 900);
     if (page == WordPage) {
         setPageHeight(WordPage);
-        if (available.height() < Titbits::statWinTop + wordPageHeight)
+        if (available.height() < Titbits::statWinTop + wordPageHeight + m_bar)
             Titbits::statWinTop = 31;
-        setGeometry(x(), Titbits::statWinTop, windowWidth, wordPageHeight);
+        // x() is the frame's left; the content keeps its own.
+        setGeometry(geometry().x(), Titbits::statWinTop, windowWidth, wordPageHeight + m_bar);
         return;
     }
     setPageHeight(CountPage);
     if (Titbits::statWinHeight == 0) {
         Titbits::statWinTop = 31;
-        Titbits::statWinHeight = available.height() - 31 - 8;
+        Titbits::statWinHeight = available.height() - 31 - 8 - m_bar;
     } else {
         if (Titbits::statWinHeight < countPageMinimum) {
             Titbits::statWinTop = 31;
             Titbits::statWinHeight = 360;
         }
-        if (available.height() < Titbits::statWinTop + Titbits::statWinHeight) {
+        if (available.height() < Titbits::statWinTop + Titbits::statWinHeight + m_bar) {
             Titbits::statWinTop = 31;
-            Titbits::statWinHeight = available.height() - 31 - 8;
+            Titbits::statWinHeight = available.height() - 31 - 8 - m_bar;
         }
     }
-    setGeometry(x(), Titbits::statWinTop, windowWidth, Titbits::statWinHeight);
+    setGeometry(geometry().x(), Titbits::statWinTop, windowWidth, Titbits::statWinHeight + m_bar);
 }
 
 void statisticWin::setPageHeight(int page)
 {
     if (page == WordPage) {
-        setMinimumHeight(wordPageHeight);
-        setMaximumHeight(wordPageHeight);
+        setMinimumHeight(wordPageHeight + m_bar);
+        setMaximumHeight(wordPageHeight + m_bar);
     } else {
-        setMinimumHeight(countPageMinimum);
+        setMinimumHeight(countPageMinimum + m_bar);
         setMaximumHeight(32000);
     }
 }
@@ -738,8 +743,8 @@ void statisticWin::paintRows()
 
 void statisticWin::placeLists()
 {
-    PagePanel1->resize(windowWidth, height() - panelTop);
-    Listbox1->resize(windowWidth, std::max(0, height() - 118));
+    PagePanel1->resize(windowWidth, height() - m_bar - panelTop);
+    Listbox1->resize(windowWidth, std::max(0, height() - m_bar - 118));
     // "30,30%,20%,20%": the last column takes what remains.
     const int inside = Listbox1->viewport()->width();
     Listbox1->setColumnWidth(0, 30);
@@ -753,14 +758,15 @@ void statisticWin::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeLists();
     if (PagePanel1->currentIndex() == CountPage && !isMax)
-        tempHeight = height();
+        tempHeight = height() - m_bar;
 }
 
 void statisticWin::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    // The content's top, as the window is placed by it: y() is the frame's.
     if (inited)
-        Titbits::statWinTop = y();
+        Titbits::statWinTop = geometry().y();
 }
 
 void statisticWin::changeEvent(QEvent *event)

@@ -76,6 +76,8 @@ public:
     bool computing = false;
     bool isMax = false;
     int tempHeight = 0;
+    // The height of the application's menu bar above the pages.
+    int m_bar = 0;
     QTimer timerCount;
 
     const MenuBindings &menuBindings() const override { return m_bindings; }

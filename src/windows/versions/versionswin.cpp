@@ -102,6 +102,7 @@ versionsWin::versionsWin()
     // versionsWin.Layout: the frame.
     setWindowTitle(txt::Titbits::kBibleVersions());
     setWindowFlags(Qt::Window);
+    setMenuBar(MenuBar1::copyFor(this));
     CreateControls();
     adjustSize();
     resize(designWidth, height() - m_content->height() + designHeight);

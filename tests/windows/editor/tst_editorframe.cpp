@@ -1,5 +1,6 @@
 #include "../../controls/controltesting.h"
 #include "../../mainwindow/mainwindowfixture.h"
+#include "../../mainwindow/menuclicks.h"
 #include "../../mainwindow/typing.h"
 
 #include "labelfit.h"
@@ -59,10 +60,16 @@ void selectKey(editorWin &w, const QString &key)
     QFAIL(qPrintable(QStringLiteral("no row %1").arg(key)));
 }
 
-// A control's rectangle in the window's coordinates.
+// The height of the application's menu bar above the editor's design.
+int barHeight(const editorWin &w)
+{
+    return MenuClicks::barOf(&w)->height();
+}
+
+// A control's rectangle in the design's coordinates: the window's, below its menu bar.
 QRect inWindow(const editorWin &w, const QWidget *control)
 {
-    return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+    return QRect(control->mapTo(&w, QPoint(0, -barHeight(w))), control->size());
 }
 
 // The interface language of a test row: "en", "bn" or "it".
@@ -224,9 +231,11 @@ private Q_SLOTS:
         QFETCH(QSize, asked);
         QFETCH(QSize, size);
         editorWin &w = openEditor(EntryKind(kind));
-        w.resize(asked);
+        // The sizes are those of the design, below the menu bar.
+        const QSize bar(0, barHeight(w));
+        w.resize(asked + bar);
         QCoreApplication::processEvents();
-        QCOMPARE(w.size(), size);
+        QCOMPARE(w.size(), size + bar);
         const int W = size.width(), H = size.height();
 
         QCOMPARE(inWindow(w, w.Canvas1).left(), int((W - 390) / 2.0));
@@ -321,7 +330,7 @@ private Q_SLOTS:
         Settings::set<PrefsField::editorWinWidth>(qint16(400));
         Settings::set<PrefsField::editorWinHeight>(qint16(0));
         editorWin &small = openEditor(EntryKind::Theo);
-        QCOMPARE(small.size(), QSize(690, 404));
+        QCOMPARE(small.size(), QSize(690, 404 + barHeight(small)));
         QVERIFY(screen.contains(small.frameGeometry().topLeft()));
     }
 
@@ -378,10 +387,12 @@ private Q_SLOTS:
         editorWin &w = openEditor(EntryKind::Notes);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage shot = w.grab().toImage();
-        const QPoint barAt = inWindow(w, w.Canvas6).topLeft();
+        // The picture is of the whole window, its menu bar included.
+        const QPoint below(0, barHeight(w));
+        const QPoint barAt = inWindow(w, w.Canvas6).topLeft() + below;
         QCOMPARE(shot.pixelColor(barAt + QPoint(6, 1)), bar);
         QCOMPARE(shot.pixelColor(barAt + QPoint(6, 0)), barTop);
-        const QRect rule = inWindow(w, w.Canvas4);
+        const QRect rule = inWindow(w, w.Canvas4).translated(below);
         QCOMPARE(shot.pixelColor(rule.left() + 10, rule.bottom()), QColor(0xC4C4C4));
 
         // No notes: "Delete All" is disabled and drawn in the disabled colour.

@@ -1,6 +1,7 @@
 #include "../../controls/controltesting.h"
 #include "../../mainwindow/mainwindowfixture.h"
 #include "../../mainwindow/genesisoneone.h"
+#include "../../mainwindow/menuclicks.h"
 #include "editortests.h"
 
 #include "localization/catalogue.h"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,17 @@ void typeInto(editorWin &w, const QString &latin)
     w.TextArea1->setFocus();
     w.TextArea1->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.TextArea1, latin);
+}
+
+// A menu of the main window opened and closed: the items are left as the
+// main window has them, Save and Character Map disabled on the reading page.
+bool menuOpenedInTheMainWindow(MenuItem menu)
+{
+    window().PagePanel1->setCurrentIndex(0);
+    if (!MenuClicks::choose(&MenuBar1::instance(), {menu}))
+        return false;
+    QTest::keyClick(MenuBar1::instance().item(menu)->menu(), Qt::Key_Escape);
+    return !MenuBar1::instance().item(MenuItem::fileSave)->isEnabled();
 }
 
 // The terms as the file holds them, read through a connection of its own.
@@ -379,6 +392,59 @@ private Q_SLOTS:
         QVERIFY(w.close());
         QCOMPARE(m_asked, QStringList{});
         QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text"));
+    }
+
+    // The editor's own menu bar: Ctrl+S pressed in the entry stores it, as
+    // File, Save does; the file holds it, read through a connection of its own.
+    void savesFromTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+S") << true;
+        QTest::newRow("File, Save") << false;
+    }
+    void savesFromTheMenuBar()
+    {
+        QFETCH(bool, byKey);
+        QVERIFY(menuOpenedInTheMainWindow(MenuItem::FileMenu));
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, QStringLiteral("alpha"));
+        typeInto(w, QStringLiteral(" more"));
+        QVERIFY(w.mModified);
+        if (byKey)
+            QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        else
+            QVERIFY(MenuClicks::choose(MenuClicks::barOf(&w), {MenuItem::FileMenu, MenuItem::fileSave}));
+        QTRY_COMPARE(termsInFile().value(QStringLiteral("alpha")), QStringLiteral("first text more"));
+        QVERIFY(!w.mModified);
+        // Nothing left to save: the key finds Save disabled and does nothing.
+        QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!MenuClicks::barOf(&w)->item(MenuItem::fileSave)->isEnabled());
+        QVERIFY(m_asked.isEmpty());
+    }
+
+    // Ctrl+Shift+B in the editor starts the desktop's character map.
+    void characterMapFromTheKey()
+    {
+        QTemporaryDir bin;
+        const QString started = bin.filePath(QStringLiteral("started"));
+        QFile program(bin.filePath(QStringLiteral("gucharmap")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(started).toUtf8());
+        program.close();
+        QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+        QVERIFY(menuOpenedInTheMainWindow(MenuItem::UtilityMenu));
+        QVERIFY(!MenuBar1::instance().item(MenuItem::utilAlpha)->isEnabled());
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        select(w, QStringLiteral("alpha"));
+        QTest::keyClick(w.TextArea1, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(QFile::exists(started));
     }
 
     // A text emptied by the user is saved empty and the entry stays, grey.

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "menuclicks.h"
 #include "labelfit.h"
 #include "typing.h"
 
@@ -36,6 +37,12 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The window's height below the application's menu bar, as the pages give it.
+int pageHeight(const QWidget &window)
+{
+    return window.height() - MenuClicks::barOf(&window)->height();
+}
 
 statisticWin &openWindow()
 {
@@ -141,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(window.BooksOtherMenu->width(), 159);
         QCOMPARE(window.countFld->x(), 169);
         QVERIFY(window.Label14->text().isEmpty());
-        QCOMPARE(window.height(), 208);
+        QCOMPARE(pageHeight(window), 208);
     }
 
     // The character map and the word list are offered on the word page only;
@@ -160,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(!bindings.binds(MenuItem::utilInserter));
         window.statisticPanel[0]->click();
         QVERIFY(bindings.binds(MenuItem::utilAlpha));
-        QCOMPARE(window.height(), 208);
+        QCOMPARE(pageHeight(window), 208);
     }
 
     void countsEveryBook()
@@ -169,7 +176,7 @@ private Q_SLOTS:
         statisticWin &window = openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.PagePanel1->currentIndex(), 1);
-        QVERIFY(window.height() > 208);
+        QVERIFY(pageHeight(window) > 208);
         window.statisticBtn[2]->click();
         QCOMPARE(int(Titbits::statCountOption), 2);
         window.PushButton1->click();

@@ -4,6 +4,7 @@
 
 #include "mainwindowfixture.h"
 #include "labelfit.h"
+#include "../../mainwindow/menuclicks.h"
 #include "../../speech/fakespeechengine.h"
 
 #include "controls/speechcanvas.h"
@@ -40,6 +41,7 @@
 #include <QSet>
 #include <QWindow>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -450,6 +452,36 @@ private Q_SLOTS:
         engine.end();
         closeWindow();
         Speech::setEngine(nullptr);
+    }
+
+    // Edit, Speech, Start Reading in the window's own menu bar reads the
+    // column last clicked, and Stop Reading there stops it.
+    void speechFromTheMenuBar()
+    {
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Latin"), QStringLiteral("la_VA")}};
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
+        Titbits::speechNoNumbers = false;
+        versionsWin &win = opened();
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        chooseBook(win, QStringLiteral("Genesis"));
+        QTest::mouseClick(win.thoraArea[4]->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        MenuBar1 *bar = MenuClicks::barOf(&win);
+        QVERIFY(bar);
+        using enum MenuItem;
+        QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech, StartSpeechMenu}));
+        QTRY_COMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.constFirst().voice, QStringLiteral("Latin - la_VA"));
+        QVERIFY2(engine.said.constFirst().text.contains(QStringLiteral("In principio")),
+                 qPrintable(engine.said.constFirst().text));
+        engine.begin();
+        QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech, stopSpeechMenu}));
+        QTRY_COMPARE(engine.calls.last(), QStringLiteral("stop"));
+        engine.end();
+        closeWindow();
     }
 
     // The Search page: a Greek and an unpointed Hebrew search list their

@@ -88,8 +88,11 @@ concWin::concWin()
     // The window's design: the title, its size and the two controls.
     // The title marks a text not yet saved.
     setWindowTitle(cw::kConc() + QStringLiteral("[*]"));
-    resize(designWidth, designHeight);
-    setMinimumSize(leastWidth, leastHeight);
+    // The application's menu bar stands above the design.
+    m_menuBar = MenuBar1::copyFor(this);
+    m_bar = m_menuBar->sizeHint().height();
+    resize(designWidth, designHeight + m_bar);
+    setMinimumSize(leastWidth, leastHeight + m_bar);
     TextArea1 = new QTextEdit(this);
     TextArea1->setAcceptRichText(false);
     TextArea1->setTabChangesFocus(true);
@@ -102,7 +105,7 @@ concWin::concWin()
     paper.setColor(QPalette::Text, Qt::black);
     TextArea1->setPalette(paper);
     PushButton1 = new QPushButton(cw::kRemoveSpace(), this);
-    PushButton1->setGeometry(10, 10, 207, 20);
+    PushButton1->setGeometry(10, 10 + m_bar, 207, 20);
     PushButton1->setAutoDefault(false);
     setTabOrder(TextArea1, PushButton1);
     connect(TextArea1, &QTextEdit::textChanged, this, &concWin::TextArea1_TextChange);
@@ -114,7 +117,14 @@ concWin::concWin()
     TextArea1_Open();
     PushButton1_Open();
     Event_Open();
-    TextArea1->setGeometry(-1, 40, width() + 2, height() - 39);
+    placeControls();
+}
+
+void concWin::placeControls()
+{
+    m_menuBar->setGeometry(0, 0, width(), m_bar);
+    // Locked to all four sides, one pixel past the left, right and bottom edges.
+    TextArea1->setGeometry(-1, 40 + m_bar, width() + 2, height() - 39 - m_bar);
 }
 
 void concWin::TextArea1_Open()
@@ -136,7 +146,7 @@ void concWin::PushButton1_Open()
     font.setPixelSize(18);
     font.setBold(true);
     PushButton1->setFont(font);
-    PushButton1->setGeometry(10, 8, 207, 24);
+    PushButton1->setGeometry(10, 8 + m_bar, 207, 24);
 }
 
 void concWin::Event_Open()
@@ -145,7 +155,7 @@ void concWin::Event_Open()
         setWindowTitle(cw::kConc(QStringLiteral("bn")) + QStringLiteral("[*]"));
     // Kept bounds too small for the window (a first run keeps 0) give the design size.
     const int kept[] = {Titbits::concWinHeight, Titbits::concWinWidth};
-    const int h = kept[0] < leastHeight ? height() : kept[0];
+    const int h = kept[0] < minimumHeight() ? height() : kept[0];
     const int w = kept[1] < leastWidth ? width() : kept[1];
     setGeometry(Titbits::concWinLeft, Titbits::concWinTop, w, h);
     Titbits::resetBounds(this);
@@ -154,8 +164,7 @@ void concWin::Event_Open()
 void concWin::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Locked to all four sides, one pixel past the left, right and bottom edges.
-    TextArea1->setGeometry(-1, 40, width() + 2, height() - 39);
+    placeControls();
 }
 
 void concWin::changeEvent(QEvent *event)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QMenuBar;
+
 class QPushButton;
 class QTextEdit;
 
@@ -71,6 +73,10 @@ private:
     bool Event_CancelClose();
     void keepBounds();
     bool changeTextSize(int step);
+    void placeControls();
 
     MenuBindings m_bindings;
+    QMenuBar *m_menuBar = nullptr;
+    // The height of the application's menu bar above the design.
+    int m_bar = 0;
 };

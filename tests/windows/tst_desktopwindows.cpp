@@ -1,0 +1,271 @@
+// The secondary windows on a desktop with a window manager, which frames them:
+// each opens with its title bar on the screen and opens again where it was.
+
+#include "../mainwindow/mainwindowfixture.h"
+#include "../mainwindow/menuclicks.h"
+
+#include "appwindows.h"
+#include "controls/toolbars.h"
+#include "localization/language.h"
+#include "mainwindow/mainwin.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/menubar.h"
+#include "windows/about/aboutdialog.h"
+#include "windows/ancientinserter/inserterwinother.h"
+#include "windows/books/abbrevwin.h"
+#include "windows/editor/editorwin.h"
+#include "windows/inserter/inserterwin.h"
+#include "windows/keywords/hebrewwin.h"
+#include "windows/maps/pctwin.h"
+#include "windows/months/monthswin.h"
+#include "windows/preferences/prefswin.h"
+#include "windows/statistics/statisticwin.h"
+#include "windows/versions/versionswin.h"
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+mainWin &window()
+{
+    return mainWin::instance();
+}
+
+// Waits until the window manager has framed the window and the program has
+// placed it by that frame.
+bool framed(const QWidget *w)
+{
+    if (!QTest::qWaitFor([w] { return w->isVisible() && w->frameGeometry() != w->geometry(); }, 10000))
+        return false;
+    // A window placed before it had its frame is placed again once it has it.
+    QTest::qWait(300);
+    return true;
+}
+
+QRect available(const QWidget *w)
+{
+    return w->screen()->availableGeometry();
+}
+
+// The frame's top and left inside the available area, so that the title bar
+// can be reached; with whole set, the frame lies wholly inside it.
+bool onScreen(const QWidget *w, bool whole)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect area = available(w);
+    if (frame.top() < area.top() || frame.left() < area.left()) {
+        qWarning() << "frame" << frame << "outside" << area;
+        return false;
+    }
+    if (whole && !area.contains(frame)) {
+        qWarning() << "frame" << frame << "not wholly in" << area;
+        return false;
+    }
+    return true;
+}
+
+bool closeAndWait(QWidget *w)
+{
+    QPointer<QWidget> gone(w);
+    w->close();
+    return QTest::qWaitFor([&gone] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gone.isNull();
+    });
+}
+
+bool near(QPoint a, QPoint b)
+{
+    return (a - b).manhattanLength() <= 2;
+}
+
+QString places(const QRect &before, const QRect &again)
+{
+    return QStringLiteral("at %1,%2, again at %3,%4").arg(before.x()).arg(before.y()).arg(again.x()).arg(again.y());
+}
+
+void showVersionsSearch(versionsWin &win)
+{
+    QWidget *button = win.Toolbar31->widgetForAction(win.Toolbar31->ToolItem2);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A window and the way the user opens it.
+struct Opening
+{
+    const char *name;
+    std::function<bool()> open;
+    std::function<QWidget *()> shown;
+    bool bangla = false;
+    // The window fits the screen and is placed to be seen whole.
+    bool whole = false;
+    // It shows the application's menu bar.
+    bool menuBar = false;
+    // It opens where it was closed.
+    bool keepsPlace = true;
+};
+
+bool fromMainBar(std::initializer_list<MenuItem> path, int page = 0)
+{
+    window().PagePanel1->setCurrentIndex(page);
+    return MenuClicks::choose(&MenuBar1::instance(), path);
+}
+
+bool openFramed(const Opening &o, QWidget **w)
+{
+    *w = o.open() ? o.shown() : nullptr;
+    return *w && framed(*w);
+}
+
+const std::vector<Opening> &openings()
+{
+    using enum MenuItem;
+    static const std::vector<Opening> list = {
+        {"statistics", [] { return fromMainBar({UtilityMenu, utilStatistics}); }, &statisticWin::existing, false,
+         false, true},
+        {"Bangla word list", [] { return fromMainBar({UtilityMenu, utilInserter}, 1); }, &InserterWin::existing},
+        {"maps and pictures", [] { return fromMainBar({UtilityMenu, utilPict}); }, &pctWin::existing, false, false,
+         false, false},
+        {"key words and sources", [] { return fromMainBar({UtilityMenu, utilHebrew}); }, &hebrewWin::existing},
+        {"books of the Bible", [] { return fromMainBar({UtilityMenu, utilAbbrev}); }, &abbrevWin::existing},
+        {"editor", [] { return fromMainBar({UtilityMenu, utilNotes}); }, &editorWin::existing, false, false, true},
+        {"versions", [] { return fromMainBar({UtilityMenu, utilVersion}); }, &versionsWin::existing, false, false,
+         true},
+        {"months", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, false, true, false, false},
+        {"months, Bangla", [] { return fromMainBar({UtilityMenu, utilMonths}); }, &monthsWin::existing, true, true, false, false},
+        {"preferences", [] { return fromMainBar({EditMenu, menuPreferences}); }, &prefsWin::existing, false, false,
+         true, false},
+        {"about", [] { return fromMainBar({HelpMenu, appleAbout}); }, &aboutDialog::existing, false, false, false,
+         false},
+        {"ancient word list",
+         [] {
+             if (!fromMainBar({UtilityMenu, utilVersion}) || !framed(versionsWin::existing()))
+                 return false;
+             versionsWin &versions = *versionsWin::existing();
+             showVersionsSearch(versions);
+             return MenuClicks::choose(MenuClicks::barOf(&versions), {UtilityMenu, utilInserter});
+         },
+         &InserterWinOther::existing},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestDesktopWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        registerWindows();
+        MenuBar1::instance().setApplicationTarget(App::instance());
+        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 700)}, &error), qPrintable(error));
+        QVERIFY2(framed(&window()), "no window manager framed the main window");
+    }
+
+    void cleanup()
+    {
+        Titbits::banglaInterface = false;
+        // Closing one window may close or delete others.
+        QList<QPointer<QWidget>> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != &window() && w->isVisible() && w->windowType() != Qt::Popup)
+                open << w;
+        }
+        for (const QPointer<QWidget> &w : open) {
+            if (w)
+                closeAndWait(w);
+        }
+        window().activateWindow();
+    }
+
+    // Opened for the first time, with no stored place, and again after it
+    // was closed without a move.
+    void placedByItsFrame_data()
+    {
+        QTest::addColumn<int>("opening");
+        for (int i = 0; i < int(openings().size()); ++i)
+            QTest::newRow(openings().at(i).name) << i;
+    }
+    void placedByItsFrame()
+    {
+        QFETCH(int, opening);
+        const Opening &o = openings().at(opening);
+        Titbits::banglaInterface = o.bangla;
+        QWidget *w = nullptr;
+        QVERIFY(openFramed(o, &w));
+        QVERIFY(onScreen(w, o.whole));
+        const MenuBar1 *bar = MenuClicks::barOf(w);
+        QCOMPARE(bar && bar->isVisible(), o.menuBar);
+        const QRect first = w->geometry();
+
+        QVERIFY(closeAndWait(w));
+        QVERIFY(openFramed(o, &w));
+        QVERIFY2(near(w->geometry().topLeft(), first.topLeft()), qPrintable(places(first, w->geometry())));
+        QVERIFY(onScreen(w, o.whole));
+
+        if (!o.keepsPlace)
+            return;
+        // Moved down by the user, it opens there again.
+        w->move(w->pos() + QPoint(0, 8));
+        QTest::qWait(300);
+        const QRect moved = w->geometry();
+        QVERIFY(closeAndWait(w));
+        QVERIFY(openFramed(o, &w));
+        QVERIFY2(near(w->geometry().topLeft(), moved.topLeft()), qPrintable(places(moved, w->geometry())));
+    }
+
+    // Once the versions window was opened and closed, Edit, Options… in the
+    // main window still opens the preferences.
+    void optionsAfterTheVersionsWindow()
+    {
+        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilVersion}));
+        QVERIFY(framed(versionsWin::existing()));
+        QVERIFY(closeAndWait(versionsWin::existing()));
+        QVERIFY(fromMainBar({MenuItem::EditMenu, MenuItem::menuPreferences}));
+        QTRY_VERIFY(prefsWin::existing() && prefsWin::existing()->isVisible());
+    }
+
+    // Each switch of page sets the height; the window stays where it was,
+    // but for the move to the top that a page too tall for its place asks for.
+    void statisticsPagesKeepThePlace()
+    {
+        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilStatistics}));
+        statisticWin *w = statisticWin::existing();
+        QVERIFY(w);
+        QVERIFY(framed(w));
+        const int left = w->geometry().left();
+        QList<QRect> places;
+        for (int page : {1, 0, 1, 0}) {
+            QTest::mouseClick(w->statisticPanel[page], Qt::LeftButton);
+            QTRY_COMPARE(w->PagePanel1->currentIndex(), page);
+            QTest::qWait(300);
+            QVERIFY(onScreen(w, false));
+            QCOMPARE(w->geometry().left(), left);
+            places << w->geometry();
+        }
+        QCOMPARE(places.at(2), places.at(0));
+        QCOMPARE(places.at(3), places.at(1));
+        QVERIFY(closeAndWait(w));
+        QCOMPARE(QPoint(Titbits::statWinLeft, Titbits::statWinTop), places.at(3).topLeft());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return MainWindowFixture::exec<TestDesktopWindows, App>(argc, argv);
+}
+#include "tst_desktopwindows.moc"
