@@ -160,6 +160,11 @@ private Q_SLOTS:
         QFETCH(int, key);
         open();
         InserterList *list = inserter()->Listbox1;
+        // The list stays above the window it serves, which keeps the focus
+        // until the user comes into the list's own window. (A tool window
+        // counts as active as soon as the window it serves is.)
+        inserter()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), inserter());
         inserter()->alphaMenu->setFocus(Qt::TabFocusReason);
         QTest::keyClick(inserter()->alphaMenu, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), list);
@@ -172,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(host->queries, QStringList{word});
         // Tab goes on out of the list, Shift+Tab back to the letters.
         inserter()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(inserter()));
+        QTRY_COMPARE(QApplication::activeWindow(), inserter());
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), inserter()->alphaMenu);

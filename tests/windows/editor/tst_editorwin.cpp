@@ -846,8 +846,8 @@ private Q_SLOTS:
         typeInto(w, QStringLiteral("!"));
         m_answers = {QMessageBox::RejectRole};
         if (isExport) {
-            QApplication::setActiveWindow(&window());
-            MenuBar1::instance().item(MenuItem::subExpTheo)->trigger();
+            QVERIFY(MenuClicks::choose(MenuClicks::barOf(&window()),
+                                       {MenuItem::FileMenu, MenuItem::fileExpNotes, MenuItem::subExpTheo}));
         } else {
             window().importExchangeFile(ExchangeKind::Theo, file);
         }
