@@ -218,19 +218,27 @@ void mainWin::installLayoutHooks()
 {
     bindFontMenu();
     followAppearance();
-    // The window's layout has placed the pages by the time the window hears of
-    // its own resize, so the pass sees the anchoring's result.
     resizeEnded.setSingleShot(true);
     resizeEnded.setInterval(150);
     connect(&resizeEnded, &QTimer::timeout, this, [this] {
         DoResized();
         update();
     });
-    EventHook::on(this, QEvent::Resize, [this](QEvent *) {
-        DoResizing(false);
-        resizeEnded.start();
-        return false;
-    });
+    // The passes follow the resize of the page shown, not of the window: a
+    // window sized before it shows, or framed by the window manager, hears of
+    // its new size while its pages still have the old one, and a pass then
+    // would share the old width while the anchoring stretched the Bible pane
+    // over the new one, leaving the apparatus a sliver.
+    for (int i = 0; i < PagePanel1->count(); ++i) {
+        QWidget *page = PagePanel1->widget(i);
+        EventHook::on(page, QEvent::Resize, [this, page](QEvent *) {
+            if (page == PagePanel1->currentWidget()) {
+                DoResizing(false);
+                resizeEnded.start();
+            }
+            return false;
+        });
+    }
     // Both passes after every change of page, on the page now shown, whose
     // texts then take the text size and bold of the Font menu.
     connect(PagePanel1, &QStackedWidget::currentChanged, this, [this] {

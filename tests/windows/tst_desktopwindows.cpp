@@ -8,6 +8,7 @@
 #include "controls/toolbars.h"
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/reading/readingpage.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
@@ -23,11 +24,13 @@
 #include "windows/statistics/statisticwin.h"
 #include "windows/versions/versionswin.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <functional>
@@ -190,6 +193,26 @@ private Q_SLOTS:
                 closeAndWait(w);
         }
         window().activateWindow();
+    }
+
+    // Sized before it showed and framed afterwards, the main window shares
+    // its width between the reading page's Bible pane and apparatus pane in
+    // the designed 2.3 : 1.7, the apparatus and its heading wholly inside.
+    void readingPanesShareTheFramedWidth()
+    {
+        QTest::qWait(300); // past the end of the resize
+        const ReadingPage &p = window().reading();
+        const QRect bible = p.bibleFld->geometry();
+        const QRect apparatus = p.NotesFld->geometry();
+        const QString seen = QStringLiteral("content %1, Bible %2+%3, apparatus %4+%5")
+                                 .arg(window().contentArea->width())
+                                 .arg(bible.x()).arg(bible.width())
+                                 .arg(apparatus.x()).arg(apparatus.width());
+        QVERIFY2(p.NotesFld->isVisible(), qPrintable(seen));
+        const double ratio = double(apparatus.width()) / bible.width();
+        QVERIFY2(ratio > 1.6 / 2.3 && ratio < 1.8 / 2.3, qPrintable(seen));
+        QVERIFY2(apparatus.right() < p.width(), qPrintable(seen));
+        QCOMPARE(p.Label22->x(), apparatus.x());
     }
 
     // Opened for the first time, with no stored place, and again after it
