@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/longruns.h"
 #include "refwindows/referencelinks.h"
 #include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
@@ -323,7 +324,7 @@ void editorWin::showEntry(const QString &key)
     m_hasShown = true;
     TextArea1->setReadOnly(false);
     PopupMenu1->setEnabled(true);
-    TextArea1->setPlainText(currentTxt);
+    LongRuns::showPlainText(TextArea1, currentTxt);
     TextArea2->setPlainText(m_kind == int(EntryKind::Notes) ? verseTextOf(key) : QString());
     // The button answers to the text now shown, not to the one before it.
     RefBtn->setEnabled(holdsParentheses(currentTxt));

@@ -6,6 +6,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
 #include "pagekit/listbox.h"
+#include "pagekit/longruns.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/taborder.h"
 #include "scripture/store/digits.h"
@@ -329,10 +330,10 @@ void ExportImportWin::Listbox1_Change()
     }
     const ListedEntry &entry = m_entries.at(Listbox1->topLevelItem(row)->data(0, entryRole).toInt());
     if (PagePanel1->currentIndex() == 0) {
-        TextArea1->setPlainText(entry.text);
+        LongRuns::showPlainText(TextArea1, entry.text);
     } else {
-        TextArea2->setPlainText(entry.registered);
-        TextArea3->setPlainText(entry.text);
+        LongRuns::showPlainText(TextArea2, entry.registered);
+        LongRuns::showPlainText(TextArea3, entry.text);
     }
 }
 

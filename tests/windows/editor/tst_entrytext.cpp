@@ -338,6 +338,24 @@ private Q_SLOTS:
         QCOMPARE(w.RefBtn->isEnabled(), enabled);
     }
 
+    // An entry of one endless word breaks anywhere in the entry text, which
+    // otherwise searched for the word's end on every line for minutes; the
+    // next entry keeps whole words, and showing either changes nothing.
+    void endlessWordWrapsAnywhere()
+    {
+        const QString word(64 * 1024, QLatin1Char('r'));
+        QVERIFY(db().writeDBtheo(QStringLiteral("gamma"), word));
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("gamma"));
+        QCOMPARE(w.TextArea1->toPlainText(), word);
+        QCOMPARE(w.TextArea1->wordWrapMode(), QTextOption::WrapAnywhere);
+        QVERIFY(!w.mModified);
+        select(w, QStringLiteral("alpha"));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text"));
+        QCOMPARE(w.TextArea1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(!w.mModified);
+    }
+
     // The button marks the references of the text as links without moving
     // the caret or modifying the entry; the first key typed afterwards drops
     // the groups found, the links stay.

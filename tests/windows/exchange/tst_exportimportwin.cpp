@@ -105,6 +105,8 @@ private Q_SLOTS:
     void mergePastTheBoundStoresNothing();
     void ticksGreyTheButtons_data();
     void ticksGreyTheButtons();
+    void endlessWordWrapsAnywhere_data();
+    void endlessWordWrapsAnywhere();
     void exportTickedOrCancelled();
     void failedCommitWritesNothing();
     void countInTheDigitsOfItsMessage();
@@ -349,6 +351,42 @@ void TestExportImportWin::ticksGreyTheButtons()
         QCOMPARE(m_messages, QStringList{txt::ExportImportWin::kImpNone()});
         QCOMPARE(db.theolDict(), (Entries{{"grace", "registered"}}));
     }
+}
+
+// An entry may be one word as long as the bound allows (a pasted file, a
+// stuck key). Looking for its end on every line of the narrow panes took
+// minutes, so such a text breaks anywhere; prose keeps its words whole, and
+// the next entry shown wraps by its own text.
+void TestExportImportWin::endlessWordWrapsAnywhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("anywhere");
+    const QString prose = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। ").repeated(400);
+    QTest::addRow("one word of 64 KB") << QString(64 * 1024, QLatin1Char('r')) << true;
+    QTest::addRow("a long word within prose") << prose + QString(4096, QLatin1Char('x')) + prose << true;
+    QTest::addRow("Bangla prose") << prose << false;
+    QTest::addRow("a web address in a line")
+        << QStringLiteral("see https://example.org/%1 and more").arg(QString(200, QLatin1Char('a'))) << false;
+}
+
+void TestExportImportWin::endlessWordWrapsAnywhere()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, anywhere);
+    UserDatabase db;
+    QVERIFY(openDb(db, QStringLiteral("wrap %1").arg(QTest::currentDataTag())));
+    QList<ListedEntry> rows(2);
+    rows[0] = {QStringLiteral("grace"), text, text, QStringLiteral("grace")};
+    rows[1] = {QStringLiteral("hope"), QStringLiteral("new hope"), QStringLiteral("old hope"), QStringLiteral("hope")};
+    ExportImportWin &w = open(EntryKind::Theo, false, rows, &db);
+    const QTextOption::WrapMode expected = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    w.Listbox1->setCurrentItem(w.Listbox1->topLevelItem(rowNamed(w, QStringLiteral("grace"))));
+    QCOMPARE(w.TextArea3->toPlainText(), text);
+    QCOMPARE(w.TextArea2->wordWrapMode(), expected);
+    QCOMPARE(w.TextArea3->wordWrapMode(), expected);
+    w.Listbox1->setCurrentItem(w.Listbox1->topLevelItem(rowNamed(w, QStringLiteral("hope"))));
+    QCOMPARE(w.TextArea3->toPlainText(), QStringLiteral("new hope"));
+    QCOMPARE(w.TextArea3->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TestExportImportWin::exportTickedOrCancelled()

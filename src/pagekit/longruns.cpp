@@ -1,0 +1,32 @@
+#include "longruns.h"
+
+#include <QTextBoundaryFinder>
+#include <QTextEdit>
+
+namespace LongRuns {
+
+qsizetype longestRun(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), int(text.size()));
+    qsizetype longest = 0;
+    qsizetype previous = 0;
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        longest = qMax(longest, at - previous);
+        previous = at;
+    }
+    return longest;
+}
+
+QTextOption::WrapMode wrapModeFor(QStringView text)
+{
+    return longestRun(text) > maxRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void showPlainText(QTextEdit *area, const QString &text)
+{
+    // The mode first, so that the text is laid out once.
+    area->setWordWrapMode(wrapModeFor(text));
+    area->setPlainText(text);
+}
+
+} // namespace LongRuns
