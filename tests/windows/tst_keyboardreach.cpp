@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "appwindows.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
@@ -112,19 +113,8 @@ bool bringUp(const QString &system, QString *error)
     options.windowSize = QSize(1100, 760);
     if (!MainWindowFixture::prepare(options, error))
         return false;
-    prefsWin::serve();
-    zoomerWin::serve();
-    aboutDialog::serve();
-    abbrevWin::serve();
-    monthsWin::serve();
-    hebrewWin::serve();
-    pctWin::serve();
-    registerVersionsWindow();
-    InserterWin::serveRequests();
-    InserterWinOther::serveRequests();
-    statisticWin::serve();
-    serveExportImportWin([] { return ExchangeHost{&window(), &window().userDatabase}; });
-    editorWin::serve([] { return &window().userDatabase; });
+    // The windows the program itself offers, served as it serves them.
+    registerWindows();
     if (!MainWindowFixture::show(options, error))
         return false;
     madeOn = system;
