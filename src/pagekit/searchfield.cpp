@@ -68,6 +68,15 @@ void fitHint(QLineEdit *field)
         field->setFont(font);
 }
 
+void setSize(QLineEdit *field, int pixelSize)
+{
+    QFont font = field->font();
+    font.setPixelSize(pixelSize);
+    font.setStretch(QFont::Unstretched);
+    if (font != field->font())
+        field->setFont(font);
+}
+
 WordSearch::KeyVerdict verdict(WordSearch::EntryRule rule, const QKeyEvent *key)
 {
     return WordSearch::entryKey(rule, key->key(), key->text(), PageControls::isNavigationOrEditingKey(key));
@@ -78,13 +87,13 @@ bool answer(QLineEdit *field, WordSearch::KeyVerdict verdict)
     const QString lang = Titbits::interfaceLanguage();
     switch (verdict) {
     case WordSearch::KeyVerdict::Type:
-        PageControls::setPixelSize(field, typingSize);
+        setSize(field, typingSize);
         return false;
     case WordSearch::KeyVerdict::RefusePunctuation:
         refuse(field, txt::mainWin::kPunctuationForbidden(lang));
         return true;
     case WordSearch::KeyVerdict::RefuseScript:
-        PageControls::setPixelSize(field, hintSize);
+        setSize(field, hintSize);
         refuse(field, txt::mainWin::kLatinForbidden(lang));
         return true;
     case WordSearch::KeyVerdict::Pass:
@@ -126,7 +135,7 @@ void showEmpty(QLineEdit *field, QWidget *clearButton, const QString &hint)
     clearButton->setVisible(!field->text().isEmpty());
     if (field->text().isEmpty()) {
         field->setPlaceholderText(hint);
-        PageControls::setPixelSize(field, hintSize);
+        setSize(field, hintSize);
     }
 }
 

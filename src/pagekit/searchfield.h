@@ -34,6 +34,10 @@ void composeNukta(QLineEdit *field);
 // size the field takes for typing comes back with the first key typed.
 void fitHint(QLineEdit *field);
 
+// The field's letters at the given size and at their own width, whatever
+// width the last hint fitted took: what the user types is never condensed.
+void setSize(QLineEdit *field, int pixelSize);
+
 // After a change of the text: the clear button shows while there is text, and
 // an empty field shows its hint at the hint size.
 void showEmpty(QLineEdit *field, QWidget *clearButton, const QString &hint);

@@ -223,7 +223,7 @@ void editorWin::TextField1_TextChange()
     if (TextField1->text().isEmpty())
         SearchField::fitHint(TextField1);
     else
-        PageControls::setPixelSize(TextField1, termFieldSize);
+        SearchField::setSize(TextField1, termFieldSize);
     if (m_kind == 2)
         alphaAddTheo->setEnabled(TextField1->text().size() >= 2);
 }

@@ -527,7 +527,7 @@ bool statisticWin::countFld_KeyDown(QKeyEvent *key)
     // Editing a word shows it at the typing size, as typing it does.
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (verdict == WordSearch::KeyVerdict::Pass && !tab)
-        PageControls::setPixelSize(countFld, countTypingSize);
+        SearchField::setSize(countFld, countTypingSize);
     if (verdict != WordSearch::KeyVerdict::Confirm)
         return SearchField::answer(countFld, verdict);
     // Choosing the chosen book again counts in it.
@@ -541,7 +541,7 @@ void statisticWin::countFld_TextChange()
     Label14->setText(txt::mainWin::kTot());
     LabelCountBangla->setText(txt::mainWin::kTot(QStringLiteral("bn")));
     if (countFld->text().isEmpty())
-        PageControls::setPixelSize(countFld, countEmptySize);
+        SearchField::setSize(countFld, countEmptySize);
 }
 
 void statisticWin::BooksOtherMenu_Change()

@@ -27,9 +27,6 @@ namespace {
 constexpr int typedSize = 16;
 constexpr int emptyLatinSize = 15;
 constexpr int emptyBanglaSize = 16;
-constexpr int smallestHintSize = 10;
-// The field's own margin on either side of its text.
-constexpr int hintMargin = 4;
 
 } // namespace
 
@@ -72,22 +69,16 @@ void versionsWin::showEmptyLook()
     // keeps the face, the script's letters coming from the font fallback.
     QFont font = findField->font();
     font.setFamily(bangla() ? Titbits::banglaFamily() : QApplication::font().family());
-    int size = bangla() ? emptyBanglaSize : emptyLatinSize;
-    // Our faces run wider than the design's: the whole hint stays in view.
-    const int room = findField->width() - 2 * hintMargin;
-    for (;; --size) {
-        font.setPixelSize(size);
-        if (size <= smallestHintSize || QFontMetrics(font).horizontalAdvance(m_queryHint) <= room)
-            break;
-    }
+    font.setPixelSize(bangla() ? emptyBanglaSize : emptyLatinSize);
     if (findField->font() != font)
         findField->setFont(font);
+    SearchField::fitHint(findField);
 }
 
 void versionsWin::findField_Typed()
 {
-    if (!findField->text().isEmpty() && findField->font().pixelSize() != typedSize)
-        PageControls::setPixelSize(findField, typedSize);
+    if (!findField->text().isEmpty())
+        SearchField::setSize(findField, typedSize);
 }
 
 void versionsWin::findField_Open()

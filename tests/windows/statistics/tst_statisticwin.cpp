@@ -490,6 +490,11 @@ private Q_SLOTS:
         QVERIFY(!window.countFld->placeholderText().isEmpty());
         const LabelFit::Caption cue = LabelFit::cueOf(window.countFld);
         QVERIFY2(cue.cut.isEmpty(), qPrintable(cue.text + QLatin1Char(' ') + cue.cut.join(u' ')));
+        // A Bangla word typed after it is written in letters of their own width.
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0995"));
+        QApplication::sendEvent(window.countFld, &letter);
+        QCOMPARE(window.countFld->text(), QStringLiteral("\u0995"));
+        QCOMPARE(window.countFld->font().stretch(), int(QFont::Unstretched));
     }
 
     // A count starts from Return, the keypad's Enter and Page Up, the key the
