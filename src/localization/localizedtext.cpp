@@ -1,8 +1,11 @@
 #include "localizedtext.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>
@@ -29,6 +32,9 @@ const QTranslator *translatorFor(const QString &lang)
         auto candidate = std::make_shared<QTranslator>();
         if (candidate->load(QStringLiteral(":/i18n/versilo_%1.qm").arg(lang)))
             translator = candidate;
+        // Loaded by the start-up build's thread, it outlives that thread.
+        if (const QCoreApplication *app = QCoreApplication::instance(); app && app->thread() != QThread::currentThread())
+            candidate->moveToThread(app->thread());
     }
     translators.insert(lang, translator);
     return translator.get();
@@ -36,6 +42,10 @@ const QTranslator *translatorFor(const QString &lang)
 
 QString lookup(const char *key, const QString &lang, bool *found)
 {
+    // The store is built on a thread of its own while the interface reads
+    // its captions.
+    static QMutex guard;
+    const QMutexLocker locked(&guard);
     const QString code = lang.isEmpty() ? Localization::systemLanguage() : lang;
     const QTranslator *translator = translatorFor(code);
     // Id-based catalogues answer with an empty string for an unknown id.

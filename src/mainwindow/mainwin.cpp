@@ -73,7 +73,13 @@ int selectedRow(QTreeWidget *list)
 void mainWin::serve(App &app)
 {
     connect(&app, &App::privateFontsWanted, &app, &Titbits::createWinFonts);
-    connect(&app, &App::mainWindowWanted, &app, [] { instance().hide(); });
+    connect(&app, &App::mainWindowWanted, &app, [] {
+        // The Bible is read on a thread of its own while the window is made
+        // and the splash's timers run; the last of them takes it over.
+        ScriptureStore::startBuilding(Folders::resourceFolder());
+        instance().hide();
+        Shell::markStartUp("main window made");
+    });
     connect(&app, &App::restoreDue, &app, [](bool atStartUp) {
         if (mainWin *window = existing())
             window->splashIniter_Action(atStartUp);
@@ -152,6 +158,7 @@ void mainWin::Event_Open()
 void mainWin::TimerPrefs_Action()
 {
     ReadPrefs();
+    Shell::markStartUp("preferences read");
     setTitle();
     if (!refreshWin::exists())
         return;

@@ -1,33 +1,34 @@
 #include "mappictures.h"
 
+#include "mapdrawing.h"
+#include "settings/folders.h"
+
+#include <QDir>
 #include <QHash>
-#include <QPainter>
 #include <QString>
-#include <QSvgRenderer>
 
 namespace MapPictures {
 
 namespace {
 
-// The map drawn at the given height, or at its own size for a height of 0.
+// A thumbnail the build drew ahead of time, read in a fraction of the time
+// drawing it takes (the map's place names above all); null if there is none
+// of that size.
+QImage drawnAtBuild(const QString &file, int height)
+{
+    const QString path = QDir(Folders::resourceFolder()).filePath(QStringLiteral("maps/") + thumbnailFileName(file, height));
+    QImage picture(path);
+    return picture.height() == height ? picture : QImage();
+}
+
 QImage drawn(const QString &name, int height)
 {
-    // The tribes' map keeps the file name the maps window lists it by.
-    const QString file = name == QLatin1String("Tribes") ? QStringLiteral("12Tribes") : name;
-    QSvgRenderer renderer(QStringLiteral(":/maps/") + file + QStringLiteral(".svg"));
-    const QSize own = renderer.defaultSize();
-    if (!renderer.isValid() || own.isEmpty())
-        return QImage();
-    const QSize size = height > 0 ? QSize(int(height * (double(own.width()) / double(own.height()))), height) : own;
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    // A thumbnail's lines are finer than its pixels: smoothed, they keep the
-    // look of the whole map made small.
-    if (height > 0)
-        painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    return picture;
+    const QString file = fileOf(name);
+    if (height > 0) {
+        if (QImage picture = drawnAtBuild(file, height); !picture.isNull())
+            return picture;
+    }
+    return draw(QStringLiteral(":/maps/") + file + QStringLiteral(".svg"), height);
 }
 
 QImage kept(const QString &name, int height)

@@ -93,6 +93,7 @@ bool App::Event_Open()
     bindMenus();
     trimMenus();
     Q_EMIT privateFontsWanted(true);
+    Shell::markStartUp("fonts added");
 
     // Without a main window the splash would stay up for good.
     if (!isSignalConnected(QMetaMethod::fromSignal(&App::mainWindowWanted)))

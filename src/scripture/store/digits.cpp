@@ -34,6 +34,10 @@ QString convert(const QString &text, const std::array<char16_t, 128> &map, char1
 
 void fillDigitTable()
 {
+    // Filled once, the table is only read, by whichever thread builds the
+    // store as well.
+    if (!mLatin.isEmpty())
+        return;
     mLatin = QStringLiteral("0,1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,g,h,i,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z")
                  .split(QLatin1Char(','));
     mIndic = QStringLiteral("০,১,২,৩,৪,৫,৬,৭,৮,৯,ক,খ,গ,ঘ,ঙ,চ,ছ,জ,ঝ,ঞ,ট,ঠ,ড,ঢ,ণ,ত,থ,দ,ধ,ন,প,ফ,ব,ভ,ম")

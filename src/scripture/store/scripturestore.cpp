@@ -12,6 +12,9 @@
 
 #include <QDir>
 
+#include <future>
+#include <memory>
+
 namespace {
 
 constexpr int introductionCount = 75;
@@ -75,6 +78,31 @@ QString folded(const QString &key)
 
 } // namespace
 
+struct ScriptureStore::SharedTables
+{
+    QHash<QString, QString> offsets;
+    QStringList bangla;
+    QStringList italian;
+    QStringList english;
+    QStringList system;
+    QHash<QString, QString> maps;
+    int ntStart = 0;
+};
+
+struct ScriptureStore::Build
+{
+    ScriptureStore store;
+    SharedTables tables;
+    QString error;
+    bool ok = false;
+};
+
+struct ScriptureStore::Pending
+{
+    QString resourceDir;
+    std::future<std::unique_ptr<Build>> result;
+};
+
 ScriptureStore::ScriptureStore(QList<Pair> verses)
     : arrayPair(std::move(verses))
 {
@@ -86,12 +114,47 @@ const ScriptureStore &ScriptureStore::instance()
     return sharedStore();
 }
 
+ScriptureStore::Pending &ScriptureStore::pendingBuild()
+{
+    // Made after the catalogues the build reads, so destroyed before them:
+    // a run that ends during the build waits for it here.
+    static Pending pending;
+    return pending;
+}
+
+void ScriptureStore::startBuilding(const QString &resourceDir)
+{
+    Pending &pending = pendingBuild();
+    if (!sharedStore().arrayPair.isEmpty() || pending.result.valid())
+        return;
+    Titbits::fillDigitTable();
+    pending.resourceDir = resourceDir;
+    pending.result = std::async(std::launch::async, [resourceDir] {
+        auto built = std::make_unique<Build>();
+        built->ok = built->store.build(resourceDir, &built->tables, &built->error);
+        return built;
+    });
+}
+
 bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
 {
     // A main window made again later in the run (after a language switch)
     // finds the Bible already in memory: it is read once per run.
     ScriptureStore &store = sharedStore();
-    return !store.arrayPair.isEmpty() || store.initWin(resourceDir, error);
+    if (!store.arrayPair.isEmpty())
+        return true;
+    if (Pending &pending = pendingBuild(); pending.result.valid()) {
+        const std::unique_ptr<Build> built = pending.result.get();
+        if (pending.resourceDir == resourceDir) {
+            if (!built->ok) {
+                *error = built->error;
+                return false;
+            }
+            store.take(std::move(*built));
+            return true;
+        }
+    }
+    return store.initWin(resourceDir, error);
 }
 
 bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
@@ -100,30 +163,50 @@ bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
         *error = QStringLiteral("The Bible text is already in memory; it is read once per run.");
         return false;
     }
-    ScriptureStore built;
+    Titbits::fillDigitTable();
+    Build built;
+    if (!built.store.build(resourceDir, &built.tables, error))
+        return false;
+    take(std::move(built));
+    return true;
+}
+
+bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QString *error)
+{
     PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
     if (!text.error.isEmpty()) {
         *error = text.error;
         return false;
     }
-    built.arrayPair = std::move(text.arrayPair);
-    built.searchPair = std::move(text.searchPair);
-    built.m_keyBuffer = std::move(text.keyBuffer);
-    built.m_textBuffer = std::move(text.textBuffer);
-    built.m_searchBuffer = std::move(text.searchBuffer);
-    if (!built.readDataBase(resourceDir, error))
+    arrayPair = std::move(text.arrayPair);
+    searchPair = std::move(text.searchPair);
+    m_keyBuffer = std::move(text.keyBuffer);
+    m_textBuffer = std::move(text.textBuffer);
+    m_searchBuffer = std::move(text.searchBuffer);
+    if (!readDataBase(resourceDir, error))
         return false;
-    const int ntStart = findNtStart(built.arrayPair);
-    built.bibleNoRef = joinText(built.arrayPair, ntStart);
-    Titbits::fillDigitTable();
-    built.mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
-    built.splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
-    if (!built.buildBookTables(error))
+    tables->ntStart = findNtStart(arrayPair);
+    bibleNoRef = joinText(arrayPair, tables->ntStart);
+    mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
+    splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
+    if (!buildBookTables(tables, error))
         return false;
-    built.indexKeys();
-    Titbits::ntStartIndex = ntStart;
-    adopt(std::move(built));
+    indexKeys();
     return true;
+}
+
+void ScriptureStore::take(Build &&built)
+{
+    // The shared tables change only once the whole build has succeeded.
+    const SharedTables &tables = built.tables;
+    Titbits::bookOffsets = tables.offsets;
+    Titbits::banglaBooksTags = tables.bangla;
+    Titbits::italianBookTags = tables.italian;
+    Titbits::englishBookTags = tables.english;
+    Titbits::latinBooksTags = tables.system;
+    Titbits::bookMaps = tables.maps;
+    Titbits::ntStartIndex = tables.ntStart;
+    adopt(std::move(built.store));
 }
 
 void ScriptureStore::adopt(ScriptureStore &&built)
@@ -212,7 +295,7 @@ bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error)
         && countIs(tempDict, dictionaryCount, "TheoDict.txt");
 }
 
-bool ScriptureStore::buildBookTables(QString *error)
+bool ScriptureStore::buildBookTables(SharedTables *tables, QString *error)
 {
     const QHash<QString, QString> offsets = BookTables::offsetsFrom(BookTables::bookOffsetTable());
     const QStringList bangla = tagList(QStringLiteral("bn"), "Bangla", error);
@@ -249,13 +332,12 @@ bool ScriptureStore::buildBookTables(QString *error)
         pverseDictionaryBangla.insert(j, Titbits::ReturnIndicForce(verses.at(j)));
         maps.insert(tag, BookTables::mapFor(j));
     }
-    // The shared tables change only once the whole build has succeeded.
-    Titbits::bookOffsets = offsets;
-    Titbits::banglaBooksTags = bangla;
-    Titbits::italianBookTags = italian;
-    Titbits::englishBookTags = english;
-    Titbits::latinBooksTags = system;
-    Titbits::bookMaps = maps;
+    tables->offsets = offsets;
+    tables->bangla = bangla;
+    tables->italian = italian;
+    tables->english = english;
+    tables->system = system;
+    tables->maps = maps;
     return true;
 }
 

@@ -32,8 +32,13 @@ public:
     // The store of the running program; empty until buildInstance succeeds.
     static const ScriptureStore &instance();
     // Builds the program's store the first time; later calls find it built
-    // and succeed. See initWin.
+    // and succeed. See initWin. A build started by startBuilding is waited
+    // for and taken over.
     static bool buildInstance(const QString &resourceDir, QString *error);
+    // Starts building the program's store on a thread of its own, so that
+    // buildInstance later finds the work done. Does nothing once the store
+    // is built or a build has been started.
+    static void startBuilding(const QString &resourceDir);
 
     // Builds everything from the data files in resourceDir. On failure nothing
     // already built is touched and error names the file and what is wrong. A
@@ -84,8 +89,19 @@ private:
     QHash<QString, qsizetype> m_keyIndex;
     QHash<QString, qsizetype> m_combinedIndex;
 
+    // The tables a build makes for the whole program (Titbits::bookOffsets
+    // and the rest), put in place only when the build is taken over.
+    struct SharedTables;
+    struct Build;
+    struct Pending;
+    static Pending &pendingBuild();
+    // Writes nothing outside this store, so it may run on any thread once the
+    // digit table is filled.
+    bool build(const QString &resourceDir, SharedTables *tables, QString *error);
+    void take(Build &&built);
+
     bool readDataBase(const QString &resourceDir, QString *error);
-    bool buildBookTables(QString *error);
+    bool buildBookTables(SharedTables *tables, QString *error);
     void indexKeys();
     void adopt(ScriptureStore &&built);
 };

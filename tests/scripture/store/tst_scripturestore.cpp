@@ -1,3 +1,4 @@
+#include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/pairsfile.h"
@@ -258,6 +259,43 @@ private Q_SLOTS:
         QCOMPARE(other.findKey(QStringLiteral("আদি,১,১")), -1);
         QCOMPARE(Titbits::ntStartIndex, 27568);
         QCOMPARE(Titbits::banglaBooksTags.size(), 73);
+    }
+
+    // The program's store is read on a thread of its own during start-up and
+    // taken over on the asking thread: until then nothing the rest of the
+    // program reads changes, and a build that failed is told as the asking
+    // thread's own build would tell it.
+    void programStoreBuiltInTheBackground()
+    {
+        QTemporaryDir damaged;
+        QVERIFY(copySample(damaged));
+        QVERIFY(QFile::remove(damaged.filePath(QStringLiteral("Introd.txt"))));
+        QString error;
+        ScriptureStore::startBuilding(damaged.path());
+        QVERIFY(!ScriptureStore::buildInstance(damaged.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("Introd.txt")), qPrintable(error));
+        QVERIFY(ScriptureStore::instance().arrayPair.isEmpty());
+
+        const QStringList before = Titbits::banglaBooksTags;
+        Titbits::banglaBooksTags = {QStringLiteral("untouched")};
+        Titbits::ntStartIndex = -1;
+        ScriptureStore::startBuilding(resources);
+        // The captions are read meanwhile, as the window being made reads them.
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(!txt::mainWin::kChaptersEn().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(Titbits::banglaBooksTags, QStringList{QStringLiteral("untouched")});
+        QCOMPARE(Titbits::ntStartIndex, -1);
+        QVERIFY(ScriptureStore::instance().arrayPair.isEmpty());
+
+        QVERIFY2(ScriptureStore::buildInstance(resources, &error), qPrintable(error));
+        const ScriptureStore &built = ScriptureStore::instance();
+        QCOMPARE(built.arrayPair.size(), store.arrayPair.size());
+        QCOMPARE(built.arrayPair.at(27568).Right, store.arrayPair.at(27568).Right);
+        QCOMPARE(built.findKey(QStringLiteral("মথি,১,১")), 27568);
+        QCOMPARE(built.tempIntrod, store.tempIntrod);
+        QCOMPARE(Titbits::banglaBooksTags, before);
+        QCOMPARE(Titbits::ntStartIndex, 27568);
     }
 
     // The verses handed out are slices of the store's buffers, so a built

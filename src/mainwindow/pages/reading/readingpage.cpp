@@ -25,6 +25,7 @@
 #include "shell/windowhelpers.h"
 #include "pagekit/speechmenus.h"
 #include "windowkit/windowrequests.h"
+#include "pagekit/mapdrawing.h"
 #include "pagekit/mappictures.h"
 
 #include <QApplication>
@@ -397,7 +398,7 @@ void ReadingPage::BooksBox_Change()
     const QString map = Titbits::bookMaps.value(BookListBox::bookTag(row));
     ImageWell1->mName = map;
     if (!map.isEmpty()) {
-        const QImage picture = MapPictures::thumbnail(map, 114);
+        const QImage picture = MapPictures::thumbnail(map, MapPictures::readingThumbnailHeight);
         if (!picture.isNull())
             ReturnMiniPct(picture);
     }

@@ -21,6 +21,7 @@
 #include "versions/versiontexts.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/textmarks.h"
+#include "pagekit/mapdrawing.h"
 #include "pagekit/mappictures.h"
 
 #include <QCheckBox>
@@ -331,9 +332,25 @@ void SynopsisPage::synMenu_Change()
     }
     const QString map = Synopsis::sectionMap(synMenu->currentIndex(), synMenu->count());
     ImageWell2->mName = map;
-    showThumbnail(ImageWell2, MapPictures::thumbnail(map, 63));
+    if (isVisible())
+        showMapThumbnail();
     placeSynopsisColumns();
     setButtonsByContent();
+}
+
+void SynopsisPage::showMapThumbnail()
+{
+    const QString &map = ImageWell2->mName;
+    if (map == m_thumbnailShown)
+        return;
+    showThumbnail(ImageWell2, MapPictures::thumbnail(map, MapPictures::synopsisThumbnailHeight));
+    m_thumbnailShown = map;
+}
+
+void SynopsisPage::showEvent(QShowEvent *event)
+{
+    DesignPage::showEvent(event);
+    showMapThumbnail();
 }
 
 void SynopsisPage::synopsBtn_Action(int)

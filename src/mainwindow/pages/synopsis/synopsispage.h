@@ -116,8 +116,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Draws the map of ImageWell2->mName into the well once the page is
+    // shown: drawing a map takes a while, and at start-up the page is
+    // usually made hidden.
+    void showMapThumbnail();
+    QString m_thumbnailShown;
+
     void connectHandlers();
     void openControls();
     Synopsis::Kind chosenKind() const;

@@ -1,0 +1,37 @@
+#include "mapdrawing.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace MapPictures {
+
+QString fileOf(const QString &name)
+{
+    // The tribes' map keeps the file name the maps window lists it by.
+    return name == QLatin1String("Tribes") ? QStringLiteral("12Tribes") : name;
+}
+
+QString thumbnailFileName(const QString &file, int height)
+{
+    return QStringLiteral("%1-%2.png").arg(file).arg(height);
+}
+
+QImage draw(const QString &svgPath, int height)
+{
+    QSvgRenderer renderer(svgPath);
+    const QSize own = renderer.defaultSize();
+    if (!renderer.isValid() || own.isEmpty())
+        return QImage();
+    const QSize size = height > 0 ? QSize(int(height * (double(own.width()) / double(own.height()))), height) : own;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    // A thumbnail's lines are finer than its pixels: smoothed, they keep the
+    // look of the whole map made small.
+    if (height > 0)
+        painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    return picture;
+}
+
+} // namespace MapPictures
