@@ -138,15 +138,9 @@ void hebrewWin::styleLinks()
 
 void hebrewWin::Event_Open()
 {
-    if (Titbits::banglaInterface) {
-        setWindowTitle(txt::Titbits::kHebrewMenu(QStringLiteral("bn")));
-    } else {
-        QString title = txt::Titbits::kHebrewMenu();
-        const qsizetype amp = title.indexOf(QLatin1Char('&'));
-        if (amp >= 0)
-            title.remove(amp, 1);
-        setWindowTitle(title);
-    }
+    // The menu's caption, "&&" in it shown as one "&".
+    setWindowTitle(Localization::plainCaption(
+        txt::Titbits::kHebrewMenu(Titbits::banglaInterface ? QStringLiteral("bn") : QString())));
     TextArea1->setAccessibleName(Localization::plainCaption(txt::Titbits::kHebrewMenu(Titbits::interfaceLanguage())));
     int height = Titbits::hebrewHeight;
     if (height < designHeight)

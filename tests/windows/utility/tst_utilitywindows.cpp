@@ -414,6 +414,13 @@ private Q_SLOTS:
         words.resize(words.width(), 640);
         words.close();
         QCOMPARE(int(Titbits::hebrewHeight), 640);
+        setBangla(true);
+        choose(MenuItem::utilHebrew);
+        QTRY_VERIFY(hebrewWin::exists() && hebrewWin::instance().isVisible());
+        const QString banglaTitle = hebrewWin::instance().windowTitle();
+        hebrewWin::instance().close();
+        setBangla(false);
+        QCOMPARE(banglaTitle, QStringLiteral("উৎস & অনুবাদ"));
     }
 
     // --- Maps and pictures ---
