@@ -9,6 +9,12 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
 namespace PairsFile {
 
 namespace {
@@ -19,6 +25,9 @@ public:
     Reader(QByteArrayView bytes, const QString &name) : m_bytes(bytes), m_name(name) {}
 
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
+    qsizetype position() const { return m_pos; }
+    qsizetype size() const { return m_bytes.size(); }
+    const char *data() const { return m_bytes.data(); }
 
     bool readInt32(qint32 *value, const char *what, QString *error)
     {
@@ -109,9 +118,124 @@ QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
     return QString::fromRawData(start, out - start);
 }
 
+// Where a run of records begins, in the file and in each buffer. The last
+// entry of a plan is where the records end.
+struct Chunk
+{
+    qsizetype firstRecord = 0;
+    qsizetype byteAt = 0; // the key length field of the first record
+    qsizetype keyAt = 0;
+    qsizetype textAt = 0;
+    qsizetype searchAt = 0;
+};
+
+// The storage of a list of pairs whose elements the chunks construct in place,
+// side by side. A list made to size at once would first fill the megabytes of
+// a whole Bible's pairs with empty ones, on one thread, page by fresh page,
+// before the chunks overwrite them.
+class PairList
+{
+public:
+    explicit PairList(qsizetype count) : m_data(QTypedArrayData<Pair>::allocate(count)), m_count(count) {}
+    Pair *data() { return m_data.data(); }
+    // Once every element is constructed.
+    QList<Pair> take()
+    {
+        m_data.size = m_count;
+        return QList<Pair>(std::exchange(m_data, {}));
+    }
+
+private:
+    QArrayDataPointer<Pair> m_data;
+    qsizetype m_count;
+};
+
+struct Output
+{
+    QChar *keys;
+    QChar *texts;
+    QChar *searchForms;
+    Pair *arrayPair;
+    Pair *searchPair;
+};
+
+// A part of about a megabyte pays for the thread that decodes it. A few parts
+// take most of the gain; more would take further cores from a start-up that
+// has other work for them.
+int chunksFor(qsizetype bytes)
+{
+    constexpr qsizetype bytesPerChunk = 1024 * 1024;
+    constexpr int mostChunks = 4;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, std::min(mostChunks, cores)));
+}
+
+// Steps over every record without decoding it, so that a damaged length is
+// found before anything is decoded, and splits the records into chunks of
+// about equal bytes.
+bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk> *plan, QString *error)
+{
+    const qsizetype bytesPerChunk = reader.remaining() / chunks + 1;
+    Chunk at{0, reader.position(), 0, 0, 0};
+    plan->push_back(at);
+    // Where the next record starts is known only once this one's lengths are
+    // read, so without asking for the bytes ahead the walk would wait on the
+    // memory at every record.
+    constexpr qsizetype line = 64;
+    constexpr qsizetype ahead = 64 * line;
+    qsizetype requested = reader.position();
+    for (qsizetype i = 0; i < records; ++i) {
+        for (const qsizetype until = std::min(reader.position() + ahead, reader.size()); requested < until; requested += line)
+            __builtin_prefetch(reader.data() + requested);
+        if (reader.position() - plan->back().byteAt >= bytesPerChunk) {
+            at.firstRecord = i;
+            at.byteAt = reader.position();
+            plan->push_back(at);
+        }
+        qsizetype keyAt, keyBytes, textAt, textBytes;
+        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, error)
+            || !reader.skipField(&textAt, &textBytes, "text length", i, error))
+            return false;
+        at.keyAt += keyBytes;
+        at.textAt += textBytes;
+        // The search form pads the text with a blank at each end.
+        at.searchAt += textBytes + 2;
+    }
+    at.firstRecord = records;
+    at.byteAt = reader.position();
+    plan->push_back(at);
+    return true;
+}
+
+// The records of one chunk, whose lengths the plan has checked.
+void decodeChunk(QByteArrayView bytes, const Chunk &from, const Chunk &to, const Output &out)
+{
+    // Every field is decoded as the start of a text, so without ConvertInitialBom
+    // the decoder would drop a U+FEFF that begins a key or a verse.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QChar *keyOut = out.keys + from.keyAt;
+    QChar *textOut = out.texts + from.textAt;
+    QChar *searchOut = out.searchForms + from.searchAt;
+    qsizetype pos = from.byteAt;
+    const auto field = [bytes, &pos] {
+        const qint32 length = qFromLittleEndian<qint32>(bytes.data() + pos);
+        const QByteArrayView view = bytes.sliced(pos + 4, length);
+        pos += 4 + length;
+        return view;
+    };
+    for (qsizetype i = from.firstRecord; i < to.firstRecord; ++i) {
+        const QString key = decodeInto(decoder, keyOut, field());
+        const QString text = decodeInto(decoder, textOut, field());
+        QChar *searchStart = searchOut;
+        searchOut = WordSearch::writeSearchForm(text, searchOut);
+        new (out.arrayPair + i) Pair{key, text};
+        new (out.searchPair + i) Pair{key, QString::fromRawData(searchStart, searchOut - searchStart)};
+    }
+}
+
 } // namespace
 
-Result decode(QByteArrayView bytes, const QString &displayName)
+Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
 {
     Result result;
     Reader reader(bytes, displayName);
@@ -126,37 +250,39 @@ Result decode(QByteArrayView bytes, const QString &displayName)
                            .arg(displayName).arg(records).arg(reader.remaining());
         return result;
     }
-    // A UTF-8 byte never yields more than one UTF-16 unit, so the file's size
-    // bounds every buffer; the parts never written are never touched either.
-    QString keyBuffer(bytes.size(), Qt::Uninitialized);
-    QString textBuffer(bytes.size(), Qt::Uninitialized);
-    QString searchBuffer(bytes.size() + 2 * records, Qt::Uninitialized);
+    if (chunks <= 0)
+        chunks = chunksFor(bytes.size());
+    std::vector<Chunk> plan;
+    if (!planChunks(reader, records, chunks, &plan, &result.error))
+        return result;
+    const Chunk &total = plan.back();
+    // A UTF-8 byte never yields more than one UTF-16 unit, so each field's bytes
+    // bound its characters and each chunk writes at the place its bytes begin;
+    // the parts never written are never touched either.
+    QString keyBuffer(total.keyAt, Qt::Uninitialized);
+    QString textBuffer(total.textAt, Qt::Uninitialized);
+    QString searchBuffer(total.searchAt, Qt::Uninitialized);
     adviseHugePages(textBuffer);
     adviseHugePages(searchBuffer);
-    QChar *keyOut = keyBuffer.data();
-    QChar *textOut = textBuffer.data();
-    QChar *searchOut = searchBuffer.data();
-    // Every field is decoded as the start of a text, so without ConvertInitialBom
-    // the decoder would drop a U+FEFF that begins a key or a verse.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QList<Pair> arrayPair;
-    QList<Pair> searchPair;
-    arrayPair.reserve(records);
-    searchPair.reserve(records);
-    for (qsizetype i = 0; i < records; ++i) {
-        qsizetype keyAt, keyBytes, textAt, textBytes;
-        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, &result.error)
-            || !reader.skipField(&textAt, &textBytes, "text length", i, &result.error))
-            return result;
-        const QString key = decodeInto(decoder, keyOut, bytes.sliced(keyAt, keyBytes));
-        const QString text = decodeInto(decoder, textOut, bytes.sliced(textAt, textBytes));
-        QChar *searchStart = searchOut;
-        searchOut = WordSearch::writeSearchForm(text, searchOut);
-        arrayPair.append({key, text});
-        searchPair.append({key, QString::fromRawData(searchStart, searchOut - searchStart)});
+    PairList arrayPair(records);
+    PairList searchPair(records);
+    const Output out{keyBuffer.data(), textBuffer.data(), searchBuffer.data(), arrayPair.data(), searchPair.data()};
+    std::vector<std::thread> helpers;
+    helpers.reserve(plan.size());
+    for (std::size_t c = 1; c + 1 < plan.size(); ++c) {
+        const auto work = [&, c] { decodeChunk(bytes, plan[c], plan[c + 1], out); };
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            // No thread to be had: this part is decoded here instead.
+            work();
+        }
     }
-    result.arrayPair = std::move(arrayPair);
-    result.searchPair = std::move(searchPair);
+    decodeChunk(bytes, plan[0], plan[1], out);
+    for (std::thread &helper : helpers)
+        helper.join();
+    result.arrayPair = arrayPair.take();
+    result.searchPair = searchPair.take();
     // Whatever follows the last record is not read.
     result.keyBuffer = std::move(keyBuffer);
     result.textBuffer = std::move(textBuffer);
