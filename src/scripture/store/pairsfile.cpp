@@ -3,6 +3,7 @@
 #include "hugepages.h"
 
 #include "fileio/saferead.h"
+#include "fileio/utf8text.h"
 #include "scripture/store/searchform.h"
 
 #include <QFile>
@@ -65,53 +66,13 @@ private:
     qsizetype m_pos = 0;
 };
 
-// Well-formed UTF-8 of the Basic Multilingual Plane, as the whole Bangla text
-// is, decoded straight into out; false at anything else (a longer sequence, a
-// damaged one), which the general decoder then takes. The three-byte letters
-// of the Bangla script come first and take the fewest tests: they are most of
-// the text.
-bool decodePlain(QByteArrayView bytes, char16_t *out, qsizetype *written)
-{
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const uchar *const end = p + bytes.size();
-    char16_t *o = out;
-    while (p < end) {
-        const uint b = *p;
-        if ((b & 0xF0) == 0xE0 && end - p >= 3) {
-            // Continuation bytes are 10xxxxxx: with the top bit flipped, both
-            // below 0x40.
-            const uint c1 = p[1] ^ 0x80u;
-            const uint c2 = p[2] ^ 0x80u;
-            const uint c = ((b & 0x0F) << 12) | (c1 << 6) | c2;
-            // An overlong form or a surrogate is no character.
-            if ((c1 | c2) >= 0x40 || c < 0x800 || (c & 0xF800) == 0xD800)
-                return false;
-            *o++ = char16_t(c);
-            p += 3;
-        } else if (b < 0x80) {
-            *o++ = char16_t(b);
-            ++p;
-        } else if ((b & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            const char16_t c = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
-            if (c < 0x80)
-                return false;
-            *o++ = c;
-            p += 2;
-        } else {
-            return false;
-        }
-    }
-    *written = o - out;
-    return true;
-}
-
 // Every record is decoded on its own, so a damaged sequence cannot run into the
 // next one.
 QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
 {
     QChar *start = out;
     qsizetype written = 0;
-    if (decodePlain(bytes, reinterpret_cast<char16_t *>(out), &written))
+    if (FileIO::decodeBmpUtf8(bytes, reinterpret_cast<char16_t *>(out), &written))
         out += written;
     else
         out = decoder.appendToBuffer(out, bytes);
