@@ -120,15 +120,15 @@ struct Output
     Pair *searchPair;
 };
 
-// A part of about a megabyte pays for the thread that decodes it. A few parts
-// take most of the gain; more would take further cores from a start-up that
-// has other work for them.
+// A part of about a megabyte pays for the thread that decodes it. One core is
+// left to the rest of the start-up (the windows are made meanwhile), and past
+// eight parts little is left to gain.
 int chunksFor(qsizetype bytes)
 {
     constexpr qsizetype bytesPerChunk = 1024 * 1024;
-    constexpr int mostChunks = 4;
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, std::min(mostChunks, cores)));
+    constexpr int mostChunks = 8;
+    const int cores = int(std::thread::hardware_concurrency());
+    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, std::clamp(cores - 1, 1, mostChunks)));
 }
 
 // Steps over every record without decoding it, so that a damaged length is
@@ -221,13 +221,21 @@ Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
     // bound its characters and each chunk writes at the place its bytes begin;
     // the parts never written are never touched either.
     QString keyBuffer(total.keyAt, Qt::Uninitialized);
-    QString textBuffer(total.textAt, Qt::Uninitialized);
-    QString searchBuffer(total.searchAt, Qt::Uninitialized);
+    // The text and the search forms of a whole Bible begin on a huge page
+    // boundary, room for which is kept at the front of the buffer and never
+    // touched.
+    constexpr qsizetype hugePageChars = hugePageBytes / qsizetype(sizeof(QChar));
+    const qsizetype lead = total.textAt >= hugePageChars ? hugePageChars : 0;
+    QString textBuffer(total.textAt + lead, Qt::Uninitialized);
+    QString searchBuffer(total.searchAt + lead, Qt::Uninitialized);
     adviseHugePages(textBuffer);
     adviseHugePages(searchBuffer);
+    const auto start = [lead](QString &buffer) {
+        return buffer.data() + (lead ? charsToHugePage(buffer.data()) : 0);
+    };
     PairList arrayPair(records);
     PairList searchPair(records);
-    const Output out{keyBuffer.data(), textBuffer.data(), searchBuffer.data(), arrayPair.data(), searchPair.data()};
+    const Output out{keyBuffer.data(), start(textBuffer), start(searchBuffer), arrayPair.data(), searchPair.data()};
     std::vector<std::thread> helpers;
     helpers.reserve(plan.size());
     for (std::size_t c = 1; c + 1 < plan.size(); ++c) {
