@@ -4,8 +4,56 @@
 
 namespace FileIO {
 
+// The three-byte letters of the Bangla script come first and take the fewest
+// tests: they are most of the program's text.
+bool decodeBmpUtf8(QByteArrayView bytes, char16_t *out, qsizetype *written)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    char16_t *o = out;
+    while (p < end) {
+        const uint b = *p;
+        if ((b & 0xF0) == 0xE0 && end - p >= 3) {
+            // Continuation bytes are 10xxxxxx: with the top bit flipped, both
+            // below 0x40.
+            const uint c1 = p[1] ^ 0x80u;
+            const uint c2 = p[2] ^ 0x80u;
+            const uint c = ((b & 0x0F) << 12) | (c1 << 6) | c2;
+            // An overlong form or a surrogate is no character.
+            if ((c1 | c2) >= 0x40 || c < 0x800 || (c & 0xF800) == 0xD800)
+                return false;
+            *o++ = char16_t(c);
+            p += 3;
+        } else if (b < 0x80) {
+            *o++ = char16_t(b);
+            ++p;
+        } else if ((b & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            const char16_t c = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            if (c < 0x80)
+                return false;
+            *o++ = c;
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    *written = o - out;
+    return true;
+}
+
 bool decodeWholeUtf8(const QByteArray &bytes, QString *text)
 {
+    // Most text needs neither the check below nor the general decoder, which
+    // together take several times as long.
+    if (!bytes.isEmpty()) {
+        QString plain(bytes.size(), Qt::Uninitialized);
+        qsizetype written = 0;
+        if (decodeBmpUtf8(bytes, reinterpret_cast<char16_t *>(plain.data()), &written)) {
+            plain.truncate(written);
+            *text = std::move(plain);
+            return true;
+        }
+    }
     // The decoder keeps a sequence cut off at the end for a next call that
     // never comes, and reports no error for it: the check comes first.
     if (!QByteArrayView(bytes).isValidUtf8())

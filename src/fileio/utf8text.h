@@ -12,4 +12,10 @@ namespace FileIO {
 // as the bytes stand.
 bool decodeWholeUtf8(const QByteArray &bytes, QString *text);
 
+// Well-formed UTF-8 of the Basic Multilingual Plane decoded straight into out,
+// which has room for a unit per byte; false at anything else (a longer
+// sequence, a damaged one), which a general decoder then has to take. Where it
+// succeeds its result is the general decoder's, a leading U+FEFF kept.
+bool decodeBmpUtf8(QByteArrayView bytes, char16_t *out, qsizetype *written);
+
 } // namespace FileIO

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <iterator>
+
 namespace BookTables {
 
 namespace {
@@ -28,40 +30,78 @@ Label parseLabel(QStringView text)
 
 const QString verseLetters = QStringLiteral("abcdefghiklmnopqrstuvwxyz"); // no j
 
+// A chapter's labels written one after the other, ":" between them.
+class LabelWriter
+{
+public:
+    explicit LabelWriter(QString *out) : m_out(out) {}
+
+    void label(QStringView text)
+    {
+        separate();
+        m_out->append(text);
+    }
+
+    void label(int number, QChar letter = QChar())
+    {
+        separate();
+        char16_t digits[12];
+        qsizetype at = std::size(digits);
+        do {
+            digits[--at] = char16_t(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        m_out->append(QStringView(digits + at, std::size(digits) - at));
+        if (!letter.isNull())
+            m_out->append(letter);
+    }
+
+private:
+    void separate()
+    {
+        if (!m_first)
+            m_out->append(QLatin1Char(':'));
+        m_first = false;
+    }
+
+    QString *m_out;
+    bool m_first = true;
+};
+
 // "a..b" runs from a to b: numbers by one, or verse letters of one number.
-void appendRun(QStringView first, QStringView last, QStringList *labels)
+void writeRun(QStringView first, QStringView last, LabelWriter *labels)
 {
     const Label from = parseLabel(first);
     const Label to = parseLabel(last);
     if (from.letter.isNull()) {
         for (int n = from.number; n <= to.number; ++n)
-            labels->append(QString::number(n));
+            labels->label(n);
         return;
     }
     for (qsizetype i = verseLetters.indexOf(from.letter); i <= verseLetters.indexOf(to.letter); ++i)
-        labels->append(QString::number(from.number) + verseLetters.at(i));
+        labels->label(from.number, verseLetters.at(i));
 }
 
 // A chapter token of the compact table: "n" for the labels 1 to n, or labels
-// spelt out with "," between them and ".." for runs.
-QString expandChapter(QStringView token)
+// spelt out with "," between them and ".." for runs. The labels of the whole
+// Bible are some forty thousand, so they are written straight into out.
+void expandChapter(QStringView token, QString *out)
 {
-    QStringList labels;
+    LabelWriter labels(out);
     bool plainCount = true;
     for (QChar c : token)
         plainCount = plainCount && c.isDigit();
     if (plainCount) {
-        appendRun(u"1", token, &labels);
-        return labels.join(QLatin1Char(':'));
+        writeRun(u"1", token, &labels);
+        return;
     }
     for (QStringView item : token.split(u',')) {
         const qsizetype dots = item.indexOf(u"..");
         if (dots < 0)
-            labels.append(item.toString());
+            labels.label(item);
         else
-            appendRun(item.left(dots), item.mid(dots + 2), &labels);
+            writeRun(item.left(dots), item.mid(dots + 2), &labels);
     }
-    return labels.join(QLatin1Char(':'));
 }
 
 } // namespace
@@ -89,16 +129,23 @@ QString bookOffsetTable()
 QString verseTable()
 {
     static const QString table = [] {
-        QStringList books;
+        QString books;
+        bool firstBook = true;
         for (const QString &line : lines(compiledText(QStringLiteral("versetable.txt")))) {
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
-            QStringList chapters;
-            for (QStringView token : QStringView(line).mid(line.indexOf(QLatin1String(": ")) + 2).split(u' '))
-                chapters.append(expandChapter(token));
-            books.append(chapters.join(QLatin1Char('*')));
+            if (!firstBook)
+                books.append(QLatin1Char('\n'));
+            firstBook = false;
+            bool firstChapter = true;
+            for (QStringView token : QStringView(line).mid(line.indexOf(QLatin1String(": ")) + 2).split(u' ')) {
+                if (!firstChapter)
+                    books.append(QLatin1Char('*'));
+                firstChapter = false;
+                expandChapter(token, &books);
+            }
         }
-        return books.join(QLatin1Char('\n'));
+        return books;
     }();
     return table;
 }

@@ -17,3 +17,10 @@ void adviseHugePages(QString &buffer)
     Q_UNUSED(buffer);
 #endif
 }
+
+qsizetype charsToHugePage(const QChar *p)
+{
+    const auto at = quintptr(p);
+    const auto boundary = (at + hugePageBytes - 1) & ~quintptr(hugePageBytes - 1);
+    return qsizetype(boundary - at) / qsizetype(sizeof(QChar));
+}

@@ -3,11 +3,18 @@
 #include "hugepages.h"
 
 #include "fileio/saferead.h"
+#include "fileio/utf8text.h"
 #include "scripture/store/searchform.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace PairsFile {
 
@@ -19,6 +26,9 @@ public:
     Reader(QByteArrayView bytes, const QString &name) : m_bytes(bytes), m_name(name) {}
 
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
+    qsizetype position() const { return m_pos; }
+    qsizetype size() const { return m_bytes.size(); }
+    const char *data() const { return m_bytes.data(); }
 
     bool readInt32(qint32 *value, const char *what, QString *error)
     {
@@ -56,62 +66,137 @@ private:
     qsizetype m_pos = 0;
 };
 
-// Well-formed UTF-8 of the Basic Multilingual Plane, as the whole Bangla text
-// is, decoded straight into out; false at anything else (a longer sequence, a
-// damaged one), which the general decoder then takes. The three-byte letters
-// of the Bangla script come first and take the fewest tests: they are most of
-// the text.
-bool decodePlain(QByteArrayView bytes, char16_t *out, qsizetype *written)
-{
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const uchar *const end = p + bytes.size();
-    char16_t *o = out;
-    while (p < end) {
-        const uint b = *p;
-        if ((b & 0xF0) == 0xE0 && end - p >= 3) {
-            // Continuation bytes are 10xxxxxx: with the top bit flipped, both
-            // below 0x40.
-            const uint c1 = p[1] ^ 0x80u;
-            const uint c2 = p[2] ^ 0x80u;
-            const uint c = ((b & 0x0F) << 12) | (c1 << 6) | c2;
-            // An overlong form or a surrogate is no character.
-            if ((c1 | c2) >= 0x40 || c < 0x800 || (c & 0xF800) == 0xD800)
-                return false;
-            *o++ = char16_t(c);
-            p += 3;
-        } else if (b < 0x80) {
-            *o++ = char16_t(b);
-            ++p;
-        } else if ((b & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            const char16_t c = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
-            if (c < 0x80)
-                return false;
-            *o++ = c;
-            p += 2;
-        } else {
-            return false;
-        }
-    }
-    *written = o - out;
-    return true;
-}
-
 // Every record is decoded on its own, so a damaged sequence cannot run into the
 // next one.
 QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
 {
     QChar *start = out;
     qsizetype written = 0;
-    if (decodePlain(bytes, reinterpret_cast<char16_t *>(out), &written))
+    if (FileIO::decodeBmpUtf8(bytes, reinterpret_cast<char16_t *>(out), &written))
         out += written;
     else
         out = decoder.appendToBuffer(out, bytes);
     return QString::fromRawData(start, out - start);
 }
 
+// Where a run of records begins, in the file and in each buffer. The last
+// entry of a plan is where the records end.
+struct Chunk
+{
+    qsizetype firstRecord = 0;
+    qsizetype byteAt = 0; // the key length field of the first record
+    qsizetype keyAt = 0;
+    qsizetype textAt = 0;
+    qsizetype searchAt = 0;
+};
+
+// The storage of a list of pairs whose elements the chunks construct in place,
+// side by side. A list made to size at once would first fill the megabytes of
+// a whole Bible's pairs with empty ones, on one thread, page by fresh page,
+// before the chunks overwrite them.
+class PairList
+{
+public:
+    explicit PairList(qsizetype count) : m_data(QTypedArrayData<Pair>::allocate(count)), m_count(count) {}
+    Pair *data() { return m_data.data(); }
+    // Once every element is constructed.
+    QList<Pair> take()
+    {
+        m_data.size = m_count;
+        return QList<Pair>(std::exchange(m_data, {}));
+    }
+
+private:
+    QArrayDataPointer<Pair> m_data;
+    qsizetype m_count;
+};
+
+struct Output
+{
+    QChar *keys;
+    QChar *texts;
+    QChar *searchForms;
+    Pair *arrayPair;
+    Pair *searchPair;
+};
+
+// A part of about a megabyte pays for the thread that decodes it. One core is
+// left to the rest of the start-up (the windows are made meanwhile), and past
+// eight parts little is left to gain.
+int chunksFor(qsizetype bytes)
+{
+    constexpr qsizetype bytesPerChunk = 1024 * 1024;
+    constexpr int mostChunks = 8;
+    const int cores = int(std::thread::hardware_concurrency());
+    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, std::clamp(cores - 1, 1, mostChunks)));
+}
+
+// Steps over every record without decoding it, so that a damaged length is
+// found before anything is decoded, and splits the records into chunks of
+// about equal bytes.
+bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk> *plan, QString *error)
+{
+    const qsizetype bytesPerChunk = reader.remaining() / chunks + 1;
+    Chunk at{0, reader.position(), 0, 0, 0};
+    plan->push_back(at);
+    // Where the next record starts is known only once this one's lengths are
+    // read, so without asking for the bytes ahead the walk would wait on the
+    // memory at every record.
+    constexpr qsizetype line = 64;
+    constexpr qsizetype ahead = 64 * line;
+    qsizetype requested = reader.position();
+    for (qsizetype i = 0; i < records; ++i) {
+        for (const qsizetype until = std::min(reader.position() + ahead, reader.size()); requested < until; requested += line)
+            __builtin_prefetch(reader.data() + requested);
+        if (reader.position() - plan->back().byteAt >= bytesPerChunk) {
+            at.firstRecord = i;
+            at.byteAt = reader.position();
+            plan->push_back(at);
+        }
+        qsizetype keyAt, keyBytes, textAt, textBytes;
+        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, error)
+            || !reader.skipField(&textAt, &textBytes, "text length", i, error))
+            return false;
+        at.keyAt += keyBytes;
+        at.textAt += textBytes;
+        // The search form pads the text with a blank at each end.
+        at.searchAt += textBytes + 2;
+    }
+    at.firstRecord = records;
+    at.byteAt = reader.position();
+    plan->push_back(at);
+    return true;
+}
+
+// The records of one chunk, whose lengths the plan has checked.
+void decodeChunk(QByteArrayView bytes, const Chunk &from, const Chunk &to, const Output &out)
+{
+    // Every field is decoded as the start of a text, so without ConvertInitialBom
+    // the decoder would drop a U+FEFF that begins a key or a verse.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QChar *keyOut = out.keys + from.keyAt;
+    QChar *textOut = out.texts + from.textAt;
+    QChar *searchOut = out.searchForms + from.searchAt;
+    qsizetype pos = from.byteAt;
+    const auto field = [bytes, &pos] {
+        const qint32 length = qFromLittleEndian<qint32>(bytes.data() + pos);
+        const QByteArrayView view = bytes.sliced(pos + 4, length);
+        pos += 4 + length;
+        return view;
+    };
+    for (qsizetype i = from.firstRecord; i < to.firstRecord; ++i) {
+        const QString key = decodeInto(decoder, keyOut, field());
+        const QString text = decodeInto(decoder, textOut, field());
+        QChar *searchStart = searchOut;
+        searchOut = WordSearch::writeSearchForm(text, searchOut);
+        new (out.arrayPair + i) Pair{key, text};
+        new (out.searchPair + i) Pair{key, QString::fromRawData(searchStart, searchOut - searchStart)};
+    }
+}
+
 } // namespace
 
-Result decode(QByteArrayView bytes, const QString &displayName)
+Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
 {
     Result result;
     Reader reader(bytes, displayName);
@@ -126,37 +211,47 @@ Result decode(QByteArrayView bytes, const QString &displayName)
                            .arg(displayName).arg(records).arg(reader.remaining());
         return result;
     }
-    // A UTF-8 byte never yields more than one UTF-16 unit, so the file's size
-    // bounds every buffer; the parts never written are never touched either.
-    QString keyBuffer(bytes.size(), Qt::Uninitialized);
-    QString textBuffer(bytes.size(), Qt::Uninitialized);
-    QString searchBuffer(bytes.size() + 2 * records, Qt::Uninitialized);
+    if (chunks <= 0)
+        chunks = chunksFor(bytes.size());
+    std::vector<Chunk> plan;
+    if (!planChunks(reader, records, chunks, &plan, &result.error))
+        return result;
+    const Chunk &total = plan.back();
+    // A UTF-8 byte never yields more than one UTF-16 unit, so each field's bytes
+    // bound its characters and each chunk writes at the place its bytes begin;
+    // the parts never written are never touched either.
+    QString keyBuffer(total.keyAt, Qt::Uninitialized);
+    // The text and the search forms of a whole Bible begin on a huge page
+    // boundary, room for which is kept at the front of the buffer and never
+    // touched.
+    constexpr qsizetype hugePageChars = hugePageBytes / qsizetype(sizeof(QChar));
+    const qsizetype lead = total.textAt >= hugePageChars ? hugePageChars : 0;
+    QString textBuffer(total.textAt + lead, Qt::Uninitialized);
+    QString searchBuffer(total.searchAt + lead, Qt::Uninitialized);
     adviseHugePages(textBuffer);
     adviseHugePages(searchBuffer);
-    QChar *keyOut = keyBuffer.data();
-    QChar *textOut = textBuffer.data();
-    QChar *searchOut = searchBuffer.data();
-    // Every field is decoded as the start of a text, so without ConvertInitialBom
-    // the decoder would drop a U+FEFF that begins a key or a verse.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QList<Pair> arrayPair;
-    QList<Pair> searchPair;
-    arrayPair.reserve(records);
-    searchPair.reserve(records);
-    for (qsizetype i = 0; i < records; ++i) {
-        qsizetype keyAt, keyBytes, textAt, textBytes;
-        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, &result.error)
-            || !reader.skipField(&textAt, &textBytes, "text length", i, &result.error))
-            return result;
-        const QString key = decodeInto(decoder, keyOut, bytes.sliced(keyAt, keyBytes));
-        const QString text = decodeInto(decoder, textOut, bytes.sliced(textAt, textBytes));
-        QChar *searchStart = searchOut;
-        searchOut = WordSearch::writeSearchForm(text, searchOut);
-        arrayPair.append({key, text});
-        searchPair.append({key, QString::fromRawData(searchStart, searchOut - searchStart)});
+    const auto start = [lead](QString &buffer) {
+        return buffer.data() + (lead ? charsToHugePage(buffer.data()) : 0);
+    };
+    PairList arrayPair(records);
+    PairList searchPair(records);
+    const Output out{keyBuffer.data(), start(textBuffer), start(searchBuffer), arrayPair.data(), searchPair.data()};
+    std::vector<std::thread> helpers;
+    helpers.reserve(plan.size());
+    for (std::size_t c = 1; c + 1 < plan.size(); ++c) {
+        const auto work = [&, c] { decodeChunk(bytes, plan[c], plan[c + 1], out); };
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            // No thread to be had: this part is decoded here instead.
+            work();
+        }
     }
-    result.arrayPair = std::move(arrayPair);
-    result.searchPair = std::move(searchPair);
+    decodeChunk(bytes, plan[0], plan[1], out);
+    for (std::thread &helper : helpers)
+        helper.join();
+    result.arrayPair = arrayPair.take();
+    result.searchPair = searchPair.take();
     // Whatever follows the last record is not read.
     result.keyBuffer = std::move(keyBuffer);
     result.textBuffer = std::move(textBuffer);

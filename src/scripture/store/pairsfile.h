@@ -25,8 +25,10 @@ struct Result
 };
 
 // Decodes a whole file's bytes. A count or length that does not fit in the bytes
-// that remain is an error and yields no records at all.
-Result decode(QByteArrayView bytes, const QString &displayName);
+// that remain is an error and yields no records at all. The records are decoded
+// in chunks side by side, as many as chunks says (0: as suits the size of the
+// file and the machine); the result is the same for any number.
+Result decode(QByteArrayView bytes, const QString &displayName, int chunks = 0);
 Result read(const QString &path);
 
 // The writer used by the sample-data generator and the tests.

@@ -7,30 +7,73 @@ namespace RecordFile {
 
 namespace {
 
-const QString openMark = QStringLiteral("[[");
-const QString closeMark = QStringLiteral("]]");
+constexpr QStringView openMark = u"[[";
+constexpr QStringView closeMark = u"]]";
 
-// The pieces after each "[[", the head dropped.
-QStringList records(const QString &text)
+// Calls f with each piece after a "[[" (up to the next one), the head dropped,
+// as QString::split would cut them but without copying them.
+template <typename F>
+void forEachRecord(QStringView text, F f)
 {
-    QStringList pieces = text.split(openMark);
-    pieces.removeFirst();
-    return pieces;
+    for (qsizetype at = text.indexOf(openMark); at >= 0;) {
+        const qsizetype begin = at + openMark.size();
+        at = text.indexOf(openMark, begin);
+        f(text.sliced(begin, (at < 0 ? text.size() : at) - begin));
+    }
+}
+
+// Field n of a record cut at each "]]"; false when it has no such field.
+bool field(QStringView record, int n, QStringView *out)
+{
+    qsizetype begin = 0;
+    for (int i = 0; i < n; ++i) {
+        const qsizetype close = record.indexOf(closeMark, begin);
+        if (close < 0)
+            return false;
+        begin = close + closeMark.size();
+    }
+    const qsizetype end = record.indexOf(closeMark, begin);
+    *out = record.sliced(begin, (end < 0 ? record.size() : end) - begin);
+    return true;
 }
 
 // What shows that a file was cut short, or nothing when it looks whole. Every
 // record of the bundled files ends with a line end, and a cut one would lose
 // its end without a word: the notes keep no count to compare with.
-QString cutShort(const QString &text)
+QString cutShort(QStringView text)
 {
-    const QStringList pieces = records(text);
-    if (pieces.isEmpty())
+    const qsizetype last = text.lastIndexOf(openMark);
+    if (last < 0)
         return QStringLiteral("no records: the file is cut short or damaged.");
-    if (!pieces.constLast().contains(closeMark))
+    // A "[" that a run of three leaves before the last piece cannot start a "]]".
+    if (!text.sliced(last + openMark.size()).contains(closeMark))
         return QStringLiteral("the last record has no end to its key: the file is cut short.");
     if (!text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
         return QStringLiteral("the last record has no line end: the file is cut short.");
     return QString();
+}
+
+// Writes the text with every two adjacent blanks made one, in one pass from the
+// left, and with each line end (CR LF, CR, LF) made a blank first when asked.
+qsizetype halveBlanks(QStringView text, QChar *out, bool lineEndsAsBlanks)
+{
+    QChar *o = out;
+    bool halving = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (lineEndsAsBlanks && (c == u'\r' || c == u'\n')) {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            c = u' ';
+        }
+        if (c == u' ' && halving) {
+            halving = false;
+            continue;
+        }
+        halving = c == u' ';
+        *o++ = c;
+    }
+    return o - out;
 }
 
 } // namespace
@@ -45,39 +88,37 @@ QString uniformLineEnds(QString text)
 QStringList parseIntroductions(const QString &fileText)
 {
     QStringList out;
-    for (const QString &piece : records(uniformLineEnds(fileText))) {
-        const QStringList fields = piece.split(closeMark);
-        out.append(fields.size() > 1 ? fields.at(1) : QString());
-    }
+    forEachRecord(uniformLineEnds(fileText), [&out](QStringView record) {
+        QStringView text;
+        out.append(field(record, 1, &text) ? text.toString() : QString());
+    });
     return out;
 }
 
 QList<Pair> parseKeyed(const QString &fileText)
 {
-    QString text = uniformLineEnds(fileText);
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString text(fileText.size(), Qt::Uninitialized);
+    text.truncate(halveBlanks(fileText, text.data(), true));
     QList<Pair> out;
-    for (const QString &piece : records(halveBlankPairs(text))) {
-        const QStringList fields = piece.split(closeMark);
-        out.append({fields.at(0), fields.size() > 1 ? fields.at(1) : QString()});
-    }
+    forEachRecord(text, [&out](QStringView record) {
+        QStringView key, value;
+        field(record, 0, &key);
+        out.append({key.toString(), field(record, 1, &value) ? value.toString() : QString()});
+    });
     return out;
 }
 
 QStringList parseDictionary(const QString &fileText)
 {
-    return records(uniformLineEnds(fileText));
+    QStringList out;
+    forEachRecord(uniformLineEnds(fileText), [&out](QStringView record) { out.append(record.toString()); });
+    return out;
 }
 
 QString halveBlankPairs(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        out.append(text.at(i));
-        if (text.at(i) == QLatin1Char(' ') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '))
-            ++i;
-    }
+    QString out(text.size(), Qt::Uninitialized);
+    out.truncate(halveBlanks(text, out.data(), false));
     return out;
 }
 

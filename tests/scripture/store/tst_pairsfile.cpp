@@ -148,6 +148,72 @@ private Q_SLOTS:
         QVERIFY(result.searchPair.isEmpty());
     }
 
+    // Large files are decoded in chunks side by side, each into its own part
+    // of the buffers: the records must come out as one chunk gives them, none
+    // lost or doubled at a boundary, none written over by the next chunk. The
+    // mixed texts go both ways through the decoder; ASCII fills every unit of
+    // the room its bytes give, so a chunk placed too early overwrites the one
+    // before.
+    void chunksDecodeAsOne_data()
+    {
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<QList<QByteArray>>("texts");
+        const QList<QByteArray> mixed{QStringLiteral("আদিতে ঈশ্বর আকাশ ও পৃথিবী সৃষ্টি করলেন।").toUtf8(),
+                                      QByteArray("In the beginning (1:1)"),
+                                      QStringLiteral("a \U0001F54A b").toUtf8(),
+                                      QByteArray("\xEF\xBB\xBFtext"),
+                                      QByteArray("ab\xE0\xA6"),
+                                      QByteArray()};
+        const QList<QByteArray> ascii{QByteArray("In the beginning (1:1)"), QByteArray("k"), QByteArray()};
+        QTest::newRow("two, mixed") << 2 << mixed;
+        QTest::newRow("three, mixed") << 3 << mixed;
+        QTest::newRow("seven, ASCII") << 7 << ascii;
+        QTest::newRow("one per record, ASCII") << 1000 << ascii;
+    }
+
+    void chunksDecodeAsOne()
+    {
+        QFETCH(int, chunks);
+        QFETCH(QList<QByteArray>, texts);
+        const int records = 240;
+        // The text length of record `damaged` runs past the end of the file.
+        auto file = [&](int damaged) {
+            QByteArray bytes = int32(records - 1);
+            for (int i = 0; i < records; ++i) {
+                const QByteArray key = QStringLiteral("মথি,%1,%2").arg(i / 10).arg(i).toUtf8();
+                const QByteArray &text = texts.at(i % texts.size());
+                bytes += int32(qint32(key.size())) + key + int32(i == damaged ? 1000000 : qint32(text.size())) + text;
+            }
+            return bytes;
+        };
+        const QByteArray bytes = file(-1);
+        const PairsFile::Result one = PairsFile::decode(bytes, QStringLiteral("fixture"), 1);
+        const PairsFile::Result split = PairsFile::decode(bytes, QStringLiteral("fixture"), chunks);
+        QVERIFY2(split.error.isEmpty(), qPrintable(split.error));
+        QCOMPARE(one.arrayPair.size(), records);
+        QCOMPARE(split.arrayPair.size(), records);
+        QCOMPARE(split.searchPair.size(), records);
+        for (int i = 0; i < records; ++i) {
+            QCOMPARE(split.arrayPair.at(i).Left, one.arrayPair.at(i).Left);
+            QCOMPARE(split.arrayPair.at(i).Right, one.arrayPair.at(i).Right);
+            QCOMPARE(split.searchPair.at(i).Left, one.searchPair.at(i).Left);
+            QCOMPARE(split.searchPair.at(i).Right, one.searchPair.at(i).Right);
+        }
+        QCOMPARE(split.arrayPair.constLast().Left, QStringLiteral("মথি,23,239"));
+        QCOMPARE(split.arrayPair.at(120).Right, QString::fromUtf8(texts.at(0)));
+
+        // A length that runs past the end of the file in one of the last
+        // records is the same fault, named the same way, however the records
+        // are split, and still drops them all.
+        const QByteArray damaged = file(records - 3);
+        const PairsFile::Result damagedOne = PairsFile::decode(damaged, QStringLiteral("fixture"), 1);
+        const PairsFile::Result damagedSplit = PairsFile::decode(damaged, QStringLiteral("fixture"), chunks);
+        QVERIFY2(damagedOne.error.contains(QStringLiteral("record %1").arg(records - 3)), qPrintable(damagedOne.error));
+        QCOMPARE(damagedSplit.error, damagedOne.error);
+        QVERIFY(damagedSplit.arrayPair.isEmpty());
+        QVERIFY(damagedSplit.searchPair.isEmpty());
+    }
+
     void missingFileNamesThePath()
     {
         QTemporaryDir dir;
