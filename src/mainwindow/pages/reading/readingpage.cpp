@@ -656,7 +656,18 @@ void ReadingPage::showPassage(QTextDocument *document)
 void ReadingPage::scrollToVerse(int row)
 {
     const int paneful = bibleFld->viewport()->height() / std::max(bibleFld->fontMetrics().lineSpacing(), 1) + 1;
+    // More blocks than a paneful of lines are taller than the pane, so its
+    // scroll bar will show. Shown only once the first verses are laid out, it
+    // would narrow the pane and have them laid out a second time; shown first,
+    // they are laid out once, at the width they keep.
+    QScrollBar *bar = bibleFld->verticalScrollBar();
+    const bool barComing = !passageLayout.isComplete() && !bar->isVisible() && bibleFld->isVisible()
+        && bibleFld->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bibleFld->document()->blockCount() > paneful;
+    if (barComing)
+        bibleFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     passageLayout.showThrough(row + paneful);
+    if (barComing)
+        bibleFld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
     bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
 }
