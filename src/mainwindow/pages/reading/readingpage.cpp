@@ -743,7 +743,9 @@ void ReadingPage::showApparatus(int row)
     if (index < 0 || index >= store.arrayPair.size())
         return;
     const QString key = store.arrayPair.at(index).Left.trimmed();
-    NotesFld->setVisible(false);
+    // The pane is filled where it stands: hidden meanwhile, it would have the
+    // page give its room to the Bible pane and take it back, the passage laid
+    // out anew at each width.
     NotesFld->clear();
     const QTextCharFormat text = Apparatus::plainFormat(this);
     NotesFld->setCurrentCharFormat(text);
