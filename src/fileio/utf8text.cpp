@@ -6,11 +6,10 @@ namespace FileIO {
 
 bool decodeWholeUtf8(const QByteArray &bytes, QString *text)
 {
-    // The decoder keeps a sequence cut off at the end for a next call that
-    // never comes, and reports no error for it: the check comes first.
-    if (!QByteArrayView(bytes).isValidUtf8())
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Stateless, the decoder counts a sequence cut off at the end as an error
+    // instead of keeping it for a next call: one pass decodes and checks.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return false;
