@@ -22,6 +22,8 @@
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
 #include "settings/settings.h"
+#include "typefaces/facewarmup.h"
+#include "typefaces/families.h"
 #include "shell/windowhelpers.h"
 #include "pagekit/speechmenus.h"
 #include "windowkit/windowrequests.h"
@@ -727,6 +729,17 @@ void ReadingPage::changeEvent(QEvent *event)
         resetColors();
 }
 
+void ReadingPage::showEvent(QShowEvent *event)
+{
+    DesignPage::showEvent(event);
+    // Shown, the page has the screen and the sizes its text will have; the
+    // faces are warmed once the turn that showed it is over.
+    if (!facesWarmed) {
+        facesWarmed = true;
+        warmUpFaces();
+    }
+}
+
 void ReadingPage::timerBibleReset_Action()
 {
     reselectRefList();
@@ -762,6 +775,24 @@ void ReadingPage::showApparatus(int row)
     }
     NotesFld->moveCursor(QTextCursor::Start);
     NotesFld->setVisible(true);
+}
+
+void ReadingPage::warmUpFaces()
+{
+    // The panes take the reading size with their first passage, and the
+    // passage and the apparatus labels the weight of the plain format.
+    QFont text = bibleFld->font();
+    text.setPointSize(mainWinState().fontsizeLB);
+    text.setWeight(Apparatus::plainFormat(this).font().weight());
+    QList<FaceWarmUp::Sample> samples{{text, FaceWarmUp::banglaLetters()},
+                                      {text, FaceWarmUp::latinLetters()},
+                                      {text, FaceWarmUp::greekLetters()}};
+    if (!Titbits::hebrewFontName.isEmpty()) {
+        QFont hebrew = text;
+        hebrew.setFamilies({Titbits::hebrewFontName});
+        samples.append({hebrew, FaceWarmUp::hebrewLetters()});
+    }
+    FaceWarmUp::warm(bibleFld, samples);
 }
 
 void ReadingPage::enablePaneButtons()
