@@ -1,5 +1,6 @@
 #include "facewarmup.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -28,6 +29,9 @@ void warmOne(QWidget *pane, const Sample &sample)
     // Laid out on the pane the face is resolved at the pane's resolution, as
     // the pane's own text will be.
     QTextLayout layout(sample.text, sample.font, pane);
+    // An empty line and a block's height take the face of no script, which
+    // is a face of its own to the cache.
+    QFontMetricsF(sample.font, pane).lineSpacing();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(1000);
@@ -35,7 +39,7 @@ void warmOne(QWidget *pane, const Sample &sample)
     const qreal ratio = pane->devicePixelRatioF();
     const QSizeF size = layout.boundingRect().size() * ratio;
     QImage image(std::max(1, int(size.width()) + 1), std::max(1, int(size.height()) + 1),
-                 QImage::Format_ARGB32_Premultiplied);
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -780,11 +780,14 @@ void ReadingPage::showApparatus(int row)
 void ReadingPage::warmUpFaces()
 {
     // The panes take the reading size with their first passage, and the
-    // passage and the apparatus labels the weight of the plain format.
-    QFont text = bibleFld->font();
-    text.setPointSize(mainWinState().fontsizeLB);
+    // passage and the apparatus labels the weight of the plain format; an
+    // empty pane measures its line in its own font.
+    QFont pane = bibleFld->font();
+    pane.setPointSize(mainWinState().fontsizeLB);
+    QFont text = pane;
     text.setWeight(Apparatus::plainFormat(this).font().weight());
-    QList<FaceWarmUp::Sample> samples{{text, FaceWarmUp::banglaLetters()},
+    QList<FaceWarmUp::Sample> samples{{pane, QString()},
+                                      {text, FaceWarmUp::banglaLetters()},
                                       {text, FaceWarmUp::latinLetters()},
                                       {text, FaceWarmUp::greekLetters()}};
     if (!Titbits::hebrewFontName.isEmpty()) {
