@@ -23,6 +23,8 @@
 #include "search/wordentry.h"
 #include "settings/settings.h"
 #include "typefaces/facewarmup.h"
+#include "versions/versionlines.h"
+#include "versions/versiontexts.h"
 #include "typefaces/families.h"
 #include "shell/windowhelpers.h"
 #include "pagekit/speechmenus.h"
@@ -415,6 +417,24 @@ void ReadingPage::TimerLoad_Action()
         return;
     SetChapterPop(-1, BookListBox::bookTag(row));
     booksReady = true;
+    readSourceTextAhead();
+}
+
+// A book's source-language text is read the first time one of its verses
+// shows its apparatus: for a book of the Hebrew some milliseconds, which the
+// book's first passage would add to its own. Read on a turn of its own once
+// the book is chosen, it is there by then. Start-up has turns enough to fill.
+void ReadingPage::readSourceTextAhead()
+{
+    if (!extraLang->isChecked() || mainWindow().initingStart || beginAt < 0)
+        return;
+    const QString title = BooksBox->currentItem() ? BooksBox->currentItem()->text(0) : QString();
+    const QList<Passages::RefRow> first = Passages::refListRows(ScriptureStore::instance().arrayPair, beginAt, beginAt, title);
+    if (first.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [reference = first.first().text] {
+        VersionTexts::instance().file(sourceTextFor(reference, AncientVersions::contextFromSettings()).fileName);
+    });
 }
 
 // --- Chapter and verse pop-ups

@@ -184,6 +184,7 @@ private:
     // passage and its apparatus will be shown in, at the size they will have.
     void warmUpFaces();
     bool facesWarmed = false;
+    void readSourceTextAhead();
     void connectHandlers();
     void openControls();
     void mirrorSelector();
