@@ -43,7 +43,7 @@ bool decodeBmpUtf8(QByteArrayView bytes, char16_t *out, qsizetype *written)
 
 bool decodeWholeUtf8(const QByteArray &bytes, QString *text)
 {
-    // Most text needs neither the check below nor the general decoder, which
+    // Most text needs neither the check nor the general decoder, which
     // together take several times as long.
     if (!bytes.isEmpty()) {
         QString plain(bytes.size(), Qt::Uninitialized);
@@ -54,11 +54,10 @@ bool decodeWholeUtf8(const QByteArray &bytes, QString *text)
             return true;
         }
     }
-    // The decoder keeps a sequence cut off at the end for a next call that
-    // never comes, and reports no error for it: the check comes first.
-    if (!QByteArrayView(bytes).isValidUtf8())
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Stateless, the decoder counts a sequence cut off at the end as an error
+    // instead of keeping it for a next call: one pass decodes and checks.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return false;

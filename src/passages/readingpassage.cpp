@@ -10,20 +10,20 @@ namespace {
 
 constexpr int danielIndex = 33;
 
+// Field index of a key written "tag,chapter,verse", as section() gives it:
+// a whole book's keys are read while the user waits, and section() splits
+// the whole key for each field it returns.
 QString field(const QString &key, int index)
 {
-    return key.section(QLatin1Char(','), index, index);
-}
-
-// The label of a row: its text without the title and the space after it.
-QString rowLabel(const QString &rowText, const QString &bookTitle)
-{
-    QString label = rowText;
-    const QString prefix = bookTitle + QLatin1Char(' ');
-    const qsizetype at = label.indexOf(prefix);
-    if (at >= 0)
-        label.remove(at, prefix.size());
-    return label;
+    qsizetype from = 0;
+    for (int i = 0; i < index; ++i) {
+        from = key.indexOf(QLatin1Char(','), from);
+        if (from < 0)
+            return {};
+        ++from;
+    }
+    const qsizetype to = key.indexOf(QLatin1Char(','), from);
+    return key.mid(from, to < 0 ? -1 : to - from);
 }
 
 bool isLettered(const QString &verseKey)
@@ -76,16 +76,24 @@ PassageText buildPassage(const QList<Pair> &bible, const QList<RefRow> &rows, co
     passage.lines.reserve(rows.size());
     passage.verseStart.reserve(rows.size());
     passage.verseLength.reserve(rows.size());
+    const QString prefix = bookTitle + QLatin1Char(' ');
     qsizetype offset = 0;
     for (const RefRow &row : rows) {
-        const QString verse = row.verseIndex >= 0 && row.verseIndex < bible.size()
-            ? bible.at(row.verseIndex).Right.trimmed() : QString();
-        const QString head = QLatin1Char('[') + rowLabel(row.text, bookTitle) + QLatin1String("] ");
+        const QStringView verse = row.verseIndex >= 0 && row.verseIndex < bible.size()
+            ? QStringView(bible.at(row.verseIndex).Right).trimmed() : QStringView();
+        // The label: the row's text without the title and the space after it.
+        const QStringView text(row.text);
+        const qsizetype at = text.indexOf(prefix);
+        const QStringView beforeTitle = at < 0 ? text : text.left(at);
+        const QStringView afterTitle = at < 0 ? QStringView() : text.mid(at + prefix.size());
+        QString line;
+        line.reserve(beforeTitle.size() + afterTitle.size() + verse.size() + 3);
+        line.append(QLatin1Char('[')).append(beforeTitle).append(afterTitle).append(QLatin1String("] ")).append(verse);
         // Lines begin with "[" and end in a trimmed text, so no double space
         // runs across two lines: shortening line by line is the same as
         // shortening the joined text.
-        QString line = head + verse;
-        line.replace(QLatin1String("  "), QLatin1String(" "));
+        if (line.contains(QLatin1String("  ")))
+            line.replace(QLatin1String("  "), QLatin1String(" "));
         const qsizetype verseAt = line.indexOf(QLatin1String("] ")) + 2;
         passage.verseStart.append(offset + verseAt);
         passage.verseLength.append(line.size() - verseAt);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QStringTokenizer>
 
 namespace {
 Q_LOGGING_CATEGORY(lcVersions, "versilo.versions")
@@ -45,24 +46,34 @@ qsizetype VersionText::keyLength(QStringView line)
 
 VersionText VersionText::fromUtf8(const QByteArray &bytes)
 {
+    return fromText(QString::fromUtf8(bytes));
+}
+
+// A book of the Hebrew runs to some hundred thousand characters and is read
+// while the user waits for the verse: the lines are walked in place, and only
+// a verse's key and text are copied out of them.
+VersionText VersionText::fromText(QString text)
+{
     VersionText vt;
-    QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    vt.m_sample = !lines.isEmpty() && lines.first().startsWith(QLatin1Char('#'));
-    for (const QString &line : lines) {
+    vt.m_sample = text.startsWith(QLatin1Char('#'));
+    vt.m_verses.reserve(text.count(QLatin1Char('\n')) + 1);
+    for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n'))) {
         const qsizetype n = keyLength(line);
         if (n == 0)
             continue;
-        const QString key = line.left(n);
+        const QString key = line.left(n).toString();
         // A key occurs once in a text; should a file repeat one, the first line counts.
-        if (vt.m_verses.contains(key))
+        const qsizetype held = vt.m_verses.size();
+        QString &verse = vt.m_verses[key];
+        if (vt.m_verses.size() == held)
             continue;
-        vt.m_verses.insert(key, line.mid(n).trimmed());
+        verse = line.mid(n).trimmed().toString();
         vt.m_keys.append(key);
     }
-    vt.m_text = lines.join(QStringLiteral("\r\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    vt.m_text = std::move(text);
     return vt;
 }
 
@@ -112,7 +123,7 @@ const VersionText &VersionTexts::file(const QString &fileName)
             if (!FileIO::decodeWholeUtf8(bytes, &decoded) || bytes.contains('\0'))
                 qCWarning(lcVersions).noquote() << "Version file damaged (not UTF-8 text):" << path;
             else
-                vt = VersionText::fromUtf8(bytes);
+                vt = VersionText::fromText(std::move(decoded));
         }
     }
     return *m_cache.insert(fileName, vt);

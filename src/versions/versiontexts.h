@@ -15,6 +15,8 @@ public:
     // Decodes UTF-8 and indexes the lines. Lines without the key form are
     // skipped; a file whose first line begins with "#" is a sample file.
     static VersionText fromUtf8(const QByteArray &bytes);
+    // The same from text already decoded.
+    static VersionText fromText(QString text);
     // The length of the key that opens a line: three "|"-terminated fields,
     // none empty, without blanks or "]"; 0 when the line opens with none.
     static qsizetype keyLength(QStringView line);

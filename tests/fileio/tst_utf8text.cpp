@@ -25,6 +25,11 @@ private Q_SLOTS:
         QTest::newRow("overlong of three bytes") << QByteArray("\xE0\x80\xAF") << false << QString();
         QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << false << QString();
         QTest::newRow("a letter inside a sequence") << QByteArray("\xE0" "A" "\x86") << false << QString();
+        QTest::newRow("empty") << QByteArray() << true << QString();
+        QTest::newRow("cut after one byte of three") << QByteArray("ab\xe0") << false << QString();
+        QTest::newRow("cut after three bytes of four") << QByteArray("\xf0\x9f\x98") << false << QString();
+        QTest::newRow("no such byte") << QByteArray("a\xff" "b") << false << QString();
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false << QString();
     }
 
     void decodesOnlyWholeUtf8()

@@ -546,6 +546,10 @@ private Q_SLOTS:
         QVERIFY(showWholePsalms());
         const int rows = p.RefList->topLevelItemCount();
         QVERIFY(!p.passageLayout.isComplete());
+        // The scroll bar a whole book needs stands from its first screen on,
+        // and the pane still shows it only as needed.
+        QVERIFY(p.bibleFld->verticalScrollBar()->isVisible());
+        QCOMPARE(p.bibleFld->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QTextDocument *document = p.bibleFld->document();
         QCOMPARE(document->blockCount(), rows);
         p.bibleFld->selectAll();
@@ -590,6 +594,10 @@ private Q_SLOTS:
         QCOMPARE(p.bibleFld->document()->blockCount(), 31);
         for (QTextBlock block = p.bibleFld->document()->begin(); block.isValid(); block = block.next())
             QVERIFY(block.isVisible() && block.layout()->lineCount() > 0);
+        // One verse after them needs no scroll bar.
+        QVERIFY(choose(Choice{0, 0, 2, 0, 2}));
+        QTRY_VERIFY(!p.bibleFld->verticalScrollBar()->isVisible());
+        QCOMPARE(p.bibleFld->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 
     // Pictures of the page with a chapter shown, in the light and the dark look.

@@ -58,6 +58,34 @@ private Q_SLOTS:
         QCOMPARE(text.verse(key), verse);
     }
 
+    // The whole text, as the versions window shows a book, and the keys in
+    // file order, whatever line ends the file was written with.
+    void wholeTextAndKeys_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("LF") << QByteArray("Gen|1|1| a\nGen|1|2| b\n") << "Gen|1|1| a\r\nGen|1|2| b\r\n"
+                            << QStringList{"Gen|1|1|", "Gen|1|2|"};
+        QTest::newRow("CR LF") << QByteArray("Gen|1|1| a\r\nGen|1|2| b") << "Gen|1|1| a\r\nGen|1|2| b"
+                               << QStringList{"Gen|1|1|", "Gen|1|2|"};
+        QTest::newRow("CR alone, blank line") << QByteArray("Gen|1|1| a\r\rGen|1|2| b") << "Gen|1|1| a\r\n\r\nGen|1|2| b"
+                                              << QStringList{"Gen|1|1|", "Gen|1|2|"};
+        QTest::newRow("repeated key kept once") << QByteArray("Gen|1|2| b\nnote\nGen|1|2| c\nGen|1|1| a")
+                                                << "Gen|1|2| b\r\nnote\r\nGen|1|2| c\r\nGen|1|1| a"
+                                                << QStringList{"Gen|1|2|", "Gen|1|1|"};
+        QTest::newRow("empty") << QByteArray() << "" << QStringList();
+    }
+    void wholeTextAndKeys()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(QStringList, keys);
+        const VersionText read = VersionText::fromUtf8(file);
+        QCOMPARE(read.text(), text);
+        QCOMPARE(read.keys(), keys);
+    }
+
     void sampleFilesAreMarked()
     {
         QVERIFY(VersionText::fromUtf8("# Sample\nGen|1|1| x\n").isSample());

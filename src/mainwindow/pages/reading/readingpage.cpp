@@ -22,6 +22,10 @@
 #include "scripture/store/scripturestore.h"
 #include "search/wordentry.h"
 #include "settings/settings.h"
+#include "typefaces/facewarmup.h"
+#include "versions/versionlines.h"
+#include "versions/versiontexts.h"
+#include "typefaces/families.h"
 #include "shell/windowhelpers.h"
 #include "pagekit/speechmenus.h"
 #include "windowkit/windowrequests.h"
@@ -414,6 +418,24 @@ void ReadingPage::TimerLoad_Action()
         return;
     SetChapterPop(-1, BookListBox::bookTag(row));
     booksReady = true;
+    readSourceTextAhead();
+}
+
+// A book's source-language text is read the first time one of its verses
+// shows its apparatus: for a book of the Hebrew some milliseconds, which the
+// book's first passage would add to its own. Read on a turn of its own once
+// the book is chosen, it is there by then. Start-up has turns enough to fill.
+void ReadingPage::readSourceTextAhead()
+{
+    if (!extraLang->isChecked() || mainWindow().initingStart || beginAt < 0)
+        return;
+    const QString title = BooksBox->currentItem() ? BooksBox->currentItem()->text(0) : QString();
+    const QList<Passages::RefRow> first = Passages::refListRows(ScriptureStore::instance().arrayPair, beginAt, beginAt, title);
+    if (first.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [reference = first.first().text] {
+        VersionTexts::instance().file(sourceTextFor(reference, AncientVersions::contextFromSettings()).fileName);
+    });
 }
 
 // --- Chapter and verse pop-ups
@@ -657,7 +679,18 @@ void ReadingPage::showPassage(QTextDocument *document)
 void ReadingPage::scrollToVerse(int row)
 {
     const int paneful = bibleFld->viewport()->height() / std::max(bibleFld->fontMetrics().lineSpacing(), 1) + 1;
+    // More blocks than a paneful of lines are taller than the pane, so its
+    // scroll bar will show. Shown only once the first verses are laid out, it
+    // would narrow the pane and have them laid out a second time; shown first,
+    // they are laid out once, at the width they keep.
+    QScrollBar *bar = bibleFld->verticalScrollBar();
+    const bool barComing = !passageLayout.isComplete() && !bar->isVisible() && bibleFld->isVisible()
+        && bibleFld->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bibleFld->document()->blockCount() > paneful;
+    if (barComing)
+        bibleFld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     passageLayout.showThrough(row + paneful);
+    if (barComing)
+        bibleFld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QTextBlock block = bibleFld->document()->findBlock(row < passage.verseStart.size() ? passage.verseStart.at(row) : 0);
     bibleFld->verticalScrollBar()->setValue(int(bibleFld->document()->documentLayout()->blockBoundingRect(block).top()));
 }
@@ -717,6 +750,17 @@ void ReadingPage::changeEvent(QEvent *event)
         resetColors();
 }
 
+void ReadingPage::showEvent(QShowEvent *event)
+{
+    DesignPage::showEvent(event);
+    // Shown, the page has the screen and the sizes its text will have; the
+    // faces are warmed once the turn that showed it is over.
+    if (!facesWarmed) {
+        facesWarmed = true;
+        warmUpFaces();
+    }
+}
+
 void ReadingPage::timerBibleReset_Action()
 {
     reselectRefList();
@@ -733,7 +777,9 @@ void ReadingPage::showApparatus(int row)
     if (index < 0 || index >= store.arrayPair.size())
         return;
     const QString key = store.arrayPair.at(index).Left.trimmed();
-    NotesFld->setVisible(false);
+    // The pane is filled where it stands: hidden meanwhile, it would have the
+    // page give its room to the Bible pane and take it back, the passage laid
+    // out anew at each width.
     NotesFld->clear();
     const QTextCharFormat text = Apparatus::plainFormat(this);
     NotesFld->setCurrentCharFormat(text);
@@ -750,6 +796,27 @@ void ReadingPage::showApparatus(int row)
     }
     NotesFld->moveCursor(QTextCursor::Start);
     NotesFld->setVisible(true);
+}
+
+void ReadingPage::warmUpFaces()
+{
+    // The panes take the reading size with their first passage, and the
+    // passage and the apparatus labels the weight of the plain format; an
+    // empty pane measures its line in its own font.
+    QFont pane = bibleFld->font();
+    pane.setPointSize(mainWinState().fontsizeLB);
+    QFont text = pane;
+    text.setWeight(Apparatus::plainFormat(this).font().weight());
+    QList<FaceWarmUp::Sample> samples{{pane, QString()},
+                                      {text, FaceWarmUp::banglaLetters()},
+                                      {text, FaceWarmUp::latinLetters()},
+                                      {text, FaceWarmUp::greekLetters()}};
+    if (!Titbits::hebrewFontName.isEmpty()) {
+        QFont hebrew = text;
+        hebrew.setFamilies({Titbits::hebrewFontName});
+        samples.append({hebrew, FaceWarmUp::hebrewLetters()});
+    }
+    FaceWarmUp::warm(bibleFld, samples);
 }
 
 void ReadingPage::enablePaneButtons()

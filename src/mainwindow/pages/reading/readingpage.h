@@ -177,8 +177,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Loads, measures and draws aside, one turn at a time, the faces the first
+    // passage and its apparatus will be shown in, at the size they will have.
+    void warmUpFaces();
+    bool facesWarmed = false;
+    void readSourceTextAhead();
     void connectHandlers();
     void openControls();
     void mirrorSelector();
