@@ -776,7 +776,6 @@ void ReadingPage::showApparatus(int row)
     const ScriptureStore &store = ScriptureStore::instance();
     if (index < 0 || index >= store.arrayPair.size())
         return;
-    const QString key = store.arrayPair.at(index).Left.trimmed();
     // The pane is filled where it stands: hidden meanwhile, it would have the
     // page give its room to the Bible pane and take it back, the passage laid
     // out anew at each width.
