@@ -8,9 +8,6 @@
 // it is not available nothing changes.
 void adviseHugePages(QString &buffer);
 
-// Huge pages back only whole aligned ranges of this size (on the systems that
-// have them for such buffers), so the part of a buffer before its first
-// boundary gets small pages: hundreds of faults where a chunk of text begins.
-inline constexpr qsizetype hugePageBytes = 2 * 1024 * 1024;
-// The characters from p up to the next huge page boundary.
-qsizetype charsToHugePage(const QChar *p);
+// The opposite, for a buffer written in parts spread over it: huge pages
+// would back the unwritten room beside each part as well.
+void adviseSmallPages(QString &buffer);

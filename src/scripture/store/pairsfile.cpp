@@ -221,21 +221,22 @@ Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
     // bound its characters and each chunk writes at the place its bytes begin;
     // the parts never written are never touched either.
     QString keyBuffer(total.keyAt, Qt::Uninitialized);
-    // The text and the search forms of a whole Bible begin on a huge page
-    // boundary, room for which is kept at the front of the buffer and never
-    // touched.
-    constexpr qsizetype hugePageChars = hugePageBytes / qsizetype(sizeof(QChar));
-    const qsizetype lead = total.textAt >= hugePageChars ? hugePageChars : 0;
-    QString textBuffer(total.textAt + lead, Qt::Uninitialized);
-    QString searchBuffer(total.searchAt + lead, Qt::Uninitialized);
-    adviseHugePages(textBuffer);
-    adviseHugePages(searchBuffer);
-    const auto start = [lead](QString &buffer) {
-        return buffer.data() + (lead ? charsToHugePage(buffer.data()) : 0);
-    };
+    QString textBuffer(total.textAt, Qt::Uninitialized);
+    QString searchBuffer(total.searchAt, Qt::Uninitialized);
+    // Written from its start by one thread, a buffer is best backed by huge
+    // pages: thousands of faults fewer. Written by several chunks, each where
+    // its bytes begin, it is mostly room left between them (a Bangla letter
+    // takes three bytes and one character), which huge pages would back too:
+    // some twenty megabytes more for the whole Bible.
+    for (QString *buffer : {&keyBuffer, &textBuffer, &searchBuffer}) {
+        if (plan.size() > 2)
+            adviseSmallPages(*buffer);
+        else if (buffer != &keyBuffer)
+            adviseHugePages(*buffer);
+    }
     PairList arrayPair(records);
     PairList searchPair(records);
-    const Output out{keyBuffer.data(), start(textBuffer), start(searchBuffer), arrayPair.data(), searchPair.data()};
+    const Output out{keyBuffer.data(), textBuffer.data(), searchBuffer.data(), arrayPair.data(), searchPair.data()};
     std::vector<std::thread> helpers;
     helpers.reserve(plan.size());
     for (std::size_t c = 1; c + 1 < plan.size(); ++c) {
