@@ -80,6 +80,7 @@ void mainWin::serve(App &app)
         instance().hide();
         Shell::markStartUp("main window made");
     });
+    connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ScriptureStore::waitForBuilding(); });
     connect(&app, &App::restoreDue, &app, [](bool atStartUp) {
         if (mainWin *window = existing())
             window->splashIniter_Action(atStartUp);

@@ -534,6 +534,29 @@ private Q_SLOTS:
         QCOMPARE(written.record.tempPane, 2);
     }
 
+    // Ended while the splash is up and the Bible is being read, the program
+    // ends by itself, as it would later.
+    void endsOnSignalDuringTheSplash()
+    {
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        ProgramRun run(dir, firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff));
+        QVERIFY(run.saved);
+        QProcessEnvironment env = run.process.processEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
+        run.process.setProcessEnvironment(env);
+        run.start();
+        QVERIFY(run.process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("main window made"), 15000);
+        QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
+        QVERIFY(run.process.waitForFinished(10000));
+        output += run.process.readAll();
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QVERIFY2(!output.contains("main window ready"), output.constData());
+    }
+
     // Last here: the program ends. An output not saved asks nothing and is
     // dropped; the preferences are written.
     void signalAsksNothing()

@@ -136,6 +136,12 @@ void ScriptureStore::startBuilding(const QString &resourceDir)
     });
 }
 
+void ScriptureStore::waitForBuilding()
+{
+    if (const Pending &pending = pendingBuild(); pending.result.valid())
+        pending.result.wait();
+}
+
 bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
 {
     // A main window made again later in the run (after a language switch)

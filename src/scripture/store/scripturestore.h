@@ -39,6 +39,9 @@ public:
     // buildInstance later finds the work done. Does nothing once the store
     // is built or a build has been started.
     static void startBuilding(const QString &resourceDir);
+    // Waits for a started build to end, taken over or not: a run that ends
+    // meanwhile lets its thread finish before the application goes.
+    static void waitForBuilding();
 
     // Builds everything from the data files in resourceDir. On failure nothing
     // already built is touched and error names the file and what is wrong. A
