@@ -63,10 +63,8 @@ double showInImport(const QString &text, const QTemporaryDir &dir, UserDatabase 
 int main(int argc, char **argv)
 {
     MainWindowFixture::RunFolders folders;
-    if (!folders.prepare(QSize()))
+    if (!folders.prepareBenchmark())
         return 1;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QString error;

@@ -401,10 +401,8 @@ int runOnce(const QString &name, int argc, char **argv)
         return startupCase(home);
     }
     MainWindowFixture::RunFolders folders;
-    if (!folders.prepare(QSize()))
+    if (!folders.prepareBenchmark())
         return 1;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (name == QLatin1String("zoom"))

@@ -120,6 +120,15 @@ RunFolders::RunFolders()
 
 RunFolders::~RunFolders() = default;
 
+bool RunFolders::prepareBenchmark()
+{
+    if (!prepare(QSize()))
+        return false;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 bool RunFolders::prepare(QSize screen)
 {
     // ctest names the emptied home it made; a run started by hand makes its

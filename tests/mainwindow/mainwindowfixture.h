@@ -75,6 +75,9 @@ public:
     RunFolders();
     ~RunFolders();
     bool prepare(QSize screen);
+    // A benchmark run by hand: the folders, and the windows offscreen unless
+    // DISPLAY names a display.
+    bool prepareBenchmark();
 
 private:
     struct Folders;

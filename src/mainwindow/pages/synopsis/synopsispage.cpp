@@ -340,11 +340,7 @@ void SynopsisPage::synMenu_Change()
 
 void SynopsisPage::showMapThumbnail()
 {
-    const QString &map = ImageWell2->mName;
-    if (map == m_thumbnailShown)
-        return;
-    showThumbnail(ImageWell2, MapPictures::thumbnail(map, MapPictures::synopsisThumbnailHeight));
-    m_thumbnailShown = map;
+    showThumbnail(ImageWell2, MapPictures::thumbnail(ImageWell2->mName, MapPictures::synopsisThumbnailHeight));
 }
 
 void SynopsisPage::showEvent(QShowEvent *event)

@@ -119,11 +119,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Draws the map of ImageWell2->mName into the well once the page is
-    // shown: drawing a map takes a while, and at start-up the page is
-    // usually made hidden.
+    // Puts the map of ImageWell2->mName into the well, once the page is
+    // shown: a map's thumbnail is read or drawn on first use, and at start-up
+    // the page is usually made hidden.
     void showMapThumbnail();
-    QString m_thumbnailShown;
 
     void connectHandlers();
     void openControls();
