@@ -420,7 +420,7 @@ void mainWin::TimerTops_Action()
 
 void mainWin::Event_EnableMenuItems()
 {
-    MenuBar1 &bar = MenuBar1::instance();
+    MenuBar1 &bar = MenuBar1::current();
     MenuEnabling::Input in;
     in.page = PagePanel1->currentIndex();
     in.toolbarVisible = !Toolbar11->isHidden();

@@ -174,7 +174,7 @@ void App::bindMenus()
 {
     m_bindings.bind(MenuItem::FileClose, [this] { return _fileclose_Action(); });
     m_bindings.bind(MenuItem::StartSpeechMenu, [] {
-        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::instance().item(MenuItem::StartSpeechMenu),
+        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::current().item(MenuItem::StartSpeechMenu),
                                                     QApplication::activeWindow());
     });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] { return SpeechMenus::_stopSpeechMenu_Action(); });
@@ -182,7 +182,7 @@ void App::bindMenus()
 
 void App::Event_EnableMenuItems()
 {
-    MenuBar1 &bar = MenuBar1::instance();
+    MenuBar1 &bar = MenuBar1::current();
     const MenuCommandTarget *front = bar.frontTarget();
     SpeechMenus::prepareEditMenu(bar.item(MenuItem::StartSpeechMenu), bar.item(MenuItem::stopSpeechMenu),
                                  front ? front->speechArea() : nullptr);

@@ -2,6 +2,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "speech/speaker.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,8 +10,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +64,188 @@ void editLine(QLineEdit *line, MenuItem item)
 
 } // namespace
 
+namespace {
+
+QList<QPointer<MenuBar1>> &liveBars()
+{
+    static QList<QPointer<MenuBar1>> bars;
+    return bars;
+}
+
+QPointer<MenuBar1> &currentBar()
+{
+    static QPointer<MenuBar1> bar;
+    return bar;
+}
+
+QTimer &soonTimer()
+{
+    static QTimer *timer = [] {
+        auto *t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, t, [] { MenuBar1::prepareEveryBar(); });
+        return t;
+    }();
+    return *timer;
+}
+
+// The top-level window an event was sent to, whether to its window on the
+// display or straight to a widget.
+QWidget *windowOf(QObject *receiver)
+{
+    if (auto *widget = qobject_cast<QWidget *>(receiver))
+        return widget->window();
+    if (auto *handle = qobject_cast<QWindow *>(receiver)) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() == handle)
+                return window;
+        }
+    }
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+// The bar that the enable-menus events and the handlers reach through
+// MenuBar1::current() for one preparation or one command.
+class MenuBar1::CurrentBar
+{
+public:
+    explicit CurrentBar(MenuBar1 *bar)
+        : m_before(currentBar())
+    {
+        currentBar() = bar;
+    }
+    ~CurrentBar() { currentBar() = m_before; }
+    CurrentBar(const CurrentBar &) = delete;
+    CurrentBar &operator=(const CurrentBar &) = delete;
+
+private:
+    QPointer<MenuBar1> m_before;
+};
+
+// Watches every event of the application for the bars. An object of its own:
+// a menu bar installs and removes itself as the application's filter for its
+// Alt key, which would take a filter of the bar's own away with it.
+class MenuBar1::KeyWatch : public QObject
+{
+public:
+    explicit KeyWatch(MenuBar1 &bar)
+        : QObject(&bar)
+        , m_bar(bar)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [] { MenuBar1::prepareEveryBarSoon(); });
+        connect(&Speaker::instance(), &Speaker::speakingChanged, this, [] { MenuBar1::prepareEveryBarSoon(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            return shortcutOverride(watched, static_cast<QKeyEvent *>(event));
+        case QEvent::KeyPress:
+            return keyPress(watched, static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            // What the user did may have changed what the items depend on:
+            // a page shown, a text chosen, an entry edited.
+            m_keyPrepared = false;
+            MenuBar1::prepareEveryBarSoon();
+            break;
+        case QEvent::Shortcut:
+            m_keyPrepared = false;
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                MenuBar1::prepareEveryBarSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static QKeyCombination keysOf(const QKeyEvent *key)
+    {
+        return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    }
+
+    // A key is offered to its window, the focus widget and that one's parents
+    // in turn before Qt matches it against the shortcuts; the bar is prepared
+    // where it starts. A key from the display starts at its window; any key
+    // ends with a press, a release or a shortcut event.
+    bool shortcutOverride(QObject *watched, QKeyEvent *key)
+    {
+        const QKeyCombination keys = keysOf(key);
+        if (watched->isWindowType() || keys != m_keys)
+            m_keyPrepared = false;
+        if (m_keyPrepared)
+            return false;
+        m_keyPrepared = true;
+        m_keys = keys;
+        m_forward = {};
+        const std::optional<MenuItem> item = m_bar.itemForKeys(keys);
+        if (!item)
+            return false;
+        QWidget *window = windowOf(watched);
+        if (auto *forwarder = dynamic_cast<MenuKeysForwarder *>(window))
+            return forwardLater(*item, forwarder->servedWindow(), key);
+        if (MenuBar1 *bar = MenuBar1::barOf(window))
+            bar->prepareMenus();
+        return false;
+    }
+
+    // The key is taken from Qt's shortcuts and acts on its press, for the
+    // window served, when that window's menu offers the item.
+    bool forwardLater(MenuItem item, QWidget *served, QKeyEvent *key)
+    {
+        MenuBar1 *bar = MenuBar1::barOf(served);
+        if (!bar || servedByPlatform(item))
+            return false;
+        bar->prepareMenus();
+        if (!bar->item(item)->isEnabled())
+            return false;
+        m_forward = {item, served};
+        key->accept();
+        return true;
+    }
+
+    bool keyPress(QObject *watched, QKeyEvent *key)
+    {
+        m_keyPrepared = false;
+        if (m_forward.served && keysOf(key) == m_keys) {
+            const Forward forward = std::exchange(m_forward, {});
+            m_bar.route(forward.item, forward.served);
+            return true;
+        }
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier)
+            return false;
+        // F10 opens the first menu of the window's bar, and closes an open one.
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menu->close();
+            return true;
+        }
+        MenuBar1 *bar = MenuBar1::barOf(windowOf(watched));
+        return bar && bar->isVisible() && bar->openFirstMenu();
+    }
+
+    struct Forward
+    {
+        MenuItem item = MenuItem::FileMenu;
+        QPointer<QWidget> served;
+    };
+
+    MenuBar1 &m_bar;
+    bool m_keyPrepared = false;
+    QKeyCombination m_keys;
+    Forward m_forward;
+};
+
 MenuBar1 &MenuBar1::instance()
 {
     // Owned by the main window once it installs the bar; never deleted before.
@@ -71,23 +257,59 @@ MenuBar1::MenuBar1()
 {
     setObjectName(QStringLiteral("MenuBar1"));
     build();
-    // The shortcuts' enabling has to be in place before Qt matches a key.
-    qApp->installEventFilter(this);
+    liveBars().append(this);
+    new KeyWatch(*this);
 }
 
-MenuBar1::MenuBar1(QWidget *window)
+MenuBar1::MenuBar1(Kind kind, QWidget *window)
     : QMenuBar(window)
+    , m_kind(kind)
     , m_original(&instance())
 {
     setObjectName(QStringLiteral("MenuBar1"));
     build();
     followOriginal();
-    connect(m_original, &MenuBar1::prepared, this, &MenuBar1::followOriginal);
+    if (kind == Kind::Copy)
+        liveBars().append(this);
+}
+
+MenuBar1::~MenuBar1()
+{
+    delete m_workbench;
 }
 
 MenuBar1 *MenuBar1::copyFor(QWidget *window)
 {
-    return new MenuBar1(window);
+    return new MenuBar1(Kind::Copy, window);
+}
+
+MenuBar1 *MenuBar1::barOf(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (const QPointer<MenuBar1> &bar : liveBars()) {
+        if (bar && !bar->isWindow() && bar->window() == window)
+            return bar;
+    }
+    return nullptr;
+}
+
+MenuBar1 &MenuBar1::current()
+{
+    return currentBar() ? *currentBar() : instance();
+}
+
+MenuBar1 &MenuBar1::application()
+{
+    return m_original ? *m_original : *this;
+}
+
+MenuBar1 &MenuBar1::workbench()
+{
+    MenuBar1 &app = application();
+    if (!app.m_workbench)
+        app.m_workbench = new MenuBar1(Kind::Workbench, nullptr);
+    return *app.m_workbench;
 }
 
 void MenuBar1::followOriginal()
@@ -102,9 +324,21 @@ void MenuBar1::followOriginal()
                     widget->removeAction(mine);
             }
         }
+    }
+    takeStates(*m_original);
+}
+
+void MenuBar1::takeStates(const MenuBar1 &from)
+{
+    // Qt's setters leave an unchanged state alone, so that neither the
+    // shortcuts nor a screen reader hear of a change that is none.
+    for (MenuItem item : MenuItems::all) {
+        QAction *mine = m_entries[int(item)].action;
+        const QAction *theirs = from.m_entries[int(item)].action;
         mine->setText(theirs->text());
         mine->setEnabled(theirs->isEnabled());
         mine->setChecked(theirs->isChecked());
+        mine->setData(theirs->data());
     }
 }
 
@@ -116,44 +350,12 @@ QWidget *MenuBar1::ownWindow() const
 
 void MenuBar1::chosen(MenuItem item)
 {
-    (m_original ? *m_original : *this).route(item, ownWindow());
+    application().route(item, ownWindow());
 }
 
 void MenuBar1::menuAboutToShow()
 {
-    (m_original ? *m_original : *this).prepareMenus(ownWindow());
-}
-
-bool MenuBar1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_original && firstSightOfKey(event) && isShortcut(static_cast<QKeyEvent *>(event)->keyCombination()))
-        prepareMenus(QApplication::activeWindow());
-    return QMenuBar::eventFilter(watched, event);
-}
-
-bool MenuBar1::firstSightOfKey(const QEvent *event)
-{
-    // A key is offered to the window, its focus widget and that one's
-    // parents in turn, all before Qt matches it: the menus are prepared once,
-    // where it starts. Its release ends it; a modifier held before it is a
-    // key of its own.
-    if (event->type() == QEvent::KeyRelease)
-        m_keySeen = {};
-    if (event->type() != QEvent::ShortcutOverride)
-        return false;
-    const KeySeen key{event, static_cast<const QKeyEvent *>(event)->keyCombination()};
-    if (key.event == m_keySeen.event && key.keys == m_keySeen.keys)
-        return false;
-    m_keySeen = key;
-    return true;
-}
-
-bool MenuBar1::isShortcut(QKeyCombination keys) const
-{
-    const QKeySequence pressed(QKeyCombination(keys.keyboardModifiers() & ~Qt::KeypadModifier, keys.key()));
-    return std::any_of(m_entries.cbegin(), m_entries.cend(), [&pressed](const Entry &entry) {
-        return !entry.action->shortcut().isEmpty() && entry.action->shortcut() == pressed;
-    });
+    prepareMenus();
 }
 
 void MenuBar1::keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable)
@@ -342,11 +544,23 @@ QKeySequence MenuBar1::shortcutFromText(const QString &text)
     return QKeySequence::fromString(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
 }
 
+std::optional<MenuItem> MenuBar1::itemForKeys(QKeyCombination keys) const
+{
+    const QKeySequence pressed(keys);
+    for (MenuItem item : MenuItems::all) {
+        const QKeySequence shortcut = m_entries[int(item)].action->shortcut();
+        if (!shortcut.isEmpty() && shortcut == pressed)
+            return item;
+    }
+    return std::nullopt;
+}
+
 MenuCommandTarget *MenuBar1::frontTarget() const
 {
-    QWidget *front = m_front ? m_front.data() : QApplication::activeWindow();
+    const MenuBar1 &app = m_original ? *m_original : *this;
+    QWidget *front = app.m_front ? app.m_front.data() : QApplication::activeWindow();
     auto *target = dynamic_cast<MenuCommandTarget *>(front);
-    return target == m_application ? nullptr : target;
+    return target == app.m_application ? nullptr : target;
 }
 
 namespace {
@@ -379,8 +593,13 @@ void MenuBar1::route(MenuItem item)
 
 void MenuBar1::route(MenuItem item, QWidget *frontWindow)
 {
-    const FrontFor front(m_front, frontWindow);
-    routeToFront(item);
+    MenuBar1 &app = application();
+    MenuBar1 *bar = barOf(frontWindow);
+    const FrontFor front(app.m_front, frontWindow);
+    const CurrentBar current(bar ? bar : this);
+    app.routeToFront(item);
+    // A command changes what the items show more often than not.
+    prepareEveryBarSoon();
 }
 
 void MenuBar1::routeToFront(MenuItem item)
@@ -401,23 +620,50 @@ void MenuBar1::routeToFront(MenuItem item)
 
 void MenuBar1::prepareMenus()
 {
-    prepareMenus(QApplication::activeWindow());
+    prepareMenus(ownWindow());
 }
 
 void MenuBar1::prepareMenus(QWidget *frontWindow)
 {
-    {
-        const FrontFor front(m_front, frontWindow);
-        prepareForFront();
-    }
-    Q_EMIT prepared();
+    if (m_kind == Kind::Workbench)
+        return;
+    application().prepareBar(*this, frontWindow);
 }
 
-void MenuBar1::prepareForFront()
+void MenuBar1::prepareEveryBar()
 {
-    for (const Entry &entry : m_entries)
+    liveBars().removeAll(nullptr);
+    const QList<QPointer<MenuBar1>> bars = liveBars();
+    for (const QPointer<MenuBar1> &bar : bars) {
+        // A hidden window's bar is prepared when it shows.
+        if (bar && (bar->isWindow() || bar->window()->isVisible()))
+            bar->prepareMenus();
+    }
+}
+
+void MenuBar1::prepareEveryBarSoon()
+{
+    soonTimer().start();
+}
+
+void MenuBar1::prepareBar(MenuBar1 &bar, QWidget *frontWindow)
+{
+    MenuBar1 &bench = workbench();
+    // What the events leave alone keeps what the bar showed.
+    bench.takeStates(bar);
+    {
+        const FrontFor front(m_front, frontWindow);
+        const CurrentBar current(&bench);
+        prepareForFront(bench, frontWindow);
+    }
+    bar.takeStates(bench);
+}
+
+void MenuBar1::prepareForFront(MenuBar1 &bench, QWidget *frontWindow)
+{
+    for (const Entry &entry : bench.m_entries)
         entry.action->setEnabled(entry.autoEnable);
-    prepareEditCommands();
+    bench.prepareEditCommands(frontWindow);
     if (m_application)
         m_application->Event_EnableMenuItems();
     MenuCommandTarget *front = frontTarget();
@@ -425,19 +671,20 @@ void MenuBar1::prepareForFront()
         front->Event_EnableMenuItems();
     // A command whose window is not there to serve it is shown, but not offered.
     for (MenuItem item : MenuItems::all) {
-        const QAction *action = m_entries[int(item)].action;
+        QAction *action = bench.m_entries[int(item)].action;
         if (action->isSeparator() || action->menu() || item == MenuItem::FileQuit || servedByPlatform(item))
             continue;
         const bool served = (front && front->menuBindings().binds(item))
             || (m_application && m_application->menuBindings().binds(item));
         if (!served)
-            m_entries[int(item)].action->setEnabled(false);
+            action->setEnabled(false);
     }
 }
 
-void MenuBar1::prepareEditCommands()
+void MenuBar1::prepareEditCommands(QWidget *frontWindow)
 {
-    QWidget *focus = QApplication::focusWidget();
+    // The field the window's keys go to, whether or not it is in front.
+    QWidget *focus = frontWindow ? frontWindow->focusWidget() : QApplication::focusWidget();
     auto *line = qobject_cast<QLineEdit *>(focus);
     auto *text = qobject_cast<QTextEdit *>(focus);
     auto *plain = qobject_cast<QPlainTextEdit *>(focus);
@@ -481,27 +728,44 @@ bool MenuBar1::runEditCommand(MenuItem item)
 void MenuBar1::loadMenuNames(const QString &prefsCaption)
 {
     const QString lang = Titbits::interfaceLanguage();
-    for (MenuItem item : MenuItems::all) {
-        QAction *action = m_entries[int(item)].action;
-        const LocalizedConstant *caption = m_entries[int(item)].caption;
-        switch (item) {
-        case MenuItem::FileQuit:
-            break;
-        case MenuItem::EditUndo:
-            action->setText(QStringLiteral("&Undo"));
-            break;
-        case MenuItem::subLang:
-            if (!Titbits::systemIsBangla)
-                action->setText((*caption)(lang));
-            break;
-        case MenuItem::menuPreferences:
-            action->setText(lang.isEmpty() ? prefsCaption : (*caption)(lang));
-            break;
-        default:
-            if (caption)
-                action->setText((*caption)(lang));
-            break;
+    const QList<QPointer<MenuBar1>> bars = liveBars();
+    for (const QPointer<MenuBar1> &bar : bars) {
+        if (!bar)
+            continue;
+        for (MenuItem item : MenuItems::all) {
+            QAction *action = bar->m_entries[int(item)].action;
+            const LocalizedConstant *caption = bar->m_entries[int(item)].caption;
+            switch (item) {
+            case MenuItem::FileQuit:
+                break;
+            case MenuItem::EditUndo:
+                action->setText(QStringLiteral("&Undo"));
+                break;
+            case MenuItem::subLang:
+                if (!Titbits::systemIsBangla)
+                    action->setText((*caption)(lang));
+                break;
+            case MenuItem::menuPreferences:
+                action->setText(lang.isEmpty() ? prefsCaption : (*caption)(lang));
+                break;
+            default:
+                if (caption)
+                    action->setText((*caption)(lang));
+                break;
+            }
         }
     }
-    Q_EMIT prepared();
+    prepareEveryBarSoon();
+}
+
+bool MenuBar1::openFirstMenu()
+{
+    const QList<QAction *> menus = actions();
+    for (QAction *menu : menus) {
+        if (menu->menu() && menu->isVisible() && menu->isEnabled()) {
+            setActiveAction(menu);
+            return true;
+        }
+    }
+    return false;
 }

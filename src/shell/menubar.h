@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 struct LocalizedConstant;
 
@@ -15,18 +16,30 @@ struct LocalizedConstant;
 // application's; the standard editing commands act on the focused text field.
 //
 // Qt draws a menu bar only inside the window that owns it, so a window that
-// shows the application's bar holds a copy: built by the same steps, its
-// entries showing what the application's bar holds and its commands routed
-// through it. Every bar's keys act only in its own window, so a key never
-// meets two matching shortcuts.
+// shows the application's bar holds a copy, built by the same steps, its
+// commands routed through the application's bar. Every bar's keys act only in
+// its own window, so a key never meets two matching shortcuts.
+//
+// Each bar holds the states of its own window: what its menu would show if it
+// were opened now. They are worked out again whenever the active window
+// changes, a window shows or hides, the user's input may have changed what
+// they depend on, and before a key is matched against the shortcuts, so that
+// a shortcut, the opened menu and a screen reader all find the same states.
 class MenuBar1 : public QMenuBar
 {
     Q_OBJECT
 
 public:
     static MenuBar1 &instance();
+    ~MenuBar1() override;
     // A copy of the application's bar for the window, owned by it.
     static MenuBar1 *copyFor(QWidget *window);
+    // The bar a window shows, or null.
+    static MenuBar1 *barOf(const QWidget *window);
+    // The bar whose items the enable-menus events and the menu handlers set
+    // and read: the one being prepared, or the one of the window a command
+    // runs for; at any other time the application's.
+    static MenuBar1 &current();
 
     // The action of an item; a menu answers with its menu action. An item
     // taken out of its menu keeps its action.
@@ -40,12 +53,16 @@ public:
     // The application's handlers and enable-menus event.
     void setApplicationTarget(MenuCommandTarget *target) { m_application = target; }
 
-    // Brings enabled, checked and captions up to date: auto-enable defaults,
-    // then the enable-menus events of the application and the front window
-    // (the active one, or the one named). Items that no handler serves stay
-    // disabled. Runs also before a key is matched against the shortcuts.
+    // Brings this bar's enabled, checked and captions up to date: auto-enable
+    // defaults, then the enable-menus events of the application and of the
+    // front window: the bar's own window (the active one for a bar that no
+    // window holds), or the one named. Items that no handler serves stay
+    // disabled.
     void prepareMenus();
     void prepareMenus(QWidget *front);
+    // Every bar for its own window; soon, once for every call made before it.
+    static void prepareEveryBar();
+    static void prepareEveryBarSoon();
 
     // Every caption from its constant in the interface language; Exit keeps the
     // system's language, Options the caption kept at start.
@@ -53,23 +70,21 @@ public:
 
     // Shortcut texts such as "Ctrl+Shift+A", "Ctrl-Cntl+J" or "Ctrl-Cntl+shift+J".
     static QKeySequence shortcutFromText(const QString &text);
+    // The item whose shortcut the keys are, if any.
+    std::optional<MenuItem> itemForKeys(QKeyCombination keys) const;
 
     // Runs a command as if the user had chosen the entry, for the active
     // window or the one named.
     void route(MenuItem item);
     void route(MenuItem item, QWidget *front);
 
+    // Opens the first menu, as F10 does; the arrow keys then move along the bar.
+    bool openFirstMenu();
+
     // The front window, while the menus are prepared or a command runs for
     // it, else the active window, when it takes menu commands of its own;
     // else null.
     MenuCommandTarget *frontTarget() const;
-
-Q_SIGNALS:
-    // States or captions changed: the copies show them.
-    void prepared();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry
@@ -78,39 +93,40 @@ private:
         const LocalizedConstant *caption = nullptr;
         bool autoEnable = true;
     };
+    enum class Kind { Application, Copy, Workbench };
+    class KeyWatch;
+    class CurrentBar;
 
     MenuBar1();
-    explicit MenuBar1(QWidget *window);
+    MenuBar1(Kind kind, QWidget *window);
     void build();
-    // A copy shows the entries and states of the application's bar.
+    // A new copy starts with what the application's bar holds.
     void followOriginal();
+    MenuBar1 &application();
+    // Where the states of a preparation are worked out before they are set
+    // on the bar, so that a bar shows no state between two.
+    MenuBar1 &workbench();
+    void takeStates(const MenuBar1 &from);
     // The window whose commands this bar's entries are.
     QWidget *ownWindow() const;
     void chosen(MenuItem item);
     void menuAboutToShow();
-    void prepareForFront();
+    void prepareBar(MenuBar1 &bar, QWidget *front);
+    void prepareForFront(MenuBar1 &bench, QWidget *front);
     void routeToFront(MenuItem item);
-    bool firstSightOfKey(const QEvent *event);
-    bool isShortcut(QKeyCombination keys) const;
     QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
     QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
     void addSeparator(QMenu *menu, MenuItem item);
     void keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable);
-    void prepareEditCommands();
+    void prepareEditCommands(QWidget *front);
     bool runEditCommand(MenuItem item);
 
     std::array<Entry, MenuItems::count> m_entries;
+    Kind m_kind = Kind::Application;
     MenuCommandTarget *m_application = nullptr;
-    // Only in a copy: the application's bar.
+    // Only in a copy and the workbench: the application's bar.
     MenuBar1 *m_original = nullptr;
+    MenuBar1 *m_workbench = nullptr;
     QPointer<QWidget> m_front;
-    // The key being offered, until it is released; the event is only
-    // compared, never read.
-    struct KeySeen
-    {
-        const QEvent *event = nullptr;
-        QKeyCombination keys;
-    };
-    KeySeen m_keySeen;
 };

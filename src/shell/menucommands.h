@@ -7,6 +7,7 @@
 #include <optional>
 
 class QTextEdit;
+class QWidget;
 
 // Every item of the menu bar: menus, entries and separators. The bar, the
 // handlers and the enable-menus events name items by these constants, so a
@@ -101,4 +102,14 @@ public:
     virtual void Event_EnableMenuItems() {}
     // The text area whose selection the Edit menu reads aloud; none by default.
     virtual QTextEdit *speechArea() const { return nullptr; }
+};
+
+// A small window that works for the window behind it, as the word lists do:
+// the menu keys pressed in it act as they would in that window.
+class MenuKeysForwarder
+{
+public:
+    virtual ~MenuKeysForwarder() = default;
+    // The window served now, or null.
+    virtual QWidget *servedWindow() const = 0;
 };

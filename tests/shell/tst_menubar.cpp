@@ -273,7 +273,7 @@ private Q_SLOTS:
         bool modified = true;
         int saved = 0;
         windows.other.bindings.bind(MenuItem::fileSave, [&saved] { return ++saved > 0; });
-        windows.other.enable = [&modified] { bar().item(MenuItem::fileSave)->setEnabled(modified); };
+        windows.other.enable = [&modified] { MenuBar1::current().item(MenuItem::fileSave)->setEnabled(modified); };
         QVERIFY(activate(&windows.main));
         QVERIFY(activate(&windows.other));
         windows.otherField->setFocus();
@@ -294,9 +294,11 @@ private Q_SLOTS:
         int opened = 0;
         windows.main.bindings.bind(MenuItem::menuPreferences, [&opened] { return ++opened > 0; });
         // Each window names the word list its own way.
-        const auto name = [](const char *list) { bar().item(MenuItem::utilInserter)->setText(QLatin1String(list)); };
+        const auto name = [](const char *list) {
+            MenuBar1::current().item(MenuItem::utilInserter)->setText(QLatin1String(list));
+        };
         windows.main.enable = [&name] {
-            bar().item(MenuItem::menuPreferences)->setEnabled(true);
+            MenuBar1::current().item(MenuItem::menuPreferences)->setEnabled(true);
             name("Bangla Word List");
         };
         windows.other.enable = [&name] { name("Hebrew Word List"); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menucommands.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
 
@@ -37,7 +38,10 @@ private:
 // The word inserter of an ancient text: every word form of the text that its
 // host searches, one initial letter at a time; a click writes the word into
 // the host's search field and searches.
-class InserterWinOther : public QWidget, public SharedWindow<InserterWinOther>, public AncientInserterWindow
+class InserterWinOther : public QWidget,
+                         public SharedWindow<InserterWinOther>,
+                         public AncientInserterWindow,
+                         public MenuKeysForwarder
 {
     Q_OBJECT
     friend SharedWindow<InserterWinOther>;
@@ -65,6 +69,8 @@ public:
     bool loadingWords = false;
 
     void initMe() override;
+    // The host's window: its menu keys work there.
+    QWidget *servedWindow() const override { return hostWindow(); }
     void alphaMenu_Change();
     void fillBox(int letterRow, int textId);
     bool Listbox1_CellClick(int row, bool alt);

@@ -230,7 +230,7 @@ void editorWin::TextField1_TextChange()
 
 void editorWin::Event_EnableMenuItems()
 {
-    MenuBar1 &bar = MenuBar1::instance();
+    MenuBar1 &bar = MenuBar1::current();
     using enum MenuItem;
     bar.item(utilAlpha)->setEnabled(true);
     QAction *save = bar.item(fileSave);

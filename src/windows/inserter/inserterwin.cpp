@@ -234,6 +234,11 @@ void InserterWin::Timer1_Action()
         close();
 }
 
+QWidget *InserterWin::servedWindow() const
+{
+    return WindowOrder::lastActiveBesides(this);
+}
+
 int InserterWin::letterRow() const
 {
     return alphaMenu->currentIndex();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/inserterwords.h"
+#include "shell/menucommands.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
 
@@ -37,7 +38,10 @@ private:
 // The Bangla word inserter: the word forms of the loaded Bible and the names
 // of persons, places and peoples under one initial letter; a click puts a
 // word into the search the user is working on.
-class InserterWin : public QWidget, public SharedWindow<InserterWin>, public WordInserterWindow
+class InserterWin : public QWidget,
+                    public SharedWindow<InserterWin>,
+                    public WordInserterWindow,
+                    public MenuKeysForwarder
 {
     Q_OBJECT
     friend SharedWindow<InserterWin>;
@@ -71,6 +75,8 @@ public:
     int letterRow() const override;
     void chooseLetter(int row) override;
     void setListBold(bool bold) override;
+    // The window behind it: its menu keys work there.
+    QWidget *servedWindow() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

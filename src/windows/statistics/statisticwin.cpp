@@ -199,6 +199,15 @@ void statisticWin::bindMenus()
         [this] { return wordPageShown() && WindowRequests::available(WindowRequest::Inserter); });
 }
 
+void statisticWin::Event_EnableMenuItems()
+{
+    MenuBar1 &bar = MenuBar1::current();
+    QAction *inserter = bar.item(MenuItem::utilInserter);
+    inserter->setText(txt::Titbits::kInserter(textLanguage()));
+    inserter->setEnabled(wordPageShown());
+    bar.item(MenuItem::utilAlpha)->setEnabled(wordPageShown());
+}
+
 statisticWin::~statisticWin() = default;
 
 void statisticWin::createControls()

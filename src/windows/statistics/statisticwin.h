@@ -81,6 +81,7 @@ public:
     QTimer timerCount;
 
     const MenuBindings &menuBindings() const override { return m_bindings; }
+    void Event_EnableMenuItems() override;
 
     void DoCountSingle();
     void BooksOtherMenu_Change();

@@ -368,9 +368,6 @@ void versionsWin::changeEvent(QEvent *event)
     case QEvent::WindowStateChange:
         isMax = windowState().testFlag(Qt::WindowMaximized);
         break;
-    case QEvent::ActivationChange:
-        MenuBar1::instance().prepareMenus();
-        break;
     case QEvent::PaletteChange:
         createToolBarVersions();
         break;
@@ -484,7 +481,7 @@ bool versionsWin::startSpeechMenu_Action()
 
 void versionsWin::Event_EnableMenuItems()
 {
-    MenuBar1 &bar = MenuBar1::instance();
+    MenuBar1 &bar = MenuBar1::current();
     // The item names the word list of the text chosen.
     QAction *inserter = bar.item(MenuItem::utilInserter);
     inserter->setText(returnInserterTxt(versionPop->currentIndex()));

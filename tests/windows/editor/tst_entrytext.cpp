@@ -555,12 +555,17 @@ private Q_SLOTS:
     // "Save" follows its modified entry.
     void menuItemsWhileOpen()
     {
-        MenuBar1 &bar = MenuBar1::instance();
         using enum MenuItem;
+        // The bar of the window in front, as its menu would show it now.
+        const auto bar = [] {
+            MenuBar1 *front = MenuBar1::barOf(QApplication::activeWindow());
+            front->prepareMenus();
+            return front;
+        };
         const auto editorItemsEnabled = [&bar] {
-            bar.prepareMenus();
-            return bar.item(utilIntro)->isEnabled() || bar.item(utilNotes)->isEnabled()
-                || bar.item(utilEditor)->isEnabled();
+            const MenuBar1 *front = bar();
+            return front->item(utilIntro)->isEnabled() || front->item(utilNotes)->isEnabled()
+                || front->item(utilEditor)->isEnabled();
         };
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
@@ -570,14 +575,13 @@ private Q_SLOTS:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(!editorItemsEnabled());
-        QVERIFY(bar.item(utilAlpha)->isEnabled());
-        QCOMPARE(bar.item(fileSave)->text(), QStringLiteral("Save"));
-        QVERIFY(!bar.item(fileSave)->isEnabled());
+        QVERIFY(bar()->item(utilAlpha)->isEnabled());
+        QCOMPARE(bar()->item(fileSave)->text(), QStringLiteral("Save"));
+        QVERIFY(!bar()->item(fileSave)->isEnabled());
         select(w, QStringLiteral("alpha"));
         typeAtEnd(w, QStringLiteral("!"));
-        bar.prepareMenus();
-        QVERIFY(bar.item(fileSave)->isEnabled());
-        bar.route(fileSave);
+        QVERIFY(bar()->item(fileSave)->isEnabled());
+        MenuBar1::instance().route(fileSave);
         QCOMPARE(db().theolDict().value(QStringLiteral("alpha")), QStringLiteral("first text!"));
 
         window().activateWindow();

@@ -900,13 +900,14 @@ private Q_SLOTS:
         QVERIFY(!AncientInserterWindow::lastOpen());
         win.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&win));
-        MenuBar1::instance().prepareMenus();
-        QVERIFY(!MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
+        MenuBar1 &bar = *MenuBar1::barOf(&win);
+        bar.prepareMenus();
+        QVERIFY(!bar.item(MenuItem::utilInserter)->isEnabled());
         MenuBar1::instance().route(MenuItem::utilInserter);
         QVERIFY(!AncientInserterWindow::lastOpen());
         win.Toolbar31_Action(win.Toolbar31->ToolItem2);
-        MenuBar1::instance().prepareMenus();
-        QVERIFY(MenuBar1::instance().item(MenuItem::utilInserter)->isEnabled());
+        bar.prepareMenus();
+        QVERIFY(bar.item(MenuItem::utilInserter)->isEnabled());
         MenuBar1::instance().route(MenuItem::utilInserter);
         QVERIFY(AncientInserterWindow::lastOpen());
         Titbits::versionsSelectAllBooks = false;

@@ -172,10 +172,6 @@ void concWin::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         isMax = windowState().testFlag(Qt::WindowMaximized);
-    // The menu bar's keys reach the front window only through items its
-    // handlers enabled: File, Save (Ctrl+S) is this window's while it is in front.
-    if (event->type() == QEvent::ActivationChange)
-        MenuBar1::instance().prepareMenus();
 }
 
 void concWin::setSpaceButtonEnabled(bool enabled)
@@ -185,7 +181,7 @@ void concWin::setSpaceButtonEnabled(bool enabled)
 
 void concWin::Event_EnableMenuItems()
 {
-    if (QAction *save = MenuBar1::instance().item(MenuItem::fileSave))
+    if (QAction *save = MenuBar1::current().item(MenuItem::fileSave))
         save->setEnabled(true);
 }
 
