@@ -285,6 +285,44 @@ private Q_SLOTS:
         QVERIFY(!windows.copy->item(MenuItem::fileSave)->isEnabled());
     }
 
+    // The Alt key shows a bar's accelerators and lets go again; the keys
+    // pressed afterwards in another window still find their items prepared.
+    void shortcutsPreparedAfterTheAltKey()
+    {
+        TwoWindows windows;
+        int saved = 0;
+        windows.other.bindings.bind(MenuItem::fileSave, [&saved] { return ++saved > 0; });
+        windows.other.enable = [] { MenuBar1::current().item(MenuItem::fileSave)->setEnabled(true); };
+        QVERIFY(activate(&windows.main));
+        windows.mainField->setFocus();
+        QTest::keyClick(windows.mainField, Qt::Key_Alt, Qt::AltModifier);
+        QTest::mouseClick(windows.mainField, Qt::LeftButton);
+        QVERIFY(activate(&windows.other));
+        windows.otherField->setFocus();
+        QTest::keyClick(windows.otherField, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved, 1);
+    }
+
+    // Each bar shows its own window's states, whether that window is in
+    // front or not.
+    void eachBarHoldsItsWindowsStates()
+    {
+        TwoWindows windows;
+        windows.main.enable = [] { MenuBar1::current().item(MenuItem::menuPreferences)->setEnabled(true); };
+        windows.main.bindings.bind(MenuItem::menuPreferences, [] { return true; });
+        windows.other.enable = [] { MenuBar1::current().item(MenuItem::fileSave)->setEnabled(true); };
+        windows.other.bindings.bind(MenuItem::fileSave, [] { return true; });
+        QVERIFY(activate(&windows.main));
+        QVERIFY(activate(&windows.other));
+        QTRY_VERIFY(windows.copy->item(MenuItem::fileSave)->isEnabled());
+        QVERIFY(!windows.copy->item(MenuItem::menuPreferences)->isEnabled());
+        QVERIFY(activate(&windows.main));
+        QTRY_VERIFY(bar().item(MenuItem::menuPreferences)->isEnabled());
+        QVERIFY(!bar().item(MenuItem::fileSave)->isEnabled());
+        QVERIFY(windows.copy->item(MenuItem::fileSave)->isEnabled());
+        QVERIFY(!windows.copy->item(MenuItem::menuPreferences)->isEnabled());
+    }
+
     // A window's bar serves that window, whichever window the desktop has
     // made active, or none: a click on the main window's bar prepares and
     // runs the main window's items.
