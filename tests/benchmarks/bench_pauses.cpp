@@ -28,6 +28,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "speech/speaker.h"
 #include "speech/speechengine.h"
@@ -449,11 +450,12 @@ int inserterCase()
                                  [] { return InserterWin::exists() && InserterWin::instance().isVisible(); }));
 }
 
-// Bangla prose of about bytes of UTF-8: paragraphs of about 600 bytes each,
-// or one paragraph.
+// Prose of about bytes of UTF-8, in paragraphs of about 500 characters or in
+// one: Latin letters, so that the bound of an entry holds the most characters.
 QString longEntry(qint64 bytes, bool paragraphs)
 {
-    const QString sentence = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। পৃথিবী ছিল ঘোর ও শূন্য; ");
+    const QString sentence = QStringLiteral("In the beginning God created the heaven and the earth, and the earth was "
+                                            "without form, and void; and darkness was upon the face of the deep. ");
     const qint64 sentenceBytes = sentence.toUtf8().size();
     QString text;
     qint64 size = 0;
