@@ -26,7 +26,13 @@ void showPlainText(QTextEdit *area, const QString &text)
 {
     // The mode first, so that the text is laid out once.
     area->setWordWrapMode(wrapModeFor(text));
+    // A tall text brings the scroll bar, which narrows the area and has the
+    // whole text laid out again at the new width: the bar comes first.
+    const Qt::ScrollBarPolicy bar = area->verticalScrollBarPolicy();
+    if (text.size() > tallText && bar == Qt::ScrollBarAsNeeded)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setPlainText(text);
+    area->setVerticalScrollBarPolicy(bar);
 }
 
 } // namespace LongRuns
