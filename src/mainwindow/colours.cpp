@@ -3,6 +3,7 @@
 #include "mainwin.h"
 
 #include "colours.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
@@ -72,7 +73,7 @@ void mainWin::resetColors()
         r.resetColors();
         r.RefList_Change();
     }
-    if (!wp.RefOtherList->selectedItems().isEmpty())
+    if (wp.RefOtherList->firstSelectedRow() >= 0)
         wp.RefOtherList_Change();
     if (!intro().introListBox->selectedItems().isEmpty())
         intro().introListBox_Change();

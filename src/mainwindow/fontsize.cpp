@@ -3,6 +3,7 @@
 
 #include "mainwin.h"
 
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/pages/compare/comparepage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
@@ -121,7 +122,7 @@ void mainWin::setFontsizeLB()
             reading().RefList_Change();
         break;
     case 1:
-        if (hasRows(word().RefOtherList) && sizeOf(word().bibleOtherFld) != size)
+        if (word().RefOtherList->rowCount() > 0 && sizeOf(word().bibleOtherFld) != size)
             word().RefOtherList_Change();
         break;
     case 2:
@@ -166,7 +167,7 @@ void mainWin::setFontsBold()
             reading().RefList_Change();
             setAreaBold(reading().bibleFld, bold);
         }
-        if (hasRows(word().RefOtherList)) {
+        if (word().RefOtherList->rowCount() > 0) {
             word().RefOtherList_Change();
             setAreaBold(word().bibleOtherFld, bold);
         }

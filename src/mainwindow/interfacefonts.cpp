@@ -8,6 +8,7 @@
 #include "typefaces/families.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "mainwindow/pages/compare/comparepage.h"
@@ -94,7 +95,7 @@ void mainWin::setFontLB()
         setFamily(control, family);
 
     reselect(reading().RefList, [this] { reading().RefList_Change(); });
-    reselect(word().RefOtherList, [this] { word().RefOtherList_Change(); });
+    word().RefOtherList->reselect([this] { word().RefOtherList_Change(); });
     reselect(concordance().RefConcList, [this] { concordance().RefConcList_Change(); });
 
     // The radio buttons of the introductions page take the width of the

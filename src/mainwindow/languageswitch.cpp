@@ -11,6 +11,7 @@
 #include "localization/language.h"
 #include "pagekit/booklistbox.h"
 #include "pagekit/designpage.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "settings/settings.h"
@@ -182,7 +183,7 @@ HeldSelections takeSnapshot(mainWin &win)
     win.prevChTwoMultiBis = c.ChapterMultiBis[1]->currentIndex();
     win.prevVsOneMultiBis = c.VerseMultiBis[0]->currentIndex();
     win.prevVsTwoMultiBis = c.VerseMultiBis[1]->currentIndex();
-    win.prevOtherRef = w.RefOtherList->topLevelItemCount() > 0 ? selectedRow(w.RefOtherList) : -1;
+    win.prevOtherRef = w.RefOtherList->rowCount() > 0 ? w.RefOtherList->currentSelectedRow() : -1;
     win.BibleWordDirty = !w.bibleOtherFld->document()->isEmpty();
     held.wordBooks = selectedRows(w.BooksWordBox);
     held.filterWord = w.filterWordMenu->currentIndex();
@@ -310,8 +311,9 @@ void mainWin::applyTextSizes()
     ComparePage &c = compare();
     SynopsisPage &s = synopsis();
     ConcordancePage &k = concordance();
-    for (ListBox *list : {r.BooksBox, c.BooksBoxMulti, c.BooksBoxMultiBis, w.BooksWordBox, topics().TopicsMenuBox,
-                          s.synopsisLBox, r.RefList, w.RefOtherList, k.BooksConcMenu, k.RefConcList})
+    for (QWidget *list : std::initializer_list<QWidget *>{r.BooksBox, c.BooksBoxMulti, c.BooksBoxMultiBis, w.BooksWordBox,
+                                                          topics().TopicsMenuBox, s.synopsisLBox, r.RefList, w.RefOtherList,
+                                                          k.BooksConcMenu, k.RefConcList})
         setTextSize(list, listSize);
     for (int n = 0; n < 2; ++n) {
         for (QComboBox *pop : {r.ChapterPop[n], r.versePop[n], c.ChapterMulti[n], c.VerseMulti[n], c.ChapterMultiBis[n],

@@ -24,6 +24,7 @@
 #include "mainwindow/frame/menuenabling.h"
 #include "pagekit/booklistbox.h"
 #include "pagekit/fieldtools.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -358,7 +359,7 @@ void mainWin::performLast()
         TimerWelcome.start();
     newUser = false;
     reselect(reading().RefList, [this] { reading().RefList_Change(); });
-    reselect(word().RefOtherList, [this] { word().RefOtherList_Change(); });
+    word().RefOtherList->reselect([this] { word().RefOtherList_Change(); });
     reselect(intro().introListBox, [this] { intro().introListBox_Change(); });
     // The topic's text comes back on every page, not only on the topics page:
     // a switch of language must leave each page as it was.
@@ -435,7 +436,7 @@ void mainWin::Event_EnableMenuItems()
     if (QTextEdit *area = speechArea(); area && !in.speaking)
         in.canReadSelection = SpeechMenus::loadSpeechMenus(area, bar.item(MenuItem::StartSpeechMenu));
     in.refListRow = selectedRow(reading().RefList);
-    in.refOtherListRow = selectedRow(word().RefOtherList);
+    in.refOtherListRow = word().RefOtherList->chosenCurrentRow();
     in.editorOpen = EntryEditorWindow::lastOpen() != nullptr;
     in.textBold = Titbits::textBold;
     in.banglaInterface = Titbits::banglaInUse();

@@ -92,6 +92,7 @@ public:
     // The editor adds a note at the verse of a result row; false when the row
     // has no verse or no editor serves.
     bool createNoteAt(const QTreeWidgetItem *row);
+    bool createNoteAtVerse(qsizetype verseIndex);
     bool _editCreateNote_Action();
     // The introductions page, when shown, on the user's entry of a key.
     void showUserEntry(EntryKind kind, const QString &key);

@@ -5,6 +5,7 @@
 #include "mainwin.h"
 
 #include "pagekit/fieldtools.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "scripture/store/scripturestore.h"
 #include "shell/windowhelpers.h"
@@ -45,7 +46,11 @@ bool mainWin::createNoteAt(const QTreeWidgetItem *row)
     if (!row)
         return false;
     // A result row's tag is the index of its verse.
-    const qsizetype index = row->data(0, Qt::UserRole).toLongLong();
+    return createNoteAtVerse(row->data(0, Qt::UserRole).toLongLong());
+}
+
+bool mainWin::createNoteAtVerse(qsizetype index)
+{
     const ScriptureStore &store = ScriptureStore::instance();
     if (index < 0 || index >= store.arrayPair.size())
         return false;
@@ -56,8 +61,13 @@ bool mainWin::createNoteAt(const QTreeWidgetItem *row)
 bool mainWin::_editCreateNote_Action()
 {
     const int page = PagePanel1->currentIndex();
-    const QTreeWidget *list = page == 0 ? reading().RefList : page == 1 ? word().RefOtherList : nullptr;
-    const QTreeWidgetItem *row = list ? list->currentItem() : nullptr;
+    if (page == 1) {
+        const HitListBox *list = word().RefOtherList;
+        if (const int row = list->chosenCurrentRow(); row >= 0)
+            createNoteAtVerse(list->hit(row).verseIndex);
+        return true;
+    }
+    const QTreeWidgetItem *row = page == 0 ? reading().RefList->currentItem() : nullptr;
     createNoteAt(row && row->isSelected() ? row : nullptr);
     return true;
 }

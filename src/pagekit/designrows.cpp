@@ -4,6 +4,7 @@
 #include "controls/accessibleviewport.h"
 #include "controls/overlayscrollbars.h"
 #include "pagekit/anchorlayout.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "pagekit/taborder.h"
 #include "typefaces/families.h"
@@ -80,7 +81,10 @@ void applyFlags(QWidget *widget, unsigned flags)
         if (flags & WordWrap)
             label->setAlignment(alignment | Qt::AlignTop);
     }
-    if (auto *list = qobject_cast<ListBox *>(widget)) {
+    QAbstractItemView *list = qobject_cast<ListBox *>(widget);
+    if (!list)
+        list = qobject_cast<HitListBox *>(widget);
+    if (list) {
         list->setSelectionMode(flags & MultiSelect ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
         if (flags & NoBorder)

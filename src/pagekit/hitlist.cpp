@@ -1,10 +1,12 @@
 #include "hitlist.h"
 
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "search/hitrows.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace HitList {
 
@@ -64,10 +66,14 @@ bool compareRows(const ListBox *list, int row1, int row2, int &result)
     return true;
 }
 
-void DoDeleting(ListBox *list, const std::function<void()> &changed, bool *deleting)
+namespace {
+
+// Removes the chosen rows with the list's signals held back, then chooses
+// the row that took the first one's place.
+template <typename List, typename Remove, typename Select>
+void deleteChosen(List *list, int count, int first, const Remove &remove, const Select &select,
+                  const std::function<void()> &changed, bool *deleting)
 {
-    const int count = list->topLevelItemCount();
-    const int first = PageControls::firstSelectedRow(list);
     if (first < 0 && count > 0)
         return;
     bool ignored = false;
@@ -75,21 +81,46 @@ void DoDeleting(ListBox *list, const std::function<void()> &changed, bool *delet
     guard = true;
     {
         const QSignalBlocker quiet(list);
-        if (int(list->selectedItems().size()) == count) {
-            list->clear();
-        } else {
+        remove();
+    }
+    guard = false;
+    const int remaining = [list] {
+        if constexpr (std::is_same_v<List, ListBox>)
+            return list->topLevelItemCount();
+        else
+            return list->rowCount();
+    }();
+    if (remaining == 0)
+        changed();
+    else
+        select(std::min(first, remaining - 1));
+}
+
+} // namespace
+
+void DoDeleting(ListBox *list, const std::function<void()> &changed, bool *deleting)
+{
+    const int count = list->topLevelItemCount();
+    deleteChosen(
+        list, count, PageControls::firstSelectedRow(list),
+        [list, count] {
+            if (int(list->selectedItems().size()) == count) {
+                list->clear();
+                return;
+            }
             for (int row = count - 1; row >= 0; --row) {
                 if (list->topLevelItem(row)->isSelected())
                     delete list->takeTopLevelItem(row);
             }
-        }
-    }
-    guard = false;
-    const int remaining = list->topLevelItemCount();
-    if (remaining == 0)
-        changed();
-    else
-        PageControls::selectRow(list, std::min(first, remaining - 1), changed);
+        },
+        [list, &changed](int row) { PageControls::selectRow(list, row, changed); }, changed, deleting);
+}
+
+void DoDeleting(HitListBox *list, const std::function<void()> &changed, bool *deleting)
+{
+    deleteChosen(
+        list, list->rowCount(), list->firstSelectedRow(), [list] { list->removeSelectedRows(); },
+        [list, &changed](int row) { list->selectRow(row, changed); }, changed, deleting);
 }
 
 } // namespace HitList

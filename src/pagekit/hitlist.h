@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class HitListBox;
 class ListBox;
 class QTreeWidgetItem;
 namespace WordSearch {
@@ -33,5 +34,6 @@ bool compareRows(const ListBox *list, int row1, int row2, int &result);
 // row; changed runs once for the new choice. With no row chosen nothing is
 // removed or chosen. *deleting is set while rows go.
 void DoDeleting(ListBox *list, const std::function<void()> &changed, bool *deleting = nullptr);
+void DoDeleting(HitListBox *list, const std::function<void()> &changed, bool *deleting = nullptr);
 
 } // namespace HitList

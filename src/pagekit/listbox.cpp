@@ -37,11 +37,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (m_list->CellBackgroundPaint) {
-            painter->save();
-            m_list->CellBackgroundPaint(*painter, index.row(), index.column(), option.rect);
-            painter->restore();
-        }
+        paintCellBackground(m_list->CellBackgroundPaint, painter, option, index);
         if (m_list->CellTextPaint) {
             painter->save();
             const bool done = m_list->CellTextPaint(*painter, index.row(), index.column(), option.rect);
@@ -65,6 +61,16 @@ private:
 };
 
 } // namespace
+
+void paintCellBackground(const CellPainter &paint, QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index)
+{
+    if (!paint)
+        return;
+    painter->save();
+    paint(*painter, index.row(), index.column(), option.rect);
+    painter->restore();
+}
 
 ListBox::ListBox(QWidget *parent)
     : QTreeWidget(parent)

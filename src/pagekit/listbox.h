@@ -5,6 +5,15 @@
 
 #include <functional>
 
+// The owner's painter of a cell, as the lists offer it: true when it painted
+// the cell (its background, or its text) itself.
+using CellPainter = std::function<bool(QPainter &g, int row, int column, const QRect &cell)>;
+
+// Lets the owner's painter paint a cell's background before the list draws
+// the cell; nothing without one.
+void paintCellBackground(const CellPainter &paint, QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index);
+
 // The main window's list: rows of one or more columns, no header, the column
 // widths given as a list of percentages and pixels ("32%,17%"; the columns
 // left over share the rest). The owner can paint a cell's background or text
@@ -30,8 +39,8 @@ public:
     bool selectionRequired() const { return m_selectionRequired; }
 
     // True when the handler painted the cell's background (or its text) itself.
-    std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellBackgroundPaint;
-    std::function<bool(QPainter &g, int row, int column, const QRect &cell)> CellTextPaint;
+    CellPainter CellBackgroundPaint;
+    CellPainter CellTextPaint;
     // True when the handler ordered the rows; result < 0, 0 or > 0.
     std::function<bool(int row1, int row2, int column, int &result)> CompareRows;
 

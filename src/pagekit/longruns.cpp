@@ -19,14 +19,32 @@ qsizetype longestRun(QStringView text)
 
 QTextOption::WrapMode wrapModeFor(QStringView text)
 {
-    return longestRun(text) > maxRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // A line always breaks after a line end, so a run never spans two lines
+    // of the text: only the lines longer than the longest run allowed are
+    // looked at, and a text of ordinary paragraphs costs no analysis at all.
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (end - start > maxRun && longestRun(text.sliced(start, end - start)) > maxRun)
+            return QTextOption::WrapAnywhere;
+        start = end + 1;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 void showPlainText(QTextEdit *area, const QString &text)
 {
     // The mode first, so that the text is laid out once.
     area->setWordWrapMode(wrapModeFor(text));
+    // A tall text brings the scroll bar, which narrows the area and has the
+    // whole text laid out again at the new width: the bar comes first.
+    const Qt::ScrollBarPolicy bar = area->verticalScrollBarPolicy();
+    if (text.size() > tallText && bar == Qt::ScrollBarAsNeeded)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setPlainText(text);
+    area->setVerticalScrollBarPolicy(bar);
 }
 
 } // namespace LongRuns

@@ -25,7 +25,10 @@ qsizetype longestRun(QStringView text);
 // How a text area wraps text.
 QTextOption::WrapMode wrapModeFor(QStringView text);
 
-// Shows plain text in the area, wrapped as wrapModeFor says.
+// Texts longer than this stand taller than any text area shows.
+inline constexpr qsizetype tallText = 20000;
+
+// Shows plain text in the area, wrapped as wrapModeFor says, laid out once.
 void showPlainText(QTextEdit *area, const QString &text);
 
 } // namespace LongRuns

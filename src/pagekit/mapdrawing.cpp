@@ -16,22 +16,31 @@ QString thumbnailFileName(const QString &file, int height)
     return QStringLiteral("%1-%2.png").arg(file).arg(height);
 }
 
-QImage draw(const QString &svgPath, int height)
+QImage drawAt(const QString &svgPath, const std::function<QSize(QSize own)> &sizeFor, bool smoothAlways)
 {
     QSvgRenderer renderer(svgPath);
     const QSize own = renderer.defaultSize();
     if (!renderer.isValid() || own.isEmpty())
         return QImage();
-    const QSize size = height > 0 ? QSize(int(height * (double(own.width()) / double(own.height()))), height) : own;
+    const QSize size = sizeFor(own);
+    if (size.isEmpty())
+        return QImage();
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    // A thumbnail's lines are finer than its pixels: smoothed, they keep the
-    // look of the whole map made small.
-    if (height > 0)
+    // A smaller picture's lines are finer than its pixels: smoothed, they keep
+    // the look of the whole map made small.
+    if (size != own || smoothAlways)
         painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     return picture;
+}
+
+QImage draw(const QString &svgPath, int height)
+{
+    return drawAt(svgPath, [height](QSize own) {
+        return height > 0 ? QSize(int(height * (double(own.width()) / double(own.height()))), height) : own;
+    });
 }
 
 } // namespace MapPictures

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // The drawing of the maps, shared by the program and by the build step that
 // draws the pages' thumbnails ahead of time.
 namespace MapPictures {
@@ -24,5 +26,10 @@ QString thumbnailFileName(const QString &file, int height);
 // proportions), or at its own size for a height of 0; a null image if the file
 // is no map.
 QImage draw(const QString &svgPath, int height);
+
+// The SVG picture drawn at the size sizeFor gives for its own size (the
+// size a window shows it at), smoothed when that is another size or when
+// smoothAlways; a null image if the file is no picture.
+QImage drawAt(const QString &svgPath, const std::function<QSize(QSize own)> &sizeFor, bool smoothAlways = false);
 
 } // namespace MapPictures

@@ -45,11 +45,6 @@ QImage kept(const QString &name, int height)
 
 } // namespace
 
-QImage picture(const QString &name)
-{
-    return kept(name, 0);
-}
-
 QImage thumbnail(const QString &name, int height)
 {
     return height > 0 ? kept(name, height) : QImage();

@@ -8,10 +8,6 @@ class QString;
 // thumbnails of the pages and for the maps window.
 namespace MapPictures {
 
-// The named map drawn at its own size, once per run; a null image for a name
-// the program has no map of.
-QImage picture(const QString &name);
-
 // The named map drawn straight at this height (its width keeps the map's
 // proportions), once per run and height; a null image for a name the program
 // has no map of. A page's thumbnail costs only its own few pixels this way,

@@ -27,25 +27,37 @@ int bookOrderKey(int verseIndex, const BookSpans &spans, const QHash<QString, QS
     return ok ? position : last;
 }
 
-QList<HitRow> hitRows(const ScriptureStore &store, QList<int> hits, const BookSpans &spans, const QStringList &bookNames,
-                      const QHash<QString, QString> *bookSortDict)
+QList<int> listedVerses(const ScriptureStore &store, QList<int> hits, const BookSpans &spans,
+                        const QHash<QString, QString> *bookSortDict)
 {
     if (bookSortDict)
         sortByBookOrder(hits, spans, *bookSortDict);
+    const qsizetype verses = store.arrayPair.size();
+    hits.removeIf([verses](int v) { return v < 0 || v >= verses; });
+    return hits;
+}
+
+HitRow hitRow(const ScriptureStore &store, int verseIndex, const BookSpans &spans, const QStringList &bookNames,
+              const QHash<QString, QString> *bookSortDict)
+{
+    const QString &key = store.arrayPair.at(verseIndex).Left;
+    HitRow row;
+    row.verseIndex = verseIndex;
+    row.text = References::beautify(key, bookNames);
+    row.italic = isGreekOnlyKey(key) || isDanielAddition(key);
+    if (bookSortDict)
+        row.sortKey = bookOrderKey(verseIndex, spans, *bookSortDict);
+    return row;
+}
+
+QList<HitRow> hitRows(const ScriptureStore &store, QList<int> hits, const BookSpans &spans, const QStringList &bookNames,
+                      const QHash<QString, QString> *bookSortDict)
+{
+    const QList<int> verses = listedVerses(store, std::move(hits), spans, bookSortDict);
     QList<HitRow> rows;
-    rows.reserve(hits.size());
-    for (int v : std::as_const(hits)) {
-        if (v < 0 || v >= store.arrayPair.size())
-            continue;
-        const QString &key = store.arrayPair.at(v).Left;
-        HitRow row;
-        row.verseIndex = v;
-        row.text = References::beautify(key, bookNames);
-        row.italic = isGreekOnlyKey(key) || isDanielAddition(key);
-        if (bookSortDict)
-            row.sortKey = bookOrderKey(v, spans, *bookSortDict);
-        rows.append(row);
-    }
+    rows.reserve(verses.size());
+    for (int v : verses)
+        rows.append(hitRow(store, v, spans, bookNames, bookSortDict));
     return rows;
 }
 

@@ -35,6 +35,18 @@ struct HitRow
     friend bool operator==(const HitRow &, const HitRow &) = default;
 };
 
+// The verses of a search's hits in the order a result list shows them: with
+// bookSortDict in the Hebrew order of the books, each book's verses kept in
+// their order; without it in the order of the hits. Hits outside the Bible are
+// left out.
+QList<int> listedVerses(const ScriptureStore &store, QList<int> hits, const BookSpans &spans,
+                        const QHash<QString, QString> *bookSortDict);
+
+// The row of one listed verse, named with bookNames (the 73 names of the
+// interface language, in Bible order); its sort key only with bookSortDict.
+HitRow hitRow(const ScriptureStore &store, int verseIndex, const BookSpans &spans, const QStringList &bookNames,
+              const QHash<QString, QString> *bookSortDict);
+
 // The rows of a search's hits, named with bookNames (the 73 names of the
 // interface language, in Bible order). With bookSortDict the rows follow the
 // Hebrew order of the books, each book's verses kept in their order, and carry

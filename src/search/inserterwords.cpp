@@ -6,7 +6,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace InserterWords {
 
@@ -98,6 +101,44 @@ struct ViewHash
     size_t operator()(QStringView view) const noexcept { return qHash(view); }
 };
 
+using ViewSet = std::unordered_set<QStringView, ViewHash>;
+
+// The distinct words of some verses, in the order of first occurrence, as
+// views into the verse texts, which outlive the search; a text is copied only
+// when its nukta letters need joining.
+struct PartForms
+{
+    std::vector<QStringView> words;
+    QList<QString> composed;
+};
+
+void collectForms(const QList<Pair> &verses, qsizetype from, qsizetype to, PartForms &out)
+{
+    ViewSet seen;
+    for (qsizetype v = from; v < to; ++v) {
+        QStringView text = verses.at(v).Right;
+        if (text.contains(QChar(WordSearch::nuktaSign))) {
+            out.composed.append(WordSearch::composeNukta(text));
+            text = out.composed.last();
+        }
+        forEachWord(text, [&](QStringView word) {
+            if (seen.insert(word).second)
+                out.words.push_back(word);
+        });
+    }
+}
+
+// The Bible's words are hashed in a few parts side by side: one part alone
+// held the inserter's opening for a pause a user feels. Small lists are not
+// worth a thread.
+int partsFor(qsizetype verses)
+{
+    constexpr qsizetype versesPerPart = 4000;
+    constexpr int mostParts = 4;
+    const int cores = int(std::thread::hardware_concurrency());
+    return int(std::clamp<qsizetype>(verses / versesPerPart, 1, std::clamp(cores - 1, 1, mostParts)));
+}
+
 } // namespace
 
 QStringList wordForms(QStringView text)
@@ -110,21 +151,30 @@ QStringList wordForms(QStringView text)
 
 QStringList wordForms(const QList<Pair> &verses)
 {
-    // The words are compared as views into the verse texts, which outlive
-    // this call; a text is copied only when its nukta letters need joining.
-    QStringList forms;
-    QList<QString> composed;
-    std::unordered_set<QStringView, ViewHash> seen;
-    for (const Pair &verse : verses) {
-        QStringView text = verse.Right;
-        if (text.contains(QChar(WordSearch::nuktaSign))) {
-            composed.append(WordSearch::composeNukta(text));
-            text = composed.last();
+    const int parts = partsFor(verses.size());
+    const auto bound = [&](int part) { return verses.size() * part / parts; };
+    std::vector<PartForms> found(parts);
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < parts; ++part) {
+        const auto work = [&, part] { collectForms(verses, bound(part), bound(part + 1), found[part]); };
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            // No thread to be had: this part is read here instead.
+            work();
         }
-        forEachWord(text, [&](QStringView word) {
+    }
+    collectForms(verses, 0, bound(1), found[0]);
+    for (std::thread &helper : helpers)
+        helper.join();
+    // The parts in their order keep the order of first occurrence.
+    QStringList forms;
+    ViewSet seen;
+    for (const PartForms &part : found) {
+        for (QStringView word : part.words) {
             if (seen.insert(word).second)
                 forms.append(word.toString());
-        });
+        }
     }
     return forms;
 }

@@ -1,7 +1,7 @@
 // How long the import window takes to show one entry of a long paragraph in
-// its two narrow text panes, for kinds of text that wrap differently: one
-// endless word, Latin words and Bangla prose, and the same as short lines.
-// Run bin/bench_longentry [kilobytes] by hand.
+// its two narrow text panes, and the editor in its text area, for kinds of
+// text that wrap differently: one endless word, Latin words and Bangla prose,
+// and the same as short lines. Run bin/bench_longentry [kilobytes] by hand.
 
 #include "benchstats.h"
 #include "mainwindowfixture.h"
@@ -11,10 +11,12 @@
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
+#include "windows/editor/editorwin.h"
 #include "windows/exchange/exportimportwin.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -58,6 +60,33 @@ double showInImport(const QString &text, const QTemporaryDir &dir, UserDatabase 
     return ms;
 }
 
+// Milliseconds from choosing the entry in the editor's list, a short one
+// shown before, to the text area filled and laid out as far as it shows.
+double showInEditor(const QString &text, UserDatabase &db)
+{
+    const QString shortKey = QStringLiteral("a short term");
+    const QString longKey = QStringLiteral("a long term");
+    if (!db.writeDBtheo(shortKey, QStringLiteral("short")) || !db.writeDBtheo(longKey, text))
+        return -1;
+    editorWin::open(EntryKind::Theo, QString());
+    editorWin &w = editorWin::instance();
+    w.show();
+    const QList<QTreeWidgetItem *> shortRows = w.Listbox1->findItems(shortKey, Qt::MatchExactly);
+    const QList<QTreeWidgetItem *> longRows = w.Listbox1->findItems(longKey, Qt::MatchExactly);
+    if (shortRows.isEmpty() || longRows.isEmpty())
+        return -1;
+    const double ms = BenchStats::timeRuns(3, [&] {
+                          w.Listbox1->setCurrentItem(shortRows.first());
+                          QApplication::processEvents();
+                          w.Listbox1->setCurrentItem(longRows.first());
+                          QApplication::processEvents();
+                      }).median;
+    const bool exact = w.TextArea1->toPlainText() == text;
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exact ? ms : -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -91,10 +120,13 @@ int main(int argc, char **argv)
         {"Bangla without spaces", QString(bangla).remove(QLatin1Char(' '))},
         {"lines of 63 letters", QString(63, QLatin1Char('r')) + QLatin1Char('\n')},
     };
-    std::printf("load %s; one entry of %lld KB shown in the import window's panes; median of 3, ms\n",
+    editorWin::serve([&db] { return &db; });
+    std::printf("load %s; one entry of %lld KB shown in the import window's panes and in the editor; median of 3, ms\n",
                 qPrintable(BenchStats::loadAverage()), kilobytes);
+    std::printf("%-32s %12s %12s\n", "", "import", "editor");
     for (const auto &kind : kinds) {
-        std::printf("%-32s %12.1f\n", kind.name, showInImport(paragraph(kind.pattern, kilobytes * 1024), dir, db));
+        const QString text = paragraph(kind.pattern, kilobytes * 1024);
+        std::printf("%-32s %12.1f %12.1f\n", kind.name, showInImport(text, dir, db), showInEditor(text, db));
         std::fflush(stdout);
     }
     return 0;

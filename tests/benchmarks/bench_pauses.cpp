@@ -12,7 +12,8 @@
 // Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
 // (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
 // hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
-// language, memory, startup).
+// language, memory, startup, wordhits, maps, inserter, editorlines,
+// editorparagraph).
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -26,14 +27,19 @@
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "pagekit/hitlistbox.h"
+#include "pagekit/listbox.h"
 #include "speech/speaker.h"
 #include "speech/speechengine.h"
 #include "speech/voices.h"
 #include "settings/settings.h"
+#include "userdata/userdatabase.h"
 #include "windowkit/windowrequests.h"
 #include "windows/about/aboutdialog.h"
 #include "windows/books/abbrevwin.h"
 #include "windows/editor/editorwin.h"
+#include "windows/inserter/inserterwin.h"
 #include "windows/keywords/hebrewwin.h"
 #include "windows/maps/pctwin.h"
 #include "windows/months/monthswin.h"
@@ -47,6 +53,7 @@
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -391,6 +398,111 @@ int startupCase(const QString &home)
     return 0;
 }
 
+// --- The word page's long hit list, the maps window, the Bangla word
+// inserter and the editor showing an entry as long as an entry may be.
+
+// The word page with a word of the sample text found in thousands of verses
+// (পথ, part of a word): the click on the search button until the first hit is
+// shown.
+int wordHitsCase()
+{
+    QString error;
+    if (!MainWindowFixture::prepare({.privateFonts = true}, &error)
+        || !MainWindowFixture::show({.windowSize = QSize(1100, 760), .page = 1, .startUpSteps = true}, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    WordPage &page = mainWin::instance().word();
+    page.VerseFld->setText(QStringLiteral("পথ"));
+    page.AddWords();
+    page.filterWordMenu->setCurrentIndex(0);
+    QTest::qWait(400);
+    const Turns turns = measureTurns([&page] { page.searchWordBtn->click(); },
+                                     [&page] { return !page.bibleOtherFld->document()->isEmpty(); });
+    if (!turns.finished)
+        return 1;
+    Figures figures = figuresOf(turns);
+    figures[QStringLiteral("hits")] = page.RefOtherList->model()->rowCount();
+    printFigures(figures);
+    return 0;
+}
+
+// The maps window opened from the menu, on its first map.
+int mapsCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    QTest::qWait(400);
+    return reported(measureTurns([] { pctWin::open(QString()); },
+                                 [] { return pctWin::exists() && pctWin::instance().isVisible(); }));
+}
+
+// The Bangla word inserter opened from the word page, its lists made from the
+// loaded Bible the first time.
+int inserterCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    InserterWin::serveRequests();
+    QTest::qWait(400);
+    QLineEdit *field = mainWin::instance().word().VerseFld;
+    return reported(measureTurns([field] { WindowRequests::ask<WindowRequest::Inserter>(field); },
+                                 [] { return InserterWin::exists() && InserterWin::instance().isVisible(); }));
+}
+
+// Prose of about bytes of UTF-8, in paragraphs of about 500 characters or in
+// one: Latin letters, so that the bound of an entry holds the most characters.
+QString longEntry(qint64 bytes, bool paragraphs)
+{
+    const QString sentence = QStringLiteral("In the beginning God created the heaven and the earth, and the earth was "
+                                            "without form, and void; and darkness was upon the face of the deep. ");
+    const qint64 sentenceBytes = sentence.toUtf8().size();
+    QString text;
+    qint64 size = 0;
+    int inParagraph = 0;
+    while (size + sentenceBytes + 1 <= bytes) {
+        text += sentence;
+        size += sentenceBytes;
+        if (paragraphs && ++inParagraph == 3) {
+            text += QLatin1Char('\n');
+            ++size;
+            inParagraph = 0;
+        }
+    }
+    return text;
+}
+
+// The editor open on a short term, then the long one chosen in its list,
+// until it is shown.
+int editorCase(bool paragraphs)
+{
+    if (!mainWindowUp())
+        return 1;
+    UserDatabase &db = mainWin::instance().userDatabase;
+    const QString text = longEntry(1024 * 1024, paragraphs);
+    if (!db.writeDBtheo(QStringLiteral("অল্প"), QStringLiteral("ছোট")) || !db.writeDBtheo(QStringLiteral("দীর্ঘ"), text))
+        return 1;
+    editorWin::serve([] { return &mainWin::instance().userDatabase; });
+    editorWin::open(EntryKind::Theo, QString());
+    editorWin &editor = editorWin::instance();
+    const QList<QTreeWidgetItem *> shortRows = editor.Listbox1->findItems(QStringLiteral("অল্প"), Qt::MatchExactly);
+    const QList<QTreeWidgetItem *> longRows = editor.Listbox1->findItems(QStringLiteral("দীর্ঘ"), Qt::MatchExactly);
+    if (shortRows.isEmpty() || longRows.isEmpty())
+        return 1;
+    editor.Listbox1->setCurrentItem(shortRows.first());
+    QTest::qWait(600);
+    QTreeWidgetItem *row = longRows.first();
+    const Turns turns = measureTurns([&editor, row] { editor.Listbox1->setCurrentItem(row); },
+                                     [&editor, &text] { return editor.TextArea1->document()->characterCount() > text.size(); },
+                                     60000);
+    if (!turns.finished || editor.TextArea1->toPlainText() != text)
+        return 1;
+    Figures figures = figuresOf(turns);
+    figures[QStringLiteral("characters")] = text.size();
+    printFigures(figures);
+    return 0;
+}
+
 int runOnce(const QString &name, int argc, char **argv)
 {
     if (name == QLatin1String("startup")) {
@@ -417,6 +529,14 @@ int runOnce(const QString &name, int argc, char **argv)
         return voicesCase();
     if (name == QLatin1String("memory"))
         return memoryCase();
+    if (name == QLatin1String("wordhits"))
+        return wordHitsCase();
+    if (name == QLatin1String("maps"))
+        return mapsCase();
+    if (name == QLatin1String("inserter"))
+        return inserterCase();
+    if (name == QLatin1String("editorlines") || name == QLatin1String("editorparagraph"))
+        return editorCase(name == QLatin1String("editorlines"));
     std::fprintf(stderr, "no case %s\n", qPrintable(name));
     return 2;
 }
@@ -435,6 +555,11 @@ const Case cases[] = {
     {"language", "a switch of the interface language"},
     {"memory", "the peak memory, every window opened once"},
     {"startup", "the program's start, launch to main window ready"},
+    {"wordhits", "the word page's search for a word of thousands of hits"},
+    {"maps", "opening the maps window"},
+    {"inserter", "opening the Bangla word inserter"},
+    {"editorlines", "the editor showing a 1 MB entry of ordinary paragraphs"},
+    {"editorparagraph", "the editor showing a 1 MB entry of one paragraph"},
 };
 
 int runCase(const Case &c, const QString &self, int runs)

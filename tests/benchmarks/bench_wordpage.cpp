@@ -6,6 +6,7 @@
 // Run bin/bench_wordpage [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
 #include "benchstats.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -125,9 +126,9 @@ int main(int argc, char *argv[])
             filled.push_back(timer.nsecsElapsed() / 1e6);
             page.RefOtherList->viewport()->repaint();
             painted.push_back(timer.nsecsElapsed() / 1e6);
-            if (page.RefOtherList->topLevelItemCount() != hits) {
+            if (page.RefOtherList->model()->rowCount() != hits) {
                 std::fprintf(stderr, "%s: the list holds %d rows, the core found %lld\n", c.name,
-                             page.RefOtherList->topLevelItemCount(), qlonglong(hits));
+                             page.RefOtherList->model()->rowCount(), qlonglong(hits));
                 return 1;
             }
         }

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
@@ -64,11 +65,12 @@ inline QString chooseOnWordPage()
     typeText(p.VerseFld, word);
     pressReturn(p.VerseFld);
     QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-    for (int row = 0; row < p.RefOtherList->topLevelItemCount(); ++row) {
-        if (p.RefOtherList->topLevelItem(row)->data(0, Qt::UserRole).toInt() == 0) {
-            p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
+    const QAbstractItemModel *hits = p.RefOtherList->model();
+    for (int row = 0; row < hits->rowCount(); ++row) {
+        if (hits->index(row, 0).data(Qt::UserRole).toInt() == 0) {
+            p.RefOtherList->setCurrentIndex(hits->index(row, 0));
             QCoreApplication::processEvents();
-            return p.RefOtherList->currentItem()->text(0) == QLatin1String("Genesis 1:1") ? word : QString();
+            return p.RefOtherList->currentIndex().data().toString() == QLatin1String("Genesis 1:1") ? word : QString();
         }
     }
     return {};

@@ -5,6 +5,7 @@
 #include "localization/localizedtext.h"
 #include "controls/toolbars.h"
 #include "pagekit/booklistbox.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/compare/comparepage.h"
@@ -57,17 +58,17 @@ int rowOfBook(const QTreeWidget *list, int book)
     return -1;
 }
 
-QList<int> selectedRows(const QTreeWidget *list)
+QList<int> selectedRows(const QAbstractItemView *list)
 {
     QList<int> rows;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        if (list->topLevelItem(r)->isSelected())
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        if (list->selectionModel()->isSelected(list->model()->index(r, 0)))
             rows.append(r);
     }
     return rows;
 }
 
-QString rowsText(const QTreeWidget *list)
+QString rowsText(const QAbstractItemView *list)
 {
     QStringList parts;
     for (int r : selectedRows(list))
@@ -113,7 +114,7 @@ PageState pageState()
     pick("BooksWordBox", rowsText(w.BooksWordBox));
     pick("wordsBox", QString::number(w.wordsBox->topLevelItemCount()));
     pick("filterWordMenu", QString::number(w.filterWordMenu->currentIndex()));
-    pick("RefOtherList", QString::number(w.RefOtherList->topLevelItemCount()) + QLatin1Char('/') + rowsText(w.RefOtherList));
+    pick("RefOtherList", QString::number(w.RefOtherList->model()->rowCount()) + QLatin1Char('/') + rowsText(w.RefOtherList));
     pick("TopicsMenuBox", rowsText(t.TopicsMenuBox));
     pick("topicsBox", rowsText(t.topicsBox));
     pick("BooksBoxMulti", rowsText(c.BooksBoxMulti));
@@ -269,8 +270,8 @@ private Q_SLOTS:
         w.filterWordMenu->setCurrentIndex(1);
         w.searchWordBtn->setEnabled(true);
         QTest::mouseClick(w.searchWordBtn, Qt::LeftButton);
-        QVERIFY(w.RefOtherList->topLevelItemCount() > 1);
-        w.RefOtherList->setCurrentItem(w.RefOtherList->topLevelItem(1));
+        QVERIFY(w.RefOtherList->model()->rowCount() > 1);
+        w.RefOtherList->setCurrentIndex(w.RefOtherList->model()->index(1, 0));
 
         // Topics: Ruth's second topic.
         t.TopicsMenuBox->setCurrentItem(t.TopicsMenuBox->topLevelItem(rowOfBook(t.TopicsMenuBox, ruth)));

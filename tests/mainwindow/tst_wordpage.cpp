@@ -3,6 +3,7 @@
 #include "zoomwindow.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
@@ -21,6 +22,7 @@
 #include "controls/iconbuttons.h"
 #include "introductions/bookorder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -89,13 +91,38 @@ int bookRowOf(int bookIndex)
     return -1;
 }
 
+// What the result list's rows hold, as its view reads them.
+QModelIndex hitIndex(int row)
+{
+    return page().RefOtherList->model()->index(row, 0);
+}
+
+int hitCount()
+{
+    return page().RefOtherList->model()->rowCount();
+}
+
 QList<int> listedVerses()
 {
     QList<int> verses;
-    const ListBox *list = page().RefOtherList;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        verses.append(list->topLevelItem(row)->data(0, Qt::UserRole).toInt());
+    for (int row = 0; row < hitCount(); ++row)
+        verses.append(hitIndex(row).data(HitListModel::VerseRole).toInt());
     return verses;
+}
+
+void chooseHit(int row)
+{
+    page().RefOtherList->selectionModel()->setCurrentIndex(hitIndex(row), QItemSelectionModel::ClearAndSelect
+                                                                              | QItemSelectionModel::Rows);
+}
+
+QList<int> chosenHits()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : page().RefOtherList->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 QList<WordSearch::VerseRange> pageRanges()
@@ -284,7 +311,7 @@ private Q_SLOTS:
 
         addWord(pickWord(true));
         QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-        QVERIFY(p.RefOtherList->topLevelItemCount() > 0);
+        QVERIFY(hitCount() > 0);
         for (int v : listedVerses())
             QVERIFY(v >= p.beginWordAt.first() && v <= p.endWordAt.first());
         QMessageBox *box = p.findChild<QMessageBox *>();
@@ -334,11 +361,20 @@ private Q_SLOTS:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(listedVerses(), expected);
         QCOMPARE(p.Label25->text(), WordSearch::countText(expected.size()));
-        QCOMPARE(p.RefOtherList->topLevelItem(0)->text(0),
-                 References::beautify(store().arrayPair.at(expected.first()).Left,
-                                      txt::mainWin::booksTitle().split(QLatin1Char('*'))));
+        // Every row names its verse as the core does, and says so to a screen reader.
+        const QStringList names = txt::mainWin::booksTitle().split(QLatin1Char('*'));
+        for (int row : {0, int(expected.size()) / 2, int(expected.size()) - 1}) {
+            const QString reference = References::beautify(store().arrayPair.at(expected.at(row)).Left, names);
+            QCOMPARE(hitIndex(row).data().toString(), reference);
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(p.RefOtherList);
+            QVERIFY(list && list->tableInterface());
+            QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->text(QAccessible::Name), reference);
+        }
         // The first hit is selected and shown.
-        QCOMPARE(p.RefOtherList->selectedItems(), QList<QTreeWidgetItem *>{p.RefOtherList->topLevelItem(0)});
+        QCOMPARE(chosenHits(), QList<int>{0});
+        QCOMPARE(p.RefOtherList->currentIndex().row(), 0);
         QVERIFY(!p.bibleOtherFld->toPlainText().isEmpty());
     }
 
@@ -377,11 +413,10 @@ private Q_SLOTS:
         p.extraTheoWord->setChecked(true);
         requests.clear();
         QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-        QVERIFY(p.RefOtherList->topLevelItemCount() > 2);
+        QVERIFY(hitCount() > 2);
 
-        const QTreeWidgetItem *second = p.RefOtherList->topLevelItem(2);
-        const int verse = second->data(0, Qt::UserRole).toInt();
-        p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(2), 0, QItemSelectionModel::ClearAndSelect);
+        const int verse = hitIndex(2).data(HitListModel::VerseRole).toInt();
+        chooseHit(2);
         const WordSearch::BookSpans spans(int(store().arrayPair.size()));
         const QString line = WordSearch::resultLine(store(), verse, spans, Titbits::latinBooksTags);
         QCOMPARE(p.bibleOtherFld->toPlainText(), line);
@@ -398,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(!requests.isEmpty());
         const WordApparatusRequest &last = requests.constLast();
         QCOMPARE(last.verseIndex, verse);
-        QCOMPARE(last.rowText, second->text(0));
+        QCOMPARE(last.rowText, hitIndex(2).data().toString());
         QVERIFY(!last.languages && last.crossReferences && !last.notes && last.terms);
         QCOMPARE(p.notesOtherFld->toPlainText(), QStringLiteral("apparatus of %1").arg(verse));
         QVERIFY(p.canvas27->isEnabled() && p.canvas26->isEnabled());
@@ -440,8 +475,8 @@ private Q_SLOTS:
         QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
         const int row = int(listedVerses().indexOf(greek));
         QVERIFY(row >= 0);
-        QVERIFY(p.RefOtherList->topLevelItem(row)->font(0).italic());
-        p.RefOtherList->setCurrentItem(p.RefOtherList->topLevelItem(row), 0, QItemSelectionModel::ClearAndSelect);
+        QVERIFY(hitIndex(row).data(HitListModel::ItalicRole).toBool());
+        chooseHit(row);
         QCOMPARE(p.notesOtherFld->toPlainText(), QStringLiteral("এপদ হিব্রু বাইবেলে নয়, কেবল গ্রীক বাইবেলেই উল্লিখিত।"));
         QVERIFY(p.bibleOtherFld->document()->begin().begin().fragment().charFormat().fontItalic());
     }
@@ -559,8 +594,41 @@ private Q_SLOTS:
 
         // Return in the empty field searches even with an empty list: no hit.
         pressKey(p.VerseFld, Qt::Key_Return, QStringLiteral("\r"));
-        QCOMPARE(p.RefOtherList->topLevelItemCount(), 0);
+        QCOMPARE(hitCount(), 0);
         QCOMPARE(p.Label25->text(), WordSearch::countText(0));
+    }
+
+    // The keys move through a long list of hits as through any list: each
+    // move shows the hit it comes to, a range shows its first hit.
+    void keysMoveThroughHits()
+    {
+        WordPage &p = page();
+        addWord(QStringLiteral("পথ"));
+        QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
+        const QList<int> verses = listedVerses();
+        const int last = int(verses.size()) - 1;
+        QVERIFY(last > 5000);
+        QCOMPARE(QApplication::focusWidget(), p.RefOtherList);
+        const WordSearch::BookSpans spans(int(store().arrayPair.size()));
+        const auto shows = [&](int row) {
+            return p.bibleOtherFld->toPlainText()
+                == WordSearch::resultLine(store(), verses.at(row), spans, Titbits::latinBooksTags);
+        };
+        QVERIFY(shows(0));
+        QTest::keyClick(p.RefOtherList, Qt::Key_Down);
+        QCOMPARE(chosenHits(), QList<int>{1});
+        QVERIFY(shows(1));
+        QTest::keyClick(p.RefOtherList, Qt::Key_End);
+        QCOMPARE(chosenHits(), QList<int>{last});
+        QVERIFY(shows(last));
+        QVERIFY(p.RefOtherList->visualRect(hitIndex(last)).intersects(p.RefOtherList->viewport()->rect()));
+        QTest::keyClick(p.RefOtherList, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(chosenHits(), (QList<int>{last - 1, last}));
+        QVERIFY(shows(last - 1));
+        QTest::keyClick(p.RefOtherList, Qt::Key_Home);
+        QCOMPARE(chosenHits(), QList<int>{0});
+        QVERIFY(shows(0));
+        QVERIFY(p.canvas26->isEnabled());
     }
 
     // Backspace in the result list removes the chosen hits and shows the one
@@ -573,19 +641,19 @@ private Q_SLOTS:
         QList<int> verses = listedVerses();
         QVERIFY(verses.size() > 4);
         p.RefOtherList->clearSelection();
-        p.RefOtherList->topLevelItem(1)->setSelected(true);
-        p.RefOtherList->topLevelItem(2)->setSelected(true);
+        for (int row : {1, 2})
+            p.RefOtherList->selectionModel()->select(hitIndex(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         pressKey(p.RefOtherList, Qt::Key_Backspace, QStringLiteral("\b"));
         verses.remove(1, 2);
         QCOMPARE(listedVerses(), verses);
-        QCOMPARE(p.RefOtherList->selectedItems(), QList<QTreeWidgetItem *>{p.RefOtherList->topLevelItem(1)});
+        QCOMPARE(chosenHits(), QList<int>{1});
         const WordSearch::BookSpans spans(int(store().arrayPair.size()));
         QCOMPARE(p.bibleOtherFld->toPlainText(), WordSearch::resultLine(store(), verses.at(1), spans, Titbits::latinBooksTags));
         pressKey(p.RefOtherList, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(listedVerses(), verses);
         p.RefOtherList->selectAll();
         pressKey(p.RefOtherList, Qt::Key_Backspace, QStringLiteral("\b"));
-        QCOMPARE(p.RefOtherList->topLevelItemCount(), 0);
+        QCOMPARE(hitCount(), 0);
         QVERIFY(p.bibleOtherFld->toPlainText().isEmpty());
         QVERIFY(!p.canvas26->isEnabled());
     }
@@ -663,7 +731,7 @@ private Q_SLOTS:
         WordPage &p = page();
         addWord(QStringLiteral("পথ"));
         QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-        QVERIFY(p.RefOtherList->topLevelItemCount() > 5000);
+        QVERIFY(hitCount() > 5000);
         QList<QWidget *> watched;
         for (OverlayScrollBars *bars : mainWin::instance().findChildren<OverlayScrollBars *>()) {
             auto *list = qobject_cast<QAbstractItemView *>(bars->parentWidget());
@@ -691,7 +759,7 @@ private Q_SLOTS:
         p.extraRefsWords->setChecked(false);
         p.extraNotesWord->setChecked(false);
         QTest::mouseClick(p.searchWordBtn, Qt::LeftButton);
-        QVERIFY(p.RefOtherList->topLevelItemCount() > 0);
+        QVERIFY(hitCount() > 0);
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         const QString file = QStringLiteral(SCREENSHOT_DIR "/wordpage.png");
         QVERIFY(mainWin::instance().grab().save(file));

@@ -1,5 +1,6 @@
 #include "search/inserterwords.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace InserterWords;
@@ -91,6 +92,41 @@ private Q_SLOTS:
             total += group.size();
         // ও ঊষা ছিল শূন্য নীরব সৃষ্টি তিনি, with the 11 above.
         QCOMPARE(total, 18);
+    }
+
+    // A Bible's worth of verses is read in parts side by side: the forms are
+    // still each word once, in the order the verses first give them, nukta
+    // letters joined in whichever part they come.
+    void formsOfManyVerses()
+    {
+        const QString letters = QStringLiteral("কখগঘচছজঝটঠডঢতথদধনপফবভমযরলশষসহ");
+        const auto word = [&letters](int n) {
+            return QString(letters.at(n % letters.size())) + letters.at(n / letters.size() % letters.size())
+                + letters.at(n / (letters.size() * letters.size()) % letters.size());
+        };
+        const QString mercy = QString(QChar(0x09A6)) + QChar(0x09DF) + QChar(0x09BE);
+        QList<Pair> verses;
+        for (int v = 0; v < 30000; ++v) {
+            // Common words throughout, words met first late in the Bible, and
+            // now and then a nukta letter written in two.
+            QString text = word(v * 7 % 300) + QStringLiteral(" ") + word(300 + v / 40) + QStringLiteral(", ")
+                + word(v * 13 % 500) + QString(QChar(0x0964));
+            if (v % 997 == 0)
+                text += QLatin1Char(' ') + nuktaApart(mercy);
+            verses.append({QStringLiteral("key %1").arg(v), text});
+        }
+        QStringList expected;
+        QSet<QString> seen;
+        for (const Pair &verse : std::as_const(verses)) {
+            for (const QString &form : wordForms(verse.Right)) {
+                if (!seen.contains(form)) {
+                    seen.insert(form);
+                    expected.append(form);
+                }
+            }
+        }
+        QVERIFY(expected.contains(mercy));
+        QCOMPARE(wordForms(verses), expected);
     }
 
     // Collation, not code points: য় sorts as য with its dot, before শ, and a

@@ -13,6 +13,7 @@
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "pagekit/fieldtools.h"
 #include "pagekit/inserterlist.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "userdata/entrykind.h"
 #include "windowkit/windowrequests.h"

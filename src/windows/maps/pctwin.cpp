@@ -7,7 +7,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/listbox.h"
-#include "pagekit/mappictures.h"
+#include "pagekit/mapdrawing.h"
 #include "refwindows/refswindows.h"
 #include "settings/folders.h"
 #include "settings/settings.h"
@@ -29,7 +29,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -41,27 +40,29 @@ QString pictureLanguage()
     return Titbits::interfaceLanguage();
 }
 
-QImage builtIn(int row)
+// A built-in picture drawn at the size the window shows it at on this
+// screen: drawing the whole map at its own size and scaling it down cost a
+// pause at every opening.
+pctWin::Picture builtIn(int row)
 {
-    static QHash<int, QImage> drawn;
-    const auto found = drawn.constFind(row);
+    static QHash<std::pair<int, std::pair<int, int>>, pctWin::Picture> drawn;
+    const QSize available = Titbits::availableArea().size();
+    const std::pair<int, std::pair<int, int>> key{row, {available.width(), available.height()}};
+    const auto found = drawn.constFind(key);
     if (found != drawn.constEnd())
         return *found;
     const QString file = PictureFit::builtInFiles().value(row);
-    QImage picture;
-    if (row <= 4) {
-        picture = MapPictures::picture(file);
-    } else {
-        QSvgRenderer renderer(QStringLiteral(":/pictures/") + file + QStringLiteral(".svg"));
-        if (renderer.isValid()) {
-            picture = QImage(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::white);
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&painter);
-        }
-    }
-    drawn.insert(row, picture);
+    const QString path = row <= 4 ? QStringLiteral(":/maps/") + MapPictures::fileOf(file) + QStringLiteral(".svg")
+                                  : QStringLiteral(":/pictures/") + file + QStringLiteral(".svg");
+    pctWin::Picture picture;
+    picture.image = MapPictures::drawAt(
+        path,
+        [&picture, available](QSize own) {
+            picture.own = own;
+            return PictureFit::fit(own, available).picture;
+        },
+        row > 4);
+    drawn.insert(key, picture);
     return picture;
 }
 
@@ -206,14 +207,15 @@ void pctWin::selectRow(int row)
         Listbox1->setCurrentItem(item);
 }
 
-QImage pctWin::pictureOf(int row) const
+pctWin::Picture pctWin::pictureOf(int row) const
 {
     if (row < 0)
-        return QImage();
+        return {};
     if (row < 8)
         return builtIn(row);
     const QTreeWidgetItem *item = Listbox1->topLevelItem(row);
-    return item ? userPicture(item->data(0, Qt::UserRole).toString()) : QImage();
+    const QImage image = item ? userPicture(item->data(0, Qt::UserRole).toString()) : QImage();
+    return {image, image.size()};
 }
 
 void pctWin::Listbox1_Change()
@@ -225,8 +227,8 @@ void pctWin::Listbox1_Change()
         return;
     const int row = Listbox1->indexOfTopLevelItem(selected.first());
     pctRemove->setEnabled(row > 7);
-    const QImage picture = pictureOf(row);
-    if (picture.isNull()) {
+    const Picture picture = pictureOf(row);
+    if (picture.image.isNull()) {
         // Once: when row 0 itself cannot be shown, the picture area stays empty.
         if (showingFallback || row == 0) {
             Canvas1->clear();
@@ -241,14 +243,16 @@ void pctWin::Listbox1_Change()
     showPicture(picture);
 }
 
-void pctWin::showPicture(const QImage &given)
+void pctWin::showPicture(const Picture &given)
 {
-    const QImage picture = given.hasAlphaChannel() ? given : given.convertToFormat(QImage::Format_ARGB32);
-    const PictureFit::Fit fit = PictureFit::fit(picture.size(), Titbits::availableArea().size());
+    const QImage picture =
+        given.image.hasAlphaChannel() ? given.image : given.image.convertToFormat(QImage::Format_ARGB32);
+    const PictureFit::Fit fit = PictureFit::fit(given.own, Titbits::availableArea().size());
     newW = fit.windowWidth;
     newH = fit.windowHeight;
-    const QImage shown = fit.scaled ? picture.scaled(fit.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    : picture;
+    const QImage shown = picture.size() != fit.picture
+        ? picture.scaled(fit.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        : picture;
     Canvas1->setPixmap(QPixmap::fromImage(shown));
     Canvas1->setGeometry(PictureFit::listWidth, fit.pictureTop, fit.picture.width(), fit.picture.height());
     Canvas3->setGeometry(PictureFit::listWidth, 0, 1, newH);

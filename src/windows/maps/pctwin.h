@@ -35,8 +35,16 @@ public:
     // reported and the row stays.
     void deleteItem(int row);
 
-    // The picture of a row, or a null image when it cannot be shown.
-    QImage pictureOf(int row) const;
+    // A picture as the window shows it, and the size of its own that the
+    // window fits to the screen.
+    struct Picture
+    {
+        QImage image; // null when the row's picture cannot be shown
+        QSize own;
+    };
+    // The picture of a row: a built-in one drawn straight at the size it is
+    // shown at, a user's as its file holds it.
+    Picture pictureOf(int row) const;
 
     ListBox *Listbox1 = nullptr;
     QLabel *Canvas1 = nullptr;
@@ -61,7 +69,7 @@ private:
     void Event_Open(bool fromMenu);
     void Listbox1_Change();
     void selectRow(int row);
-    void showPicture(const QImage &picture);
+    void showPicture(const Picture &picture);
     void pctAdd_MouseUp();
     void pctRemove_MouseUp();
     void message(const QString &text);

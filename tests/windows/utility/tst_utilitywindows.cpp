@@ -436,12 +436,17 @@ private Q_SLOTS:
         QCOMPARE(maps.Listbox1->indexOfTopLevelItem(maps.Listbox1->currentItem()), 0);
         QVERIFY(!maps.pctRemove->isEnabled());
         const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-        const PictureFit::Fit fit = PictureFit::fit(maps.pictureOf(0).size(), available);
+        const PictureFit::Fit fit = PictureFit::fit(maps.pictureOf(0).own, available);
         QCOMPARE(maps.size(), QSize(fit.windowWidth, fit.windowHeight));
+        // The map is drawn at the size it is shown at, not drawn whole and
+        // scaled down: this screen is too small for its own size.
+        QVERIFY(fit.scaled);
+        QCOMPARE(maps.pictureOf(0).image.size(), fit.picture);
+        QCOMPARE(maps.Canvas1->pixmap().size(), fit.picture);
         // At 8 from the left, unless the screen's edge pulls it in.
         QVERIFY(maps.geometry().left() <= 8);
         for (int row = 0; row < 8; ++row)
-            QVERIFY2(!maps.pictureOf(row).isNull(), qPrintable(QString::number(row)));
+            QVERIFY2(!maps.pictureOf(row).image.isNull(), qPrintable(QString::number(row)));
         // A thumbnail chooses its map in the open window.
         QVERIFY(WindowRequests::ask<WindowRequest::Maps>(QStringLiteral("Israel_NT")));
         QCOMPARE(&pctWin::instance(), &maps);
@@ -528,7 +533,7 @@ private Q_SLOTS:
         pctWin &maps = pctWin::instance();
         QCOMPARE(maps.Listbox1->topLevelItemCount(), 8 + int(types.size()));
         for (int row = 8; row < maps.Listbox1->topLevelItemCount(); ++row)
-            QCOMPARE(maps.pictureOf(row).size(), QSize(40, 30));
+            QCOMPARE(maps.pictureOf(row).image.size(), QSize(40, 30));
     }
 
     // A picture deleted behind the window's back: one message, then row 0.

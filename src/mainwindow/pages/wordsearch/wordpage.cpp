@@ -2,6 +2,7 @@
 
 #include "pagekit/booklistbox.h"
 #include "pagekit/hitlist.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/searchfield.h"
 
 #include "controls/fieldbuttons.h"
@@ -130,8 +131,10 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     connectHandlers();
     Apparatus::installPaneMenu(notesOtherFld, ScriptureStore::instance(), [this] {
         Apparatus::PaneContext context;
-        if (const QTreeWidgetItem *row = RefOtherList->currentItem(); row && row->isSelected())
-            context.verse = {HitList::verseIndex(row), row->text(0), row->font(0).italic()};
+        if (const int row = RefOtherList->chosenCurrentRow(); row >= 0) {
+            const WordSearch::HitRow &hit = RefOtherList->hit(row);
+            context.verse = {hit.verseIndex, hit.text, hit.italic};
+        }
         context.linksShown = extraRefsWords->isChecked() || extraNotesWord->isChecked() || extraTheoWord->isChecked();
         return context;
     });
@@ -149,8 +152,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     };
     // A note or term written in the editor stands under the chosen hit at once.
     Apparatus::rebuildOnUserChanges(notesOtherFld, mainWindow().userDatabase, [this] {
-        if ((extraNotesWord->isChecked() || extraTheoWord->isChecked()) && RefOtherList->currentItem()
-            && RefOtherList->currentItem()->isSelected())
+        if ((extraNotesWord->isChecked() || extraTheoWord->isChecked()) && RefOtherList->chosenCurrentRow() >= 0)
             RefOtherList_Change();
     });
     openControls();
@@ -169,7 +171,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
         case PrefsField::pVersions:
         case PrefsField::hebrewUnpointed:
             // The chosen hit's apparatus shows the versions and the Hebrew form now chosen.
-            if (extraLangWord->isChecked() && RefOtherList->currentItem() && RefOtherList->currentItem()->isSelected())
+            if (extraLangWord->isChecked() && RefOtherList->chosenCurrentRow() >= 0)
                 RefOtherList_Change();
             break;
         default:
@@ -214,12 +216,9 @@ void WordPage::connectHandlers()
     connect(extraRefsWords, &QCheckBox::toggled, this, &WordPage::extraRefsWords_Action);
     connect(extraTheoWord, &QCheckBox::toggled, this, &WordPage::extraTheoWord_Action);
     onMouseDown(bibleOtherFld, [this](int x, int y) { return bibleOtherFld_MouseDown(x, y); });
-    connect(RefOtherList, &QTreeWidget::itemSelectionChanged, this, &WordPage::RefOtherList_Change);
+    connect(RefOtherList, &HitListBox::itemSelectionChanged, this, &WordPage::RefOtherList_Change);
     onKeyDown(RefOtherList, [this](QKeyEvent *key) { return RefOtherList_KeyDown(key); });
-    RefOtherList->CompareRows = [this](int row1, int row2, int column, int &result) {
-        return RefOtherList_CompareRows(row1, row2, column, result);
-    };
-    connect(RefOtherList, &ListBox::CellClick, this, &WordPage::RefOtherList_CellClick);
+    connect(RefOtherList, &HitListBox::CellClick, this, &WordPage::RefOtherList_CellClick);
     RefOtherList->CellBackgroundPaint = [this](QPainter &g, int row, int column, const QRect &cell) {
         return RefOtherList_CellBackgroundPaint(g, row, column, cell);
     };
@@ -625,8 +624,14 @@ void WordPage::DoSearchByWord()
     query.allWords = AndOrBox->isChecked();
     const QList<int> hits = WordSearch::findVerses(store, query, WordSearch::joinRanges(beginWordAt, endWordAt));
     const bool bookOrder = WordSearch::listsInBookOrder(firstSelectedRow(BooksWordBox), Titbits::sortByBookOrder);
-    HitList::fill(RefOtherList, WordSearch::hitRows(store, hits, WordSearch::BookSpans(int(store.arrayPair.size())),
-                                                    mainWindow().arrayBooks, bookOrder ? &Titbits::bookSortDict : nullptr));
+    // The rows name their verses only once shown.
+    const WordSearch::BookSpans spans(int(store.arrayPair.size()));
+    const std::optional<QHash<QString, QString>> order =
+        bookOrder ? std::optional(Titbits::bookSortDict) : std::nullopt;
+    RefOtherList->setVerses(WordSearch::listedVerses(store, hits, spans, order ? &*order : nullptr),
+                            [&store, spans, names = mainWindow().arrayBooks, order](int verse) {
+                                return WordSearch::hitRow(store, verse, spans, names, order ? &*order : nullptr);
+                            });
     RefOtherList->show();
     SetCount(restoring2 ? prevOtherRef : 0);
     RefOtherList->setFocus();
@@ -643,15 +648,20 @@ void WordPage::DoSearchByWord()
 void WordPage::SetCount(int row)
 {
     RefOtherList->setFocus();
-    selectRow(RefOtherList, row, [this] { RefOtherList_Change(); });
-    Label25->setText(WordSearch::countText(RefOtherList->topLevelItemCount()));
-    if (RefOtherList->topLevelItemCount() == 0)
+    RefOtherList->selectRow(row, [this] { RefOtherList_Change(); });
+    Label25->setText(WordSearch::countText(RefOtherList->rowCount()));
+    if (RefOtherList->rowCount() == 0)
         QApplication::beep();
 }
 
 bool WordPage::RefOtherList_CompareRows(int row1, int row2, int, int &result)
 {
-    return HitList::compareRows(RefOtherList, row1, row2, result);
+    if (row1 < 0 || row2 < 0 || row1 >= RefOtherList->rowCount() || row2 >= RefOtherList->rowCount())
+        return false;
+    const int a = RefOtherList->hit(row1).sortKey.value_or(0);
+    const int b = RefOtherList->hit(row2).sortKey.value_or(0);
+    result = (a > b) - (a < b);
+    return true;
 }
 
 bool WordPage::RefOtherList_CellBackgroundPaint(QPainter &g, int, int, const QRect &cell)
@@ -667,7 +677,7 @@ void WordPage::RefOtherList_Change()
     Titbits::closeRefsWin();
     if (mainWindow().initingStart)
         return;
-    const int selected = firstSelectedRow(RefOtherList);
+    const int selected = RefOtherList->firstSelectedRow();
     const QList<QWidget *> verseButtons{Canvas23, canvas26};
     const QList<QWidget *> apparatusButtons{canvas27, helpTikaWord, speechCanvas1};
     if (selected < 0) {
@@ -680,19 +690,19 @@ void WordPage::RefOtherList_Change()
         return;
     }
     loadingTxt = true;
-    const QTreeWidgetItem *row = RefOtherList->topLevelItem(selected);
+    const WordSearch::HitRow row = RefOtherList->hit(selected);
     const bool anyBox = extraLangWord->isChecked() || extraRefsWords->isChecked() || extraNotesWord->isChecked()
         || extraTheoWord->isChecked();
-    if (!row->text(0).isEmpty()) {
+    if (!row.text.isEmpty()) {
         const ScriptureStore &store = ScriptureStore::instance();
-        const int verseIndex = HitList::verseIndex(row);
+        const int verseIndex = row.verseIndex;
         bibleOtherFld->setUpdatesEnabled(false);
         bibleOtherFld->clear();
         notesOtherFld->clear();
         setPixelSize(bibleOtherFld, mainWinState().fontsizeLB);
         setPixelSize(notesOtherFld, mainWinState().fontsizeLB);
         QTextCharFormat format;
-        format.setFontItalic(row->font(0).italic());
+        format.setFontItalic(row.italic);
         format.setFontWeight(Titbits::textBold ? QFont::Bold : QFont::Normal);
         const bool bangla = Titbits::banglaInUse();
         const QStringList shortTags = bangla ? Titbits::banglaBooksTags : Titbits::latinBooksTags;
@@ -706,7 +716,7 @@ void WordPage::RefOtherList_Change()
         if (anyBox) {
             WordApparatusRequest request;
             request.verseIndex = verseIndex;
-            request.rowText = row->text(0);
+            request.rowText = row.text;
             request.languages = extraLangWord->isChecked();
             request.crossReferences = extraRefsWords->isChecked();
             request.notes = extraNotesWord->isChecked();
@@ -790,9 +800,9 @@ void WordPage::checkBoxChanged()
     Label24->setVisible(any);
     speechCanvas1->setVisible(any);
     Label74->setVisible(extraNotesWord->isChecked() || extraTheoWord->isChecked() || extraRefsWords->isChecked());
-    const int selected = firstSelectedRow(RefOtherList);
+    const int selected = RefOtherList->firstSelectedRow();
     if (selected >= 0)
-        selectRow(RefOtherList, selected, [this] { RefOtherList_Change(); });
+        RefOtherList->selectRow(selected, [this] { RefOtherList_Change(); });
 }
 
 void WordPage::extraNotesWord_Action() { checkBoxChanged(); }

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QTextEdit;
+class HitListBox;
 class ListBox;
 class OverlayScrollBars;
 class addCanvas;
@@ -79,7 +80,7 @@ public:
     QCheckBox *extraRefsWords = nullptr;
     QCheckBox *extraTheoWord = nullptr;
     QTextEdit *bibleOtherFld = nullptr;
-    ListBox *RefOtherList = nullptr;
+    HitListBox *RefOtherList = nullptr;
     OverlayScrollBars *OverlayScrollBars11 = nullptr;
     QLabel *Label20 = nullptr;
     QLabel *Label23 = nullptr;

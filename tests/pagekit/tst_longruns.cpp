@@ -1,0 +1,75 @@
+#include "pagekit/longruns.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+class TestLongRuns : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A run too long to wrap at word ends makes the text wrap anywhere,
+    // wherever its line stands; short lines, however many, do not.
+    void wrapMode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anywhere");
+        const QString line = QStringLiteral("In the beginning God created the heaven and the earth.\n");
+        const QString word(LongRuns::maxRun + 1, QLatin1Char('r'));
+        QTest::newRow("short lines") << line.repeated(200) << false;
+        QTest::newRow("a long word in a middle line") << line.repeated(3) + word + QLatin1Char('\n') + line << true;
+        QTest::newRow("a long word ending the text") << line.repeated(3) + word << true;
+        QTest::newRow("a word as long as allowed") << line + word.chopped(1) + QLatin1Char('\n') << false;
+        QTest::newRow("long words split by line ends") << word.chopped(1) + QLatin1Char('\n') + word.chopped(1) << false;
+    }
+    void wrapMode()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, anywhere);
+        QCOMPARE(LongRuns::wrapModeFor(text),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // A text taller than the area is laid out once, at the width it keeps
+    // once its scroll bar is there, and shown exactly; the bar then comes and
+    // goes with the text as before.
+    void tallTextLaidOutOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString sentence = QStringLiteral("In the beginning God created the heaven and the earth. ");
+        QTest::newRow("one paragraph") << sentence.repeated(1000);
+        QTest::newRow("one long word") << QString(60000, QLatin1Char('r'));
+    }
+    void tallTextLaidOutOnce()
+    {
+        QFETCH(QString, text);
+        QTextEdit area;
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        LongRuns::showPlainText(&area, QStringLiteral("short"));
+        QVERIFY(!area.verticalScrollBar()->isVisible());
+        // Each whole layout of the text tells its new size, taller than the area.
+        int layouts = 0;
+        connect(area.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [&layouts, &area](const QSizeF &size) { layouts += size.height() > area.height(); });
+        LongRuns::showPlainText(&area, text);
+        QCOMPARE(layouts, 1);
+        QCOMPARE(area.toPlainText(), text);
+        QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(area.verticalScrollBar()->isVisible());
+        LongRuns::showPlainText(&area, QStringLiteral("short again"));
+        QTRY_VERIFY(!area.verticalScrollBar()->isVisible());
+        // An area that never shows its bar keeps it hidden.
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        LongRuns::showPlainText(&area, text);
+        QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!area.verticalScrollBar()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLongRuns)
+#include "tst_longruns.moc"
