@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagekit/stagedlayout.h"
 #include "shell/menucommands.h"
 #include "versions/versioncolumns.h"
 #include "versions/versionsearch.h"
@@ -277,6 +278,8 @@ private:
     bool m_inSearch = false;
     // The results are being laid out anew: an empty moment is not an empty list.
     bool m_fillingResults = false;
+    // The verses found laid out a slice per turn, a screenful at once.
+    StagedLayout m_resultsLayout;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 
