@@ -282,8 +282,7 @@ void versionsWin::showHits(bool coloured)
     // each takes a tenth of a second or more; a screenful goes at once, the
     // rest a short slice per turn. The text is whole meanwhile: copy and
     // speech read all of it.
-    const int paneful = TextArea1->viewport()->height() / std::max(TextArea1->fontMetrics().lineSpacing(), 1) + 1;
-    m_resultsLayout.start(document, paneful);
+    m_resultsLayout.start(document, StagedLayout::paneful(TextArea1));
     // The area deletes a document it made itself; one of ours goes here.
     const bool ours = previous->parent() == TextArea1;
     document->setParent(TextArea1);

@@ -367,7 +367,8 @@ private Q_SLOTS:
 
     // A word found in thousands of verses: every verse is in the list with
     // its hits coloured at once, while the layout comes a slice per turn of
-    // the event loop, never a great part of the list in one turn; laid out,
+    // the event loop, never a great part of the list in one turn, and so
+    // again when the window is made narrower; laid out,
     // the list is one text: a selection dragged over three verses copies
     // them, line by line, and the caret goes where it is clicked.
     void frequentWordList()
@@ -411,6 +412,32 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
         watch.stop();
         QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out in one turn")
+                                                             .arg(mostInOneTurn).arg(blocks)));
+
+        // A narrower window lays the list out again in slices as well.
+        const auto firstLineWidth = [](const QTextBlock &block) {
+            return block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).width() : -1.0;
+        };
+        const qreal wide = firstLineWidth(area->document()->begin());
+        const auto countRelaid = [&] {
+            int count = 0;
+            for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
+                count += block.isVisible() && firstLineWidth(block) > 0 && firstLineWidth(block) != wide;
+            return count;
+        };
+        laidOut = 0;
+        mostInOneTurn = 0;
+        disconnect(&watch, nullptr, nullptr, nullptr);
+        connect(&watch, &QTimer::timeout, [&] {
+            const int now = countRelaid();
+            mostInOneTurn = std::max(mostInOneTurn, now - laidOut);
+            laidOut = now;
+        });
+        watch.start();
+        win.resize(win.width() - 200, win.height());
+        QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
+        watch.stop();
+        QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out again in one turn")
                                                              .arg(mostInOneTurn).arg(blocks)));
 
         // Dragged from the start of the second verse's reference to the start
