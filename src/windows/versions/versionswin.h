@@ -15,7 +15,6 @@
 
 #include <array>
 #include <atomic>
-#include <memory>
 #include <vector>
 
 class AnchorLayout;
@@ -273,7 +272,6 @@ private:
     QList<VersionSearch::Hit> searchWhileWaiting();
     // Shows the wait window over this one and has it drawn at once.
     void showWaitWindow();
-    std::unique_ptr<VersionTexts> m_searchFiles;
     std::atomic_bool m_searchRunning = false;
     bool m_inSearch = false;
     // The results are being laid out anew: an empty moment is not an empty list.
