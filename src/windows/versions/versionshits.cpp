@@ -108,12 +108,8 @@ QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
 
     m_searchRunning = true;
     QThread *worker = QThread::create([&] {
-        if (stale) {
-            // Its files are read for the corpus alone, which keeps copies of
-            // the verses; kept beside it, they would only double them.
-            VersionTexts files(VersionTexts::resourcesFolder());
-            fresh = VersionSearch::corpusOf(textId, books, files, unpointed);
-        }
+        if (stale)
+            fresh = VersionSearch::corpusOf(textId, books, VersionTexts::resourcesFolder(), unpointed);
         hits = VersionSearch::search(*corpus, query, codes, tags, inBangla);
         m_searchRunning = false;
     });
