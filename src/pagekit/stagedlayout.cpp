@@ -1,7 +1,9 @@
 #include "stagedlayout.h"
 
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -84,4 +86,46 @@ void StagedLayout::showBlocks(int from, int to)
         m_timer.stop();
         Q_EMIT completed();
     }
+}
+
+int StagedLayout::paneful(const QTextEdit *pane)
+{
+    return pane->viewport()->height() / std::max(pane->fontMetrics().lineSpacing(), 1) + 1;
+}
+
+void StagedLayout::followWidthOf(QTextEdit *pane)
+{
+    if (m_pane)
+        m_pane->viewport()->removeEventFilter(this);
+    m_pane = pane;
+    pane->viewport()->installEventFilter(this);
+}
+
+bool StagedLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the pane's own handler, which lays the text out again.
+    if (event->type() == QEvent::Resize && m_pane && watched == m_pane->viewport()) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->oldSize().width() != resize->size().width())
+            restageAfterView();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void StagedLayout::restageAfterView()
+{
+    if (!m_document || m_pane->document() != m_document)
+        return;
+    // The blocks up to the ones in view keep their places: the view stays
+    // where it is.
+    const int first = m_pane->cursorForPosition(QPoint(0, 0)).blockNumber();
+    const int keep = first + paneful(m_pane);
+    if (keep >= std::min(m_shown, m_document->blockCount()))
+        return;
+    for (QTextBlock block = m_document->findBlockByNumber(keep); block.isValid() && block.blockNumber() < m_shown;
+         block = block.next())
+        block.setVisible(false);
+    m_shown = keep;
+    m_sliceBlocks = 16;
+    m_timer.start();
 }

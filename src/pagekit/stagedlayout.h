@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class QTextDocument;
+class QTextEdit;
 
 // A long text (a whole book) laid out a slice at a time. The text of the
 // document is whole from the start, so whatever reads it (copy, speech, the
@@ -35,6 +36,14 @@ public:
     void resume();
     // Every block of the document is shown and laid out.
     bool isComplete() const;
+    // Stages the layout anew whenever the pane's width changes (a page shown
+    // again after a language switch, a resized window): the blocks after the
+    // ones in view are hidden before the pane lays its text out at the new
+    // width, and shown again a slice per turn. Qt would lay every block out
+    // again in its own idle steps.
+    void followWidthOf(QTextEdit *pane);
+    // The blocks a pane shows at most at once: more than its lines.
+    static int paneful(const QTextEdit *pane);
 
     // The time one slice aims at, well below what a user notices.
     static constexpr int sliceMilliseconds = 8;
@@ -42,11 +51,17 @@ public:
 Q_SIGNALS:
     void completed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void restageAfterView();
+
     void showNextSlice();
     void showBlocks(int from, int to);
 
     QPointer<QTextDocument> m_document;
+    QPointer<QTextEdit> m_pane;
     int m_shown = 0;       // blocks shown, from the first
     int m_sliceBlocks = 16; // blocks of the next slice
     QTimer m_timer;

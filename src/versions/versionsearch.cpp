@@ -10,6 +10,7 @@
 #include "search/substringscan.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace VersionSearch {
 
@@ -243,21 +244,46 @@ void addLines(Corpus &corpus, QStringView lines)
     }
 }
 
+namespace {
+
+// The one file that holds every book of a text, or none when each book has
+// a file of its own.
+const char *sharedFileOf(int textId)
+{
+    switch (textId) {
+    case TextId::Onkelos: return Titbits::onkelosFile;
+    case TextId::Neophiti: return Titbits::neophitiFile;
+    case TextId::Jonathan: return Titbits::jonathanFile;
+    case TextId::Ketuvim: return Titbits::ketuvimFile;
+    case TextId::Peshitta: return Titbits::peshittaFile;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+Corpus corpusOf(int textId, const QList<int> &books, const QString &folder, bool hebrewUnpointed)
+{
+    Corpus corpus;
+    corpus.textId = textId;
+    corpus.dropPoints = textId == TextId::HebrewOT && hebrewUnpointed;
+    VersionTexts sharedFile(folder);
+    for (int book : books) {
+        VersionTexts ownFile(folder);
+        Corpus part = corpusOf(textId, {book}, sharedFileOf(textId) ? sharedFile : ownFile, hebrewUnpointed);
+        corpus.verses.insert(corpus.verses.end(), std::make_move_iterator(part.verses.begin()),
+                             std::make_move_iterator(part.verses.end()));
+    }
+    return corpus;
+}
+
 Corpus corpusOf(int textId, const QList<int> &books, VersionTexts &texts, bool hebrewUnpointed)
 {
     Corpus corpus;
     corpus.textId = textId;
     corpus.dropPoints = textId == TextId::HebrewOT && hebrewUnpointed;
     const QStringList &codes = Titbits::versionBookCodes();
-    const char *shared = nullptr;
-    switch (textId) {
-    case TextId::Onkelos: shared = Titbits::onkelosFile; break;
-    case TextId::Neophiti: shared = Titbits::neophitiFile; break;
-    case TextId::Jonathan: shared = Titbits::jonathanFile; break;
-    case TextId::Ketuvim: shared = Titbits::ketuvimFile; break;
-    case TextId::Peshitta: shared = Titbits::peshittaFile; break;
-    default: break;
-    }
+    const char *shared = sharedFileOf(textId);
     for (int book : books) {
         if (book < 0 || book >= codes.size())
             continue;

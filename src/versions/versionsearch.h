@@ -69,6 +69,10 @@ void addLines(Corpus &corpus, QStringView lines);
 // The corpus of the chosen books (positions in Bible order) of a text, read
 // from the program's version files; hebrewUnpointed chooses the Hebrew files.
 Corpus corpusOf(int textId, const QList<int> &books, VersionTexts &texts, bool hebrewUnpointed);
+// The same from the version files in folder, each book's file read for it
+// alone and let go once its verses are in: the corpus keeps copies of them,
+// and the files of a whole testament beside it would double them.
+Corpus corpusOf(int textId, const QList<int> &books, const QString &folder, bool hebrewUnpointed);
 
 // A run of a result's verse text to colour.
 struct Span

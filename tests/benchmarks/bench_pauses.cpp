@@ -12,8 +12,8 @@
 // Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
 // (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
 // hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
-// language, memory, startup, wordhits, maps, inserter, editorlines,
-// editorparagraph).
+// language, memory, startup, wholerun, vsearchhebrew, vsearchgreek,
+// backtoreading, wordhits, maps, inserter, editorlines, editorparagraph).
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -24,6 +24,7 @@
 
 #include "mainwindowfixture.h"
 
+#include "controls/toolbars.h"
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
@@ -50,6 +51,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -57,6 +59,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -307,8 +310,11 @@ double peakMemoryMb()
 
 // The peak memory with the main window up, and once every window of the
 // program has been opened beside it, one after the other, as a user looking
-// round each of them would.
-int memoryCase()
+// round each of them would; with withSearches, a whole run: the versions
+// window then searches Hebrew, then Greek, for a frequent word.
+void searchVersionsAfterWindows(Figures &figures);
+
+int memoryCase(bool withSearches = false)
 {
     if (!mainWindowUp())
         return 1;
@@ -342,12 +348,97 @@ int memoryCase()
         QTest::qWait(1500);
     }
     figures[QStringLiteral("every-window-mb")] = peakMemoryMb();
+    if (withSearches)
+        searchVersionsAfterWindows(figures);
     int shown = 0;
     for (const QWidget *window : QApplication::topLevelWidgets())
         shown += window->isVisible() && window->isWindow();
     figures[QStringLiteral("windows-shown")] = shown;
     printFigures(figures);
     return 0;
+}
+
+// The versions window's Search page on a whole testament, the hits coloured,
+// and Return pressed in its query field on a word found in thousands of
+// verses: the first search of the run, which reads the texts too.
+struct VersionsQuery
+{
+    int textId;
+    QString word;
+};
+
+const VersionsQuery hebrewQuery{0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4")};            // the divine name
+const VersionsQuery greekQuery{1, QStringLiteral("\u03BA\u03B1\u1F76")};                    // "and"
+
+versionsWin &versionsSearchPage(int textId)
+{
+    Titbits::hebrewUnpointed = true;
+    Titbits::versionsSelectAllBooks = true;
+    Titbits::versionsHighlightHits = 0;
+    versionsWin::open();
+    versionsWin &win = versionsWin::instance();
+    win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+    win.versionPop->setCurrentIndex(textId);
+    return win;
+}
+
+// Types the word and presses Return; done once its verses are listed.
+void searchVersions(versionsWin &win, const VersionsQuery &query)
+{
+    win.findField->setText(query.word);
+    QTest::keyClick(win.findField, Qt::Key_Return);
+}
+
+int versionsSearchCase(const VersionsQuery &query)
+{
+    if (!mainWindowUp())
+        return 1;
+    versionsWin &win = versionsSearchPage(query.textId);
+    if (!QTest::qWaitForWindowExposed(&win))
+        return 1;
+    QTest::qWait(400);
+    const Turns turns = measureTurns([&] { searchVersions(win, query); },
+                                     [&win] { return !win.searchHits().isEmpty(); });
+    if (!turns.finished)
+        return 1;
+    Figures figures = figuresOf(turns);
+    figures[QStringLiteral("verses")] = win.searchHits().size();
+    figures[QStringLiteral("peak-mb")] = peakMemoryMb();
+    printFigures(figures);
+    return 0;
+}
+
+void searchVersionsAfterWindows(Figures &figures)
+{
+    for (const VersionsQuery &query : {hebrewQuery, greekQuery}) {
+        versionsWin &win = versionsSearchPage(query.textId);
+        searchVersions(win, query);
+        QTest::qWait(1500);
+        figures[QStringLiteral("verses-%1").arg(query.textId)] = win.searchHits().size();
+    }
+    figures[QStringLiteral("whole-run-mb")] = peakMemoryMb();
+}
+
+// Psalms shown whole on the reading page, the interface language switched
+// while another page is in front, then the reading page brought back.
+int backToReadingCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    mainWin &window = mainWin::instance();
+    ReadingPage &page = window.reading();
+    if (!onPsalms(page))
+        return 1;
+    page.entireBtn->click();
+    if (!QTest::qWaitFor([&page] { return page.passage.lines.size() > 2000 && page.passageLayout.isComplete(); },
+                         10000))
+        return 1;
+    window.SetToolBar(1);
+    if (!MainWindowFixture::switchLanguage() || !Titbits::banglaInterface)
+        return 1;
+    QTest::qWait(400);
+    return reported(measureTurns([&window] { window.SetToolBar(0); },
+                                 [&window, &page] { return window.PagePanel1->currentWidget() == &page; }));
 }
 
 // The program itself, launched as a user launches it, logging its start-up
@@ -537,6 +628,14 @@ int runOnce(const QString &name, int argc, char **argv)
         return inserterCase();
     if (name == QLatin1String("editorlines") || name == QLatin1String("editorparagraph"))
         return editorCase(name == QLatin1String("editorlines"));
+    if (name == QLatin1String("wholerun"))
+        return memoryCase(true);
+    if (name == QLatin1String("vsearchhebrew"))
+        return versionsSearchCase(hebrewQuery);
+    if (name == QLatin1String("vsearchgreek"))
+        return versionsSearchCase(greekQuery);
+    if (name == QLatin1String("backtoreading"))
+        return backToReadingCase();
     std::fprintf(stderr, "no case %s\n", qPrintable(name));
     return 2;
 }
@@ -554,6 +653,10 @@ const Case cases[] = {
     {"psalms", "Psalms shown whole, the first time"},
     {"language", "a switch of the interface language"},
     {"memory", "the peak memory, every window opened once"},
+    {"wholerun", "the peak memory of a whole run: every window, then the versions searches"},
+    {"vsearchhebrew", "the versions window's search of a frequent Hebrew word"},
+    {"vsearchgreek", "the versions window's search of a frequent Greek word"},
+    {"backtoreading", "back to the reading page on Psalms whole after a language switch"},
     {"startup", "the program's start, launch to main window ready"},
     {"wordhits", "the word page's search for a word of thousands of hits"},
     {"maps", "opening the maps window"},

@@ -196,6 +196,7 @@ void versionsWin::createSearchPage()
     TextArea1->setContextMenuPolicy(Qt::NoContextMenu);
     TextArea1->viewport()->installEventFilter(this);
     TextArea1->document()->setUndoRedoEnabled(false);
+    m_resultsLayout.followWidthOf(TextArea1);
     connect(TextArea1, &QTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);
     Canvas5->mTextField = findField;
     speechCanvas6->w = this;

@@ -98,9 +98,10 @@ QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
     const QString query = findField->text();
     const QStringList codes = tagsUb, tags = tagsUbT;
     const bool inBangla = bangla();
-    if (!m_searchFiles)
-        m_searchFiles = std::make_unique<VersionTexts>(VersionTexts::resourcesFolder());
-    VersionTexts *files = m_searchFiles.get();
+    // The corpus read before goes first: it and the new one side by side
+    // were the peak of the program's memory.
+    if (stale)
+        m_searchCorpus = {};
     VersionSearch::Corpus fresh;
     const VersionSearch::Corpus *corpus = stale ? &fresh : &m_searchCorpus;
     QList<VersionSearch::Hit> hits;
@@ -108,7 +109,7 @@ QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
     m_searchRunning = true;
     QThread *worker = QThread::create([&] {
         if (stale)
-            fresh = VersionSearch::corpusOf(textId, books, *files, unpointed);
+            fresh = VersionSearch::corpusOf(textId, books, VersionTexts::resourcesFolder(), unpointed);
         hits = VersionSearch::search(*corpus, query, codes, tags, inBangla);
         m_searchRunning = false;
     });

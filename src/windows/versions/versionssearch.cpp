@@ -32,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
 
@@ -179,61 +180,59 @@ void versionsWin::startQuery()
     speechCanvas6->setEnabled(!TextArea1->document()->isEmpty());
 }
 
-void versionsWin::showHits(bool coloured)
+namespace {
+
+// What the result area's text looks like: its font, alignment and margin,
+// and the colours of the text and of the hits.
+struct ResultsLook
 {
-    TextArea1->hide();
-    m_fillingResults = true;
-    TextArea1->clear();
-    const bool rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
-    const QColor hitColour = Canvas4->mColor;
-    // Filled without a page size, the list is laid out once the size comes
-    // back, a screenful first and the rest while idle: laid out as it grew,
-    // thousands of verses took seconds.
-    QTextDocument *document = TextArea1->document();
-    const QSizeF page = document->pageSize();
-    document->setPageSize(QSizeF(0, 0));
+    QFont font;
+    QTextOption option;
+    qreal margin = 0;
+    QColor text, hit;
+    bool rtl = false;
+    bool coloured = false;
+};
+
+// The verses found as a document of their own, one verse a block, its hits
+// coloured as they go in: plain stretches gather until a hit comes, so each
+// verse costs an insertion or two per hit and no selection work afterwards.
+// Reads nothing of the window, so that it can be made away from its thread.
+QTextDocument *resultsDocument(const QList<VersionSearch::Hit> &hits, const ResultsLook &look)
+{
+    auto *document = new QTextDocument;
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(look.font);
+    document->setDefaultTextOption(look.option);
+    document->setDocumentMargin(look.margin);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     QTextCharFormat plain;
-    plain.setForeground(TextArea1->palette().color(QPalette::Text));
+    plain.setForeground(look.text);
     QTextCharFormat hit = plain;
-    hit.setForeground(hitColour);
-    // The hits take their colour as they go in: plain stretches gather until
-    // a hit comes, so each verse costs an insertion or two per hit and no
-    // selection work afterwards.
+    hit.setForeground(look.hit);
     QString plainRun;
-    // The area's own caret is taken along by the first insertion, at its
-    // place; put back at the start then, it stays there while the rest goes
-    // in after it. Left at the end, it would have every verse laid out when
-    // it is moved back, to find where it stood.
-    bool caretBack = false;
-    const auto insert = [&](const QString &text, const QTextCharFormat &format) {
-        cursor.insertText(text, format);
-        if (!caretBack)
-            TextArea1->setTextCursor(QTextCursor(document));
-        caretBack = true;
-    };
     const auto flush = [&] {
         if (!plainRun.isEmpty())
-            insert(plainRun, plain);
+            cursor.insertText(plainRun, plain);
         plainRun.resize(0); // keeps its room for the next stretch
     };
     bool first = true;
-    for (const VersionSearch::Hit &h : std::as_const(m_searchHits)) {
+    for (const VersionSearch::Hit &h : hits) {
         if (!first)
             plainRun += QChar::ParagraphSeparator;
         first = false;
         // Right to left, the reference stands on a line of its own above its verse.
         plainRun += h.head;
-        plainRun += rtl ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
+        plainRun += look.rtl ? QChar(QChar::ParagraphSeparator) : QChar(u' ');
         qsizetype done = 0;
-        if (coloured) {
+        if (look.coloured) {
             for (const VersionSearch::Span &span : h.spans) {
                 if (span.start < done)
                     continue;
                 plainRun += QStringView(h.text).mid(done, span.start - done);
                 flush();
-                insert(QString::fromRawData(h.text.constData() + span.start, span.length), hit);
+                cursor.insertText(QString::fromRawData(h.text.constData() + span.start, span.length), hit);
                 done = span.start + span.length;
             }
         }
@@ -241,8 +240,56 @@ void versionsWin::showHits(bool coloured)
     }
     flush();
     cursor.endEditBlock();
+    // The area's layout makes each block's layout object, shown or not, the
+    // first time it passes over the list: thousands of small allocations
+    // that are made here as well.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout();
+    return document;
+}
+
+} // namespace
+
+void versionsWin::showHits(bool coloured)
+{
+    TextArea1->hide();
+    m_fillingResults = true;
+    m_resultsLayout.stop();
+    // Emptied first, the old list is gone before the new one is made.
+    TextArea1->clear();
+    QTextDocument *previous = TextArea1->document();
+    ResultsLook look;
+    look.font = TextArea1->font();
+    look.option = previous->defaultTextOption();
+    look.margin = previous->documentMargin();
+    look.text = TextArea1->palette().color(QPalette::Text);
+    look.hit = Canvas4->mColor;
+    look.rtl = VersionSearch::rightToLeft(versionPop->currentIndex());
+    look.coloured = coloured;
+    // Thousands of verses take a tenth of a second and more to go into a
+    // document: that is done away from the window's thread, which only waits,
+    // as it waits for the search.
+    QTextDocument *document = nullptr;
+    QThread *const here = thread();
+    QThread *maker = QThread::create([&] {
+        document = resultsDocument(m_searchHits, look);
+        document->moveToThread(here);
+    });
+    maker->start();
+    maker->wait();
+    delete maker;
+    // Qt would lay the rest out while idle, but in steps that double until
+    // each takes a tenth of a second or more; a screenful goes at once, the
+    // rest a short slice per turn. The text is whole meanwhile: copy and
+    // speech read all of it.
+    m_resultsLayout.start(document, StagedLayout::paneful(TextArea1));
+    // The area deletes a document it made itself; one of ours goes here.
+    const bool ours = previous->parent() == TextArea1;
+    document->setParent(TextArea1);
+    TextArea1->setDocument(document);
+    if (ours)
+        delete previous;
     m_fillingResults = false;
-    document->setPageSize(page);
     TextArea1->setEnabled(true);
     // The caret and the view at the first verse.
     TextArea1->setTextCursor(QTextCursor(document));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagekit/stagedlayout.h"
 #include "shell/menucommands.h"
 #include "versions/versioncolumns.h"
 #include "versions/versionsearch.h"
@@ -14,7 +15,6 @@
 
 #include <array>
 #include <atomic>
-#include <memory>
 #include <vector>
 
 class AnchorLayout;
@@ -272,11 +272,12 @@ private:
     QList<VersionSearch::Hit> searchWhileWaiting();
     // Shows the wait window over this one and has it drawn at once.
     void showWaitWindow();
-    std::unique_ptr<VersionTexts> m_searchFiles;
     std::atomic_bool m_searchRunning = false;
     bool m_inSearch = false;
     // The results are being laid out anew: an empty moment is not an empty list.
     bool m_fillingResults = false;
+    // The verses found laid out a slice per turn, a screenful at once.
+    StagedLayout m_resultsLayout;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

@@ -365,6 +365,110 @@ private Q_SLOTS:
         QCOMPARE(win.Label1->text(), QString());
     }
 
+    // A word found in thousands of verses: every verse is in the list with
+    // its hits coloured at once, while the layout comes a slice per turn of
+    // the event loop, never a great part of the list in one turn, and so
+    // again when the window is made narrower; laid out,
+    // the list is one text: a selection dragged over three verses copies
+    // them, line by line, and the caret goes where it is clicked.
+    void frequentWordList()
+    {
+        Titbits::versionsHighlightHits = 0;
+        Titbits::versionsFindColor = 0xC00000;
+        Titbits::versionsSelectAllBooks = true;
+        versionsWin &win = searchPageOf(hebrewOT);
+        win.resize(1000, 650);
+        Titbits::versionsSelectAllBooks = false;
+        const QString divineName = QStringLiteral("\u05D9\u05D4\u05D5\u05D4");
+        int mostInOneTurn = 0;
+        int laidOut = 0;
+        const auto countLaidOut = [&win] {
+            int count = 0;
+            for (QTextBlock block = win.TextArea1->document()->begin(); block.isValid(); block = block.next())
+                count += block.layout() && block.layout()->lineCount() > 0;
+            return count;
+        };
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, [&] {
+            const int now = countLaidOut();
+            mostInOneTurn = std::max(mostInOneTurn, now - laidOut);
+            laidOut = now;
+        });
+        watch.start();
+        search(win, divineName);
+        QTextEdit *area = win.TextArea1;
+        const QList<VersionSearch::Hit> hits = win.searchHits();
+        QVERIFY(hits.size() > 5000);
+        const int blocks = area->document()->blockCount();
+        QCOMPARE(blocks, 2 * hits.size()); // right to left: the reference on a line of its own
+        QVERIFY(verseColours(area).contains(qRgb(0xC0, 0, 0)));
+        QCOMPARE(area->document()->toPlainText().count(divineName), [&] {
+            qsizetype spans = 0;
+            for (const VersionSearch::Hit &h : hits)
+                spans += h.spans.size();
+            return spans;
+        }());
+        QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
+        watch.stop();
+        QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out in one turn")
+                                                             .arg(mostInOneTurn).arg(blocks)));
+
+        // A narrower window lays the list out again in slices as well.
+        const auto firstLineWidth = [](const QTextBlock &block) {
+            return block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).width() : -1.0;
+        };
+        const qreal wide = firstLineWidth(area->document()->begin());
+        const auto countRelaid = [&] {
+            int count = 0;
+            for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
+                count += block.isVisible() && firstLineWidth(block) > 0 && firstLineWidth(block) != wide;
+            return count;
+        };
+        laidOut = 0;
+        mostInOneTurn = 0;
+        disconnect(&watch, nullptr, nullptr, nullptr);
+        connect(&watch, &QTimer::timeout, [&] {
+            const int now = countRelaid();
+            mostInOneTurn = std::max(mostInOneTurn, now - laidOut);
+            laidOut = now;
+        });
+        watch.start();
+        win.resize(win.width() - 200, win.height());
+        QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
+        watch.stop();
+        QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out again in one turn")
+                                                             .arg(mostInOneTurn).arg(blocks)));
+
+        // Dragged from the start of the second verse's reference to the start
+        // of the fifth verse's (the marks at the ends of a verse take no room
+        // to point at).
+        const QTextDocument *document = area->document();
+        const QTextCursor from(document->findBlockByNumber(2));
+        const QTextCursor to(document->findBlockByNumber(8));
+        const QPoint start = area->cursorRect(from).center();
+        const QPoint end = area->cursorRect(to).center();
+        area->ensureCursorVisible();
+        QTest::mousePress(area->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(area->viewport(), (start + end) / 2);
+        QTest::mouseMove(area->viewport(), end);
+        QTest::mouseRelease(area->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+        QStringList lines;
+        for (int v = 1; v <= 3; ++v)
+            lines << hits.at(v).head << hits.at(v).text;
+        QApplication::clipboard()->clear();
+        contextMenuOf(area, start, QStringLiteral("&Copy"));
+        QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+        // The caret goes where the click is.
+        QTextCursor inVerse(document->findBlockByNumber(3));
+        inVerse.movePosition(QTextCursor::NextWord);
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::NoModifier, area->cursorRect(inVerse).center());
+        QCOMPARE(area->textCursor().blockNumber(), 3);
+        QVERIFY(std::abs(area->textCursor().position() - inVerse.position()) <= 1); // either side of the blank
+        QVERIFY(!area->textCursor().hasSelection());
+    }
+
     // A search reads and scans the verses away from the window's thread: the
     // wait window shows and is painted while that runs, and is gone when the
     // verses are listed. A short search shows none.

@@ -591,6 +591,7 @@ private Q_SLOTS:
         // Off takes the colours away without searching again.
         win.RadioButton2[1]->click();
         QCOMPARE(Titbits::versionsHighlightHits, 1);
+        doc = win.TextArea1->document(); // each showing of the list comes in a document of its own
         QCOMPARE(doc->blockCount(), expected * (rtl ? 2 : 1));
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
             QCOMPARE(colouredIn(block), QString());

@@ -123,6 +123,7 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     }
     nameAfter(RefList, {Label19});
     nameAfter(bibleFld, {Label21});
+    passageLayout.followWidthOf(bibleFld);
     nameAfter(NotesFld, {Label22});
     setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
     SettingsBinder::bind<PrefsField::extraLang>(extraLang);
@@ -678,7 +679,7 @@ void ReadingPage::showPassage(QTextDocument *document)
 // at a time.
 void ReadingPage::scrollToVerse(int row)
 {
-    const int paneful = bibleFld->viewport()->height() / std::max(bibleFld->fontMetrics().lineSpacing(), 1) + 1;
+    const int paneful = StagedLayout::paneful(bibleFld);
     // More blocks than a paneful of lines are taller than the pane, so its
     // scroll bar will show. Shown only once the first verses are laid out, it
     // would narrow the pane and have them laid out a second time; shown first,
