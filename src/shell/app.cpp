@@ -57,10 +57,6 @@ bool App::folderNameRefused(const QString &programFolder)
 
 bool App::Event_Open()
 {
-    // A signal is heard from the first step on and read once the event loop
-    // runs: the main window then closes as from the menu, and writes nothing
-    // before it has read the user's record.
-    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     Shell::markStartUp("application made");
     Titbits::prefsCaption = txt::Titbits::kPrefs();
     if (folderNameRefused(applicationDirPath())) {
@@ -111,6 +107,9 @@ bool App::Event_Open()
     Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
     Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
     setQuitOnLastWindowClosed(true);
+    // From here on the main window is wired and can store itself; the first
+    // signal is read once the event loop runs.
+    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     return true;
 }
 
