@@ -2081,19 +2081,19 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
     </message>
     <message id="mainWin.kLoadFailedIntros">
         <source>The introductions to the books could not be loaded.</source>
-        <translation>পুস্তকের ভূমিকা লোড করা যায়নি।</translation>
+        <translation>পুস্তকের ভূমিকা লোড করা যায়নি।</translation>
     </message>
     <message id="mainWin.kLoadFailedNotes">
         <source>The biblical notes could not be loaded.</source>
-        <translation>বাইবেল-টীকা লোড করা যায়নি।</translation>
+        <translation>বাইবেল-টীকা লোড করা যায়নি।</translation>
     </message>
     <message id="mainWin.kLoadFailedRefs">
         <source>The cross-references could not be loaded.</source>
-        <translation>সংশ্লিষ্ট সূত্রগুলি লোড করা যায়নি।</translation>
+        <translation>সংশ্লিষ্ট সূত্রগুলি লোড করা যায়নি।</translation>
     </message>
     <message id="mainWin.kLoadFailedTheo">
         <source>The theological terms could not be loaded.</source>
-        <translation>ঐশতাত্ত্বিক পরিভাষা লোড করা যায়নি।</translation>
+        <translation>ঐশতাত্ত্বিক পরিভাষা লোড করা যায়নি।</translation>
     </message>
     <message id="refsHelpWin.introd">
         <source>Info</source>
@@ -3107,7 +3107,7 @@ Double-click to add &amp; start searching.</source>
     </message>
     <message id="editorWin.kChangedByImport">
         <source>The import has changed this entry in the database. Your changes are kept here: saving them replaces the imported text.</source>
-        <translation>আমদানি ডেটাবেসে এই ভুক্তিটি বদলে দিয়েছে। আপনার পরিবর্তনগুলি এখানে রাখা আছে: সেগুলি সংরক্ষণ করলে আমদানি করা লেখাটি প্রতিস্থাপিত হবে।</translation>
+        <translation>আমদানি ডেটাবেসে এই ভুক্তিটি বদলে দিয়েছে। আপনার পরিবর্তনগুলি এখানে রাখা আছে: সেগুলি সংরক্ষণ করলে আমদানি করা লেখাটি প্রতিস্থাপিত হবে।</translation>
     </message>
     <message id="versionsWin.kHebrewLayout">
         <source>Hebrew</source>
