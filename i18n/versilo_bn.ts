@@ -2079,6 +2079,22 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The Bible text could not be loaded.</source>
         <translation>বাইবেলের পাঠ লোড করা যায়নি।</translation>
     </message>
+    <message id="mainWin.kLoadFailedIntros">
+        <source>The introductions to the books could not be loaded.</source>
+        <translation>পুস্তকের ভূমিকা লোড করা যায়নি।</translation>
+    </message>
+    <message id="mainWin.kLoadFailedNotes">
+        <source>The biblical notes could not be loaded.</source>
+        <translation>বাইবেল-টীকা লোড করা যায়নি।</translation>
+    </message>
+    <message id="mainWin.kLoadFailedRefs">
+        <source>The cross-references could not be loaded.</source>
+        <translation>সংশ্লিষ্ট সূত্রগুলি লোড করা যায়নি।</translation>
+    </message>
+    <message id="mainWin.kLoadFailedTheo">
+        <source>The theological terms could not be loaded.</source>
+        <translation>ঐশতাত্ত্বিক পরিভাষা লোড করা যায়নি।</translation>
+    </message>
     <message id="refsHelpWin.introd">
         <source>Info</source>
         <translation>তথ্য</translation>
@@ -3088,6 +3104,10 @@ Double-click to add &amp; start searching.</source>
     <message id="editorWin.kTooLarge">
         <source>This entry holds more than 1 MB of text, the most an entry may hold, and has not been saved. Shorten it, then save it again.</source>
         <translation>এই ভুক্তিতে ১ মেগাবাইটের বেশি লেখা আছে, যা একটি ভুক্তির সর্বোচ্চ সীমা, তাই এটি সংরক্ষণ করা হয়নি। এটি ছোট করে আবার সংরক্ষণ করুন।</translation>
+    </message>
+    <message id="editorWin.kChangedByImport">
+        <source>The import has changed this entry in the database. Your changes are kept here: saving them replaces the imported text.</source>
+        <translation>আমদানি ডেটাবেসে এই ভুক্তিটি বদলে দিয়েছে। আপনার পরিবর্তনগুলি এখানে রাখা আছে: সেগুলি সংরক্ষণ করলে আমদানি করা লেখাটি প্রতিস্থাপিত হবে।</translation>
     </message>
     <message id="versionsWin.kHebrewLayout">
         <source>Hebrew</source>

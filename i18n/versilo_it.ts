@@ -2079,6 +2079,22 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The Bible text could not be loaded.</source>
         <translation>Non è stato possibile caricare il testo della Bibbia.</translation>
     </message>
+    <message id="mainWin.kLoadFailedIntros">
+        <source>The introductions to the books could not be loaded.</source>
+        <translation>Non è stato possibile caricare le introduzioni ai libri.</translation>
+    </message>
+    <message id="mainWin.kLoadFailedNotes">
+        <source>The biblical notes could not be loaded.</source>
+        <translation>Non è stato possibile caricare le note bibliche.</translation>
+    </message>
+    <message id="mainWin.kLoadFailedRefs">
+        <source>The cross-references could not be loaded.</source>
+        <translation>Non è stato possibile caricare i rimandi.</translation>
+    </message>
+    <message id="mainWin.kLoadFailedTheo">
+        <source>The theological terms could not be loaded.</source>
+        <translation>Non è stato possibile caricare i termini teologici.</translation>
+    </message>
     <message id="refsHelpWin.introd">
         <source>Info</source>
         <translation>Info</translation>
@@ -3088,6 +3104,10 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
     <message id="editorWin.kTooLarge">
         <source>This entry holds more than 1 MB of text, the most an entry may hold, and has not been saved. Shorten it, then save it again.</source>
         <translation>Questa voce contiene più di 1 MB di testo, il massimo che una voce può contenere, e non è stata salvata. Accorciala, poi salvala di nuovo.</translation>
+    </message>
+    <message id="editorWin.kChangedByImport">
+        <source>The import has changed this entry in the database. Your changes are kept here: saving them replaces the imported text.</source>
+        <translation>L’importazione ha cambiato questa voce nel database. Le tue modifiche restano qui: salvandole sostituisci il testo importato.</translation>
     </message>
     <message id="versionsWin.kHebrewLayout">
         <source>Hebrew</source>

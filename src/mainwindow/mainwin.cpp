@@ -38,6 +38,7 @@
 #include "windowkit/windowroles.h"
 #include "windowkit/windowrequests.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QDate>
@@ -61,6 +62,16 @@ namespace {
 QString shownText(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// An open editor is asked to close first, so that a modified entry it holds
+// can be saved into the dictionaries the command reads. A user who cancels
+// its save question keeps the editor open, and the command goes on all the
+// same with what is stored.
+void closeEditorWindow()
+{
+    if (QWidget *editor = EntryEditorWindow::lastOpen())
+        editor->close();
 }
 
 int selectedRow(QTreeWidget *list)
@@ -198,6 +209,7 @@ void mainWin::ReadPrefs()
         record = firstRunPrefs(available, highlight.rgb() & 0xFFFFFF);
     }
     applyPrefs(record);
+    prefsRead = true;
     const MainWinState &state = mainWinState();
     setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
     Toolbar11->setVisible(state.Toolbar11Visible);
@@ -242,6 +254,10 @@ void mainWin::keepAndTellDamagedPrefs(const QString &path, const QString &why)
 
 bool mainWin::WritePrefs()
 {
+    // Ended before the record was read (a signal during the splash), the
+    // window holds first-run values: the user's record stays as it is.
+    if (!prefsRead)
+        return false;
     // The window's own values are read from it now; the rest are in force.
     // Qt keeps the maximised state under the minimised one.
     const bool maximised = windowState().testFlag(Qt::WindowMaximized);
@@ -251,8 +267,9 @@ bool mainWin::WritePrefs()
     Settings::set<PrefsField::mainWinLeft>(bounds.x());
     Settings::set<PrefsField::mainWinWidth>(bounds.width());
     Settings::set<PrefsField::mainWinHeight>(bounds.height());
-    // The page shown, once the seven pages are there; until then the saved one.
-    if (PagePanel1->count() == 7)
+    // The page shown, once the start has shown the saved one; until then the
+    // saved one.
+    if (startPageShown)
         Settings::set<PrefsField::tempPane>(PagePanel1->currentIndex());
     QString error;
     if (writePrefsFile(prefsFilePath(), prefsInForce(), &error))
@@ -286,10 +303,11 @@ void mainWin::initWin()
 {
     initingStart = true;
     QString error;
-    if (!ScriptureStore::buildInstance(Folders::resourceFolder(), &error)) {
+    auto failed = ScriptureStore::Source::BibleText;
+    if (!ScriptureStore::buildInstance(Folders::resourceFolder(), &error, &failed)) {
         if (refreshWin::exists())
             refreshWin::instance().close();
-        QMessageBox box(QMessageBox::Critical, windowTitle(), txt::mainWin::kLoadFailed(Titbits::interfaceLanguage()),
+        QMessageBox box(QMessageBox::Critical, windowTitle(), loadFailedHeadline(failed, Titbits::interfaceLanguage()),
                         QMessageBox::Ok);
         box.setInformativeText(error);
         box.exec();
@@ -303,10 +321,24 @@ void mainWin::initWin()
     SetLanguage();
     SetMenusLanguage(false);
     SetToolBar(startPage());
+    startPageShown = true;
     // The end of start-up is one step that always comes, whatever the pages
     // made of their saved choices: the window is never left hidden. Filling
     // the verse pop-ups starts it too, which only restarts the same timer.
     TimerCloseRefr.start();
+}
+
+QString mainWin::loadFailedHeadline(ScriptureStore::Source failed, const QString &lang)
+{
+    using enum ScriptureStore::Source;
+    switch (failed) {
+    case Introductions: return txt::mainWin::kLoadFailedIntros(lang);
+    case Notes: return txt::mainWin::kLoadFailedNotes(lang);
+    case CrossReferences: return txt::mainWin::kLoadFailedRefs(lang);
+    case TheologicalTerms: return txt::mainWin::kLoadFailedTheo(lang);
+    case BibleText: break;
+    }
+    return txt::mainWin::kLoadFailed(lang);
 }
 
 void mainWin::TimerCloseRefr_Action()
@@ -475,6 +507,10 @@ void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
 {
     // A trace of every document that reaches the window, whatever comes of it.
     qInfo("exchange file handed over: %s", qPrintable(path));
+    // The command asked the editor before its file dialog; a handed document
+    // asks here, once too.
+    if (kind != ExchangeKind::None)
+        closeEditorWindow();
     switch (kind) {
     case ExchangeKind::Intros: importIntros(path); break;
     case ExchangeKind::Notes: importNotes(path); break;
@@ -568,16 +604,6 @@ QRect mainWin::normalBounds() const
 
 namespace {
 
-// An open editor is asked to close first, so that a modified entry it holds
-// can be saved into the dictionaries the command reads. A user who cancels
-// its save question keeps the editor open, and the command goes on all the
-// same with what is stored.
-void closeEditorWindow()
-{
-    if (QWidget *editor = EntryEditorWindow::lastOpen())
-        editor->close();
-}
-
 QString fileTypeName(EntryKind kind)
 {
     switch (kind) {
@@ -610,7 +636,15 @@ void mainWin::openUserDatabase()
 
 void mainWin::displayDBerror(const QString &report)
 {
-    QMessageBox box(QMessageBox::Critical, windowTitle(), report, QMessageBox::Ok, isVisible() ? this : nullptr);
+    // The box belongs to the window whose write failed (the editor that
+    // saved, the import window), so that after OK the user is back in it
+    // with what they wrote, and this window is not raised over it.
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible() || qobject_cast<QMessageBox *>(owner))
+        owner = EntryEditorWindow::lastOpen();
+    if (!owner && isVisible())
+        owner = this;
+    QMessageBox box(QMessageBox::Critical, windowTitle(), report, QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -638,7 +672,6 @@ void mainWin::importTheo(const QString &path)
 
 void mainWin::importEntries(EntryKind kind, const QString &path)
 {
-    closeEditorWindow();
     const QString lang = Titbits::interfaceLanguage();
     if (!userDatabase.isOpen()) {
         showMessage(txt::mainWin::kNoDatabase(lang), QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripture/store/scripturestore.h"
 #include "shell/menucommands.h"
 #include "settings/prefsrecord.h"
 #include "userdata/userdatabase.h"
@@ -60,12 +61,20 @@ public:
     void splashIniter_Action(bool atStartUp);
 
     void ReadPrefs();
+    // The record has been read (or made for a first run): until then the
+    // values in force are not the user's, and nothing is written over theirs.
+    bool prefsRead = false;
+    // The start has put the saved page on show: until then the page kept is
+    // the one read.
+    bool startPageShown = false;
     // Moves a damaged record aside and tells the user the settings were reset.
     void keepAndTellDamagedPrefs(const QString &path, const QString &why);
     bool WritePrefs();
 
     // Builds the scripture store; the rest of the start-up follows it.
     void initWin();
+    // The headline of a start that could not read what failed names.
+    static QString loadFailedHeadline(ScriptureStore::Source failed, const QString &lang);
 
     // An exchange file handed to the program.
     void importExchangeFile(ExchangeKind kind, const QString &path);

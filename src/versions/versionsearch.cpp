@@ -45,6 +45,10 @@ void appendFolded(QString &out, std::vector<qsizetype> *origins, char32_t c, qsi
         if (dropPoints && u < 0x10000 && isHebrewPoint(char16_t(u)))
             return;
         u = QChar::toLower(u);
+        // A capital sigma lowers to the medial letter only: the final one is
+        // the same letter, so that "ΛΟΓΟΣ" finds "λογος".
+        if (u == 0x03C2)
+            u = 0x03C3;
         if (QChar::requiresSurrogates(u)) {
             out.append(QChar(QChar::highSurrogate(u)));
             out.append(QChar(QChar::lowSurrogate(u)));

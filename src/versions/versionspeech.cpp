@@ -187,6 +187,19 @@ QString returnChapt(int n, bool isChapter)
                      : QStringLiteral("versus ") + latinOrdinal(n, true) + QLatin1Char(' ');
 }
 
+namespace {
+
+// A number past an int's range has no words either: its digits are read as
+// they stand, never a number the conversion made up.
+QString numberWords(const QString &digits, bool isChapter)
+{
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? returnChapt(n, isChapter) : digits;
+}
+
+} // namespace
+
 QString setLatinNmb(const QString &text)
 {
     static const QRegularExpression chapter(QStringLiteral(" ([0-9]+):"));
@@ -196,7 +209,7 @@ QString setLatinNmb(const QString &text)
     for (auto it = chapter.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         out += text.mid(from, m.capturedStart() - from);
-        out += QLatin1Char(' ') + returnChapt(m.captured(1).toInt(), true) + QLatin1Char(':');
+        out += QLatin1Char(' ') + numberWords(m.captured(1), true) + QLatin1Char(':');
         from = m.capturedEnd();
     }
     out += text.mid(from);
@@ -205,7 +218,7 @@ QString setLatinNmb(const QString &text)
     for (auto it = verse.globalMatch(out); it.hasNext();) {
         const auto m = it.next();
         result += out.mid(from, m.capturedStart() - from);
-        result += QLatin1Char(':') + returnChapt(m.captured(1).toInt(), false);
+        result += QLatin1Char(':') + numberWords(m.captured(1), false);
         from = m.capturedEnd();
     }
     return result + out.mid(from);

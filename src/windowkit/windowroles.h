@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userdata/entrykind.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -76,6 +78,9 @@ public:
     // Puts a book's name or abbreviation in place of the selection of the
     // entry being written; false, with nothing put in, while no entry is chosen.
     virtual bool insertText(const QString &) { return false; }
+    // Entries of a kind were imported behind the editor's back: its list and
+    // the entry it shows follow what is stored now.
+    virtual void entriesImported(EntryKind) {}
 };
 
 // The concordance's output window: while it is open the main window keeps its

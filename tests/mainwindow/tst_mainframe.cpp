@@ -103,6 +103,32 @@ private Q_SLOTS:
         QVERIFY2(MainWindowFixture::show({.windowSize = QSize(900, 600)}, &error), qPrintable(error));
     }
 
+    // A start that could not read one of its files names that file's
+    // contents in its headline, in each language of the interface.
+    void loadFailureHeadline_data()
+    {
+        using enum ScriptureStore::Source;
+        QTest::addColumn<ScriptureStore::Source>("failed");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("verses") << BibleText << "The Bible text could not be loaded.";
+        QTest::newRow("introductions") << Introductions << "The introductions to the books could not be loaded.";
+        QTest::newRow("notes") << Notes << "The biblical notes could not be loaded.";
+        QTest::newRow("cross-references") << CrossReferences << "The cross-references could not be loaded.";
+        QTest::newRow("theological terms") << TheologicalTerms << "The theological terms could not be loaded.";
+    }
+    void loadFailureHeadline()
+    {
+        QFETCH(ScriptureStore::Source, failed);
+        QFETCH(QString, english);
+        QCOMPARE(mainWin::loadFailedHeadline(failed, QStringLiteral("en")), english);
+        for (const QString lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
+            const QString headline = mainWin::loadFailedHeadline(failed, lang);
+            QVERIFY2(!headline.isEmpty() && headline != english, qPrintable(lang));
+            // Only the verses are announced as the Bible text.
+            QCOMPARE(headline == txt::mainWin::kLoadFailed(lang), failed == ScriptureStore::Source::BibleText);
+        }
+    }
+
     void pagesSwitch_data()
     {
         QTest::addColumn<int>("page");

@@ -124,6 +124,29 @@ QString runtimeFolder(const QTemporaryDir &dir)
     return folder;
 }
 
+// A record that no first run would write: another page, window and update
+// choice, and voices.
+PrefsRecord storedRecord()
+{
+    PrefsRecord record = firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff);
+    record.mainWinLeft = 70;
+    record.mainWinTop = 130;
+    record.mainWinWidth = 1180;
+    record.mainWinHeight = 780;
+    record.tempPane = 3;
+    record.checkUpdatesAtLaunch = false;
+    record.mVoices = {{QStringLiteral("Anna (L)"), QStringLiteral("Anna - Italian")},
+                      {QStringLiteral("Rupa (B)"), QStringLiteral("Rupa - Bengali")}};
+    record.voiceBangla = QStringLiteral("Rupa - Bengali");
+    return record;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The real program, with a private home in dir and preferences saved there
 // before (not a first run: the welcome message would wait for an answer).
 struct ProgramRun
@@ -534,27 +557,50 @@ private Q_SLOTS:
         QCOMPARE(written.record.tempPane, 2);
     }
 
-    // Ended while the splash is up and the Bible is being read, the program
-    // ends by itself, as it would later.
+    // Each step of the start that the log names, up to the window shown.
+    // Before the main window is made the program does not handle the signal
+    // yet: it ends as any program does.
+    void endsOnSignalDuringTheSplash_data()
+    {
+        QTest::addColumn<QByteArray>("step");
+        QTest::addColumn<bool>("handled");
+        for (const char *step : {"application made", "splash shown", "fonts added"})
+            QTest::newRow(step) << QByteArray(step) << false;
+        for (const char *step : {"main window made", "preferences read", "store built", "main window ready"})
+            QTest::newRow(step) << QByteArray(step) << true;
+    }
+
+    // Ended at any step of the start, the program ends (by itself once it
+    // handles the signal, as it would later), and the user's record is the
+    // same to the byte: nothing is written before it is read, and the page
+    // kept is the saved one until the start has shown it.
     void endsOnSignalDuringTheSplash()
     {
+        QFETCH(QByteArray, step);
+        QFETCH(bool, handled);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
-        ProgramRun run(dir, firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff));
+        ProgramRun run(dir, storedRecord());
         QVERIFY(run.saved);
+        const QByteArray before = fileBytes(run.prefsPath);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(before != encodePrefs(firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff)));
         QProcessEnvironment env = run.process.processEnvironment();
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
         run.process.setProcessEnvironment(env);
         run.start();
         QVERIFY(run.process.waitForStarted());
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("main window made"), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains(step + " at "), output.constData(),
+                                  30000);
         QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
-        QVERIFY(run.process.waitForFinished(10000));
+        QVERIFY(run.process.waitForFinished(20000));
         output += run.process.readAll();
-        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.process.exitCode(), 0);
-        QVERIFY2(!output.contains("main window ready"), output.constData());
+        if (handled) {
+            QVERIFY2(run.process.exitStatus() == QProcess::NormalExit, output.constData());
+            QCOMPARE(run.process.exitCode(), 0);
+        }
+        QCOMPARE(fileBytes(run.prefsPath), before);
     }
 
     // Last here: the program ends. An output not saved asks nothing and is
@@ -575,6 +621,8 @@ private Q_SLOTS:
             return int(QMessageBox::Cancel);
         };
         output.show();
+        // A window whose start has read the record, which a signal then keeps.
+        QTRY_VERIFY_WITH_TIMEOUT(window.prefsRead, 5000);
         QFile::remove(prefsFilePath());
         QVERIFY(!QFile::exists(prefsFilePath()));
 

@@ -101,6 +101,13 @@ private Q_SLOTS:
                                                    << false << QStringList{} << QStringList{};
         QTest::newRow("tonos finds oxia") << 1 << false << greek << QStringLiteral("\u03BB\u03CC\u03B3") << false
                                           << QStringList{g1} << QStringList{"10+3"};
+        // Capital sigma is one letter with both small forms, final and medial.
+        QTest::newRow("capitals find a final sigma")
+            << 1 << false << greek << QStringLiteral("\u039B\u038C\u0393\u039F\u03A3") << false << QStringList{g1}
+            << QStringList{"10+5"};
+        QTest::newRow("medial sigma finds a final one")
+            << 1 << false << greek << QStringLiteral("\u03B3\u03BF\u03C3") << false << QStringList{g1}
+            << QStringList{"12+3"};
         QTest::newRow("unaccented letter misses accented one")
             << 1 << false << greek << QStringLiteral("\u03B4\u03B9\u03B1") << false << QStringList{} << QStringList{};
 

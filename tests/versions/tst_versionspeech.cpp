@@ -57,6 +57,10 @@ private Q_SLOTS:
         QTest::newRow("chapter without a blank before it") << "12:5" << "12:versus quintus ";
         QTest::newRow("range and letter") << ":1-5 :1a" << ":versus primus -5 :versus primus a";
         QTest::newRow("zero") << ":0 and 0:" << ":0 and 0:";
+        QTest::newRow("numbers past an integer keep their digits")
+            << "Gn 99999999999999999999:99999999999999999999" << "Gn 99999999999999999999:99999999999999999999";
+        QTest::newRow("a long verse after a chapter with words")
+            << "Gn 1:4294967297" << "Gn caput primum:4294967297";
     }
     void latinNumbers()
     {

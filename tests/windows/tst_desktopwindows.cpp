@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
+#include "userdata/userdatabase.h"
 #include "windows/about/aboutdialog.h"
 #include "windows/ancientinserter/inserterwinother.h"
 #include "windows/books/abbrevwin.h"
@@ -24,13 +25,17 @@
 #include "windows/statistics/statisticwin.h"
 #include "windows/versions/versionswin.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -260,6 +265,64 @@ private Q_SLOTS:
         QVERIFY(closeAndWait(versionsWin::existing()));
         QVERIFY(fromMainBar({MenuItem::EditMenu, MenuItem::menuPreferences}));
         QTRY_VERIFY(prefsWin::existing() && prefsWin::existing()->isVisible());
+    }
+
+    // A save the file refuses is told over the editor: after OK the editor
+    // is the active window, with the text and the mark of a change unsaved.
+    void failedSaveLeavesTheEditorInFront()
+    {
+        UserDatabase &db = window().userDatabase;
+        QVERIFY(db.clearDBtheo());
+        QVERIFY(db.writeDBtheo(QStringLiteral("grace"), QStringLiteral("stored")));
+        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilEditor}));
+        editorWin *editor = editorWin::existing();
+        QVERIFY(editor);
+        QVERIFY(framed(editor));
+        // Closed at the end without its save question.
+        const auto unmodified = qScopeGuard([editor = QPointer<editorWin>(editor)] {
+            if (editor)
+                editor->mModified = false;
+        });
+        QWidget *const editorWindow = editor;
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), editorWindow, 10000);
+        QCOMPARE(editor->shownKey(), QStringLiteral("grace"));
+
+        // From here on the file takes no write: opened again read-only.
+        const QString path = db.path();
+        const auto report = db.reportError;
+        const auto reopen = [&db, &path, &report](QFileDevice::Permissions permissions) {
+            db.reportError = [](const QString &) {};
+            db.close();
+            const bool done = QFile::setPermissions(path, permissions) && db.open(path);
+            db.reportError = report;
+            return done;
+        };
+        const auto writable = qScopeGuard([&reopen] { reopen(QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+        QVERIFY(reopen(QFileDevice::ReadOwner));
+
+        editor->TextArea1->setFocus();
+        editor->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor->TextArea1, QStringLiteral(" and more"));
+        QVERIFY(editor->isWindowModified());
+        QPointer<QWidget> owner;
+        bool answered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                owner = box->parentWidget();
+                QTest::keyClick(box, Qt::Key_Return);
+                answered = true;
+            }
+        });
+        answer.start(50);
+        QTest::keyClick(editor->TextArea1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(owner.data(), editorWindow);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), editorWindow, 10000);
+        QCOMPARE(editor->TextArea1->toPlainText(), QStringLiteral("stored and more"));
+        QVERIFY(editor->isWindowModified());
+        QVERIFY(editor->mModified);
+        QCOMPARE(db.theolDict().value(QStringLiteral("grace")), QStringLiteral("stored"));
     }
 
     // Each switch of page sets the height; the window stays where it was,

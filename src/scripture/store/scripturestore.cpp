@@ -94,6 +94,7 @@ struct ScriptureStore::Build
     ScriptureStore store;
     SharedTables tables;
     QString error;
+    Source failed = Source::BibleText;
     bool ok = false;
 };
 
@@ -131,7 +132,7 @@ void ScriptureStore::startBuilding(const QString &resourceDir)
     pending.resourceDir = resourceDir;
     pending.result = std::async(std::launch::async, [resourceDir] {
         auto built = std::make_unique<Build>();
-        built->ok = built->store.build(resourceDir, &built->tables, &built->error);
+        built->ok = built->store.build(resourceDir, &built->tables, &built->error, &built->failed);
         return built;
     });
 }
@@ -142,7 +143,7 @@ void ScriptureStore::waitForBuilding()
         pending.result.wait();
 }
 
-bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
+bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error, Source *failed)
 {
     // A main window made again later in the run (after a language switch)
     // finds the Bible already in memory: it is read once per run.
@@ -154,16 +155,18 @@ bool ScriptureStore::buildInstance(const QString &resourceDir, QString *error)
         if (pending.resourceDir == resourceDir) {
             if (!built->ok) {
                 *error = built->error;
+                if (failed)
+                    *failed = built->failed;
                 return false;
             }
             store.take(std::move(*built));
             return true;
         }
     }
-    return store.initWin(resourceDir, error);
+    return store.initWin(resourceDir, error, failed);
 }
 
-bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
+bool ScriptureStore::initWin(const QString &resourceDir, QString *error, Source *failed)
 {
     if (!arrayPair.isEmpty()) {
         *error = QStringLiteral("The Bible text is already in memory; it is read once per run.");
@@ -171,14 +174,18 @@ bool ScriptureStore::initWin(const QString &resourceDir, QString *error)
     }
     Titbits::fillDigitTable();
     Build built;
-    if (!built.store.build(resourceDir, &built.tables, error))
+    if (!built.store.build(resourceDir, &built.tables, error, &built.failed)) {
+        if (failed)
+            *failed = built.failed;
         return false;
+    }
     take(std::move(built));
     return true;
 }
 
-bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QString *error)
+bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QString *error, Source *failed)
 {
+    *failed = Source::BibleText;
     PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
     if (!text.error.isEmpty()) {
         *error = text.error;
@@ -189,8 +196,9 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
     m_keyBuffer = std::move(text.keyBuffer);
     m_textBuffer = std::move(text.textBuffer);
     m_searchBuffer = std::move(text.searchBuffer);
-    if (!readDataBase(resourceDir, error))
+    if (!readDataBase(resourceDir, error, failed))
         return false;
+    *failed = Source::BibleText;
     tables->ntStart = findNtStart(arrayPair);
     bibleNoRef = joinText(arrayPair, tables->ntStart);
     mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
@@ -275,14 +283,17 @@ qsizetype ScriptureStore::findVerse(const QString &key) const
     return std::min(exact, combined);
 }
 
-bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error)
+bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error, Source *failed)
 {
     const QDir dir(resourceDir);
     QString introd, notes, refs, dict;
-    if (!RecordFile::readText(dir.filePath(QStringLiteral("Introd.txt")), &introd, error)
-        || !RecordFile::readText(dir.filePath(QStringLiteral("notesBangla.txt")), &notes, error)
-        || !RecordFile::readText(dir.filePath(QStringLiteral("LBrefs.txt")), &refs, error)
-        || !RecordFile::readText(dir.filePath(QStringLiteral("TheoDict.txt")), &dict, error))
+    const auto read = [&](const char *file, QString *text, Source source) {
+        *failed = source;
+        return RecordFile::readText(dir.filePath(QLatin1String(file)), text, error);
+    };
+    if (!read("Introd.txt", &introd, Source::Introductions) || !read("notesBangla.txt", &notes, Source::Notes)
+        || !read("LBrefs.txt", &refs, Source::CrossReferences)
+        || !read("TheoDict.txt", &dict, Source::TheologicalTerms))
         return false;
     tempIntrod = RecordFile::parseIntroductions(introd);
     tempNotes = RecordFile::parseKeyed(notes);
@@ -290,15 +301,16 @@ bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error)
     tempDict = RecordFile::parseDictionary(dict);
     // Introductions and dictionary entries are found by their number, so a
     // file with a record too many or too few would show the wrong entries.
-    auto countIs = [error](const QStringList &records, int expected, const char *file) {
+    auto countIs = [error, failed](const QStringList &records, int expected, const char *file, Source source) {
         if (records.size() == expected)
             return true;
+        *failed = source;
         *error = QStringLiteral("%1: %2 records instead of %3.")
                      .arg(QLatin1String(file)).arg(records.size()).arg(expected);
         return false;
     };
-    return countIs(tempIntrod, introductionCount, "Introd.txt")
-        && countIs(tempDict, dictionaryCount, "TheoDict.txt");
+    return countIs(tempIntrod, introductionCount, "Introd.txt", Source::Introductions)
+        && countIs(tempDict, dictionaryCount, "TheoDict.txt", Source::TheologicalTerms);
 }
 
 bool ScriptureStore::buildBookTables(SharedTables *tables, QString *error)

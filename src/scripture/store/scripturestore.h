@@ -29,12 +29,16 @@ public:
     ScriptureStore(const ScriptureStore &) = delete;
     ScriptureStore &operator=(const ScriptureStore &) = delete;
 
+    // What a failed build could not read: the verses or one of the record files.
+    enum class Source { BibleText, Introductions, Notes, CrossReferences, TheologicalTerms };
+
     // The store of the running program; empty until buildInstance succeeds.
     static const ScriptureStore &instance();
     // Builds the program's store the first time; later calls find it built
     // and succeed. See initWin. A build started by startBuilding is waited
-    // for and taken over.
-    static bool buildInstance(const QString &resourceDir, QString *error);
+    // for and taken over. On failure, failed (when given) names what was
+    // not read.
+    static bool buildInstance(const QString &resourceDir, QString *error, Source *failed = nullptr);
     // Starts building the program's store on a thread of its own, so that
     // buildInstance later finds the work done. Does nothing once the store
     // is built or a build has been started.
@@ -46,7 +50,7 @@ public:
     // Builds everything from the data files in resourceDir. On failure nothing
     // already built is touched and error names the file and what is wrong. A
     // store that holds verses is not built again.
-    bool initWin(const QString &resourceDir, QString *error);
+    bool initWin(const QString &resourceDir, QString *error, Source *failed = nullptr);
 
     // The verseIndex of a key, or -1; letter case is ignored.
     qsizetype findKey(const QString &key) const;
@@ -100,10 +104,10 @@ private:
     static Pending &pendingBuild();
     // Writes nothing outside this store, so it may run on any thread once the
     // digit table is filled.
-    bool build(const QString &resourceDir, SharedTables *tables, QString *error);
+    bool build(const QString &resourceDir, SharedTables *tables, QString *error, Source *failed);
     void take(Build &&built);
 
-    bool readDataBase(const QString &resourceDir, QString *error);
+    bool readDataBase(const QString &resourceDir, QString *error, Source *failed);
     bool buildBookTables(SharedTables *tables, QString *error);
     void indexKeys();
     void adopt(ScriptureStore &&built);

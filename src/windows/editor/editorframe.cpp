@@ -392,6 +392,10 @@ void editorWin::layOutKind(int kind)
     if (kind != 0 || bangla) {
         Listbox1->setFont(banglaFont(18, false).font());
         Listbox1->setDefaultRowHeight(20);
+    } else {
+        // The English titles in the system's face, whatever kind came before:
+        // the large Bangla face cuts them.
+        Listbox1->setFont(systemFont().font());
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -505,6 +506,43 @@ void editorWin::deleteAll()
     m_unstored.clear();
     showNothing();
     SetBox(m_kind, QString());
+}
+
+void editorWin::entriesImported(EntryKind kind)
+{
+    if (int(kind) != m_kind)
+        return;
+    const bool kept = m_hasShown && mModified;
+    const QString key = m_shownKey;
+    const QString loaded = currentTxt;
+    const QString typed = TextArea1->toPlainText();
+    const QTextCursor cursor = TextArea1->textCursor();
+    // The list as stored now, the entry shown chosen again, its stored text
+    // shown unless the user's is kept.
+    SetBox(m_kind, key);
+    if (!kept || m_shownKey != key)
+        return;
+    const QString stored = textOf(key);
+    selecting = true;
+    LongRuns::showPlainText(TextArea1, typed);
+    QTextCursor place(TextArea1->document());
+    place.setPosition(std::min(cursor.position(), int(typed.size())));
+    TextArea1->setTextCursor(place);
+    selecting = false;
+    RefBtn->setEnabled(holdsParentheses(typed));
+    setModified(true);
+    if (stored != loaded)
+        SetMsg(txt::editorWin::kChangedByImport(lang()));
+}
+
+void editorWin::SetMsg(const QString &text)
+{
+    Titbits::bringForward(this);
+    QMessageBox box(this);
+    box.setWindowModality(Qt::WindowModal);
+    box.setText(text);
+    box.addButton(QMessageBox::Ok);
+    runBox(box);
 }
 
 bool editorWin::insertText(const QString &text)

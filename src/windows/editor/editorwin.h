@@ -113,6 +113,12 @@ public:
     void deleteAll();
 
     bool insertText(const QString &text) override;
+    // The list is read again; the entry shown takes the stored text unless
+    // the user has changed it, and then it is told when the import changed
+    // the stored entry under their text.
+    void entriesImported(EntryKind kind) override;
+    // Shows the editor in front with a message over it.
+    void SetMsg(const QString &text);
     // Marks the references of the entry text again in the colours of the
     // appearance now in effect, and gives the verse pane its background.
     void resetClr() override;

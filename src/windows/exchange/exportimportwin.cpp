@@ -15,6 +15,7 @@
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
 #include "userdata/userdatabase.h"
+#include "windowkit/windowroles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -441,7 +442,11 @@ void ExportImportWin::importRows(bool merge)
         return;
     }
     message(txt::ExportImportWin::kImpDone(), entriesWritten(ticked.size()));
+    const auto kind = EntryKind(impExpIdx);
     close();
+    // An open editor shows the imported entries, not what it read before.
+    if (auto *editor = dynamic_cast<EntryEditorWindow *>(EntryEditorWindow::lastOpen()))
+        editor->entriesImported(kind);
 }
 
 void ExportImportWin::DoResizing()

@@ -215,18 +215,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("keepBytes"); // -1: remove the file; -2: a named pipe; -3: a link to /dev/zero
-        QTest::newRow("verse file missing") << "LBcontent.orvelpairs" << -1;
-        QTest::newRow("verse file a named pipe") << "LBcontent.orvelpairs" << -2;
-        QTest::newRow("notes a link to /dev/zero") << "notesBangla.txt" << -3;
-        QTest::newRow("verse file truncated") << "LBcontent.orvelpairs" << 5000000;
-        QTest::newRow("verse file short of books") << "LBcontent.orvelpairs" << 0;
-        QTest::newRow("introductions missing") << "Introd.txt" << -1;
-        QTest::newRow("dictionary cut") << "TheoDict.txt" << 4000;
+        QTest::addColumn<ScriptureStore::Source>("source"); // what the failure names
+        QTest::newRow("verse file missing") << "LBcontent.orvelpairs" << -1 << ScriptureStore::Source::BibleText;
+        QTest::newRow("verse file a named pipe") << "LBcontent.orvelpairs" << -2 << ScriptureStore::Source::BibleText;
+        QTest::newRow("notes a link to /dev/zero") << "notesBangla.txt" << -3 << ScriptureStore::Source::Notes;
+        QTest::newRow("verse file truncated") << "LBcontent.orvelpairs" << 5000000 << ScriptureStore::Source::BibleText;
+        QTest::newRow("verse file short of books") << "LBcontent.orvelpairs" << 0 << ScriptureStore::Source::BibleText;
+        QTest::newRow("introductions missing") << "Introd.txt" << -1 << ScriptureStore::Source::Introductions;
+        QTest::newRow("dictionary cut") << "TheoDict.txt" << 4000 << ScriptureStore::Source::TheologicalTerms;
         // Cut where the record count stays right or where no count is kept.
-        QTest::newRow("introductions cut in the last record") << "Introd.txt" << 100000;
-        QTest::newRow("notes cut inside a character") << "notesBangla.txt" << 130000;
-        QTest::newRow("notes cut between characters") << "notesBangla.txt" << 129000;
-        QTest::newRow("cross-references cut after an opening mark") << "LBrefs.txt" << 121000;
+        QTest::newRow("introductions cut in the last record") << "Introd.txt" << 100000 << ScriptureStore::Source::Introductions;
+        QTest::newRow("notes cut inside a character") << "notesBangla.txt" << 130000 << ScriptureStore::Source::Notes;
+        QTest::newRow("notes cut between characters") << "notesBangla.txt" << 129000 << ScriptureStore::Source::Notes;
+        QTest::newRow("cross-references cut after an opening mark") << "LBrefs.txt" << 121000 << ScriptureStore::Source::CrossReferences;
     }
 
     void failedBuildLeavesTheStoreAlone()
@@ -252,8 +253,10 @@ private Q_SLOTS:
         }
         ScriptureStore other;
         QString error;
-        QVERIFY(!other.initWin(dir.path(), &error));
+        auto failed = ScriptureStore::Source(-1);
+        QVERIFY(!other.initWin(dir.path(), &error, &failed));
         QVERIFY2(error.contains(file), qPrintable(error));
+        QTEST(failed, "source");
         QVERIFY(other.arrayPair.isEmpty());
         QVERIFY(other.tempIntrod.isEmpty());
         QCOMPARE(other.findKey(QStringLiteral("আদি,১,১")), -1);
@@ -272,8 +275,10 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(damaged.filePath(QStringLiteral("Introd.txt"))));
         QString error;
         ScriptureStore::startBuilding(damaged.path());
-        QVERIFY(!ScriptureStore::buildInstance(damaged.path(), &error));
+        auto failed = ScriptureStore::Source::BibleText;
+        QVERIFY(!ScriptureStore::buildInstance(damaged.path(), &error, &failed));
         QVERIFY2(error.contains(QStringLiteral("Introd.txt")), qPrintable(error));
+        QCOMPARE(failed, ScriptureStore::Source::Introductions);
         QVERIFY(ScriptureStore::instance().arrayPair.isEmpty());
 
         const QStringList before = Titbits::banglaBooksTags;

@@ -9,6 +9,7 @@
 #include "mainwindow/mainwin.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designcanvas.h"
+#include "pagekit/designrows.h"
 #include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
 #include "settings/settings.h"
@@ -408,6 +409,45 @@ private Q_SLOTS:
     // Every caption shows whole, for every kind, in English, Bangla and
     // Italian. The insert menu shows only its title row while closed; its
     // other rows appear in its open list, which is as wide as they need.
+    // The introductions list takes its face anew on every return to it: the
+    // English titles never keep the large face of the notes and terms.
+    void introductionsListFace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("between");
+        for (const char *language : {"en", "it", "bn"}) {
+            for (int kind : {1, 2})
+                QTest::addRow("%s, back from kind %d", language, kind) << QString::fromLatin1(language) << kind;
+        }
+    }
+    void introductionsListFace()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, between);
+        useLanguage(language);
+        editorWin &w = openEditor(EntryKind::Intros);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const bool bangla = language == QLatin1String("bn");
+        const QFont face = bangla ? banglaFont(18, false).font() : QApplication::font();
+        QCOMPARE(w.Listbox1->font(), face);
+
+        QTest::mouseClick(w.editorIdx[between], Qt::LeftButton);
+        QTRY_COMPARE(w.kind(), between);
+        QCOMPARE(w.Listbox1->font().pixelSize(), 18);
+        QTest::mouseClick(w.editorIdx[0], Qt::LeftButton);
+        QTRY_COMPARE(w.kind(), 0);
+        QCOMPARE(w.Listbox1->font(), face);
+        // The English titles, the shortest, each whole within its row.
+        if (language != QLatin1String("en"))
+            return;
+        const QFontMetrics metrics(w.Listbox1->font());
+        for (int row = 0; row < w.Listbox1->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = w.Listbox1->topLevelItem(row);
+            const QRect cell = w.Listbox1->visualItemRect(item);
+            QVERIFY2(metrics.horizontalAdvance(item->text(0)) <= cell.width(), qPrintable(item->text(0)));
+        }
+    }
+
     void captionsFit_data()
     {
         QTest::addColumn<QString>("language");

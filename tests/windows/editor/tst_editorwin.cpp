@@ -23,9 +23,11 @@
 #include "windowkit/windowrequests.h"
 #include "windows/books/abbrevwin.h"
 #include "windows/editor/editorwin.h"
+#include "windows/exchange/exportimportwin.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -823,17 +826,21 @@ private Q_SLOTS:
     }
 
     // Cancel at the editor's save question keeps the editor open with its
-    // edit, and the export or import goes on with what is stored.
+    // edit, and the export or import goes on with what is stored. Each road
+    // asks once.
     void exchangeGoesOnPastACancelledQuestion_data()
     {
         QTest::addColumn<bool>("isExport");
-        QTest::newRow("export") << true;
-        QTest::newRow("import of a handed document") << false;
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("export") << true << true;
+        QTest::newRow("import of a handed document") << false << false;
+        QTest::newRow("import from the menu") << false << true;
     }
 
     void exchangeGoesOnPastACancelledQuestion()
     {
         QFETCH(bool, isExport);
+        QFETCH(bool, fromMenu);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("in.theolb"));
         QString error;
@@ -845,9 +852,22 @@ private Q_SLOTS:
         editorWin &w = openEditor(EntryKind::Theo);
         typeInto(w, QStringLiteral("!"));
         m_answers = {QMessageBox::RejectRole};
+        // The file dialog of the menu's import picks the file, as the user would.
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, this, [&file] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->selectFile(file);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        picker.start(20);
         if (isExport) {
             QVERIFY(MenuClicks::choose(MenuClicks::barOf(&window()),
                                        {MenuItem::FileMenu, MenuItem::fileExpNotes, MenuItem::subExpTheo}));
+        } else if (fromMenu) {
+            QVERIFY(MenuClicks::choose(MenuClicks::barOf(&window()),
+                                       {MenuItem::FileMenu, MenuItem::fileImpNotes, MenuItem::subImportTheo}));
+            QTRY_COMPARE_WITH_TIMEOUT(offered.size(), 1, 10000);
         } else {
             window().importExchangeFile(ExchangeKind::Theo, file);
         }
@@ -859,6 +879,69 @@ private Q_SLOTS:
         QCOMPARE(offered.size(), 1);
         QCOMPARE(offered.first().isExport, isExport);
         QCOMPARE(offered.first().rows.size(), isExport ? 2 : 1);
+    }
+
+    // An import reaches the editor left open with an edit (Cancel at its
+    // save question): its list holds the added entry and the edit is kept.
+    // When the import changed the entry being edited, the editor says that
+    // saving replaces what was imported, which stays stored until then.
+    void importReachesTheOpenEditor_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("the entry being edited") << "alpha";
+        QTest::newRow("another entry") << "beta";
+    }
+
+    void importReachesTheOpenEditor()
+    {
+        QFETCH(QString, changed);
+        const bool shownChanged = changed == QLatin1String("alpha");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("in.theolb"));
+        QString error;
+        QVERIFY2(ExchangeFile::write(file, EntryKind::Theo,
+                                     {{changed, QStringLiteral("imported")}, {QStringLiteral("delta"), QStringLiteral("new")}},
+                                     &error),
+                 qPrintable(error));
+        serveExportImportWin([] { return ExchangeHost{&window(), &db()}; });
+        const auto withdraw = qScopeGuard([] {
+            ExportImportWin::closeIfOpen();
+            WindowRequests::withdraw(WindowRequest::ExportImport);
+        });
+
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("alpha"));
+        typeInto(w, QStringLiteral("!"));
+        m_answers = {QMessageBox::RejectRole};
+        window().importExchangeFile(ExchangeKind::Theo, file);
+        QVERIFY(ExportImportWin::exists() && ExportImportWin::existing()->isVisible());
+        QStringList told;
+        ExportImportWin::existing()->tell = [&told](const QString &message, const QString &) { told << message; };
+        QTest::mouseClick(ExportImportWin::existing()->PushButton1, Qt::LeftButton); // Merge
+        QCOMPARE(told, QStringList{txt::ExportImportWin::kImpDone()});
+
+        const QString imported = db().theolDict().value(changed);
+        QVERIFY2(imported.contains(QStringLiteral("imported")), qPrintable(imported));
+        QCOMPARE(termsInFile().value(changed), imported);
+        QVERIFY(rowOf(w, QStringLiteral("delta")) >= 0);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.shownKey(), QStringLiteral("alpha"));
+        QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text!"));
+        QVERIFY(w.mModified);
+        QVERIFY(w.isWindowModified());
+        QStringList asked{txt::Titbits::kAskModify()};
+        if (shownChanged)
+            asked << txt::editorWin::kChangedByImport();
+        QCOMPARE(m_asked, asked);
+
+        // Back in the editor, the user's text is stored only when saved.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(termsInFile().value(QStringLiteral("alpha")), QStringLiteral("first text!"));
+        QVERIFY(!w.mModified);
+        if (!shownChanged)
+            QCOMPARE(termsInFile().value(changed), imported);
     }
 };
 
