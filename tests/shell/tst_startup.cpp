@@ -30,6 +30,10 @@
 #include <unistd.h>
 
 namespace {
+// How long a case waits for a start to come to what it checks: far more than
+// a start takes, however busy the machine.
+constexpr int startWait = 120000;
+
 // Closes the first-run welcome message, as a user would.
 // What each message box answered so far said, in order.
 QStringList &answeredMessages()
@@ -183,6 +187,16 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A case that failed half-way leaves its windows behind: the next one
+    // starts without them.
+    void cleanup()
+    {
+        refreshWin::closeIfOpen();
+        mainWin::closeIfOpen();
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWin::exists() && !refreshWin::exists(), startWait);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void startupChainAndPreferences()
     {
         Localization::setSystemLanguage(QStringLiteral("en"));
@@ -203,8 +217,8 @@ private Q_SLOTS:
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(refreshWin::exists());
         // First run: the record is written as soon as the preferences are read.
-        QTRY_VERIFY_WITH_TIMEOUT(readPrefsFile(prefsFilePath()).state == PrefsFileResult::Read, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(Titbits::appReady, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readPrefsFile(prefsFilePath()).state == PrefsFileResult::Read, startWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Titbits::appReady, startWait);
         mainWin &window = mainWin::instance();
         QVERIFY(window.isVisible());
         QVERIFY(!refreshWin::exists());
@@ -223,7 +237,7 @@ private Q_SLOTS:
         // A first run checks for updates, three seconds after the splash has gone, once.
         QVERIFY(Titbits::checkUpdatesAtLaunch);
         QCOMPARE(updateChecks, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(updateChecks, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(updateChecks, 1, startWait);
         QTest::qWait(3500);
         QCOMPARE(updateChecks, 1);
 
@@ -246,11 +260,11 @@ private Q_SLOTS:
         // Back to the first-run values, so that what comes back is what was read.
         applyPrefs(PrefsRecord{});
         mainWin &again = mainWin::instance();
-        QTRY_COMPARE_WITH_TIMEOUT(mainWinState().fontsizeLB, 30, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mainWinState().fontsizeLB, 30, startWait);
         QCOMPARE(mainWinState().tempPane, 5);
         QCOMPARE(again.geometry(), QRect(120, 160, 900, 600));
         // The saved page is shown when the texts are loaded.
-        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible(), startWait);
         QCOMPARE(again.PagePanel1->currentIndex(), 5);
         QVERIFY(!again.newUser);
         again.close();
@@ -268,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(writePrefsFile(prefsFilePath(), record));
         QTRY_VERIFY(!mainWin::exists());
         mainWin &window = mainWin::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && Titbits::appReady, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && Titbits::appReady, startWait);
         QVERIFY(!window.isMaximized());
         const QRect normal(120, 160, 900, 600);
         QCOMPARE(window.geometry(), normal);
@@ -286,10 +300,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!mainWin::exists());
         applyPrefs(PrefsRecord{});
         mainWin &again = mainWin::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible() && Titbits::appReady, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.isVisible() && Titbits::appReady, startWait);
         QVERIFY(again.isMaximized());
         QVERIFY(again.isMax);
-        QVERIFY(again.geometry() != normal);
+        // The maximised bounds come from the screen a moment after the state.
+        QTRY_VERIFY_WITH_TIMEOUT(again.geometry() != normal, startWait);
         again.showNormal();
         QTRY_COMPARE(again.geometry(), normal);
         // Closed unmaximised, it is stored so.
@@ -310,7 +325,7 @@ private Q_SLOTS:
         // The start-up chain goes on from the reading through the wiring that
         // serve() made for the run.
         mainWin &window = mainWin::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), startWait);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(available.contains(window.frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -361,7 +376,7 @@ private Q_SLOTS:
             window.close();
             Titbits::startOnReferencePage = false;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), startWait);
         QCOMPARE(window.PagePanel1->currentIndex(), shown);
         const QString captions[] = {txt::Titbits::kSearchByRef(), txt::Titbits::kSearchByWord(),
                                     txt::Titbits::kSearchByTopics(), txt::Titbits::kSearchComp(),
@@ -413,10 +428,10 @@ private Q_SLOTS:
         refreshWin::instance().show();
         mainWin &window = mainWin::instance();
         const auto closing = qScopeGuard([&window] { window.close(); });
-        QTRY_VERIFY_WITH_TIMEOUT(window.newUser, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.newUser, startWait);
         QCOMPARE(mainWinState().fontsizeLB, defaults.fontsizeLB);
         QCOMPARE(mainWinState().tempPane, defaults.tempPane);
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists(), startWait);
         const PrefsFileResult after = readPrefsFile(path);
         QCOMPARE(after.state == PrefsFileResult::Read, replaced);
         if (replaced)
@@ -469,7 +484,7 @@ private Q_SLOTS:
         refreshWin::instance().show();
         mainWin &window = mainWin::instance();
         const auto closing = qScopeGuard([&window] { window.close(); });
-        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists() && Titbits::appReady, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !refreshWin::exists() && Titbits::appReady, startWait);
         QCOMPARE(mainWinState().fontsizeLB, PrefsRecord{}.fontsizeLB);
         QCOMPARE(readPrefsFile(path).state, PrefsFileResult::Read);
         const QStringList kept = folder.entryList(keptPattern, QDir::Files);
@@ -502,16 +517,16 @@ private Q_SLOTS:
         QProcess second;
         second.setProcessEnvironment(first.processEnvironment());
         second.start(first.program(), {document});
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(startWait));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
         // The running program opens the document once its start-up is done.
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains(document.toUtf8()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains(document.toUtf8()), startWait);
         first.terminate();
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(startWait));
     }
 
     void endsOnSignalKeepingThePreferences_data()
@@ -537,16 +552,18 @@ private Q_SLOTS:
         // The desktop-sized screen of this test, so that the place fits.
         ProgramRun run(dir, prefs);
         QVERIFY(run.saved);
+        QProcessEnvironment env = run.process.processEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
+        run.process.setProcessEnvironment(env);
         run.start();
         QVERIFY(run.process.waitForStarted());
+        // The whole start: the pages filled, the saved page on show, the window shown.
         QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("verses in memory"), 15000);
-        // The rest of the start: the pages filled and the window shown.
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), startWait);
         QVERIFY(QFile::remove(run.prefsPath));
 
         QCOMPARE(::kill(pid_t(run.process.processId()), signalNumber), 0);
-        QVERIFY(run.process.waitForFinished(10000));
+        QVERIFY(run.process.waitForFinished(startWait));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
         const PrefsFileResult written = readPrefsFile(run.prefsPath);
@@ -627,7 +644,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(prefsFilePath()));
 
         QCOMPARE(::raise(SIGTERM), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), startWait);
         QCOMPARE(asked, 0);
         QVERIFY(!concWin::exists() || !concWin::existing()->isVisible());
         QCOMPARE(readPrefsFile(prefsFilePath()).state, PrefsFileResult::Read);

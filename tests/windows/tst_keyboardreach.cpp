@@ -48,6 +48,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -135,7 +136,12 @@ bool shown(QWidget *top)
 {
     top->raise();
     top->activateWindow();
-    return QTest::qWaitForWindowExposed(top) && QTest::qWaitForWindowActive(top);
+    // A window that closes itself meanwhile is a failure to report, not a
+    // window to go on waiting for.
+    const QPointer<QWidget> watched(top);
+    return QTest::qWaitFor([&watched] { return !watched || (watched->isVisible() && watched->isActiveWindow()); },
+                           60000)
+        && watched && QTest::qWaitForWindowExposed(watched);
 }
 
 QToolButton *toolButton(QToolBar *bar, QAction *item)
@@ -247,6 +253,11 @@ QWidget *open(Target target)
             return nullptr;
         Titbits::toggleInserterOther(&versions, true);
         top = &InserterWinOther::instance();
+        // It closes itself once a second when its host is not the window
+        // last active besides it; here the test, not a user, moves the
+        // activation, which a busy machine may deliver late. What is
+        // checked here is the keyboard's road through it.
+        InserterWinOther::instance().Timer1.stop();
         break;
     }
     default:

@@ -103,7 +103,13 @@ void DownloadWindow::Download(const QString &url)
             dropTransfer(m_reply);
             removeFile();
             report(txt::DownloadWindow::kCannotSave().arg(QFileInfo(theFile).absolutePath(), reason));
+            return;
         }
+        // The reply's own progress comes at most every few hundred
+        // milliseconds: the last bytes before a stall would not move the bar
+        // until the transfer ended.
+        m_received += data.size();
+        FileDownloader_ReceivingProgressed(m_received, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
     connect(m_reply, &QNetworkReply::finished, this, &DownloadWindow::FileDownloader_FileReceived);
 }

@@ -64,6 +64,7 @@ private:
     QFile theFile;
     bool m_written = false;   // theFile is ours, made by this window
     bool m_started = false;
+    qint64 m_received = 0;    // bytes of the installer written so far
     bool m_mayClose = false;
     QNetworkAccessManager *FileDownloader;
     QPointer<QNetworkReply> m_reply;

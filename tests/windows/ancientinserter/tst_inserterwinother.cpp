@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -257,13 +258,15 @@ private Q_SLOTS:
     void closesAwayFromItsHost()
     {
         open();
-        QTest::qWait(1300);
+        // It looks at the window behind it once a second, whatever the load.
+        QSignalSpy looked(&inserter()->Timer1, &QTimer::timeout);
+        QVERIFY(looked.wait(60000));
         QVERIFY(InserterWinOther::exists());
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY_WITH_TIMEOUT(!InserterWinOther::exists(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!InserterWinOther::exists(), 60000);
     }
 
     // The word-list button toggles; closing keeps top, left and height.

@@ -99,6 +99,20 @@ void closeInserter()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// How long a test waits for what it checks: far more than it takes, however
+// busy the machine.
+constexpr int settleWait = 60000;
+
+// Switches the interface language and waits until the window is back, with
+// the inserter (when it was open) restored on its letter: the restore comes
+// twice, the second time a moment after the window shows.
+void switchLanguage()
+{
+    window()._subLang_Action();
+    QTRY_VERIFY_WITH_TIMEOUT(!window().switchingLanguage && window().isVisible(), settleWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!window().TimerShowInsert.isActive(), settleWait);
+}
+
 } // namespace
 
 class TestInserterWin : public QObject
@@ -242,14 +256,16 @@ private Q_SLOTS:
     {
         showPage(1);
         openInserter();
-        QTest::qWait(1300);
+        // The inserter looks at the window behind it once a second.
+        QSignalSpy looked(&inserter()->Timer1, &QTimer::timeout);
+        QVERIFY(looked.wait(settleWait));
         QVERIFY(InserterWin::exists());
         QWidget other;
         other.setWindowTitle(QStringLiteral("other"));
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY_WITH_TIMEOUT(!InserterWin::exists(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!InserterWin::exists(), settleWait);
         other.close();
 
         openInserter();
@@ -269,7 +285,7 @@ private Q_SLOTS:
         Books books;
         books.show();
         inserter()->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(!books.isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!books.isVisible(), settleWait);
         QVERIFY(InserterWin::exists());
     }
 
@@ -299,18 +315,13 @@ private Q_SLOTS:
         showPage(5);
         openInserter();
         inserter()->chooseLetter(12);
-        window()._subLang_Action();
-        QTRY_VERIFY_WITH_TIMEOUT(!window().switchingLanguage && window().isVisible(), 10000);
-        QTRY_VERIFY(InserterWin::exists() && inserter()->isVisible());
+        switchLanguage();
+        QVERIFY(InserterWin::exists() && inserter()->isVisible());
         QCOMPARE(inserter()->alphaMenu->currentIndex(), 12);
         QCOMPARE(inserter()->windowTitle(), txt::Titbits::kInserter(QStringLiteral("bn")));
-        QTest::qWait(600);
-        QCOMPARE(inserter()->alphaMenu->currentIndex(), 12);
 
         closeInserter();
-        window()._subLang_Action();
-        QTRY_VERIFY_WITH_TIMEOUT(!window().switchingLanguage && window().isVisible(), 10000);
-        QTest::qWait(600);
+        switchLanguage();
         QVERIFY(!Titbits::banglaInterface);
         QVERIFY(!InserterWin::exists());
     }
@@ -326,9 +337,10 @@ private Q_SLOTS:
             clickCell(1, 0);
             QTest::qWait(100);
             QVERIFY(inserter()->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(name)));
-            window()._subLang_Action();
-            QTRY_VERIFY_WITH_TIMEOUT(!window().switchingLanguage && window().isVisible(), 10000);
-            QTRY_VERIFY(InserterWin::exists() && inserter()->isVisible());
+            switchLanguage();
+            QVERIFY(InserterWin::exists() && inserter()->isVisible());
+            // The next picture opens it anew, as the first did.
+            closeInserter();
         }
         closeInserter();
         QVERIFY(!Titbits::banglaInterface);

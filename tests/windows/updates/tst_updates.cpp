@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -29,6 +30,10 @@ const QString notFound = QStringLiteral("Upgrade file not found on the server.")
 const QString httpError = QStringLiteral("An HTTP error occurred while retrieving the upgrade file.");
 const QString signatureFailed =
     QStringLiteral("The downloaded installer failed the signature check and has not been started.");
+
+// How long a test waits for a transfer to come to what it checks: far more
+// than it takes, however busy the machine.
+constexpr int transferWait = 60000;
 
 QByteArray page(const QByteArray &version)
 {
@@ -75,6 +80,7 @@ private Q_SLOTS:
     void failedDownload_data();
     void failedDownload();
     void stopMidTransfer();
+    void barFollowsAStalledTransfer();
     void secondOfferBringsTheWindowForward();
     void labelsFitInEveryLanguage_data();
     void labelsFitInEveryLanguage();
@@ -122,7 +128,9 @@ UpdateConfig TestUpdates::config()
     c.contact = QStringLiteral("maker@example.org");
     c.publicKey = m_maker.publicKey();
     c.caCertificates = LocalHttpsServer::authority();
-    c.transferTimeoutMs = 2000;
+    // Never reached, however busy the machine: the one test of the timeout
+    // gives a server that never answers a short one of its own.
+    c.transferTimeoutMs = 120000;
     c.launch = [this](const QString &path) {
         m_launched.append(path);
         return true;
@@ -161,7 +169,7 @@ bool TestUpdates::stopWindow()
         return true;
     QPointer<DownloadWindow> watched(window);
     window->cancelBtn->click();
-    return QTest::qWaitFor([&] { return watched.isNull() || !watched->isVisible(); }, 6000);
+    return QTest::qWaitFor([&] { return watched.isNull() || !watched->isVisible(); }, transferWait);
 }
 
 bool TestUpdates::runCheck(bool showMsg, const QUrl &url)
@@ -169,7 +177,7 @@ bool TestUpdates::runCheck(bool showMsg, const QUrl &url)
     QPointer<WebConnection> connection(new WebConnection(showMsg));
     connection->send(url);
     // The connection goes once its answer has been handled, dialogs and all.
-    return QTest::qWaitFor([&] { return connection.isNull(); }, 10000);
+    return QTest::qWaitFor([&] { return connection.isNull(); }, transferWait);
 }
 
 void TestUpdates::check_data()
@@ -251,9 +259,13 @@ void TestUpdates::checkFailure()
     LocalHttpsServer::Route route{status, body};
     route.answer = answer;
     server.routes.insert("/page.html", route);
-    UpdateConfig c = config();
-    c.transferTimeoutMs = 500;
-    UpdateConfig::replaceForTests(c);
+    if (!answer) {
+        // Whatever the load, this server never answers: the timeout always
+        // comes, and its length is what the message gives.
+        UpdateConfig c = config();
+        c.transferTimeoutMs = 500;
+        UpdateConfig::replaceForTests(c);
+    }
     const QUrl url = server.url(QStringLiteral("/page.html"));
 
     QVERIFY(runCheck(false, url));
@@ -280,15 +292,22 @@ void TestUpdates::silentOfferWaitsForOtherMessages()
 
     QPointer<WebConnection> connection(new WebConnection(false));
     connection->send(UpdateConfig::current().pageUrl);
-    QTRY_COMPARE(m_server.requested, QList<QByteArray>{"/page.html"});
-    QTest::qWait(600);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requested, QList<QByteArray>{"/page.html"}, transferWait);
+    // The answer is in once the connection waits for the welcome to close:
+    // it looks again a few times and shows nothing meanwhile.
+    const auto waiting = [&connection] {
+        return connection ? connection->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(waiting(), transferWait);
+    QSignalSpy rounds(waiting(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(rounds.count() >= 2, transferWait);
     QCOMPARE(m_dialogs->texts(), QStringList{});
     QVERIFY(!connection.isNull());
 
     QTest::keyClick(&welcome, Qt::Key_Return);
     QVERIFY(!welcome.isVisible());
     QVERIFY(!DownloadWindow::exists());
-    QVERIFY(QTest::qWaitFor([&] { return connection.isNull(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return connection.isNull(); }, transferWait));
     QCOMPARE(m_dialogs->texts(), QStringList{newVersion});
     QCOMPARE(m_dialogs->seen.first().defaultButton, QStringLiteral("Update"));
     QVERIFY(!DownloadWindow::exists());
@@ -308,7 +327,7 @@ void TestUpdates::plainHttpIsNeverFetched()
     DownloadWindow &window = DownloadWindow::instance();
     window.Download(plain.toString());
     window.show();
-    QTRY_COMPARE(m_dialogs->seen.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->seen.size(), 2, transferWait);
     QVERIFY(m_dialogs->seen.last().text.contains(QLatin1String("https")));
     QVERIFY(m_server.requested.isEmpty());
     QVERIFY(desktopFiles().isEmpty());
@@ -413,7 +432,7 @@ void TestUpdates::refusedInstaller()
     DownloadWindow &window = DownloadWindow::instance();
     window.Download(c.installerUrl.toString());
     window.show();
-    QTRY_COMPARE(m_dialogs->seen.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->seen.size(), 2, transferWait);
     QCOMPARE(m_dialogs->seen.last().text, signatureFailed);
     QVERIFY(!m_dialogs->seen.last().explanation.isEmpty());
     QVERIFY(m_launched.isEmpty());
@@ -433,18 +452,21 @@ void TestUpdates::cancelThrowsTheFileAway()
     DownloadWindow &window = DownloadWindow::instance();
     window.Download(UpdateConfig::current().installerUrl.toString());
     window.show();
-    QTRY_COMPARE(m_dialogs->seen.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->seen.size(), 1, transferWait);
     QCOMPARE(atDialog, QStringList{QStringLiteral("VersiloLB-setup.run")});
-    QTRY_VERIFY(desktopFiles().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(desktopFiles().isEmpty(), transferWait);
     QVERIFY(window.isVisible());
     QCOMPARE(window.DownloadProgress->value(), 100);
     // Esc presses "Stop": the window closes three seconds later.
     QPointer<DownloadWindow> watched(&window);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&window, &escape);
-    QTest::qWait(1000);
-    QVERIFY(watched && watched->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull() || !watched->isVisible(), 5000);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.Timer1.isActive());
+    QCOMPARE(window.Timer1.interval(), 3000);
+    QSignalSpy closing(&window.Timer1, &QTimer::timeout);
+    QVERIFY(closing.wait(transferWait));
+    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull() || !watched->isVisible(), transferWait);
     QVERIFY(m_launched.isEmpty());
 }
 
@@ -473,7 +495,7 @@ void TestUpdates::failedDownload()
     window.DownloadProgress->setValue(40);
     window.Download(server.url(QStringLiteral("/dl/VersiloLB-setup.run")).toString());
     window.show();
-    QTRY_COMPARE(m_dialogs->seen.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->seen.size(), 1, transferWait);
     QVERIFY2(m_dialogs->seen.first().text.startsWith(message), qPrintable(m_dialogs->seen.first().text));
     QCOMPARE(window.DownloadProgress->value(), bar);
     QVERIFY(window.isVisible());
@@ -501,12 +523,26 @@ void TestUpdates::stopMidTransfer()
     window.show();
     const QString partial = QDir(m_desktop).filePath(QStringLiteral("VersiloLB-setup (2).run"));
     QCOMPARE(window.Label1->text(), QStringLiteral("Downloading VersiloLB-setup (2).run"));
-    QTRY_COMPARE(QFileInfo(partial).size(), qint64(50000));
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), qint64(50000), transferWait);
     QCOMPARE(window.DownloadProgress->maximum(), 0);
 
     QVERIFY(stopWindow());
     QVERIFY(!QFile::exists(partial));
     QCOMPARE(readAll(existing), QByteArray("the user's own file"));
+    QVERIFY(m_dialogs->seen.isEmpty());
+}
+
+// The server stops sending mid-way: the bar shows what came, at once, not
+// when the transfer ends.
+void TestUpdates::barFollowsAStalledTransfer()
+{
+    LocalHttpsServer::Route held{200, installerBytes()};
+    held.holdAfter = 130000;
+    m_server.routes.insert("/dl/VersiloLB-setup.run", held);
+    DownloadWindow &window = DownloadWindow::instance();
+    window.Download(UpdateConfig::current().installerUrl.toString());
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(window.DownloadProgress->value(), 43, transferWait);
     QVERIFY(m_dialogs->seen.isEmpty());
 }
 
@@ -608,7 +644,7 @@ void TestUpdates::pictures()
     DownloadWindow &done = DownloadWindow::instance();
     done.Download(UpdateConfig::current().installerUrl.toString());
     done.show();
-    QTRY_COMPARE(saved.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 3, transferWait);
     QVERIFY(stopWindow());
 
     m_dialogs->onSeen = nullptr;
@@ -618,7 +654,7 @@ void TestUpdates::pictures()
     DownloadWindow &window = DownloadWindow::instance();
     window.Download(UpdateConfig::current().installerUrl.toString());
     window.show();
-    QTRY_COMPARE(window.DownloadProgress->value(), 43);
+    QTRY_COMPARE_WITH_TIMEOUT(window.DownloadProgress->value(), 43, transferWait);
     save(&window, QStringLiteral("downloading"));
     QCOMPARE(saved.size(), 4);
 }

@@ -119,18 +119,25 @@ private Q_SLOTS:
 
     // A remembered New Testament is shown a moment after the opening, unless
     // the user has chosen a testament first.
+    // Each state is checked before the event loop runs again: a busy machine
+    // may let the wait run out while the window is being exposed.
     void rememberedTestament()
     {
         Titbits::versionsTestament = 1;
-        versionsWin &win = opened();
+        versionsWin::open();
+        versionsWin &win = versionsWin::instance();
         QVERIFY(win.RadioButton1[0]->isChecked());
+        QVERIFY(win.Timer3->isActive());
         QTRY_VERIFY(win.RadioButton1[1]->isChecked());
         QCOMPARE(win.Listbox1->topLevelItemCount(), 27);
         closeWindow();
-        versionsWin &again = opened();
+        versionsWin::open();
+        versionsWin &again = versionsWin::instance();
         QVERIFY(again.Timer3->isActive());
         chooseTestament(again, 0);
-        QTest::qWait(250);
+        // Nothing is left waiting to switch it back.
+        QVERIFY(!again.Timer3->isActive());
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
         QVERIFY(again.RadioButton1[0]->isChecked());
         QCOMPARE(again.Listbox1->topLevelItemCount(), 46);
         QCOMPARE(Titbits::versionsTestament, 0);
