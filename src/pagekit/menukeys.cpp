@@ -29,22 +29,36 @@ protected:
     {
         if (watched != m_area)
             return false;
+        // The display may turn the Menu key into a context-menu request of
+        // its own, sent before the key or after it (a screen reader may ask
+        // the same way): the key and its request open one menu between them.
         if (event->type() == QEvent::KeyPress) {
-            if (!asksForMenu(static_cast<QKeyEvent *>(event)))
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!asksForMenu(key)) {
+                m_keyDue = m_requestDue = false;
                 return false;
+            }
             event->accept();
+            const bool menuKey = key->key() == Qt::Key_Menu;
+            if (menuKey && m_keyDue) {
+                m_keyDue = false;
+                return true;
+            }
+            m_requestDue = menuKey;
             openMenu();
             return true;
         }
-        // The desktop may turn the Menu key into a request of its own, and a
-        // screen reader may ask the same way.
         if (event->type() == QEvent::ContextMenu
             && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
             event->accept();
-            // Made of the key that opened the menu already, it comes while that
-            // menu is open.
-            if (!m_opening && !QApplication::activePopupWidget())
+            if (m_requestDue) {
+                m_requestDue = false;
+                return true;
+            }
+            if (!m_opening && !QApplication::activePopupWidget()) {
+                m_keyDue = true;
                 openMenu();
+            }
             return true;
         }
         return false;
@@ -93,6 +107,9 @@ private:
 
     QPointer<QAbstractScrollArea> m_area;
     bool m_opening = false;
+    // A Menu key whose request came first, or a request whose key did.
+    bool m_keyDue = false;
+    bool m_requestDue = false;
 };
 
 } // namespace
