@@ -123,6 +123,9 @@ void route(QAbstractScrollArea *area, std::function<void(const QPoint &)> show)
     if (!filter)
         filter = new MenuKeysFilter(area);
     filter->show = std::move(show);
+    // Installed again, the filter hears the keys before any filter set on
+    // the area since.
+    area->installEventFilter(filter);
 }
 
 } // namespace MenuKeys

@@ -14,7 +14,8 @@ namespace MenuKeys {
 // platform makes of the keyboard) call show with the caret's point in the
 // viewport's coordinates, as a right click there would give it. Without show,
 // the request takes the right click's own way: a context-menu event to the
-// viewport at that point. Routing an area again replaces its show.
+// viewport at that point. Routing an area again replaces its show and puts
+// the keys first again, before the key handlers set on the area since.
 void route(QAbstractScrollArea *area, std::function<void(const QPoint &at)> show = {});
 
 } // namespace MenuKeys

@@ -21,6 +21,7 @@
 #include "pagekit/fieldtools.h"
 #include "pagekit/tipsballoon.h"
 #include "userdata/entrykind.h"
+#include "userdata/userdatabase.h"
 #include "windowkit/windowrequests.h"
 #include "windows/about/aboutdialog.h"
 #include "windows/ancientinserter/inserterwinother.h"
@@ -300,6 +301,22 @@ const QList<MenuArea> &menuAreas()
          [] { return onPage(4) ? filled(window().synopsis().synopsisFld[1]) : nullptr; }, zoomItem},
         {"introductions page",
          [] { return onPage(6) ? filled(window().intro().introFld) : nullptr; }, zoomItem},
+        {"editor",
+         [] {
+             UserDatabase &db = window().userDatabase;
+             if (!db.writeDBtheo(QStringLiteral("alpha"), sampleText))
+                 return static_cast<QTextEdit *>(nullptr);
+             WindowRequests::ask<WindowRequest::Editor>(EntryKind::Theo, QString());
+             editorWin &e = editorWin::instance();
+             if (!shown(&e))
+                 return static_cast<QTextEdit *>(nullptr);
+             for (int row = 0; row < e.Listbox1->topLevelItemCount(); ++row) {
+                 if (e.Listbox1->topLevelItem(row)->text(2) == QLatin1String("alpha"))
+                     e.Listbox1->setCurrentItem(e.Listbox1->topLevelItem(row));
+             }
+             return QTest::qWaitFor([&e] { return !e.TextArea1->document()->isEmpty(); }) ? e.TextArea1 : nullptr;
+         },
+         [] { return txt::Titbits::kCopy(Titbits::interfaceLanguage()); }, false},
         {"zoom window",
          [] {
              static QTextEdit source;
