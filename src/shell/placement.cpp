@@ -57,14 +57,20 @@ QRectF boundsWithin(const QRectF &frame, const QRect &available)
     // may have left it so. One with no part inside the area at all (a place
     // kept from a monitor that is gone, or a number no screen reaches) could
     // not be reached to be moved back: that one comes back in whole.
-    if (!bounds.intersects(QRectF(available))) {
-        const qreal right = qreal(available.x()) + available.width();
-        const qreal bottom = qreal(available.y()) + available.height();
-        if (bounds.right() > right)
-            bounds.moveRight(right);
-        if (bounds.bottom() > bottom)
-            bounds.moveBottom(bottom);
-    }
+    if (!bounds.intersects(QRectF(available)))
+        bounds = pulledInside(bounds, available);
+    return bounds;
+}
+
+QRectF pulledInside(const QRectF &frame, const QRect &available)
+{
+    QRectF bounds = frame;
+    const qreal right = qreal(available.x()) + available.width();
+    const qreal bottom = qreal(available.y()) + available.height();
+    if (bounds.right() > right)
+        bounds.moveRight(right);
+    if (bounds.bottom() > bottom)
+        bounds.moveBottom(bottom);
     return bounds;
 }
 

@@ -18,6 +18,9 @@ int screenIndexFor(const QRect &window, const QList<QRect> &screens);
 // bottom edge keeps its place; one wholly outside comes back in whole.
 QRectF boundsWithin(const QRectF &frame, const QRect &available);
 
+// The frame moved left and up, as far as it takes to end inside the area.
+QRectF pulledInside(const QRectF &frame, const QRect &available);
+
 // The frame with its top moved down to at least top. Where that would take its
 // bottom past the available area's, it loses height instead, down to
 // minHeight, so that a tall window does not run off the screen.
