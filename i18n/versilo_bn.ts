@@ -2823,7 +2823,7 @@ The list on the right is a sample of important Hebrew and Greek words, with thei
     </message>
     <message id="versionsWin.kCALexpl">
         <source>The targum and Peshitta texts of this program are short samples made for trying it, not texts of that project; its pages hold the complete texts.</source>
-        <translation>এই প্রোগ্রামের টার্গুম ও পেশিত্তা পাঠ কেবল পরখ করার জন্য তৈরি ছোট নমুনা, ওই প্রকল্পের পাঠ নয়; সম্পূর্ণ পাঠ তাদের পৃষ্ঠায় আছে।</translation>
+        <translation>এই প্রোগ্রামের তার্গুম ও পেশিত্তা পাঠ কেবল পরখ করার জন্য তৈরি ছোট নমুনা, ওই প্রকল্পের পাঠ নয়; সম্পূর্ণ পাঠ তাদের পৃষ্ঠায় আছে।</translation>
     </message>
     <message id="versionsWin.kSearchVersion">
         <source>Search</source>
@@ -2883,11 +2883,11 @@ The list on the right is a sample of important Hebrew and Greek words, with thei
     </message>
     <message id="versionsWin.kNoTargum">
         <source>(no targum for this book)</source>
-        <translation>(এই পুস্তকের কোনো টার্গুম নেই)</translation>
+        <translation>(এই পুস্তকের কোনো তার্গুম নেই)</translation>
     </message>
     <message id="versionsWin.kShortKetuvim">
         <source>Targum Ketuvim</source>
-        <translation>টার্গুম কেতুবিম</translation>
+        <translation>তার্গুম কেতুবিম</translation>
     </message>
     <message id="versionsWin.kKetuvim">
         <source>Ketuvim (II-VI cent. CE)</source>

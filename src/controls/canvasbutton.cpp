@@ -10,6 +10,15 @@ CanvasButton::CanvasButton(int ownerHears, QWidget *parent)
     , m_ownerHears(ownerHears)
 {
     setFocusPolicy(Qt::TabFocus);
+    // Space, Return and a screen reader's press click without a mouse: an
+    // owner that acts on the release hears it as one in the button's middle,
+    // so the keyboard does whatever the mouse does.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_mouseReleasing || !(m_ownerHears & (OwnerHearsRelease | OwnerHearsReleaseInside)))
+            return;
+        const QPoint middle = rect().center();
+        Q_EMIT mouseUp(middle.x(), middle.y());
+    });
 }
 
 void CanvasButton::refreshTexts()
@@ -87,8 +96,12 @@ void CanvasButton::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     // An owner may close the window the button is in when it is clicked.
     const QPointer<CanvasButton> alive(this);
+    m_mouseReleasing = true;
     QAbstractButton::mouseReleaseEvent(event);
-    if (!ended || !alive)
+    if (!alive)
+        return;
+    m_mouseReleasing = false;
+    if (!ended)
         return;
     update();
     if ((m_ownerHears & OwnerHearsRelease) || ((m_ownerHears & OwnerHearsReleaseInside) && isInside(at.x(), at.y())))

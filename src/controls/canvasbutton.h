@@ -12,10 +12,10 @@ class QPainter;
 //
 // The press is tracked here for every such button: it shows while the pointer
 // stays inside by the strict test below, and a release inside, or the keyboard,
-// emits clicked(). Owners act on clicked(). Where the class leaves them to the
-// owner, every release of a press also comes as mouseUp() with its point,
-// inside or not, and the pointer's coming and going as mouseEnter() and
-// mouseExit().
+// emits clicked(). Where the class leaves them to the owner, every release of a
+// press also comes as mouseUp() with its point, inside or not, and so does a
+// click by the keyboard or a screen reader, as a release in the middle; the
+// pointer's coming and going come as mouseEnter() and mouseExit().
 class CanvasButton : public QAbstractButton
 {
     Q_OBJECT
@@ -69,4 +69,5 @@ private:
     bool m_entered = false;
     bool m_hoverLit = false;
     bool m_pressHeld = false;
+    bool m_mouseReleasing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/accessiblecombo.h"
 #include "controls/accessibleviewport.h"
+#include "controls/accessiblewindow.h"
 #include "controls/overlayscrollbars.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/hitlistbox.h"
@@ -117,6 +118,7 @@ std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows
     // their entries, and the text areas and lists without a second focus.
     AccessibleCombo::install();
     AccessibleViewport::install();
+    AccessibleWindow::install();
     std::vector<LocalizedCaption> localized;
     std::vector<QWidget *> made;
     made.reserve(rows.size());

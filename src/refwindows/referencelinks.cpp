@@ -3,6 +3,8 @@
 #include "scripture/references/references.h"
 #include "refswindows.h"
 
+#include "pagekit/menukeys.h"
+
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
@@ -302,6 +304,9 @@ void install(QTextEdit *area, const ScriptureStore &store)
         menu->exec(area->viewport()->mapToGlobal(position));
         delete menu;
     });
+    // Whichever menu the area's owner puts in place of this one, the keyboard
+    // asks for it as the right click does.
+    MenuKeys::route(area);
 }
 
 } // namespace ReferenceLinks

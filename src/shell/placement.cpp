@@ -53,9 +53,18 @@ QRectF boundsWithin(const QRectF &frame, const QRect &available)
     }
     if (frame.left() < available.left())
         bounds.moveLeft(available.left());
-    // A window past the right or bottom edge may lie wholly off the screen: a
-    // place kept from a monitor that is gone, or a number no screen reaches.
-    // Now that it fits, it comes back in whole.
+    // A window reaching past the right or bottom edge keeps its place: the user
+    // may have left it so. One with no part inside the area at all (a place
+    // kept from a monitor that is gone, or a number no screen reaches) could
+    // not be reached to be moved back: that one comes back in whole.
+    if (!bounds.intersects(QRectF(available)))
+        bounds = pulledInside(bounds, available);
+    return bounds;
+}
+
+QRectF pulledInside(const QRectF &frame, const QRect &available)
+{
+    QRectF bounds = frame;
     const qreal right = qreal(available.x()) + available.width();
     const qreal bottom = qreal(available.y()) + available.height();
     if (bounds.right() > right)

@@ -14,8 +14,12 @@ namespace Placement {
 int screenIndexFor(const QRect &window, const QList<QRect> &screens);
 
 // The window's frame pulled back into an available area: not taller or wider
-// than the area, and wholly inside it. A window that fits keeps its place.
+// than the area, its top and left inside it. A window partly past the right or
+// bottom edge keeps its place; one wholly outside comes back in whole.
 QRectF boundsWithin(const QRectF &frame, const QRect &available);
+
+// The frame moved left and up, as far as it takes to end inside the area.
+QRectF pulledInside(const QRectF &frame, const QRect &available);
 
 // The frame with its top moved down to at least top. Where that would take its
 // bottom past the available area's, it loses height instead, down to

@@ -82,7 +82,13 @@ void clampFrame(QWidget *window)
 {
     if (const QScreen *screen = placementScreen(window)) {
         const QMargins margins = frameMargins(window);
-        setFrame(window, Placement::boundsWithin(frameRect(window, margins), screen->availableGeometry()), margins);
+        const QRect available = screen->availableGeometry();
+        QRectF bounds = Placement::boundsWithin(frameRect(window, margins), available);
+        // A window whose content lies inside the area is not one left past its
+        // edge: the borders the desktop puts round it do not push it out.
+        if (available.contains(window->geometry()))
+            bounds = Placement::pulledInside(bounds, available);
+        setFrame(window, bounds, margins);
     }
 }
 

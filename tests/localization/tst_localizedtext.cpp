@@ -269,6 +269,29 @@ private Q_SLOTS:
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(", "))));
     }
 
+    // A name the Bangla texts share is spelled one way in all of them.
+    void namesSpelledAlike_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::addColumn<QString>("stray");
+        QTest::newRow("targum") << QStringLiteral("তার্গুম") << QStringLiteral("টার্গুম");
+    }
+    void namesSpelledAlike()
+    {
+        QFETCH(QString, spelling);
+        QFETCH(QString, stray);
+        QStringList offenders;
+        int spelled = 0;
+        for (const LocalizedConstant *constant : txt::all()) {
+            const QString bangla = (*constant)(QStringLiteral("bn"));
+            spelled += bangla.contains(spelling);
+            if (bangla.contains(stray))
+                offenders << QString::fromLatin1(constant->key);
+        }
+        QVERIFY(spelled > 0);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(", "))));
+    }
+
     // Bangla letters with a dot below are single code points in every table,
     // text and source: the letter followed by the nukta never matches them.
     void noDecomposedLetters()

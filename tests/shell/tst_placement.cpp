@@ -46,9 +46,14 @@ private Q_SLOTS:
         QTest::newRow("inside stays") << QRectF(10, 40, 800, 600) << QRectF(10, 40, 800, 600);
         QTest::newRow("touching the right and bottom edges stays")
             << QRectF(1120, 440, 800, 600) << QRectF(1120, 440, 800, 600);
-        // Whatever the stored place, the whole window ends on the screen.
-        QTest::newRow("overhanging right and bottom comes back in")
-            << QRectF(1800, 900, 800, 600) << QRectF(1120, 440, 800, 600);
+        // Left partly past the right or bottom edge, by any amount, it stays.
+        QTest::newRow("overhanging right and bottom stays") << QRectF(1800, 900, 800, 600) << QRectF(1800, 900, 800, 600);
+        QTest::newRow("one pixel inside at the right stays") << QRectF(1919, 100, 800, 600) << QRectF(1919, 100, 800, 600);
+        QTest::newRow("one pixel inside at the bottom stays") << QRectF(100, 1039, 800, 600) << QRectF(100, 1039, 800, 600);
+        QTest::newRow("wider and past the bottom keeps its top") << QRectF(300, 800, 2000, 600) << QRectF(0, 800, 1920, 600);
+        // With no part inside, the whole window comes back on the screen.
+        QTest::newRow("touching the right edge from outside")
+            << QRectF(1920, 100, 800, 600) << QRectF(1120, 100, 800, 600);
         QTest::newRow("right of the screen, a monitor that is gone")
             << QRectF(1950, 100, 800, 600) << QRectF(1120, 100, 800, 600);
         QTest::newRow("left of 30000") << QRectF(30000, 100, 800, 600) << QRectF(1120, 100, 800, 600);

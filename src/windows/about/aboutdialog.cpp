@@ -150,6 +150,8 @@ void aboutDialog::HTMLViewer1_Open()
     const QString lang = Titbits::banglaInterface ? QStringLiteral("bn") : QString();
     HTMLViewer1->setHtml(txt::App::kOrvelTxt(lang));
     HTMLViewer1->setAccessibleName(Localization::plainCaption(txt::Titbits::kAboutApp(Titbits::interfaceLanguage())));
+    // The window shows no title; a screen reader still hears what it is.
+    setAccessibleName(HTMLViewer1->accessibleName());
 }
 
 void aboutDialog::Event_Open()

@@ -13,6 +13,7 @@
 #include "scripture/references/grouplabel.h"
 #include "scripture/references/references.h"
 #include "shell/menubar.h"
+#include "pagekit/menukeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,9 @@ void editorWin::setUpEntryText()
     disconnect(TextArea1, &QWidget::customContextMenuRequested, nullptr, nullptr);
     TextArea1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TextArea1, &QWidget::customContextMenuRequested, this, &editorWin::TextArea1_ContextMenu);
+    // The menu's keys are no typing: they reach the menu before the entry's
+    // own key handling, which would take the reference groups away.
+    MenuKeys::route(TextArea1);
     EventHook::on(TextField1, QEvent::KeyPress,
                   [this](QEvent *event) { return TextField1_KeyDown(static_cast<QKeyEvent *>(event)); });
 

@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QColorDialog>
 #include <QLabel>
 #include <QKeyEvent>
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace PrefsDress;
 
@@ -68,6 +71,27 @@ const GroupLabel groupLabelRows[] = {
     {"Label17", &txt::prefsWin::kDeutero, {377, 218}, 0},
 };
 
+// The right edge of the pane's controls, where the book list ends.
+constexpr int paneRight = 492 + 134;
+
+// Where the Hebrew sample's letters begin, in the pane: the wider of its two
+// forms, drawn against the label's right edge.
+int hebrewSampleLeft(const QLabel *sample)
+{
+    const QFontMetrics metrics(sample->font());
+    const int wider = std::max(metrics.horizontalAdvance(PrefsChoices::hebrewSample(false)),
+                               metrics.horizontalAdvance(PrefsChoices::hebrewSample(true)));
+    return sample->x() + sample->width() - wider;
+}
+
+// The room the English caption of the Hebrew box leaves before the sample.
+int englishSampleGap(const QCheckBox *box, const QLabel *sample)
+{
+    QCheckBox english(txt::prefsWin::kHBscript(QStringLiteral("en")));
+    english.setFont(QFont());
+    return hebrewSampleLeft(sample) - (box->x() + english.sizeHint().width());
+}
+
 QColor defaultPicker(const QColor &start, QWidget *parent)
 {
     return QColorDialog::getColor(start, parent, QString());
@@ -100,6 +124,12 @@ void prefsWin::makeGeneralPane(QWidget *pane)
         bangla(masoraBox, txt::prefsWin::kHBscript, 17, true);
         bangla(Label1, txt::prefsWin::kCustColors, 17, true);
         moveBy(Label44, 0, -2);
+        // The longer Bangla caption keeps as far from the Hebrew sample as
+        // the English one does: its box ends there, and the caption takes
+        // the size that fits it.
+        const int gap = std::max(0, englishSampleGap(masoraBox, Label44));
+        masoraBox->resize(std::min(masoraBox->width(), hebrewSampleLeft(Label44) - gap - masoraBox->x()),
+                          masoraBox->height());
     }
     moveBy(Label1, 0, -1);
     SettingsBinder::bind<PrefsField::startWithEnglish>(interfBox);
@@ -167,6 +197,11 @@ void prefsWin::makeGeneralPane(QWidget *pane)
             bangla(reset, txt::Titbits::kDefault, 17, true);
             reset->setToolTip(txt::prefsWin::kClickChange(QStringLiteral("bn")));
             reset->resize(reset->width() + 25, reset->height() + 1);
+            // Nothing stands to the right of the button in its row: it
+            // grows there for its caption at its size, as far as the pane's
+            // controls reach, rather than write it small.
+            const int wanted = std::min(reset->sizeHint().width(), paneRight - reset->x());
+            reset->resize(std::max(reset->width(), wanted), reset->height());
         }
         connect(reset, &QPushButton::clicked, this, [this, i] { clrBtn_Action(i); });
         DoColor(i);

@@ -86,7 +86,7 @@ void prefsWin::makeSpeechPane(QWidget *pane)
             test->resize(test->width() + 25, test->height());
         }
         label->setText(PrefsChoices::rowLabel((*rowNames[i])(Titbits::interfaceLanguage())));
-        pop->setAccessibleName(label->text());
+        pop->setAccessibleName(label->text().trimmed());
         // The rows stand 25 pixels apart once open.
         moveBy(label, 0, 4 * i);
         moveBy(pop, 0, -2 + 4 * i);

@@ -287,8 +287,10 @@ void statisticWin::createControls()
     }
     Label17 = make<QLabel>(page1, panelTop, 211, 92, 400, 20);
     PushButton1 = make<QPushButton>(page1, panelTop, 670, 88, 84, 20);
+    // The window's default button for good: outside a dialog Qt takes the
+    // default away from an auto-default button as soon as the focus leaves it.
     PushButton1->setDefault(true);
-    PushButton1->setAutoDefault(true);
+    PushButton1->setAutoDefault(false);
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     Listbox1 = make<QTreeWidget>(page1, panelTop, 0, 118, windowWidth, 90);
     Listbox1->setColumnCount(5);

@@ -13,6 +13,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
 #include "pagekit/listbox.h"
+#include "pagekit/menukeys.h"
 #include "pagekit/taborder.h"
 #include "pagekit/tipsballoon.h"
 
@@ -146,6 +147,11 @@ void versionsWin::createColumns()
             sets[p].first[k] = area;
         }
     }
+    // Once every column is there: the window's filter looks at them all.
+    for (int p = 0; p < 4; ++p) {
+        for (QTextEdit *area : columnsOf(p))
+            MenuKeys::route(area, [this, area](const QPoint &at) { area_Menu(area, at); });
+    }
     PagePanel1->setCurrentIndex(0);
 }
 
@@ -163,7 +169,8 @@ void versionsWin::createSearchPage()
          Disabled, nullptr, nullptr, 9},
         {slot(CheckBox2), "CheckBox2", -1, nullptr, {699, 71, 214, 20}, locks("T R"), systemFont(), &vw::kSelAllBooks,
          NoFlags, nullptr, nullptr, 6},
-        {slot(Canvas3), "Canvas3", -1, nullptr, {557, 67, 117, 29}, locks("T R"), noFont(), nullptr, NoTabStop,
+        // Only a holder of the On/Off buttons, which take the focus themselves.
+        {slot(Canvas3), "Canvas3", -1, nullptr, {557, 67, 117, 29}, locks("T R"), noFont(), nullptr, NoFocus,
          nullptr, nullptr, 3},
         {slot(RadioButton2[0]), "RadioButton2", 0, "Canvas3", {569, 71, 40, 20}, locks("T R"), systemFont(), nullptr,
          NoFlags, "On", nullptr, 4},
@@ -195,6 +202,7 @@ void versionsWin::createSearchPage()
     // The results' own menu: reading aloud, then Copy.
     TextArea1->setContextMenuPolicy(Qt::NoContextMenu);
     TextArea1->viewport()->installEventFilter(this);
+    MenuKeys::route(TextArea1, [this](const QPoint &at) { area_Menu(TextArea1, at); });
     TextArea1->document()->setUndoRedoEnabled(false);
     m_resultsLayout.followWidthOf(TextArea1);
     connect(TextArea1, &QTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);

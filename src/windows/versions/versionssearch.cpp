@@ -65,6 +65,9 @@ void versionsWin::versionPop_Change(int textId)
     default: wordInsertBtn->pDictLanguage = pictCanvas::Hebrew; break;
     }
     wordInsertBtn->update();
+    // A screen reader hears the script's word list at once, not once the
+    // focus or the pointer comes.
+    wordInsertBtn->refreshTexts();
     // An open word list follows the text chosen.
     if (auto *inserter = dynamic_cast<AncientInserterWindow *>(AncientInserterWindow::lastOpen()))
         inserter->initMe();

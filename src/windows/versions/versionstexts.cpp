@@ -606,12 +606,18 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
     }
     if (event->button() != Qt::RightButton)
         return false;
+    area_Menu(area, event->position().toPoint());
+    return true;
+}
+
+void versionsWin::area_Menu(QTextEdit *area, const QPoint &at)
+{
     // While the hits are coloured the results are neither read nor copied.
-    if (area == TextArea1 && !allowSpeech)
-        return true;
+    if (area->document()->isEmpty() || (area == TextArea1 && !allowSpeech))
+        return;
     const QString l = lang();
     QMenu menu(this);
-    const int position = area->cursorForPosition(event->position().toPoint()).position();
+    const int position = area->cursorForPosition(at).position();
     QAction *speechItem = nullptr;
     if (Speaker::instance().isSpeaking()) {
         speechItem = menu.addAction(txt::Titbits::kStopSpeech(l));
@@ -629,9 +635,9 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
         menu.addSeparator();
         copy = menu.addAction(txt::Titbits::kCopy(l));
     }
-    const QAction *chosen = menu.exec(event->globalPosition().toPoint());
+    const QAction *chosen = menu.exec(area->viewport()->mapToGlobal(at));
     if (!chosen)
-        return true;
+        return;
     if (chosen == copy) {
         QApplication::clipboard()->setText(area->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
     } else if (chosen == speechItem) {
@@ -641,7 +647,6 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
             Titbits::oleStartSpeaking({request->first, request->second});
         }
     }
-    return true;
 }
 
 QString versionsWin::speechText(QTextEdit *area, int position) const

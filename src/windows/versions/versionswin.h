@@ -245,6 +245,8 @@ private:
     void nameColumn(int index);
     void markHeaders();
     bool area_MouseDown(QTextEdit *area, QMouseEvent *event);
+    // The area's menu at a point of its viewport, asked for by the mouse or the keyboard.
+    void area_Menu(QTextEdit *area, const QPoint &at);
     bool area_KeyDown(QTextEdit *area, QKeyEvent *event);
     VersionColumns::Kind kindOf(const QTextEdit *area) const;
     QString speechText(QTextEdit *area, int position) const;

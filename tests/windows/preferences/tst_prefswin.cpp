@@ -132,6 +132,26 @@ QColor inkOf(const QIcon &icon)
     return ink;
 }
 
+// The columns of a control, in its parent's coordinates, where dark ink is
+// drawn: the first and the last; an empty range when none is.
+std::pair<int, int> inkColumns(QWidget *control)
+{
+    const QImage image = control->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (QColor(image.pixel(x, y)).lightness() < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    const qreal scale = image.width() > 0 ? qreal(control->width()) / image.width() : 1;
+    return {control->x() + int(first * scale), control->x() + int(last * scale)};
+}
+
 } // namespace
 
 class TestPrefsWin : public QObject
@@ -627,6 +647,50 @@ private Q_SLOTS:
         Titbits::banglaInterface = false;
         Localization::setSystemLanguage(QString());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
+    }
+
+    // The caption of the Hebrew box stays as far from the Hebrew sample in
+    // Bangla as in English, whichever form the sample shows.
+    void hebrewCaptionKeepsItsGap()
+    {
+        const auto gap = [](bool bangla, bool unpointed) {
+            Titbits::banglaInterface = bangla;
+            prefsWin &w = openPrefs(0);
+            w.masoraBox->setChecked(unpointed);
+            const int between = inkColumns(w.Label44).first - inkColumns(w.masoraBox).second;
+            w.masoraBox->setChecked(false);
+            closePrefs();
+            return between;
+        };
+        const auto restore = qScopeGuard([] { Titbits::banglaInterface = false; });
+        for (bool unpointed : {false, true}) {
+            const int english = gap(false, unpointed);
+            const int bangla = gap(true, unpointed);
+            QVERIFY2(english > 0, qPrintable(QString::number(english)));
+            QVERIFY2(bangla >= english, qPrintable(QStringLiteral("%1 in Bangla, %2 in English").arg(bangla).arg(english)));
+        }
+    }
+
+    // In Bangla the reset buttons write their caption at its design size of
+    // 17 pixels, or, where their row will not take it, at the largest that
+    // fits: nothing stands to their right as far as the book list reaches.
+    void resetCaptionsAtTheirSize()
+    {
+        Titbits::banglaInterface = true;
+        const auto restore = qScopeGuard([] { Titbits::banglaInterface = false; });
+        prefsWin &w = openPrefs(0);
+        for (QPushButton *reset : w.clrBtn) {
+            const int size = reset->font().pixelSize();
+            QVERIFY(reset->sizeHint().width() <= reset->width());
+            if (size == 17)
+                continue;
+            QPushButton larger(reset->text());
+            QFont font = reset->font();
+            font.setPixelSize(size + 1);
+            larger.setFont(font);
+            const int room = w.Listbox1->geometry().right() + 1 - reset->x();
+            QVERIFY2(larger.sizeHint().width() > room, qPrintable(QStringLiteral("%1 px").arg(size)));
+        }
     }
 
     // The toolbar icons turn white in the dark appearance and back.

@@ -209,14 +209,18 @@ private Q_SLOTS:
     void returnStartsTheCount_data()
     {
         QTest::addColumn<int>("focusOn");
-        QTest::newRow("option") << 0;
-        QTest::newRow("result list") << 1;
-        QTest::newRow("Start button") << 2;
+        QTest::addColumn<bool>("tabPastStart");
+        QTest::newRow("option") << 0 << false;
+        QTest::newRow("result list") << 1 << false;
+        QTest::newRow("Start button") << 2 << false;
+        // Outside a dialog Qt takes the default from a button the focus leaves.
+        QTest::newRow("Tab from the option past Start") << 0 << true;
     }
 
     void returnStartsTheCount()
     {
         QFETCH(int, focusOn);
+        QFETCH(bool, tabPastStart);
         Settings::set<PrefsField::statPanelIndex>(1);
         const auto restore = qScopeGuard([] { Settings::set<PrefsField::statPanelIndex>(0); });
         statisticWin &window = openWindow();
@@ -226,8 +230,15 @@ private Q_SLOTS:
         QWidget *const focus[] = {window.statisticBtn[0], window.Listbox1, window.PushButton1};
         focus[focusOn]->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), focus[focusOn]);
+        if (tabPastStart) {
+            for (int tabs = 0; QApplication::focusWidget() != window.PushButton1 && tabs < 20; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window.PushButton1);
+            QTest::keyClick(window.PushButton1, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != window.PushButton1);
+        }
         QCOMPARE(window.Listbox1->topLevelItemCount(), 0);
-        QTest::keyClick(focus[focusOn], Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(window.Listbox1->topLevelItemCount(), 76, 10000);
         // On the word page the same key belongs to the word field alone.
         QTest::mouseClick(window.statisticPanel[0], Qt::LeftButton);

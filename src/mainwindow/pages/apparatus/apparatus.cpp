@@ -13,6 +13,7 @@
 #include "userdata/userdatabase.h"
 #include "versions/versionlines.h"
 #include "windowkit/windowrequests.h"
+#include "pagekit/menukeys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -251,6 +252,7 @@ void installPaneMenu(QTextEdit *area, const ScriptureStore &store, std::function
                          PaneMenu menu(area, store, now);
                          menu.act(menu.menu()->exec(area->viewport()->mapToGlobal(position)));
                      });
+    MenuKeys::route(area);
 }
 
 } // namespace Apparatus

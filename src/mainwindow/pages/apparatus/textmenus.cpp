@@ -7,6 +7,7 @@
 #include "localization/language.h"
 #include "refwindows/referencelinks.h"
 #include "windowkit/windowrequests.h"
+#include "pagekit/menukeys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -114,6 +115,7 @@ void installSynopsisColumn(QTextEdit *column, int index, std::function<void(int)
     column->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(column, &QWidget::customContextMenuRequested, column,
                      [column](const QPoint &position) { showMenu(column, position, false); });
+    MenuKeys::route(column);
 }
 
 void installIntroField(QTextEdit *introFld, const ScriptureStore &store)
@@ -126,6 +128,7 @@ void installIntroField(QTextEdit *introFld, const ScriptureStore &store)
             return;
         showMenu(introFld, position, true);
     });
+    MenuKeys::route(introFld);
 }
 
 } // namespace TextMenus

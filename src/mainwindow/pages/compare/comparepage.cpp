@@ -18,6 +18,7 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "windowkit/windowrequests.h"
+#include "pagekit/menukeys.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -120,6 +121,7 @@ void ComparePage::connectHandlers()
             const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
             return parallelFld_MouseDown(i, at.x(), at.y());
         });
+        MenuKeys::route(parallelFld[i]);
         connect(parallelFld[i], &QTextEdit::selectionChanged, this, [this, i] { parallelFld_SelChange(i); });
     }
     connect(parallFullBtn, &QPushButton::clicked, this, &ComparePage::parallFullBtn_Action);

@@ -37,6 +37,7 @@
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/fieldtools.h"
+#include "pagekit/menukeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,6 +190,7 @@ void ConcordancePage::connectHandlers()
         const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
         return bibleConcFld_MouseDown(at.x(), at.y());
     });
+    MenuKeys::route(bibleConcFld);
     connect(RefConcList, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::RefConcList_Change);
     onKeyDown(RefConcList, [this](QKeyEvent *key) { return RefConcList_KeyDown(key); });
     RefConcList->CompareRows = [this](int row1, int row2, int column, int &result) {
@@ -202,6 +204,7 @@ void ConcordancePage::connectHandlers()
         const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
         return concConcFld_MouseDown(at.x(), at.y());
     });
+    MenuKeys::route(concConcFld);
     connect(concBtn, &QPushButton::clicked, this, &ConcordancePage::concBtn_Action);
     connect(canvas35, &fullTextCanvas::mouseUp, this, &ConcordancePage::canvas35_MouseUp);
     WindowRequests::gate(canvas35, WindowRequest::Zoom);

@@ -31,6 +31,7 @@
 #include "windowkit/windowrequests.h"
 #include "pagekit/mapdrawing.h"
 #include "pagekit/mappictures.h"
+#include "pagekit/menukeys.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -155,6 +156,7 @@ void ReadingPage::connectHandlers()
 {
     connect(bibleFld, &QTextEdit::selectionChanged, this, &ReadingPage::bibleFld_SelChange);
     onMouseDown(bibleFld, [this](int x, int y) { return bibleFld_MouseDown(x, y); });
+    MenuKeys::route(bibleFld, [this](const QPoint &at) { PaneMenu::exec(bibleFld, at.x(), at.y()); });
     connect(RefList, &QTreeWidget::itemSelectionChanged, this, &ReadingPage::RefList_Change);
     connect(RefList, &ListBox::CellClick, this, &ReadingPage::RefList_CellClick);
     EventHook::on(RefList->viewport(), QEvent::MouseButtonPress, [this](QEvent *event) { return RefList_MouseDown(event); });

@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
+#include "pagekit/menukeys.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -91,6 +92,7 @@ void TopicsPage::connectHandlers()
         const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
         return topicsFld_MouseDown(at.x(), at.y());
     });
+    MenuKeys::route(topicsFld);
     connect(canvas28, &fullTextCanvas::mouseUp, this, &TopicsPage::canvas28_MouseUp);
     WindowRequests::gate(canvas28, WindowRequest::Zoom);
 }
