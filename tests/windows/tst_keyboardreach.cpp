@@ -125,6 +125,11 @@ bool bringUp(const QString &system, QString *error)
 
 void closeSecondaryWindows()
 {
+    // The word lists go before the windows they serve: a host closed under
+    // its open list hands the list back to the main window a moment later,
+    // into whatever the next case has opened, and takes the activation from it.
+    Titbits::closeInserterWin();
+    Titbits::closeInserterWinOther();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top != &window() && top->isVisible())
             top->close();
@@ -550,7 +555,13 @@ class TestKeyboardReach : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { closeSecondaryWindows(); }
+    void cleanup()
+    {
+        closeSecondaryWindows();
+        // Nothing the case opened may come back into the next one.
+        QVERIFY2(madeOn.isEmpty() || !window().TimerInserter.isActive(),
+                 "a word list is on its way back to the main window");
+    }
 
     void englishSystem_data()
     {
