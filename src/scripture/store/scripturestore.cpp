@@ -1,7 +1,7 @@
 #include "scripturestore.h"
 
 #include "booktables.h"
-#include "hugepages.h"
+#include "jointext.h"
 #include "digits.h"
 #include "outlines.h"
 #include "pairsfile.h"
@@ -14,6 +14,7 @@
 
 #include <future>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -31,25 +32,16 @@ int findNtStart(const QList<Pair> &arrayPair)
     return int(arrayPair.size());
 }
 
-QString joinText(const QList<Pair> &arrayPair, int ntStart)
+// Runs work on a thread of its own while the caller goes on; where no thread
+// can be had, get() runs it on the caller's.
+template <typename Work>
+std::future<void> besides(Work work)
 {
-    qsizetype size = 0;
-    for (const Pair &pair : arrayPair)
-        size += pair.Right.size() + 1;
-    QString joined(size + 16, Qt::Uninitialized);
-    adviseHugePages(joined);
-    joined.resize(0);
-    const QLatin1String divider(ScriptureStore::ntDivider);
-    for (qsizetype i = 0; i < arrayPair.size(); ++i) {
-        if (i == ntStart)
-            joined.append(divider).append(QLatin1Char(' '));
-        joined.append(arrayPair.at(i).Right).append(QLatin1Char(' '));
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error &) {
+        return std::async(std::launch::deferred, std::move(work));
     }
-    if (ntStart >= arrayPair.size())
-        joined.append(divider);
-    else
-        joined.chop(1);
-    return joined;
 }
 
 QStringList tagList(const QString &lang, const char *what, QString *error)
@@ -186,8 +178,15 @@ bool ScriptureStore::initWin(const QString &resourceDir, QString *error, Source 
 bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QString *error, Source *failed)
 {
     *failed = Source::BibleText;
+    // The other files need nothing of the verses: they are read meanwhile.
+    QString dataBaseError;
+    Source dataBaseFailed = Source::BibleText;
+    bool dataBaseRead = false;
+    std::future<void> dataBase
+        = besides([&] { dataBaseRead = readDataBase(resourceDir, &dataBaseError, &dataBaseFailed); });
     PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
     if (!text.error.isEmpty()) {
+        dataBase.get();
         *error = text.error;
         return false;
     }
@@ -196,17 +195,21 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
     m_keyBuffer = std::move(text.keyBuffer);
     m_textBuffer = std::move(text.textBuffer);
     m_searchBuffer = std::move(text.searchBuffer);
-    if (!readDataBase(resourceDir, error, failed))
-        return false;
-    *failed = Source::BibleText;
+    // The keys are indexed while the texts are joined; both only read the verses.
+    std::future<void> keys = besides([this] { indexKeys(); });
     tables->ntStart = findNtStart(arrayPair);
-    bibleNoRef = joinText(arrayPair, tables->ntStart);
+    bibleNoRef = ScriptureText::joinVerses(arrayPair, tables->ntStart, QLatin1StringView(ntDivider));
     mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
     splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
-    if (!buildBookTables(tables, error))
+    const bool tablesBuilt = buildBookTables(tables, error);
+    keys.get();
+    dataBase.get();
+    if (!dataBaseRead) {
+        *error = dataBaseError;
+        *failed = dataBaseFailed;
         return false;
-    indexKeys();
-    return true;
+    }
+    return tablesBuilt;
 }
 
 void ScriptureStore::take(Build &&built)
