@@ -133,11 +133,6 @@ void clickRow(QTreeWidget *list, const QString &key)
     QFAIL(qPrintable(QStringLiteral("no row %1").arg(key)));
 }
 
-void showVersionsSearch(versionsWin &win)
-{
-    QTest::mouseClick(win.Toolbar31->widgetForAction(win.Toolbar31->ToolItem2), Qt::LeftButton);
-}
-
 // A program in the place of the desktop's character map, which leaves a file
 // behind when started.
 class FakeCharacterMap
