@@ -2,6 +2,7 @@
 // Return as on a click, the Menu key and Shift+F10 open a text area's own
 // menu, and a screen reader hears each window as a window, by its title.
 
+#include "fakecharactermap.h"
 #include "mainwindowfixture.h"
 #include "appwindows.h"
 
@@ -111,31 +112,6 @@ bool inserterShown()
 {
     return InserterWin::exists() && InserterWin::existing()->isVisible();
 }
-
-// The desktop's character map, standing in a folder of its own: it leaves a
-// mark when it is started.
-class FakeCharacterMap
-{
-public:
-    FakeCharacterMap()
-        : m_path(qgetenv("PATH"))
-    {
-        QFile program(m_bin.filePath(QStringLiteral("gucharmap")));
-        if (program.open(QIODevice::WriteOnly)) {
-            program.write("#!/bin/sh\n: > '" + QFile::encodeName(marker()) + "'\n");
-            program.close();
-            program.setPermissions(program.permissions() | QFile::ExeOwner);
-        }
-        qputenv("PATH", QFile::encodeName(m_bin.path()));
-    }
-    ~FakeCharacterMap() { qputenv("PATH", m_path); }
-    QString marker() const { return m_bin.filePath(QStringLiteral("started")); }
-    bool started() const { return QFile::exists(marker()); }
-
-private:
-    QTemporaryDir m_bin;
-    QByteArray m_path;
-};
 
 // Where the web links go: here, instead of a browser.
 class LinkCatcher : public QObject

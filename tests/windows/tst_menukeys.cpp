@@ -4,6 +4,7 @@
 // must cause: an entry in the database, a word list shown or closed, the
 // character map started, a menu opened.
 
+#include "fakecharactermap.h"
 #include "../mainwindow/mainwindowfixture.h"
 #include "../mainwindow/menuclicks.h"
 
@@ -132,31 +133,6 @@ void clickRow(QTreeWidget *list, const QString &key)
     }
     QFAIL(qPrintable(QStringLiteral("no row %1").arg(key)));
 }
-
-// A program in the place of the desktop's character map, which leaves a file
-// behind when started.
-class FakeCharacterMap
-{
-public:
-    FakeCharacterMap()
-        : m_path(qgetenv("PATH"))
-    {
-        QFile program(m_bin.filePath(QStringLiteral("gucharmap")));
-        if (program.open(QIODevice::WriteOnly)) {
-            program.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(startedFile()).toUtf8());
-            program.close();
-            program.setPermissions(program.permissions() | QFile::ExeOwner);
-        }
-        qputenv("PATH", m_bin.path().toLocal8Bit());
-    }
-    ~FakeCharacterMap() { qputenv("PATH", m_path); }
-    QString startedFile() const { return m_bin.filePath(QStringLiteral("started")); }
-    bool started() const { return QFile::exists(startedFile()); }
-
-private:
-    QTemporaryDir m_bin;
-    QByteArray m_path;
-};
 
 // The accessible entry of an item as a screen reader reaches it: through the
 // menu that holds it.
