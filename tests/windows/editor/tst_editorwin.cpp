@@ -852,13 +852,20 @@ private Q_SLOTS:
         editorWin &w = openEditor(EntryKind::Theo);
         typeInto(w, QStringLiteral("!"));
         m_answers = {QMessageBox::RejectRole};
-        // The file dialog of the menu's import picks the file, as the user would.
+        // The file dialog of the menu's import is answered as a user would:
+        // the file's whole path in the name field, then Return. Only once the
+        // dialog reads the name back does Return go; earlier, it would answer
+        // with its own "file not found" box, which nothing here would close.
         QTimer picker;
         connect(&picker, &QTimer::timeout, this, [&file] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                dialog->selectFile(file);
-                static_cast<QDialog *>(dialog)->accept();
-            }
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return;
+            if (name->text() != file)
+                name->setText(file);
+            else if (dialog->selectedFiles() == QStringList{file})
+                QTest::keyClick(name, Qt::Key_Return);
         });
         picker.start(20);
         if (isExport) {
