@@ -10,6 +10,7 @@
 #include <vector>
 
 class AnchorLayout;
+class QPlainTextEdit;
 class QTextEdit;
 class QWidget;
 
@@ -99,6 +100,7 @@ std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows
 // The look of the windows' text areas: read-only, styled text on white, a
 // tab stop all the same. The design rows give it to every text area.
 void setUpTextArea(QTextEdit *area);
+void setUpTextArea(QPlainTextEdit *area);
 
 // The texts of the localized controls in a language ("bn", or empty for the
 // system language).

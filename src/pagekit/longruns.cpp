@@ -1,6 +1,9 @@
 #include "longruns.h"
 
 #include <QTextBoundaryFinder>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace LongRuns {
@@ -34,17 +37,40 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-void showPlainText(QTextEdit *area, const QString &text)
+namespace {
+
+template<class Area>
+void show(Area *area, const QString &text)
 {
     // The mode first, so that the text is laid out once.
     area->setWordWrapMode(wrapModeFor(text));
     // A tall text brings the scroll bar, which narrows the area and has the
-    // whole text laid out again at the new width: the bar comes first.
+    // text laid out again at the new width (a rich area all of it, a plain
+    // one the paragraph in view, however long): the bar comes first.
     const Qt::ScrollBarPolicy bar = area->verticalScrollBarPolicy();
     if (text.size() > tallText && bar == Qt::ScrollBarAsNeeded)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setPlainText(text);
+    // Not the area's own setPlainText: it selects the whole text to give it
+    // the area's format, and that move lays the text out all at once (a rich
+    // area every paragraph), and once more as the edit ends. Set on the
+    // document, the text is laid out as the edit ends only, a plain area the
+    // paragraphs it shows; the undo steps of the text before go all the same.
+    QTextDocument *document = area->document();
+    document->setPlainText(text);
+    area->setTextCursor(QTextCursor(document));
     area->setVerticalScrollBarPolicy(bar);
+}
+
+} // namespace
+
+void showPlainText(QTextEdit *area, const QString &text)
+{
+    show(area, text);
+}
+
+void showPlainText(QPlainTextEdit *area, const QString &text)
+{
+    show(area, text);
 }
 
 } // namespace LongRuns

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QTextOption>
 
+class QPlainTextEdit;
 class QTextEdit;
 
 // A text area wrapping at word boundaries looks, on every line of a word too
@@ -30,5 +31,6 @@ inline constexpr qsizetype tallText = 20000;
 
 // Shows plain text in the area, wrapped as wrapModeFor says, laid out once.
 void showPlainText(QTextEdit *area, const QString &text);
+void showPlainText(QPlainTextEdit *area, const QString &text);
 
 } // namespace LongRuns

@@ -4,12 +4,14 @@
 #include "refswindows.h"
 
 #include "pagekit/menukeys.h"
+#include "pagekit/textareas.h"
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
 #include "scripture/store/scripturestore.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,7 +20,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <utility>
@@ -35,19 +36,19 @@ void message(QWidget *window, const QString &text, const QString &explanation)
 }
 
 // The clicked text goes back to the plain colour before the area is marked again.
-void resetSelection(QTextEdit *area)
+void resetSelection(QAbstractScrollArea *area)
 {
-    QTextCursor cursor = area->textCursor();
+    QTextCursor cursor = TextAreas::cursor(area);
     if (cursor.hasSelection()) {
         QTextCharFormat plain;
         plain.setForeground(QApplication::palette().color(QPalette::Text));
         cursor.mergeCharFormat(plain);
     }
     cursor.clearSelection();
-    area->setTextCursor(cursor);
+    TextAreas::setCursor(area, cursor);
 }
 
-void notFound(const QString &title, QWidget *window, QTextEdit *area)
+void notFound(const QString &title, QWidget *window, QAbstractScrollArea *area)
 {
     resetSelection(area);
     const bool bangla = Titbits::banglaInUse();
@@ -56,7 +57,7 @@ void notFound(const QString &title, QWidget *window, QTextEdit *area)
     Titbits::createRefs(area);
 }
 
-void wrongReference(QWidget *window, QTextEdit *area)
+void wrongReference(QWidget *window, QAbstractScrollArea *area)
 {
     resetSelection(area);
     const QString lang = Titbits::interfaceLanguage();
@@ -64,7 +65,7 @@ void wrongReference(QWidget *window, QTextEdit *area)
     Titbits::createRefs(area);
 }
 
-void show(const References::Shown &shown, QWidget *window, QTextEdit *area)
+void show(const References::Shown &shown, QWidget *window, QAbstractScrollArea *area)
 {
     const QString lang = Titbits::interfaceLanguage();
     switch (shown.outcome) {
@@ -97,12 +98,12 @@ class AreaLinks : public QObject
     Q_OBJECT
 
 public:
-    AreaLinks(QTextEdit *area, const ScriptureStore &store) : QObject(area), m_area(area), m_store(store)
+    AreaLinks(QAbstractScrollArea *area, const ScriptureStore &store) : QObject(area), m_area(area), m_store(store)
     {
         area->viewport()->installEventFilter(this);
     }
 
-    static AreaLinks *of(const QTextEdit *area)
+    static AreaLinks *of(const QAbstractScrollArea *area)
     {
         return area ? area->findChild<AreaLinks *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     }
@@ -113,13 +114,13 @@ public:
     // The links hold only for the document they were found in.
     QList<References::Link> links() const
     {
-        return m_document == m_area->document() ? m_marking.links : QList<References::Link>();
+        return m_document == TextAreas::document(m_area) ? m_marking.links : QList<References::Link>();
     }
 
     void mark()
     {
-        watch(m_area->document());
-        m_text = m_area->toPlainText();
+        watch(TextAreas::document(m_area));
+        m_text = TextAreas::document(m_area)->toPlainText();
         m_marking = References::markText(m_store, m_text);
         Titbits::refArray = m_marking.refArray;
         Titbits::SubRefArray = m_marking.subRefArray;
@@ -129,7 +130,7 @@ public:
         QTextCharFormat link;
         link.setForeground(QColor(Titbits::darkAppearance() ? Titbits::referenceLinkColorDark : Titbits::referenceLinkColor));
         m_colouring = true;
-        QTextCursor cursor(m_area->document());
+        QTextCursor cursor(TextAreas::document(m_area));
         cursor.beginEditBlock();
         for (const auto &[start, length] : std::as_const(m_marking.links)) {
             cursor.setPosition(int(start));
@@ -138,9 +139,9 @@ public:
         }
         cursor.endEditBlock();
         m_colouring = false;
-        QTextCursor caret(m_area->document());
+        QTextCursor caret(TextAreas::document(m_area));
         caret.setPosition(0);
-        m_area->setTextCursor(caret);
+        TextAreas::setCursor(m_area, caret);
         m_area->verticalScrollBar()->setValue(0);
     }
 
@@ -156,14 +157,14 @@ protected:
             // (which selects a word, whose start tells where it was); not a drag.
             const bool doubleClick = std::exchange(m_doubleClick, false);
             QTimer::singleShot(0, m_area, [area = m_area, doubleClick] {
-                QTextCursor cursor = area->textCursor();
+                QTextCursor cursor = TextAreas::cursor(area);
                 if (cursor.hasSelection() && !doubleClick)
                     return;
                 const int position = cursor.selectionStart();
                 if (!ReferenceLinks::isLinkAt(area, position))
                     return;
                 cursor.setPosition(position);
-                area->setTextCursor(cursor);
+                TextAreas::setCursor(area, cursor);
                 Titbits::prepareRef(area, area->window());
             });
         }
@@ -185,7 +186,7 @@ private:
     {
         if (m_colouring || m_marking.links.isEmpty())
             return;
-        const QString now = m_area->toPlainText();
+        const QString now = TextAreas::document(m_area)->toPlainText();
         // A change of formats alone (a link coloured, a selection given the
         // plain colour again) leaves the characters where they were.
         if (removed == added && now.size() == m_text.size()
@@ -195,7 +196,7 @@ private:
         m_text = now;
     }
 
-    QTextEdit *m_area;
+    QAbstractScrollArea *m_area;
     const ScriptureStore &m_store;
     QPointer<QTextDocument> m_document;
     References::Marking m_marking;
@@ -204,7 +205,7 @@ private:
     bool m_doubleClick = false;
 };
 
-AreaLinks *installed(const QTextEdit *area, const char *what)
+AreaLinks *installed(const QAbstractScrollArea *area, const char *what)
 {
     AreaLinks *links = AreaLinks::of(area);
     if (!links)
@@ -216,30 +217,30 @@ AreaLinks *installed(const QTextEdit *area, const char *what)
 
 namespace Titbits {
 
-QStringList groupsOf(const QTextEdit *area)
+QStringList groupsOf(const QAbstractScrollArea *area)
 {
     const AreaLinks *links = AreaLinks::of(area);
     return links ? links->marking().groups : QStringList();
 }
 
-void createRefs(QTextEdit *area)
+void createRefs(QAbstractScrollArea *area)
 {
     if (AreaLinks *links = installed(area, "createRefs"))
         links->mark();
 }
 
-void prepareRef(QTextEdit *area, QWidget *window)
+void prepareRef(QAbstractScrollArea *area, QWidget *window)
 {
-    const QString text = area->toPlainText();
-    const auto [start, length] = References::referenceAround(text, area->textCursor().position());
-    QTextCursor cursor(area->document());
+    const QString text = TextAreas::document(area)->toPlainText();
+    const auto [start, length] = References::referenceAround(text, TextAreas::cursor(area).position());
+    QTextCursor cursor(TextAreas::document(area));
     cursor.setPosition(int(start));
     cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
-    area->setTextCursor(cursor);
+    TextAreas::setCursor(area, cursor);
     bringUpRef(text.mid(start, length), window, area);
 }
 
-void bringUpRef(const QString &reference, QWidget *window, QTextEdit *area)
+void bringUpRef(const QString &reference, QWidget *window, QAbstractScrollArea *area)
 {
     const AreaLinks *links = installed(area, "bringUpRef");
     if (!links)
@@ -250,7 +251,7 @@ void bringUpRef(const QString &reference, QWidget *window, QTextEdit *area)
          window, area);
 }
 
-void bringUpGroupRef(const QString &group, QWidget *window, QTextEdit *area)
+void bringUpGroupRef(const QString &group, QWidget *window, QAbstractScrollArea *area)
 {
     if (const AreaLinks *links = installed(area, "bringUpGroupRef"))
         show(References::resolveGroup(links->store(), group), window, area);
@@ -260,19 +261,19 @@ void bringUpGroupRef(const QString &group, QWidget *window, QTextEdit *area)
 
 namespace ReferenceLinks {
 
-bool isLinkAt(const QTextEdit *area, int position)
+bool isLinkAt(const QAbstractScrollArea *area, int position)
 {
     const AreaLinks *links = AreaLinks::of(area);
     return links && References::isOnLink(links->links(), position);
 }
 
-QList<References::Link> linksOf(const QTextEdit *area)
+QList<References::Link> linksOf(const QAbstractScrollArea *area)
 {
     const AreaLinks *links = AreaLinks::of(area);
     return links ? links->links() : QList<References::Link>();
 }
 
-void addGroupItems(QMenu *menu, QTextEdit *area)
+void addGroupItems(QMenu *menu, QAbstractScrollArea *area)
 {
     const QStringList groups = Titbits::groupsOf(area);
     if (groups.isEmpty())
@@ -284,22 +285,22 @@ void addGroupItems(QMenu *menu, QTextEdit *area)
         QAction *item = menu->addAction(caption.simplified());
         item->setData(i);
         QObject::connect(item, &QAction::triggered, area, [area, group = groups.at(i)] {
-            QTextCursor cursor = area->textCursor();
+            QTextCursor cursor = TextAreas::cursor(area);
             cursor.clearSelection();
-            area->setTextCursor(cursor);
+            TextAreas::setCursor(area, cursor);
             Titbits::bringUpGroupRef(group, area->window(), area);
         });
     }
 }
 
-void install(QTextEdit *area, const ScriptureStore &store)
+void install(QAbstractScrollArea *area, const ScriptureStore &store)
 {
     if (AreaLinks::of(area))
         return;
     new AreaLinks(area, store);
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(area, &QWidget::customContextMenuRequested, area, [area](const QPoint &position) {
-        QMenu *menu = area->createStandardContextMenu(position);
+        QMenu *menu = TextAreas::standardMenu(area, position);
         addGroupItems(menu, area);
         menu->exec(area->viewport()->mapToGlobal(position));
         delete menu;

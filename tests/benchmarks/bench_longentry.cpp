@@ -14,6 +14,7 @@
 #include "windows/editor/editorwin.h"
 #include "windows/exchange/exportimportwin.h"
 
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextEdit>

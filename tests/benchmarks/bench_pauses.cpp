@@ -49,6 +49,7 @@
 #include "windows/versions/versionswin.h"
 #include "windows/zoom/zoomerwin.h"
 
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>

@@ -25,6 +25,7 @@
 #include "windows/statistics/statisticwin.h"
 #include "windows/versions/versionswin.h"
 
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>

@@ -34,6 +34,7 @@
 #include "windows/versions/versionswin.h"
 #include "windows/zoom/zoomerwin.h"
 
+#include <QPlainTextEdit>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>

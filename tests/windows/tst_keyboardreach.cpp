@@ -32,6 +32,7 @@
 #include "windows/versions/versionswin.h"
 #include "windows/zoom/zoomerwin.h"
 
+#include <QPlainTextEdit>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>

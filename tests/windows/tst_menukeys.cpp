@@ -26,6 +26,7 @@
 
 #include "controls/toolbars.h"
 
+#include <QPlainTextEdit>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 using Anchor::locks;
@@ -216,7 +217,6 @@ void editorWin::openControls()
     entryFont.setPointSize(mainWinState().fontsizeLB);
     entryFont.setBold(Titbits::textBold);
     TextArea1->setFont(entryFont);
-    TextArea1->setAcceptRichText(false);
     TextArea1->setAccessibleName(ew::kEntryText(lang));
     // The verse chooser's pop-ups say what they choose, as the main window's do.
     BookNotesMenu->setAccessibleName(txt::mainWin::kBook(lang));

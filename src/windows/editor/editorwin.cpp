@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -90,7 +91,7 @@ editorWin::editorWin()
 
     TextArea1->setReadOnly(true);
     ReferenceLinks::install(TextArea1, ScriptureStore::instance());
-    connect(TextArea1, &QTextEdit::textChanged, this, &editorWin::TextArea1_TextChange);
+    connect(TextArea1, &QPlainTextEdit::textChanged, this, &editorWin::TextArea1_TextChange);
 
     setUpEntryText();
 }

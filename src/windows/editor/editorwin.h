@@ -27,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPainter;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -78,7 +79,7 @@ public:
     ListBox *Listbox1 = nullptr;
     OverlayScrollBars *OverlayScrollBars2 = nullptr;
     QTextEdit *TextArea2 = nullptr;
-    QTextEdit *TextArea1 = nullptr;
+    QPlainTextEdit *TextArea1 = nullptr;
     DesignCanvas *Canvas3 = nullptr;
     DesignCanvas *Canvas6 = nullptr;
     delAllCanvas *Canvas5 = nullptr;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -113,7 +114,9 @@ bool editorWin::TextArea1_KeyDown(QKeyEvent *key)
         m_groups.clear();
         Titbits::groupRefs.clear();
         const int caret = TextArea1->textCursor().position();
-        TextArea1->setFontUnderline(false);
+        QTextCharFormat plain;
+        plain.setFontUnderline(false);
+        TextArea1->mergeCurrentCharFormat(plain);
         QTextCursor cursor = TextArea1->textCursor();
         cursor.setPosition(caret);
         TextArea1->setTextCursor(cursor);

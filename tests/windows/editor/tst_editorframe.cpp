@@ -17,6 +17,7 @@
 #include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
 
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>

@@ -25,6 +25,7 @@
 #include "windows/editor/editorwin.h"
 #include "windows/exchange/exportimportwin.h"
 
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>

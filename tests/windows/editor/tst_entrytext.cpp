@@ -16,6 +16,7 @@
 #include "windows/editor/editorwin.h"
 #include "windowkit/windowrequests.h"
 
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -353,6 +357,47 @@ private Q_SLOTS:
         select(w, QStringLiteral("alpha"));
         QCOMPARE(w.TextArea1->toPlainText(), QStringLiteral("first text"));
         QCOMPARE(w.TextArea1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(!w.mModified);
+    }
+
+    // A long entry shows at once because only the paragraphs in view are
+    // laid out, at its top and after a jump to its end; a reference built
+    // there takes the link colour all the same.
+    void longEntryLaysOutWhatItShows()
+    {
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("Paragraph %1 of a long entry, long enough to wrap onto a second line "
+                                   "in the entry text of the editor.\n").arg(i);
+        text += QStringLiteral("At the end (Jn 3:16).");
+        QVERIFY(db().writeDBtheo(QStringLiteral("gamma"), text));
+        editorWin &w = openEditor(EntryKind::Theo);
+        select(w, QStringLiteral("gamma"));
+        QCOMPARE(w.TextArea1->toPlainText(), text);
+        QTextDocument *document = w.TextArea1->document();
+        const auto laidOut = [document] {
+            int blocks = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                blocks += block.layout()->lineCount() > 0 ? 1 : 0;
+            return blocks;
+        };
+        // More than the paragraphs the area can show at once. The area lays
+        // out the screen it shows and the last one, which sets the scroll
+        // bar's range.
+        const int screenful = w.TextArea1->viewport()->height() / w.TextArea1->fontMetrics().lineSpacing() + 2;
+        QTRY_VERIFY(document->firstBlock().layout()->lineCount() > 0);
+        QVERIFY2(laidOut() <= 2 * screenful, qPrintable(QStringLiteral("%1 of %2").arg(laidOut()).arg(screenful)));
+
+        w.RefBtn->click();
+        w.TextArea1->setFocus();
+        QTest::keyClick(w.TextArea1, Qt::Key_End, Qt::ControlModifier);
+        const QTextBlock last = document->lastBlock();
+        QTRY_VERIFY(last.layout()->lineCount() > 0);
+        QVERIFY2(laidOut() <= 2 * screenful, qPrintable(QStringLiteral("%1 of %2").arg(laidOut()).arg(screenful)));
+        QTextCursor link(document);
+        link.setPosition(last.position() + int(last.text().indexOf(QStringLiteral("Jn 3:16"))) + 1);
+        const unsigned colour = Titbits::darkAppearance() ? Titbits::referenceLinkColorDark : Titbits::referenceLinkColor;
+        QCOMPARE(link.charFormat().foreground().color(), QColor(QRgb(colour)));
         QVERIFY(!w.mModified);
     }
 

@@ -15,6 +15,7 @@
 #include "windows/editor/versechooser.h"
 #include "windowkit/windowrequests.h"
 
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTextEdit>
