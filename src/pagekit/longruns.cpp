@@ -1,9 +1,12 @@
 #include "longruns.h"
 
 #include <QTextBoundaryFinder>
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 namespace LongRuns {
@@ -39,38 +42,60 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
 
 namespace {
 
-template<class Area>
-void show(Area *area, const QString &text)
+// A tall text brings the scroll bar, which narrows the area and has the text
+// laid out again at the new width (a rich area all of it, a plain one the
+// paragraph in view, however long): the bar comes first. Returns the policy
+// the area had, to be given back once the text is in.
+Qt::ScrollBarPolicy barFirst(QAbstractScrollArea *area, const QString &text)
 {
-    // The mode first, so that the text is laid out once.
-    area->setWordWrapMode(wrapModeFor(text));
-    // A tall text brings the scroll bar, which narrows the area and has the
-    // text laid out again at the new width (a rich area all of it, a plain
-    // one the paragraph in view, however long): the bar comes first.
     const Qt::ScrollBarPolicy bar = area->verticalScrollBarPolicy();
     if (text.size() > tallText && bar == Qt::ScrollBarAsNeeded)
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Not the area's own setPlainText: it selects the whole text to give it
-    // the area's format, and that move lays the text out all at once (a rich
-    // area every paragraph), and once more as the edit ends. Set on the
-    // document, the text is laid out as the edit ends only, a plain area the
-    // paragraphs it shows; the undo steps of the text before go all the same.
-    QTextDocument *document = area->document();
-    document->setPlainText(text);
-    area->setTextCursor(QTextCursor(document));
-    area->setVerticalScrollBarPolicy(bar);
+    return bar;
 }
 
 } // namespace
 
 void showPlainText(QTextEdit *area, const QString &text)
 {
-    show(area, text);
+    // The mode first, so that the text is laid out once.
+    area->setWordWrapMode(wrapModeFor(text));
+    const Qt::ScrollBarPolicy bar = barFirst(area, text);
+    // Not the area's own setPlainText: it selects the whole text to give it
+    // the area's format, and that move lays every paragraph out at once, and
+    // once more as the edit ends. Set on the document, the text is laid out
+    // as the edit ends only; the undo steps of the text before go all the same.
+    area->document()->setPlainText(text);
+    area->setTextCursor(QTextCursor(area->document()));
+    area->setVerticalScrollBarPolicy(bar);
 }
 
 void showPlainText(QPlainTextEdit *area, const QString &text)
 {
-    show(area, text);
+    // The mode first, so that the text is laid out once.
+    area->setWordWrapMode(wrapModeFor(text));
+    const Qt::ScrollBarPolicy bar = barFirst(area, text);
+    // A plain area lays out at once a paragraph changed in place, a long one
+    // twice, where a change of the count of paragraphs waits for the paint:
+    // the text goes in before a line end that a second step of the same edit
+    // takes away, and is laid out once, as it is shown. A long first
+    // paragraph (one long paragraph, the whole text) keeps its shaped
+    // glyphs, or the caret and every paint would shape it whole again.
+    QTextDocument *document = area->document();
+    document->setUndoRedoEnabled(false);
+    document->setPlainText(QStringLiteral("\n"));
+    const qsizetype firstEnd = text.indexOf(QLatin1Char('\n'));
+    document->firstBlock().layout()->setCacheEnabled((firstEnd < 0 ? text.size() : firstEnd) > tallText);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.setPosition(int(text.size()) + 1);
+    cursor.deletePreviousChar();
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    area->setTextCursor(QTextCursor(document));
+    area->setVerticalScrollBarPolicy(bar);
 }
 
 } // namespace LongRuns

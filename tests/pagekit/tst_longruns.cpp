@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 class TestLongRuns : public QObject
 {
@@ -68,6 +71,51 @@ private Q_SLOTS:
         LongRuns::showPlainText(&area, text);
         QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(!area.verticalScrollBar()->isVisible());
+    }
+
+    // A plain area shows the text exactly, from its start, in the plain
+    // format whatever the text before wore, with nothing to undo.
+    void plainAreaShowsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString sentence = QStringLiteral("In the beginning God created the heaven and the earth. ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one line end") << QStringLiteral("\n");
+        QTest::newRow("lines ending with a line end") << (sentence + QLatin1Char('\n')).repeated(50);
+        QTest::newRow("one long paragraph") << sentence.repeated(1000);
+        QTest::newRow("a long paragraph, then lines") << sentence.repeated(1000) + QStringLiteral("\nend\n\n");
+    }
+    void plainAreaShowsTheText()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit area;
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.setPlainText(QStringLiteral("red before"));
+        QTextCharFormat red;
+        red.setForeground(QColor(Qt::red));
+        QTextCursor all(area.document());
+        all.select(QTextCursor::Document);
+        all.mergeCharFormat(red);
+        area.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&area, QStringLiteral(" typed"));
+        QVERIFY(area.document()->isUndoAvailable());
+
+        LongRuns::showPlainText(&area, text);
+        QCOMPARE(area.toPlainText(), text);
+        QCOMPARE(area.textCursor().position(), 0);
+        QVERIFY(!area.document()->isUndoAvailable());
+        QVERIFY(!area.document()->isModified());
+        for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+            for (const QTextLayout::FormatRange &range : block.textFormats())
+                QVERIFY(range.format.foreground().color() != QColor(Qt::red));
+        }
+        // Typing goes on from there and can be undone.
+        QTest::keyClicks(&area, QStringLiteral("x"));
+        QCOMPARE(area.toPlainText(), QStringLiteral("x") + text);
+        area.undo();
+        QCOMPARE(area.toPlainText(), text);
     }
 };
 

@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -141,7 +141,7 @@ void ExportImportWin::createControls()
     PagePanel1->addWidget(exportPage);
     PagePanel1->addWidget(importPage);
     const auto textArea = [&](QWidget *page, const char *name, QRect rect) {
-        auto *area = new QTextEdit(page);
+        auto *area = new QPlainTextEdit(page);
         setUpTextArea(area);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // The size the main window's text had when this window was made.
@@ -325,7 +325,7 @@ void ExportImportWin::Listbox1_Change()
         return;
     const int row = PageControls::firstSelectedRow(Listbox1);
     if (row < 0) {
-        for (QTextEdit *area : {TextArea1, TextArea2, TextArea3})
+        for (QPlainTextEdit *area : {TextArea1, TextArea2, TextArea3})
             area->clear();
         return;
     }

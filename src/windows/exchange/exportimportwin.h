@@ -14,7 +14,7 @@ class ListBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTextEdit;
+class QPlainTextEdit;
 class QTreeWidgetItem;
 class UserDatabase;
 
@@ -54,9 +54,9 @@ public:
     QPushButton *PushButton2 = nullptr;
     QPushButton *PushButton3 = nullptr;
     QStackedWidget *PagePanel1 = nullptr;
-    QTextEdit *TextArea1 = nullptr;
-    QTextEdit *TextArea2 = nullptr;
-    QTextEdit *TextArea3 = nullptr;
+    QPlainTextEdit *TextArea1 = nullptr;
+    QPlainTextEdit *TextArea2 = nullptr;
+    QPlainTextEdit *TextArea3 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;

@@ -18,6 +18,7 @@
 #include "windows/exchange/exportimportwin.h"
 #include "windowkit/windowrequests.h"
 
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QDataStream>
 #include <QFile>
