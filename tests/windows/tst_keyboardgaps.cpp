@@ -34,6 +34,7 @@
 #include "windows/versions/versionswin.h"
 #include "windows/zoom/zoomerwin.h"
 
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QAccessible>
 #include <QApplication>
@@ -245,7 +246,7 @@ const QString sampleText = QStringLiteral("আদিতে ঈশ্বর আ�
 struct MenuArea
 {
     const char *name;
-    std::function<QTextEdit *()> prepare;
+    std::function<QAbstractScrollArea *()> prepare;
     std::function<QString()> item;
     bool zooms = true;
 };
@@ -282,16 +283,16 @@ const QList<MenuArea> &menuAreas()
          [] {
              UserDatabase &db = window().userDatabase;
              if (!db.writeDBtheo(QStringLiteral("alpha"), sampleText))
-                 return static_cast<QTextEdit *>(nullptr);
+                 return static_cast<QAbstractScrollArea *>(nullptr);
              WindowRequests::ask<WindowRequest::Editor>(EntryKind::Theo, QString());
              editorWin &e = editorWin::instance();
              if (!shown(&e))
-                 return static_cast<QTextEdit *>(nullptr);
+                 return static_cast<QAbstractScrollArea *>(nullptr);
              for (int row = 0; row < e.Listbox1->topLevelItemCount(); ++row) {
                  if (e.Listbox1->topLevelItem(row)->text(2) == QLatin1String("alpha"))
                      e.Listbox1->setCurrentItem(e.Listbox1->topLevelItem(row));
              }
-             return QTest::qWaitFor([&e] { return !e.TextArea1->document()->isEmpty(); }) ? e.TextArea1 : nullptr;
+             return QTest::qWaitFor([&e] { return !e.TextArea1->document()->isEmpty(); }) ? static_cast<QAbstractScrollArea *>(e.TextArea1) : nullptr;
          },
          [] { return txt::Titbits::kCopy(Titbits::interfaceLanguage()); }, false},
         {"zoom window",
@@ -388,7 +389,7 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(bool, shiftF10);
         const MenuArea &a = menuAreas().at(area);
-        QTextEdit *text = a.prepare();
+        QAbstractScrollArea *text = a.prepare();
         QVERIFY(text);
         QVERIFY2(tabTo(text), "Tab does not reach the text");
         if (!a.zooms)
