@@ -89,7 +89,9 @@ void mainWin::serve(App &app)
         // The Bible is read on a thread of its own while the window is made
         // and the splash's timers run; the last of them takes it over.
         ScriptureStore::startBuilding(Folders::resourceFolder());
+        s_bodyInTurns = true;
         instance().hide();
+        s_bodyInTurns = false;
         Shell::markStartUp("main window made");
     });
     connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ScriptureStore::waitForBuilding(); });
@@ -124,7 +126,6 @@ mainWin::mainWin()
     // A new editor opens on the entry the user was reading here.
     WindowRequests::serve<WindowRequest::UserEntryChosen>(
         [this](EntryKind kind, std::optional<QString> &key) { key = chosenUserEntry(kind); });
-    installLayoutHooks();
 
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
@@ -143,7 +144,11 @@ mainWin::mainWin()
             window->TimerInserter.start();
     });
 
+    if (!m_bodyInTurns)
+        finishBody();
     Event_Open();
+    if (m_bodyInTurns)
+        QTimer::singleShot(0, this, &mainWin::makeBodyInTurns);
 }
 
 mainWin::~mainWin()
@@ -164,12 +169,14 @@ void mainWin::Event_Open()
     QDir().mkpath(Folders::dataFolder());
     openUserDatabase();
     TimerTops.start();
-    resetColors();
+    if (bodyWhole())
+        resetColors();
     TimerPrefs.start();
 }
 
 void mainWin::TimerPrefs_Action()
 {
+    finishBody();
     ReadPrefs();
     Shell::markStartUp("preferences read");
     setTitle();
@@ -521,6 +528,7 @@ void mainWin::importExchangeFile(ExchangeKind kind, const QString &path)
 
 void mainWin::closeEvent(QCloseEvent *event)
 {
+    finishBody();
     // A maximised window is stored with its normal place, and shown so again.
     if (isFullScreen())
         showNormal();

@@ -298,6 +298,7 @@ private:
     QString helpText(Help kind) const;
     void openLink(const QUrl &address);
     void returnMyIcon(bool dark);
+    std::optional<bool> m_iconsDark;
 
     void openUserDatabase();
     void importCommand(EntryKind kind);
@@ -324,8 +325,19 @@ private:
     QTimer resizeEnded;
 
     // --- Creation of the window's body (mainwincontrols.cpp)
+    // The window the application's start makes builds its pages one per turn
+    // of the event loop while the splash's first timer runs, and the rest of
+    // its body after them; whatever needs the body first finishes it.
+    static inline bool s_bodyInTurns = false;
+    const bool m_bodyInTurns = s_bodyInTurns;
+    int m_bodyParts = 0;
+    static constexpr int bodyPartCount = 8;
+    bool bodyWhole() const { return m_bodyParts >= bodyPartCount; }
+    void makeBodyPart();
+    void makeBodyInTurns();
+    void finishBody();
     void CreateControls();
-    void createPages();
+    void finishControls();
     void createWindowControls();
     void createTimers();
     ReadingPage *m_reading = nullptr;

@@ -79,7 +79,12 @@ void mainWin::CreateControls()
     applyDesignRows({{slot(PagePanel1), "PagePanel1", -1, nullptr, {-1, -7, 852, 467}, locks("L T R B"), noFont()}},
                     contentArea, *windowAnchors);
     PagePanel1->setFocusPolicy(Qt::NoFocus);
-    createPages();
+}
+
+// What comes after the pages, in the order it always came.
+void mainWin::finishControls()
+{
+    PagePanel1->setCurrentIndex(0);
     connect(PagePanel1, &QStackedWidget::currentChanged, this, &mainWin::PagePanel1_Change);
 
     createWindowControls();
@@ -107,23 +112,41 @@ void mainWin::connectFrame()
     Toolbar11->setMovable(false);
 }
 
-void mainWin::createPages()
+// The seven pages in their order, then the rest of the body.
+void mainWin::makeBodyPart()
 {
-    m_reading = new ReadingPage(*this, PagePanel1);
-    PagePanel1->addWidget(m_reading);
-    m_word = new WordPage(*this, PagePanel1);
-    PagePanel1->addWidget(m_word);
-    m_topics = new TopicsPage(*this, PagePanel1);
-    PagePanel1->addWidget(m_topics);
-    m_compare = new ComparePage(*this, PagePanel1);
-    PagePanel1->addWidget(m_compare);
-    m_synopsis = new SynopsisPage(*this, PagePanel1);
-    PagePanel1->addWidget(m_synopsis);
-    m_concordance = new ConcordancePage(*this, PagePanel1);
-    PagePanel1->addWidget(m_concordance);
-    m_intro = new IntroPage(*this, PagePanel1);
-    PagePanel1->addWidget(m_intro);
-    PagePanel1->setCurrentIndex(0);
+    switch (m_bodyParts++) {
+    case 0: PagePanel1->addWidget(m_reading = new ReadingPage(*this, PagePanel1)); break;
+    case 1: PagePanel1->addWidget(m_word = new WordPage(*this, PagePanel1)); break;
+    case 2: PagePanel1->addWidget(m_topics = new TopicsPage(*this, PagePanel1)); break;
+    case 3: PagePanel1->addWidget(m_compare = new ComparePage(*this, PagePanel1)); break;
+    case 4: PagePanel1->addWidget(m_synopsis = new SynopsisPage(*this, PagePanel1)); break;
+    case 5: PagePanel1->addWidget(m_concordance = new ConcordancePage(*this, PagePanel1)); break;
+    case 6: PagePanel1->addWidget(m_intro = new IntroPage(*this, PagePanel1)); break;
+    default:
+        finishControls();
+        installLayoutHooks();
+        // Made whole at once, the window takes its colours when it opens.
+        if (m_bodyInTurns)
+            resetColors();
+        break;
+    }
+}
+
+void mainWin::makeBodyInTurns()
+{
+    // Finished meanwhile by whatever needed it.
+    if (bodyWhole())
+        return;
+    makeBodyPart();
+    if (!bodyWhole())
+        QTimer::singleShot(0, this, &mainWin::makeBodyInTurns);
+}
+
+void mainWin::finishBody()
+{
+    while (!bodyWhole())
+        makeBodyPart();
 }
 
 void mainWin::createWindowControls()

@@ -66,6 +66,11 @@ QByteArray source(int page, bool dark)
 
 void mainWin::returnMyIcon(bool dark)
 {
+    // The drawings depend on the appearance alone: the start asks for them
+    // twice, and a new palette of the same appearance needs none drawn again.
+    if (m_iconsDark == dark)
+        return;
+    m_iconsDark = dark;
     QAction *const buttons[] = {Toolbar11->ToolItem1, Toolbar11->ToolItem2, Toolbar11->ToolItem3,
                                 Toolbar11->ToolItem4, Toolbar11->ToolItem5, Toolbar11->ToolItem6};
     for (int page = 0; page < 6; ++page)

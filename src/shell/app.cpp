@@ -18,8 +18,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMetaMethod>
+
+#include <future>
+#include <system_error>
 
 splashIniter::splashIniter(QObject *parent) : QTimer(parent)
 {
@@ -33,8 +37,36 @@ void splashIniter::arm(bool atStartUp)
     start();
 }
 
+namespace {
+
+// The menu bar's own icons are the first pictures read without a named format,
+// and such a read loads every image plugin installed to ask each of them:
+// loaded meanwhile on a thread, they are found ready.
+std::future<void> &imagePluginsAhead()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+void loadImagePluginsAhead()
+{
+    std::future<void> &loading = imagePluginsAhead();
+    if (loading.valid())
+        return;
+    try {
+        loading = std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the first such read loads them.
+    }
+}
+
+} // namespace
+
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Read meanwhile, while the start goes on up to the splash's first paint.
+    refreshWin::readPictureAhead();
+    loadImagePluginsAhead();
     setApplicationName(QStringLiteral("Versilo LB"));
     setApplicationVersion(QStringLiteral("1.2.5"));
     setQuitOnLastWindowClosed(false);
@@ -42,7 +74,14 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     bindWindowItems();
 }
 
-App::~App() = default;
+App::~App()
+{
+    // The readers started ahead need the application object: a run that ends
+    // early, as a second program does, lets them finish first.
+    if (imagePluginsAhead().valid())
+        imagePluginsAhead().wait();
+    refreshWin::waitForPictureAhead();
+}
 
 // A plain application object (a test's) is no App: callers get none.
 App *App::instance()

@@ -8,17 +8,42 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
+#include <future>
+#include <system_error>
+
 namespace {
 
-const QPixmap &splashPicture()
+QString picturePath()
 {
-    // Loaded once for the run; a missing picture leaves a dark square on which
+    return QDir(Folders::resourceFolder()).filePath(QStringLiteral("splashPctMacWin.png"));
+}
+
+// Read by the PNG reader built into Qt, named outright: a reader left to find
+// the format loads every image plugin installed to ask each of them, which
+// takes longer than decoding the picture.
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+std::future<QImage> &pictureAhead()
+{
+    static std::future<QImage> reading;
+    return reading;
+}
+
+const QImage &splashPicture()
+{
+    // Read once for the run; a missing picture leaves a dark square on which
     // the lines of text still show.
-    static const QPixmap picture(QDir(Folders::resourceFolder()).filePath(QStringLiteral("splashPctMacWin.png")));
+    static const QImage picture = pictureAhead().valid() ? pictureAhead().get() : readPicture(picturePath());
     return picture;
 }
 
@@ -30,6 +55,23 @@ QFont systemFont(int points)
 }
 
 } // namespace
+
+void refreshWin::readPictureAhead()
+{
+    if (pictureAhead().valid())
+        return;
+    try {
+        pictureAhead() = std::async(std::launch::async, readPicture, picturePath());
+    } catch (const std::system_error &) {
+        // No thread to be had: the first paint reads it.
+    }
+}
+
+void refreshWin::waitForPictureAhead()
+{
+    if (pictureAhead().valid())
+        pictureAhead().wait();
+}
 
 refreshWin::refreshWin() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -46,7 +88,7 @@ void refreshWin::paintEvent(QPaintEvent *)
     if (splashPicture().isNull())
         g.fillRect(rect(), QColor(0x0d1b3e));
     else
-        g.drawPixmap(QRect(0, 0, width(), width()), splashPicture());
+        g.drawImage(QRect(0, 0, width(), width()), splashPicture());
     addAds(g);
 }
 

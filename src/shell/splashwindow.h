@@ -2,7 +2,6 @@
 
 #include "windowkit/sharedwindow.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 // The square picture with one or two lines of text that covers the start-up
@@ -15,6 +14,12 @@ public:
     QString mmTxt;             // first line; nothing is drawn while it is empty
     bool isDoubleLine = false; // two lines at start-up, one at a language switch
     QString secondStr;         // second line, drawn only in two-line mode
+
+    // Starts reading the picture on a thread of its own, so that it is ready
+    // by the time the splash first paints; without it the first paint reads it.
+    static void readPictureAhead();
+    // Waits for that read, which needs the application object, to end.
+    static void waitForPictureAhead();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

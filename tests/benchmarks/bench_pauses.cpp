@@ -461,7 +461,8 @@ int startupCase(const QString &home)
     static const QRegularExpression step(QStringLiteral("([a-z][a-z ]*) at ([0-9.]+) ms, thread cpu ([0-9.]+) ms"));
     QString pending;
     const double launch = clockMs(CLOCK_MONOTONIC);
-    program.start(QStringLiteral(VERSILO_PROGRAM), {});
+    // BENCH_PROGRAM names another build of the program, to time it beside this one.
+    program.start(qEnvironmentVariable("BENCH_PROGRAM", QStringLiteral(VERSILO_PROGRAM)), {});
     if (!program.waitForStarted(10000))
         return 1;
     const QString ready = QStringLiteral("main window ready");

@@ -178,14 +178,23 @@ bool ScriptureStore::initWin(const QString &resourceDir, QString *error, Source 
 bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QString *error, Source *failed)
 {
     *failed = Source::BibleText;
-    // The other files need nothing of the verses: they are read meanwhile.
+    // The other files and the compiled-in tables need nothing of the verses:
+    // they are read and built meanwhile, while every core decodes the verses.
     QString dataBaseError;
     Source dataBaseFailed = Source::BibleText;
     bool dataBaseRead = false;
     std::future<void> dataBase
         = besides([&] { dataBaseRead = readDataBase(resourceDir, &dataBaseError, &dataBaseFailed); });
+    QString tablesError;
+    bool tablesBuilt = false;
+    std::future<void> bookTables = besides([&] {
+        mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
+        splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
+        tablesBuilt = buildBookTables(tables, &tablesError);
+    });
     PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
     if (!text.error.isEmpty()) {
+        bookTables.get();
         dataBase.get();
         *error = text.error;
         return false;
@@ -199,17 +208,26 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
     std::future<void> keys = besides([this] { indexKeys(); });
     tables->ntStart = findNtStart(arrayPair);
     bibleNoRef = ScriptureText::joinVerses(arrayPair, tables->ntStart, QLatin1StringView(ntDivider));
-    mExtraTheoW = BookTables::lines(Outlines::theoWordTable());
-    splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
-    const bool tablesBuilt = buildBookTables(tables, error);
     keys.get();
+    bookTables.get();
     dataBase.get();
+    if (!tablesBuilt) {
+        *error = tablesError;
+        return false;
+    }
+    // Every book's offset must name a verse of the text, or the pages would
+    // index past its end.
+    if (const int lastOffset = tables->offsets.value(tables->bangla.constLast()).toInt(); arrayPair.size() <= lastOffset) {
+        *error = QStringLiteral("%1: the file holds %2 verses, but the last book begins at verse %3.")
+                     .arg(QLatin1String(PairsFile::fileName)).arg(arrayPair.size()).arg(lastOffset);
+        return false;
+    }
     if (!dataBaseRead) {
         *error = dataBaseError;
         *failed = dataBaseFailed;
         return false;
     }
-    return tablesBuilt;
+    return true;
 }
 
 void ScriptureStore::take(Build &&built)
@@ -245,19 +263,37 @@ void ScriptureStore::adopt(ScriptureStore &&built)
     m_keyBuffer = std::move(built.m_keyBuffer);
     m_textBuffer = std::move(built.m_textBuffer);
     m_searchBuffer = std::move(built.m_searchBuffer);
-    m_keyIndex = std::move(built.m_keyIndex);
+    m_keySlots = std::move(built.m_keySlots);
     m_combinedIndex = std::move(built.m_combinedIndex);
 }
 
 void ScriptureStore::indexKeys()
 {
-    m_keyIndex.clear();
     m_combinedIndex.clear();
-    m_keyIndex.reserve(arrayPair.size());
+    // At most half full, so that a probe seldom passes more than a slot or two.
+    size_t slots = 16;
+    while (slots < size_t(arrayPair.size()) * 2)
+        slots *= 2;
+    m_keySlots.assign(slots, KeySlot{});
+    const size_t mask = slots - 1;
+    for (qsizetype i = 0; i < arrayPair.size(); ++i) {
+        const QString key = folded(arrayPair.at(i).Left);
+        const size_t hash = qHash(key);
+        // Where a key comes twice its first verse answers it: a later one
+        // finds its slot taken.
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            KeySlot &at = m_keySlots[slot];
+            if (at.verse < 0) {
+                at = {hash, i};
+                break;
+            }
+            if (at.hash == hash && folded(arrayPair.at(at.verse).Left) == key)
+                break;
+        }
+    }
     // From the end, so that where a key came twice its first verse answers it.
     for (qsizetype i = arrayPair.size() - 1; i >= 0; --i) {
         const QString key = folded(arrayPair.at(i).Left);
-        m_keyIndex.insert(key, i);
         const qsizetype label = key.indexOf(QLatin1Char(','), key.indexOf(QLatin1Char(',')) + 1) + 1;
         const qsizetype hyphen = label > 0 ? key.indexOf(QLatin1Char('-'), label) : -1;
         if (hyphen < 0)
@@ -271,15 +307,30 @@ void ScriptureStore::indexKeys()
     }
 }
 
+qsizetype ScriptureStore::indexedKey(const QString &wanted) const
+{
+    if (m_keySlots.empty())
+        return -1;
+    const size_t mask = m_keySlots.size() - 1;
+    const size_t hash = qHash(wanted);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const KeySlot &at = m_keySlots[slot];
+        if (at.verse < 0)
+            return -1;
+        if (at.hash == hash && folded(arrayPair.at(at.verse).Left) == wanted)
+            return at.verse;
+    }
+}
+
 qsizetype ScriptureStore::findKey(const QString &key) const
 {
-    return m_keyIndex.value(folded(key), -1);
+    return indexedKey(folded(key));
 }
 
 qsizetype ScriptureStore::findVerse(const QString &key) const
 {
     const QString wanted = folded(key);
-    const qsizetype exact = m_keyIndex.value(wanted, -1);
+    const qsizetype exact = indexedKey(wanted);
     const qsizetype combined = m_combinedIndex.value(wanted, -1);
     if (exact < 0 || combined < 0)
         return std::max(exact, combined);
@@ -334,14 +385,6 @@ bool ScriptureStore::buildBookTables(SharedTables *tables, QString *error)
     if (chapters.size() != Titbits::bookCount || verses.size() != Titbits::bookCount) {
         *error = QStringLiteral("The chapter table holds %1 books and the verse table %2, instead of %3.")
                      .arg(chapters.size()).arg(verses.size()).arg(Titbits::bookCount);
-        return false;
-    }
-    // Every book's offset must name a verse of the text, or the pages would
-    // index past its end.
-    const int lastOffset = offsets.value(bangla.constLast()).toInt();
-    if (arrayPair.size() <= lastOffset) {
-        *error = QStringLiteral("%1: the file holds %2 verses, but the last book begins at verse %3.")
-                     .arg(QLatin1String(PairsFile::fileName)).arg(arrayPair.size()).arg(lastOffset);
         return false;
     }
     QHash<QString, QString> maps;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace Titbits {
 // verseIndex of Matthew 1:1, the first verse of the New Testament.
 inline int ntStartIndex = 0;
@@ -92,8 +94,16 @@ private:
     QString m_textBuffer;
     QString m_searchBuffer;
 
-    // Case-folded key -> the first verseIndex that answers it.
-    QHash<QString, qsizetype> m_keyIndex;
+    // The first verseIndex of each case-folded key, in a table open-addressed
+    // by the key's hash: one allocation for the whole Bible where a hash of
+    // strings makes one per handful of keys, on the build's longest path.
+    struct KeySlot
+    {
+        size_t hash = 0;
+        qsizetype verse = -1;
+    };
+    std::vector<KeySlot> m_keySlots;
+    qsizetype indexedKey(const QString &folded) const;
     QHash<QString, qsizetype> m_combinedIndex;
 
     // The tables a build makes for the whole program (Titbits::bookOffsets

@@ -384,6 +384,44 @@ private Q_SLOTS:
             QCOMPARE(store.arrayPair.at(index).Left, key);
     }
 
+    // Every key of the Bible answers with its first verse, whichever keys
+    // share its place in the index.
+    void everyKeyFindsItsFirstVerse()
+    {
+        QHash<QString, qsizetype> first;
+        for (qsizetype i = 0; i < store.arrayPair.size(); ++i)
+            if (!first.contains(store.arrayPair.at(i).Left))
+                first.insert(store.arrayPair.at(i).Left, i);
+        for (const Pair &verse : store.arrayPair)
+            QCOMPARE(store.findKey(verse.Left), first.value(verse.Left));
+    }
+
+    void smallStoreKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<int>("verse");
+        const QStringList twice{QStringLiteral("আদি,১,১"), QStringLiteral("আদি,১,২"), QStringLiteral("আদি,১,১")};
+        QTest::newRow("a key twice: its first verse") << twice << "আদি,১,১" << 0;
+        QTest::newRow("after the repeated key") << twice << "আদি,১,২" << 1;
+        const QStringList cased{QStringLiteral("Gen,1,1"), QStringLiteral("GEN,1,1"), QStringLiteral("gen,1,2")};
+        QTest::newRow("case ignored") << cased << "gEN,1,1" << 0;
+        QTest::newRow("case ignored, later verse") << cased << "GEN,1,2" << 2;
+        QTest::newRow("one letter more") << cased << "Gen,1,11" << -1;
+        QTest::newRow("no keys") << QStringList() << "আদি,১,১" << -1;
+    }
+
+    void smallStoreKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, wanted);
+        QList<Pair> verses;
+        for (const QString &key : keys)
+            verses.append({key, QString()});
+        const ScriptureStore small(verses);
+        QTEST(int(small.findKey(wanted)), "verse");
+    }
+
     void combinedVersesStandForBothEnds_data()
     {
         QTest::addColumn<QStringList>("keys");
