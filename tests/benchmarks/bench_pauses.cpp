@@ -54,7 +54,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -115,6 +114,7 @@ struct Turns
     double mainCpu = 0;   // the main thread's CPU from the action to the last busy turn, the ticker's own taken off, ms
     double otherCpu = 0;  // the other threads' CPU over the same time, ms
     double complete = 0;  // wall time from the action to the last busy turn, ms
+    double tickerCpu = 0; // the ticker's own CPU from the action until done() first held, ms
     bool finished = false;
 };
 
@@ -176,8 +176,10 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
         lastTick = now;
         // The quiet is counted from the moment the action is done at the
         // earliest: what it sets going then (a window's first layout) counts.
-        if (doneAt < 0 && done())
+        if (doneAt < 0 && done()) {
             doneAt = now;
+            turns.tickerCpu = ticks * perTick;
+        }
         if (doneAt >= 0 && now - std::max(lastBusy, doneAt) > quietFor) {
             turns.finished = true;
             loop.quit();
@@ -281,8 +283,8 @@ int languageCase()
 // The system's speech engine listing its voices, then the turn in which the
 // program reads the list and checks the chosen voices.
 // The CPU of every thread of the process (the speech thread's listing above
-// all) is taken from the start of the engine to the end of the check; the
-// daemon's own is not in it.
+// all) is taken from the start of the engine to the end of the check, the
+// ticker's own taken off; the daemon's own is not in it.
 int voicesCase()
 {
     bool checked = false;
@@ -304,7 +306,7 @@ int voicesCase()
     Figures figures = figuresOf(turns);
     figures[QStringLiteral("voices")] = Speech::engine()->voices().size();
     figures[QStringLiteral("listed")] = Titbits::mVoices.size();
-    figures[QStringLiteral("all-threads-cpu")] = processCpu;
+    figures[QStringLiteral("all-threads-cpu")] = processCpu - turns.tickerCpu;
     printFigures(figures);
     return 0;
 }
@@ -345,9 +347,13 @@ int firstReadingCase(bool atStart)
         ask();
     else
         QObject::connect(engine, &SpeechEngine::voicesListed, ask);
-    QDeadlineTimer deadline(90000);
-    while (startedAt == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // Waited for in an event loop that sleeps: a polling wait would add its
+    // own CPU to the figure.
+    QEventLoop loop;
+    QObject::connect(engine, &SpeechEngine::speakingStarted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+    if (startedAt == 0)
+        loop.exec();
     if (startedAt == 0)
         return 1;
     printFigures({{QStringLiteral("to-speaking"), startedAt - askedAt},
