@@ -150,13 +150,21 @@ public:
         pump();
     }
 
+    // The program ends: a text still being spoken is cut off with it.
     void close()
     {
         m_watchdog.stop();
-        if (m_socket) {
-            m_socket->disconnect(this);
-            m_socket->abort();
+        if (!m_socket)
+            return;
+        m_socket->disconnect(this);
+        // Not while the daemon waits for a text: it would read the command
+        // as part of it.
+        const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
+        if (m_state == State::Open && !textAwaited && (m_speaking || (m_inFlight && m_inFlight->ofText))) {
+            m_socket->write("CANCEL SELF\r\n");
+            m_socket->flush();
         }
+        m_socket->abort();
     }
 
 Q_SIGNALS:
@@ -565,10 +573,7 @@ void DaemonSpeechEngine::shutDown()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_client, [client = m_client] {
-        client->stop();
-        client->close();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_client, [client = m_client] { client->close(); }, Qt::QueuedConnection);
     m_thread->quit();
     // A daemon that hangs must not keep the program from ending: its thread
     // is left to the end of the process.
