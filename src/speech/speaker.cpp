@@ -1,5 +1,6 @@
 #include "speaker.h"
 
+#include "speech/daemonspeechengine.h"
 #include "speech/qtspeechengine.h"
 #include "speech/speechengine.h"
 #include "speech/voices.h"
@@ -35,9 +36,17 @@ void setEngine(SpeechEngine *speechEngine)
 
 void startEngine(QObject *owner)
 {
-    if (qEnvironmentVariable("VERSILO_SPEECH_ENGINE") == QLatin1String("none"))
+    const QString chosen = qEnvironmentVariable("VERSILO_SPEECH_ENGINE");
+    if (chosen == QLatin1String("none"))
         return;
-    setEngine(new QtSpeechEngine(owner));
+    // The daemon's socket is spoken to directly where there is one; Qt's
+    // engine stays for a daemon reached otherwise, and for no daemon at all.
+    const QString socket = SpeechDaemon::socketPath();
+    if (chosen == QLatin1String("qt") || socket.isEmpty()) {
+        setEngine(new QtSpeechEngine(owner));
+        return;
+    }
+    setEngine(new DaemonSpeechEngine(socket, SpeechDaemon::mayStartDaemon(), [] { return new QtSpeechEngine; }, owner));
 }
 
 void loadAndCheckVoicesWhenListed()

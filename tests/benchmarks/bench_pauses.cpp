@@ -11,7 +11,8 @@
 // first time it is made in a run of the program, as a user first meets it.
 // Not a test: it prints the figures, median, best and worst of BENCH_RUNS runs
 // (5 unless set), with the machine's load beside them. Run bin/bench_pauses by
-// hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices, psalms,
+// hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices,
+// firstreading, readingready, psalms,
 // language, memory, startup, wholerun, vsearchhebrew, vsearchgreek,
 // backtoreading, wordhits, maps, inserter, editorlines, editorparagraph).
 //
@@ -21,6 +22,7 @@
 // machine; the CPU figures do not.
 
 #include "benchstats.h"
+#include "silentdaemon.h"
 
 #include "mainwindowfixture.h"
 
@@ -113,6 +115,7 @@ struct Turns
     double mainCpu = 0;   // the main thread's CPU from the action to the last busy turn, the ticker's own taken off, ms
     double otherCpu = 0;  // the other threads' CPU over the same time, ms
     double complete = 0;  // wall time from the action to the last busy turn, ms
+    double tickerCpu = 0; // the ticker's own CPU from the action until done() first held, ms
     bool finished = false;
 };
 
@@ -174,8 +177,10 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
         lastTick = now;
         // The quiet is counted from the moment the action is done at the
         // earliest: what it sets going then (a window's first layout) counts.
-        if (doneAt < 0 && done())
+        if (doneAt < 0 && done()) {
             doneAt = now;
+            turns.tickerCpu = ticks * perTick;
+        }
         if (doneAt >= 0 && now - std::max(lastBusy, doneAt) > quietFor) {
             turns.finished = true;
             loop.quit();
@@ -278,15 +283,23 @@ int languageCase()
 
 // The system's speech engine listing its voices, then the turn in which the
 // program reads the list and checks the chosen voices.
+// The CPU of every thread of the process (the speech thread's listing above
+// all) is taken from the start of the engine to the end of the check, the
+// ticker's own taken off; the daemon's own is not in it.
 int voicesCase()
 {
     bool checked = false;
+    double processCpu = 0;
     const Turns turns = measureTurns(
-        [&checked] {
+        [&checked, &processCpu] {
+            processCpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
             Speech::startEngine(qApp);
             Speech::loadAndCheckVoicesWhenListed();
             // Connected after the program's own handler, so it runs after it.
-            QObject::connect(Speech::engine(), &SpeechEngine::voicesListed, [&checked] { checked = true; });
+            QObject::connect(Speech::engine(), &SpeechEngine::voicesListed, [&checked, &processCpu] {
+                checked = true;
+                processCpu = clockMs(CLOCK_PROCESS_CPUTIME_ID) - processCpu;
+            });
         },
         [&checked] { return checked; }, 60000);
     if (!turns.finished || !Speech::engine())
@@ -294,7 +307,60 @@ int voicesCase()
     Figures figures = figuresOf(turns);
     figures[QStringLiteral("voices")] = Speech::engine()->voices().size();
     figures[QStringLiteral("listed")] = Titbits::mVoices.size();
+    figures[QStringLiteral("all-threads-cpu")] = processCpu - turns.tickerCpu;
     printFigures(figures);
+    return 0;
+}
+
+// The first reading of a run, a Bangla verse: asked for as soon as the engine
+// starts (atStart), or once it has listed its voices. The time from the
+// request to the engine's report that it speaks, and the CPU of every thread
+// from the start of the engine until then. The daemon speaks to libao's null
+// device, so the case needs no sound card.
+int firstReadingCase(bool atStart)
+{
+    QString error;
+    if (!configureSilentDaemon(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const double cpuAtStart = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double wallAtStart = clockMs(CLOCK_MONOTONIC);
+    Speech::startEngine(qApp);
+    SpeechEngine *engine = Speech::engine();
+    if (!engine)
+        return 1;
+    double askedAt = 0;
+    double startedAt = 0;
+    double cpuAtSpeaking = 0;
+    QObject::connect(engine, &SpeechEngine::speakingStarted, [&] {
+        if (startedAt == 0) {
+            startedAt = clockMs(CLOCK_MONOTONIC);
+            cpuAtSpeaking = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+        }
+    });
+    const auto ask = [&askedAt] {
+        askedAt = clockMs(CLOCK_MONOTONIC);
+        Speaker::instance().start(QStringLiteral("Bengali - bn_BD"),
+                                  QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।"));
+    };
+    if (atStart)
+        ask();
+    else
+        QObject::connect(engine, &SpeechEngine::voicesListed, ask);
+    // Waited for in an event loop that sleeps: a polling wait would add its
+    // own CPU to the figure.
+    QEventLoop loop;
+    QObject::connect(engine, &SpeechEngine::speakingStarted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+    if (startedAt == 0)
+        loop.exec();
+    if (startedAt == 0)
+        return 1;
+    printFigures({{QStringLiteral("to-speaking"), startedAt - askedAt},
+                  {QStringLiteral("engine-start-to-speaking"), startedAt - wallAtStart},
+                  {QStringLiteral("all-threads-cpu"), cpuAtSpeaking - cpuAtStart}});
+    Speaker::instance().stop();
     return 0;
 }
 
@@ -620,6 +686,8 @@ int runOnce(const QString &name, int argc, char **argv)
         return languageCase();
     if (name == QLatin1String("voices"))
         return voicesCase();
+    if (name == QLatin1String("firstreading") || name == QLatin1String("readingready"))
+        return firstReadingCase(name == QLatin1String("firstreading"));
     if (name == QLatin1String("memory"))
         return memoryCase();
     if (name == QLatin1String("wordhits"))
@@ -652,6 +720,8 @@ const Case cases[] = {
     {"zoom", "opening the zoom window on Psalm 119 of the reading page"},
     {"zoombook", "opening the zoom window on the whole of Psalms"},
     {"voices", "the installed voices listed and checked after start"},
+    {"firstreading", "the first reading asked for as the speech engine starts, until it speaks"},
+    {"readingready", "the first reading asked for once the voices are listed, until it speaks"},
     {"psalms", "Psalms shown whole, the first time"},
     {"language", "a switch of the interface language"},
     {"memory", "the peak memory, every window opened once"},

@@ -1,3 +1,6 @@
+#include "silentdaemon.h"
+
+#include "speech/daemonspeechengine.h"
 #include "speech/qtspeechengine.h"
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
@@ -13,38 +16,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextToSpeech>
+
+#include <memory>
 
 namespace {
-
-// The speech daemon of this test reads its own configuration, whose audio
-// goes to libao's null device: no sound card is needed, nothing is heard.
-bool configureSilentDaemon(QString *error)
-{
-    const QString system = QStringLiteral("/etc/speech-dispatcher");
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/speech-dispatcher");
-    if (!QFile::exists(system + QStringLiteral("/speechd.conf"))) {
-        *error = QStringLiteral("speech-dispatcher is not installed");
-        return false;
-    }
-    QDirIterator it(system, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        const QString to = own + from.mid(system.size());
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::remove(to);
-        QFile::copy(from, to);
-    }
-    QFile conf(own + QStringLiteral("/speechd.conf"));
-    QFile libao(QDir::homePath() + QStringLiteral("/.libao"));
-    if (!conf.open(QIODevice::Append) || !libao.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("cannot write the daemon's configuration");
-        return false;
-    }
-    conf.write("\nAudioOutputMethod \"libao\"\n");
-    libao.write("default_driver=null\n");
-    return true;
-}
 
 QStringList voicesMarked(const QString &mark)
 {
@@ -75,10 +51,54 @@ private Q_SLOTS:
             QSKIP(qPrintable(error));
     }
 
+    // The daemon asked directly lists the voices Qt's engine lists, each under
+    // the same description.
+    void daemonListsWhatQtLists()
+    {
+        const QString socket = SpeechDaemon::socketPath();
+        if (socket.isEmpty())
+            QSKIP("the daemon's address names no local socket");
+        DaemonSpeechEngine direct(socket, SpeechDaemon::mayStartDaemon(), {});
+        QSignalSpy listed(&direct, &SpeechEngine::voicesListed);
+        QVERIFY(listed.wait(60000));
+        if (direct.status() != SpeechEngine::Status::Ready)
+            QSKIP("no speech daemon answers on this machine");
+        QSet<QString> daemon;
+        for (const EngineVoice &voice : direct.voices())
+            daemon.insert(describeVoice(voice));
+
+        QTextToSpeech speech;
+        QSet<QString> throughQt;
+        for (const QLocale &locale : speech.availableLocales()) {
+            speech.setLocale(locale);
+            for (const QVoice &voice : speech.availableVoices())
+                throughQt.insert(describeVoice({voice.name(), voice.locale().name()}));
+        }
+        qInfo("%lld voices listed by the daemon, %lld through Qt", qlonglong(daemon.size()), qlonglong(throughQt.size()));
+        QVERIFY(!daemon.isEmpty());
+        QCOMPARE(daemon, throughQt);
+    }
+
+    void listsVoicesAndReadsABanglaVerse_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("Qt's engine") << false;
+        QTest::newRow("the daemon's socket") << true;
+    }
+
     void listsVoicesAndReadsABanglaVerse()
     {
-        QtSpeechEngine engine;
+        QFETCH(bool, direct);
+        std::unique_ptr<SpeechEngine> made;
+        if (direct)
+            made = std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr);
+        else
+            made = std::make_unique<QtSpeechEngine>();
+        SpeechEngine &engine = *made;
         Speech::setEngine(&engine);
+        Titbits::mVoices.clear();
+        for (QString *choice : {&Titbits::voiceBangla, &Titbits::voiceGreek, &Titbits::voiceHebrew, &Titbits::voiceLatin})
+            choice->clear();
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QVERIFY(listed.wait(60000));
         QCOMPARE(engine.status(), SpeechEngine::Status::Ready);

@@ -1,0 +1,656 @@
+#include "daemonspeechengine.h"
+
+#include "speech/speechtext.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QHash>
+#include <QLocalSocket>
+#include <QLocale>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace SpeechDaemon {
+
+QString socketPath()
+{
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (!address.isEmpty()) {
+        const QString prefix = QStringLiteral("unix_socket:");
+        return address.startsWith(prefix) ? address.mid(prefix.size()) : QString();
+    }
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Without a runtime folder the daemon's clients fall back to the cache.
+    if (runtime.isEmpty())
+        runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return runtime.isEmpty() ? QString() : QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+}
+
+bool mayStartDaemon()
+{
+    return qEnvironmentVariable("SPEECHD_ADDRESS").isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
+}
+
+QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
+{
+    QList<Voice> voices;
+    qsizetype start = 0;
+    for (qsizetype end = reply.indexOf("\r\n"); end >= 0; start = end + 2, end = reply.indexOf("\r\n", start)) {
+        const QByteArrayView line(reply.constData() + start, end - start);
+        if (line.size() < 4 || line.at(3) != '-')
+            continue;
+        const QByteArrayView item = line.sliced(4);
+        const qsizetype tab = item.indexOf('\t');
+        if (tab < 0)
+            continue;
+        const QByteArrayView name = item.first(tab);
+        QByteArrayView language = item.sliced(tab + 1);
+        QByteArrayView variant;
+        if (const qsizetype second = language.indexOf('\t'); second >= 0) {
+            variant = language.sliced(second + 1);
+            language = language.first(second);
+        }
+        QString tag = QString::fromLatin1(language);
+        if (!variant.isEmpty() && variant != "none")
+            tag += QLatin1Char('_') + QString::fromLatin1(variant);
+        voices.append({{QString::fromUtf8(name), QLocale(tag).name()}, module, name.toByteArray(), language.toByteArray()});
+    }
+    return voices;
+}
+
+QByteArray speakData(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QByteArray data;
+    data.reserve(lines.size() * 3 + 8);
+    for (const QStringView line : QStringView(lines).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('.')))
+            data += '.';
+        data += line.toUtf8();
+        data += "\r\n";
+    }
+    data += ".\r\n";
+    return data;
+}
+
+} // namespace SpeechDaemon
+
+namespace {
+
+// How long the daemon may take over one answer before it counts as gone. The
+// list of every voice is the longest, and a loaded machine slows it.
+constexpr int answerTimeoutMs = 30000;
+// How long a daemon being started may take to open its socket.
+constexpr int startTimeoutMs = 15000;
+
+// The code of an answer's line ("225" of "225-12"), or -1.
+int codeOf(QByteArrayView line)
+{
+    if (line.size() < 4 || (line.at(3) != '-' && line.at(3) != ' '))
+        return -1;
+    bool ok = false;
+    const int code = QByteArrayView(line.first(3)).toInt(&ok);
+    return ok ? code : -1;
+}
+
+} // namespace
+
+// Lives in the engine's thread and owns the connection there. Commands go one
+// at a time, each when the answer to the one before has come: the daemon reads
+// the text that follows SPEAK only once it has said so.
+class DaemonClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    DaemonClient(const QString &path, bool mayStart)
+        : m_path(path)
+        , m_mayStart(mayStart)
+    {
+        m_watchdog.setSingleShot(true);
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            if (m_state == State::Starting)
+                tryConnecting();
+            else
+                lost();
+        });
+    }
+
+    void list()
+    {
+        m_listWanted = true;
+        pump();
+    }
+
+    void say(const QString &description, const QString &text)
+    {
+        m_pendingSay = std::make_pair(description, text);
+        pump();
+    }
+
+    void stop()
+    {
+        // A text still waiting its turn is simply dropped.
+        m_pendingSay.reset();
+        m_queue.removeIf([](const Command &command) { return command.ofText; });
+        // A text already on its way is cut off once the daemon has it.
+        if (m_state == State::Open && (m_speaking || (m_inFlight && m_inFlight->ofText)))
+            enqueue("CANCEL SELF", {});
+        m_speaking = false;
+        pump();
+    }
+
+    // The program ends: a text still being spoken is cut off with it.
+    void close()
+    {
+        m_watchdog.stop();
+        if (!m_socket)
+            return;
+        m_socket->disconnect(this);
+        // Not while the daemon waits for a text: it would read the command
+        // as part of it.
+        const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
+        if (m_state == State::Open && !textAwaited && (m_speaking || (m_inFlight && m_inFlight->ofText))) {
+            m_socket->write("CANCEL SELF\r\n");
+            m_socket->flush();
+        }
+        m_socket->abort();
+    }
+
+Q_SIGNALS:
+    void listed(bool listed, const QList<EngineVoice> &voices);
+    void began();
+    void ended();
+    void failed();
+
+private:
+    enum class State { Closed, Connecting, Starting, Open };
+
+    struct Command
+    {
+        QByteArray line;
+        // Given the answer's code and its item lines (the text after "NNN-").
+        std::function<void(int code, const QList<QByteArray> &items)> answered;
+        bool ofText = false; // part of speaking a text, dropped by a stop
+        bool raw = false;    // sent as it stands (the text after SPEAK)
+        bool ofListing = false;
+    };
+
+    void enqueue(const QByteArray &line, std::function<void(int, const QList<QByteArray> &)> answered,
+                 bool ofText = false)
+    {
+        m_queue.append(Command{line, std::move(answered), ofText, false, false});
+    }
+
+    // Sends the next command when none awaits its answer; a listing goes
+    // before the text that waits for it, so that its voice can be found.
+    void pump()
+    {
+        if (!m_socket) {
+            m_socket = new QLocalSocket(this);
+            connect(m_socket, &QLocalSocket::connected, this, &DaemonClient::connected);
+            connect(m_socket, &QLocalSocket::readyRead, this, &DaemonClient::readAnswers);
+            connect(m_socket, &QLocalSocket::errorOccurred, this, &DaemonClient::socketFailed);
+            connect(m_socket, &QLocalSocket::disconnected, this, [this] { lost(); });
+        }
+        if (m_state == State::Closed) {
+            if (!m_listWanted && !m_pendingSay)
+                return;
+            m_state = State::Connecting;
+            m_socket->connectToServer(m_path);
+            return;
+        }
+        if (m_state != State::Open || m_inFlight)
+            return;
+        if (m_queue.isEmpty() && m_listWanted && !m_listing) {
+            m_listWanted = false;
+            startListing();
+        }
+        if (m_queue.isEmpty() && m_pendingSay && !m_listing) {
+            const auto [description, text] = *m_pendingSay;
+            m_pendingSay.reset();
+            queueText(description, text);
+        }
+        if (m_queue.isEmpty())
+            return;
+        m_inFlight = m_queue.takeFirst();
+        m_socket->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
+        m_watchdog.start(answerTimeoutMs);
+    }
+
+    void connected()
+    {
+        m_state = State::Open;
+        m_watchdog.stop();
+        m_module.clear();
+        // These go before whatever was asked while the connection was made.
+        QList<Command> setUp;
+        QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
+        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main", {}});
+        for (const char *event : {"begin", "end", "cancel"})
+            setUp.append(Command{QByteArray("SET SELF NOTIFICATION ") + event + " on", {}});
+        // The program always reads at full volume; rate and pitch stay the user's.
+        setUp.append(Command{"SET SELF VOLUME 100", {}});
+        m_queue = setUp + m_queue;
+        pump();
+    }
+
+    void socketFailed(QLocalSocket::LocalSocketError)
+    {
+        if (m_state == State::Connecting || m_state == State::Starting) {
+            if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
+                startDaemon();
+                return;
+            }
+            if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
+                m_watchdog.start(200);
+                return;
+            }
+            m_state = State::Closed;
+            giveUp();
+            return;
+        }
+        lost();
+    }
+
+    // Starts the daemon as its client library does when its socket is not
+    // there; the command ends once the daemon runs in the background.
+    void startDaemon()
+    {
+        m_startedDaemon = true;
+        m_state = State::Starting;
+        m_startDeadline = QDeadlineTimer(startTimeoutMs);
+        auto *process = new QProcess(this);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        connect(process, &QProcess::finished, this, [this, process] {
+            process->deleteLater();
+            tryConnecting();
+        });
+        connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            m_state = State::Closed;
+            giveUp();
+        });
+        process->start(QStringLiteral("speech-dispatcher"),
+                       {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
+                        QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), m_path});
+    }
+
+    void tryConnecting()
+    {
+        if (m_state != State::Starting)
+            return;
+        m_socket->abort();
+        m_state = State::Starting;
+        m_socket->connectToServer(m_path);
+    }
+
+    // No daemon to be had: what was asked of it ends here.
+    void giveUp()
+    {
+        m_watchdog.stop();
+        const bool wasListing = m_listing || m_listWanted;
+        const bool hadText = m_pendingSay || m_speaking || hasText();
+        reset();
+        if (wasListing)
+            Q_EMIT listed(false, {});
+        if (hadText)
+            Q_EMIT failed();
+    }
+
+    // The connection broke or the daemon stopped answering: the text being
+    // spoken counts as failed, and the next request connects again.
+    void lost()
+    {
+        if (m_state != State::Open)
+            return;
+        m_watchdog.stop();
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+        m_state = State::Closed;
+        // A daemon that went away may be started again at the next request.
+        m_startedDaemon = false;
+        giveUp();
+    }
+
+    bool hasText() const
+    {
+        return (m_inFlight && m_inFlight->ofText)
+            || std::any_of(m_queue.cbegin(), m_queue.cend(), [](const Command &command) { return command.ofText; });
+    }
+
+    void reset()
+    {
+        m_inFlight.reset();
+        m_queue.clear();
+        m_pendingSay.reset();
+        m_listWanted = false;
+        m_listing = false;
+        m_found.clear();
+        m_in.clear();
+        m_lineStart = 0;
+        m_speaking = false;
+    }
+
+    void readAnswers()
+    {
+        m_in += m_socket->readAll();
+        // An answer ends with its first line whose code is followed by a blank;
+        // each line is looked at once, however many pieces the answer came in.
+        qsizetype answerStart = 0;
+        for (qsizetype end = m_in.indexOf("\r\n", m_lineStart); end >= 0; end = m_in.indexOf("\r\n", m_lineStart)) {
+            const QByteArrayView line(m_in.constData() + m_lineStart, end - m_lineStart);
+            m_lineStart = end + 2;
+            if (line.size() < 4 || line.at(3) != ' ')
+                continue;
+            const QByteArray answer = m_in.sliced(answerStart, m_lineStart - answerStart);
+            answerStart = m_lineStart;
+            handleAnswer(answer, codeOf(line));
+            if (!m_socket) // the answer ended the connection
+                return;
+        }
+        m_in.remove(0, answerStart);
+        m_lineStart -= answerStart;
+    }
+
+    void handleAnswer(const QByteArray &answer, int code)
+    {
+        // The list of voices is read by its own parser, in one pass.
+        const bool whole = code == 249;
+        QList<QByteArray> items;
+        qsizetype start = 0;
+        for (qsizetype end = answer.indexOf("\r\n"); !whole && end >= 0; start = end + 2, end = answer.indexOf("\r\n", start)) {
+            if (end - start >= 4 && answer.at(start + 3) == '-')
+                items << answer.sliced(start + 4, end - start - 4);
+        }
+        if (code >= 700 && code < 800) {
+            report(code, items);
+            return;
+        }
+        if (code < 0) {
+            lost();
+            return;
+        }
+        if (!m_inFlight)
+            return;
+        m_watchdog.stop();
+        const Command command = *m_inFlight;
+        m_inFlight.reset();
+        if (command.answered)
+            command.answered(code, whole ? QList<QByteArray>{answer} : items);
+        pump();
+    }
+
+    // The daemon reports what became of a text: begun, ended, cut off. The
+    // reports of a text that was replaced are not passed on.
+    void report(int code, const QList<QByteArray> &items)
+    {
+        const qulonglong id = items.value(0).toULongLong();
+        if (id < m_current)
+            return;
+        switch (code) {
+        case 701: Q_EMIT began(); break;
+        case 702:
+        case 703:
+            if (id == m_current)
+                m_speaking = false;
+            Q_EMIT ended();
+            break;
+        default: break; // pause, resume and index marks are never asked for
+        }
+    }
+
+    void startListing()
+    {
+        m_listing = true;
+        m_found.clear();
+        Command modules{"LIST OUTPUT_MODULES", [this](int code, const QList<QByteArray> &modules) {
+                            if (code / 100 != 2) {
+                                finishListing(false);
+                                return;
+                            }
+                            if (modules.isEmpty()) {
+                                finishListing(true);
+                                return;
+                            }
+                            QList<Command> asks;
+                            for (const QByteArray &module : modules) {
+                                const bool last = &module == &modules.last();
+                                Command select{"SET SELF OUTPUT_MODULE " + module, [this, module](int code, const QList<QByteArray> &) {
+                                                   if (code / 100 != 2)
+                                                       finishListing(false);
+                                                   else
+                                                       m_module = module;
+                                               }};
+                                Command list{"LIST SYNTHESIS_VOICES", [this, module, last](int code, const QList<QByteArray> &answer) {
+                                                 if (code / 100 != 2) {
+                                                     finishListing(false);
+                                                     return;
+                                                 }
+                                                 m_found += SpeechDaemon::voicesOfReply(answer.value(0), module);
+                                                 if (last)
+                                                     finishListing(true);
+                                             }};
+                                select.ofListing = list.ofListing = true;
+                                asks << select << list;
+                            }
+                            m_queue = asks + m_queue;
+                        }};
+        modules.ofListing = true;
+        m_queue.prepend(modules);
+    }
+
+    void finishListing(bool ok)
+    {
+        if (!m_listing)
+            return;
+        m_listing = false;
+        // What was asked after a failed step is of no use any more.
+        m_queue.removeIf([](const Command &command) { return command.ofListing; });
+        if (!ok) {
+            m_found.clear();
+            Q_EMIT listed(false, {});
+            return;
+        }
+        // A voice may come with more than one locale; each description once.
+        m_voices.clear();
+        QList<EngineVoice> unique;
+        QSet<QString> seen;
+        seen.reserve(m_found.size());
+        for (const SpeechDaemon::Voice &voice : std::as_const(m_found)) {
+            const QString description = describeVoice(voice.voice);
+            if (seen.contains(description))
+                continue;
+            seen.insert(description);
+            m_voices.insert(description.toCaseFolded(), voice);
+            unique << voice.voice;
+        }
+        m_found.clear();
+        Q_EMIT listed(true, unique);
+    }
+
+    void queueText(const QString &description, const QString &text)
+    {
+        if (m_speaking)
+            enqueue("CANCEL SELF", {}, true);
+        const auto found = m_voices.constFind(description.toCaseFolded());
+        // A description no installed voice has leaves the voice as it was.
+        if (found != m_voices.constEnd()) {
+            if (found->module != m_module) {
+                const QByteArray module = found->module;
+                enqueue("SET SELF OUTPUT_MODULE " + module, [this, module](int code, const QList<QByteArray> &) {
+                    if (code / 100 == 2)
+                        m_module = module;
+                }, true);
+            }
+            enqueue("SET SELF LANGUAGE " + found->language, {}, true);
+            enqueue("SET SELF SYNTHESIS_VOICE " + found->name, {}, true);
+        }
+        // The engine reads Hebrew points and cantillation marks letter by letter.
+        const QByteArray data = SpeechDaemon::speakData(Speech::withoutHebrewMarks(text));
+        enqueue("SPEAK", [this, data](int code, const QList<QByteArray> &) {
+            if (code / 100 != 2) {
+                Q_EMIT failed();
+                return;
+            }
+            m_queue.prepend(Command{data, [this](int code, const QList<QByteArray> &items) {
+                                 if (code / 100 != 2) {
+                                     Q_EMIT failed();
+                                     return;
+                                 }
+                                 m_current = items.value(0).toULongLong();
+                                 m_speaking = true;
+                             }, true, true, false});
+        }, true);
+    }
+
+    QString m_path;
+    bool m_mayStart = false;
+    bool m_startedDaemon = false;
+    QDeadlineTimer m_startDeadline;
+    QLocalSocket *m_socket = nullptr;
+    State m_state = State::Closed;
+    QTimer m_watchdog{this};
+
+    QByteArray m_in;
+    qsizetype m_lineStart = 0;
+    QList<Command> m_queue;
+    std::optional<Command> m_inFlight;
+
+    bool m_listWanted = false;
+    bool m_listing = false;
+    QList<SpeechDaemon::Voice> m_found;
+    QHash<QString, SpeechDaemon::Voice> m_voices; // by folded description
+    QByteArray m_module;                          // the connection's output module, when known
+
+    std::optional<std::pair<QString, QString>> m_pendingSay;
+    qulonglong m_current = 0; // the daemon's number of the latest text
+    bool m_speaking = false;  // that text may still be spoken
+};
+
+DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
+                                       std::function<SpeechEngine *()> fallback, QObject *parent)
+    : SpeechEngine(parent)
+    , m_thread(new QThread)
+    , m_client(new DaemonClient(socketPath, mayStartDaemon))
+    , m_makeFallback(std::move(fallback))
+{
+    qRegisterMetaType<QList<EngineVoice>>();
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_client->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_client, &QObject::deleteLater);
+    connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::began, this, &SpeechEngine::speakingStarted, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::ended, this, &SpeechEngine::speakingEnded, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::failed, this, &SpeechEngine::speakingFailed, Qt::QueuedConnection);
+    m_thread->start();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &DaemonSpeechEngine::shutDown);
+    listVoices();
+}
+
+DaemonSpeechEngine::~DaemonSpeechEngine()
+{
+    shutDown();
+}
+
+void DaemonSpeechEngine::shutDown()
+{
+    if (!m_thread)
+        return;
+    QMetaObject::invokeMethod(m_client, [client = m_client] { client->close(); }, Qt::QueuedConnection);
+    m_thread->quit();
+    // A daemon that hangs must not keep the program from ending: its thread
+    // is left to the end of the process.
+    if (m_thread->wait(QDeadlineTimer(3000)))
+        delete m_thread;
+    m_thread = nullptr;
+    m_client = nullptr;
+}
+
+SpeechEngine::Status DaemonSpeechEngine::status() const
+{
+    return m_fallback ? m_fallback->status() : m_status;
+}
+
+QList<EngineVoice> DaemonSpeechEngine::voices() const
+{
+    return m_fallback ? m_fallback->voices() : m_voices;
+}
+
+void DaemonSpeechEngine::listVoices()
+{
+    if (m_fallback)
+        m_fallback->listVoices();
+    else if (m_client)
+        QMetaObject::invokeMethod(m_client, [client = m_client] { client->list(); }, Qt::QueuedConnection);
+}
+
+void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &text)
+{
+    if (m_fallback)
+        m_fallback->say(voiceDescription, text);
+    else if (m_client)
+        QMetaObject::invokeMethod(m_client, [client = m_client, voiceDescription, text] { client->say(voiceDescription, text); },
+                                  Qt::QueuedConnection);
+}
+
+void DaemonSpeechEngine::stop()
+{
+    if (m_fallback)
+        m_fallback->stop();
+    else if (m_client)
+        QMetaObject::invokeMethod(m_client, [client = m_client] { client->stop(); }, Qt::QueuedConnection);
+}
+
+void DaemonSpeechEngine::listedFromClient(bool listed, const QList<EngineVoice> &voices)
+{
+    if (m_fallback)
+        return;
+    if (!listed && m_status == Status::Starting) {
+        fallBack();
+        return;
+    }
+    // A later listing that fails keeps the voices known before.
+    if (listed) {
+        m_voices = voices;
+        m_status = Status::Ready;
+    }
+    Q_EMIT voicesListed();
+}
+
+void DaemonSpeechEngine::fallBack()
+{
+    shutDown();
+    if (!m_makeFallback) {
+        m_status = Status::Unavailable;
+        Q_EMIT voicesListed();
+        return;
+    }
+    m_fallback = m_makeFallback();
+    m_fallback->setParent(this);
+    connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
+    connect(m_fallback, &SpeechEngine::speakingStarted, this, &SpeechEngine::speakingStarted);
+    connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
+    connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
+    // A fallback that already knows where it stands says so now.
+    if (m_fallback->status() != Status::Starting)
+        Q_EMIT voicesListed();
+}
+
+#include "daemonspeechengine.moc"

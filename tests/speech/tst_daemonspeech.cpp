@@ -1,0 +1,411 @@
+#include "fakespeechengine.h"
+
+#include "speech/daemonspeechengine.h"
+#include "speech/speaker.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLocale>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+// A speech daemon that knows the commands the engine sends. It answers from
+// its table of modules in pieces of a few bytes, as a socket may deliver
+// them, and reports a text begun as soon as it has it.
+class FakeDaemon : public QObject
+{
+public:
+    FakeDaemon(const QString &path, QList<std::pair<QByteArray, QByteArray>> modules)
+        : m_modules(std::move(modules))
+    {
+        m_server.listen(path);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            QLocalSocket *client = m_server.nextPendingConnection();
+            ++connections;
+            m_client = client;
+            m_data.reset();
+            connect(client, &QLocalSocket::readyRead, this, [this, client] { serve(client); });
+        });
+    }
+
+    bool listening() const { return m_server.isListening(); }
+
+    QByteArray failing;    // a command answered with an error
+    QByteArray closing;    // a command after which the connection is closed, unanswered
+    bool closeAfterText = false;
+    QList<QByteArray> commands; // every command line, the texts left out
+    QList<QByteArray> texts;    // the bytes after each SPEAK, up to the closing dot
+    int connections = 0;
+
+    void report(int code, const char *what)
+    {
+        send(m_client, QByteArray::number(code) + '-' + QByteArray::number(m_message) + "\r\n"
+                           + QByteArray::number(code) + "-1\r\n" + QByteArray::number(code) + ' ' + what + "\r\n");
+    }
+
+private:
+    void serve(QLocalSocket *client)
+    {
+        while (client->canReadLine()) {
+            const QByteArray line = client->readLine();
+            if (m_data) {
+                *m_data += line;
+                if (line != ".\r\n")
+                    continue;
+                texts << *m_data;
+                m_data.reset();
+                if (closeAfterText) {
+                    client->close();
+                    return;
+                }
+                ++m_message;
+                send(client, "225-" + QByteArray::number(m_message) + "\r\n225 OK MESSAGE QUEUED\r\n");
+                report(701, "BEGIN");
+                continue;
+            }
+            const QByteArray command = line.trimmed();
+            commands << command;
+            if (command == closing) {
+                client->close();
+                return;
+            }
+            send(client, answer(command));
+        }
+    }
+
+    QByteArray answer(const QByteArray &command)
+    {
+        if (command == failing)
+            return "300 ERR INTERNAL\r\n";
+        if (command.startsWith("SET SELF CLIENT_NAME "))
+            return "208 OK CLIENT NAME SET\r\n";
+        if (command.startsWith("SET SELF NOTIFICATION "))
+            return "220 OK NOTIFICATION SET\r\n";
+        if (command.startsWith("SET SELF VOLUME "))
+            return "218 OK VOLUME SET\r\n";
+        if (command.startsWith("SET SELF LANGUAGE "))
+            return "201 OK LANGUAGE SET\r\n";
+        if (command.startsWith("SET SELF SYNTHESIS_VOICE "))
+            return "209 OK VOICE SET\r\n";
+        if (command == "LIST OUTPUT_MODULES") {
+            QByteArray list;
+            for (const auto &module : std::as_const(m_modules))
+                list += "250-" + module.first + "\r\n";
+            return list + "250 OK MODULE LIST SENT\r\n";
+        }
+        if (command.startsWith("SET SELF OUTPUT_MODULE ")) {
+            m_module = command.mid(23);
+            return "216 OK OUTPUT MODULE SET\r\n";
+        }
+        if (command == "LIST SYNTHESIS_VOICES") {
+            QByteArray list;
+            for (const auto &module : std::as_const(m_modules)) {
+                if (module.first == m_module)
+                    list = module.second;
+            }
+            return list + "249 OK VOICE LIST SENT\r\n";
+        }
+        if (command == "SPEAK") {
+            m_data = QByteArray();
+            return "230 OK RECEIVING DATA\r\n";
+        }
+        if (command == "CANCEL SELF") {
+            QByteArray answer = "210 OK CANCELED\r\n";
+            // The report of the cut-off text follows the answer.
+            QTimer::singleShot(0, this, [this] { report(703, "CANCELED"); });
+            return answer;
+        }
+        return "300 ERR UNKNOWN COMMAND\r\n";
+    }
+
+    void send(QLocalSocket *client, const QByteArray &bytes)
+    {
+        if (!client || client->state() != QLocalSocket::ConnectedState)
+            return;
+        for (qsizetype at = 0; at < bytes.size(); at += 7) {
+            client->write(bytes.mid(at, 7));
+            client->flush();
+        }
+    }
+
+    QLocalServer m_server;
+    QList<std::pair<QByteArray, QByteArray>> m_modules;
+    QByteArray m_module;
+    QPointer<QLocalSocket> m_client;
+    std::optional<QByteArray> m_data;
+    int m_message = 40;
+};
+
+const QList<std::pair<QByteArray, QByteArray>> twoModules = {
+    {"espeak-ng", "249-Bengali\tbn\tnone\r\n249-Greek+f1\tel\tf1\r\n249-Bengali\tbn\tnone\r\n"},
+    {"other", "249-Hebrew\the\tnone\r\n"}};
+
+QString localeName(const char *tag)
+{
+    return QLocale(QString::fromLatin1(tag)).name();
+}
+
+QStringList described(const QList<EngineVoice> &voices)
+{
+    QStringList list;
+    for (const EngineVoice &voice : voices)
+        list << describeVoice(voice);
+    return list;
+}
+
+// The fallback of these tests: a fake engine that knows one Italian voice.
+SpeechEngine *fakeFallback()
+{
+    auto *engine = new FakeSpeechEngine;
+    engine->installed = {{QStringLiteral("fallback"), QStringLiteral("it_IT")}};
+    return engine;
+}
+
+} // namespace
+
+class TestDaemonSpeech : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        // A socket of its own for every test: a closed server's may linger.
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("speechd-%1.sock").arg(++m_sockets));
+    }
+
+    void voicesOfReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("locales");
+        QTest::newRow("language alone") << QByteArray("249-Bengali\tbn\tnone\r\n249 OK VOICE LIST SENT\r\n")
+                                        << QStringList{"Bengali"} << QStringList{localeName("bn")};
+        QTest::newRow("language and variant")
+            << QByteArray("249-Greek+Adam\tel\tAdam\r\n249-Hebrew\the\tnone\r\n249 OK VOICE LIST SENT\r\n")
+            << QStringList{"Greek+Adam", "Hebrew"} << QStringList{localeName("el_Adam"), localeName("he")};
+        QTest::newRow("no variant field") << QByteArray("249-Latin\tla\r\n249 OK VOICE LIST SENT\r\n")
+                                          << QStringList{"Latin"} << QStringList{localeName("la")};
+        QTest::newRow("name in UTF-8") << QByteArray("249-বাংলা\tbn\tnone\r\n249 OK VOICE LIST SENT\r\n")
+                                       << QStringList{QStringLiteral("বাংলা")} << QStringList{localeName("bn")};
+        QTest::newRow("a line without a language") << QByteArray("249-broken\r\n249-Italian\tit\tnone\r\n249 OK\r\n")
+                                                   << QStringList{"Italian"} << QStringList{localeName("it")};
+        QTest::newRow("no voices") << QByteArray("249 OK VOICE LIST SENT\r\n") << QStringList() << QStringList();
+    }
+
+    void voicesOfReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, locales);
+        QStringList gotNames, gotLocales;
+        for (const SpeechDaemon::Voice &voice : SpeechDaemon::voicesOfReply(reply, "espeak-ng")) {
+            gotNames << voice.voice.name;
+            gotLocales << voice.voice.language;
+            QCOMPARE(voice.module, QByteArray("espeak-ng"));
+        }
+        QCOMPARE(gotNames, names);
+        QCOMPARE(gotLocales, locales);
+    }
+
+    void speakData_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("one line") << QStringLiteral("In the beginning") << QByteArray("In the beginning\r\n.\r\n");
+        QTest::newRow("a line that begins with a dot")
+            << QStringLiteral("first\n.second") << QByteArray("first\r\n..second\r\n.\r\n");
+        QTest::newRow("a lone dot") << QStringLiteral("before\n.\nafter") << QByteArray("before\r\n..\r\nafter\r\n.\r\n");
+        QTest::newRow("CR LF and CR line ends")
+            << QStringLiteral("a\r\n.b\rc") << QByteArray("a\r\n..b\r\nc\r\n.\r\n");
+        QTest::newRow("a dot inside a line") << QStringLiteral("a . b.") << QByteArray("a . b.\r\n.\r\n");
+        QTest::newRow("Bangla") << QStringLiteral("আদিতে ঈশ্বর") << QStringLiteral("আদিতে ঈশ্বর\r\n.\r\n").toUtf8();
+    }
+
+    void speakData()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, data);
+        QCOMPARE(SpeechDaemon::speakData(text), data);
+    }
+
+    void socketPath()
+    {
+        qputenv("SPEECHD_ADDRESS", "unix_socket:/somewhere/speechd.sock");
+        QCOMPARE(SpeechDaemon::socketPath(), QStringLiteral("/somewhere/speechd.sock"));
+        QVERIFY(!SpeechDaemon::mayStartDaemon());
+        qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:6560");
+        QCOMPARE(SpeechDaemon::socketPath(), QString());
+        qunsetenv("SPEECHD_ADDRESS");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", "/run/user/7");
+        QCOMPARE(SpeechDaemon::socketPath(), QStringLiteral("/run/user/7/speech-dispatcher/speechd.sock"));
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+
+    // Every module's voices in the daemon's order, each description once; a
+    // daemon that refuses or goes away during the listing hands the run over
+    // to the fallback engine.
+    void listsEveryModule_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("fellBack");
+        const QStringList fallback{"fallback - it_IT"};
+        QTest::newRow("every module") << QByteArray() << QByteArray()
+                                      << QStringList{"Bengali - " + localeName("bn"), "Greek+f1 - " + localeName("el_f1"),
+                                                     "Hebrew - " + localeName("he")}
+                                      << false;
+        QTest::newRow("modules refused") << QByteArray("LIST OUTPUT_MODULES") << QByteArray() << fallback << true;
+        QTest::newRow("second module refused")
+            << QByteArray("SET SELF OUTPUT_MODULE other") << QByteArray() << fallback << true;
+        QTest::newRow("closed before the modules") << QByteArray() << QByteArray("LIST OUTPUT_MODULES") << fallback << true;
+        QTest::newRow("closed during the voices") << QByteArray() << QByteArray("LIST SYNTHESIS_VOICES") << fallback << true;
+    }
+
+    void listsEveryModule()
+    {
+        QFETCH(QByteArray, failing);
+        QFETCH(QByteArray, closing);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, fellBack);
+        FakeDaemon daemon(m_path, twoModules);
+        daemon.failing = failing;
+        daemon.closing = closing;
+        QVERIFY(daemon.listening());
+        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        QCOMPARE(engine.fellBack(), fellBack);
+        QCOMPARE(described(engine.voices()), expected);
+    }
+
+    // With no daemon to be had, the fallback speaks; without a fallback the
+    // engine is unavailable. Neither waits for anything.
+    void noDaemon()
+    {
+        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        QVERIFY(engine.fellBack());
+        QCOMPARE(described(engine.voices()), QStringList{"fallback - it_IT"});
+
+        DaemonSpeechEngine alone(m_path, false, {});
+        QSignalSpy aloneListed(&alone, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(aloneListed.size(), 1, 20000);
+        QCOMPARE(alone.status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(alone.voices().isEmpty());
+    }
+
+    // A text asked for through the program's speaker reaches the daemon with
+    // its voice selected and its dot lines escaped; the daemon's reports of
+    // it, begun, ended, cut off, set the speaking state that the menus follow.
+    void speaksAndFollowsTheDaemon()
+    {
+        FakeDaemon daemon(m_path, twoModules);
+        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        Speech::setEngine(&engine);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
+        QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        // Asked before the voices are listed: the text waits for the listing,
+        // which finds its voice.
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("hebrew - ") + localeName("he"), QStringLiteral("first\n.second")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(daemon.texts, QList<QByteArray>{"first\r\n..second\r\n.\r\n"});
+        // The voice's module is the one the listing ended on.
+        const auto lastModuleBefore = [&daemon](qsizetype at) {
+            const QList<QByteArray> before = daemon.commands.first(at);
+            for (qsizetype i = before.size() - 1; i >= 0; --i) {
+                if (before.at(i).startsWith("SET SELF OUTPUT_MODULE "))
+                    return before.at(i).mid(23);
+            }
+            return QByteArray();
+        };
+        const qsizetype speak = daemon.commands.indexOf("SPEAK");
+        QCOMPARE(daemon.commands.mid(speak - 2, 3),
+                 (QList<QByteArray>{"SET SELF LANGUAGE he", "SET SELF SYNTHESIS_VOICE Hebrew", "SPEAK"}));
+        QCOMPARE(lastModuleBefore(speak), QByteArray("other"));
+        QVERIFY(daemon.commands.contains("SET SELF NOTIFICATION end on"));
+
+        daemon.report(702, "END");
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(ended.size(), 1);
+
+        // A second text with a voice of the first module, then a stop.
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), QStringLiteral("আদিতে")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 20000);
+        QCOMPARE(daemon.texts.last(), QStringLiteral("আদিতে\r\n.\r\n").toUtf8());
+        const qsizetype second = daemon.commands.lastIndexOf("SPEAK");
+        QCOMPARE(daemon.commands.at(second - 1), QByteArray("SET SELF SYNTHESIS_VOICE Bengali"));
+        QCOMPARE(lastModuleBefore(second), QByteArray("espeak-ng"));
+        Titbits::oleStopSpeaking();
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(daemon.commands.contains("CANCEL SELF"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 20000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+
+        // A text that replaces one being spoken cuts it off first, and the
+        // state stays speaking through the cut-off's report.
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), QStringLiteral("one")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 3, 20000);
+        const qsizetype cancels = daemon.commands.count("CANCEL SELF");
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), QStringLiteral("two")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 4, 20000);
+        QCOMPARE(daemon.commands.count("CANCEL SELF"), cancels + 1);
+        QCOMPARE(daemon.texts.last(), QByteArray("two\r\n.\r\n"));
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(daemon.connections, 1);
+        Speech::setEngine(nullptr);
+    }
+
+    // A daemon that goes away with the text reports a failure, not a hang;
+    // the next text connects again.
+    void daemonGoneWhileSpeaking()
+    {
+        FakeDaemon daemon(m_path, twoModules);
+        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        Speech::setEngine(&engine);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        daemon.closeAfterText = true;
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Hebrew - ") + localeName("he"), QStringLiteral("gone")}));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QVERIFY(!engine.fellBack());
+
+        daemon.closeAfterText = false;
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Hebrew - ") + localeName("he"), QStringLiteral("back")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+        QCOMPARE(daemon.connections, 2);
+        QCOMPARE(daemon.texts.last(), QByteArray("back\r\n.\r\n"));
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(engine.voices().size(), 3);
+        Speech::setEngine(nullptr);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_sockets = 0;
+};
+
+QTEST_GUILESS_MAIN(TestDaemonSpeech)
+
+#include "tst_daemonspeech.moc"
