@@ -91,7 +91,9 @@ QSize shownSize(int row)
 // thread.
 QImage drawBuiltIn(const QString &path, QSize size, bool smoothAlways)
 {
-    return MapPictures::drawAt(path, [size](QSize) { return size; }, smoothAlways);
+    // Drawn on white, the picture is opaque: kept so, the window copies it
+    // to the screen instead of blending every pixel.
+    return MapPictures::drawAt(path, [size](QSize) { return size; }, smoothAlways).convertToFormat(QImage::Format_RGB32);
 }
 
 // A file of the user's folder as a picture: only a regular file is read, so
@@ -317,7 +319,9 @@ void pctWin::drawAside(int row)
 void pctWin::showPicture(const Picture &given)
 {
     const QImage picture =
-        given.image.hasAlphaChannel() ? given.image : given.image.convertToFormat(QImage::Format_ARGB32);
+        given.image.hasAlphaChannel() || given.image.format() == QImage::Format_RGB32
+        ? given.image
+        : given.image.convertToFormat(QImage::Format_ARGB32);
     const QSize size = fitTo(given.own);
     const QImage shown = picture.size() != size
         ? picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
