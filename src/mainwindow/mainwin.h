@@ -321,7 +321,7 @@ private:
     void installLayoutHooks();
     void bindFontMenu();
     void followAppearance();
-    void layOutPage(bool proportional);
+    void layOutPage(int index, bool proportional);
     QTimer resizeEnded;
 
     // --- Creation of the window's body (mainwincontrols.cpp)

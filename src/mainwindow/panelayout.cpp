@@ -100,23 +100,23 @@ void layOutTwin(DesignPage &page, const TwinControls &c, int windowWidth, int un
 
 void mainWin::DoResizing(bool thenResized)
 {
-    layOutPage(true);
+    layOutPage(PagePanel1->currentIndex(), true);
     if (thenResized)
         DoResized();
 }
 
 void mainWin::DoResized()
 {
-    layOutPage(false);
+    layOutPage(PagePanel1->currentIndex(), false);
 }
 
-void mainWin::layOutPage(bool proportional)
+void mainWin::layOutPage(int index, bool proportional)
 {
     const Pass pass = proportional ? Pass::Proportional : Pass::Final;
     const int w = contentArea->width();
     // The word page takes its unit from the reading page's Bible pane.
     const int unitLeft = leftOf(reading(), reading().bibleFld);
-    switch (PagePanel1->currentIndex()) {
+    switch (index) {
     case 0: {
         ReadingPage &p = reading();
         layOutTwin(p, {p.bibleFld, p.NotesFld, p.Label22, p.Canvas21, p.canvas25, p.helpTika, p.Canvas22, p.Canvas24},
@@ -239,6 +239,22 @@ void mainWin::installLayoutHooks()
             return false;
         });
     }
+    // The pages behind the one shown take the panel's size and share it out
+    // among their panes as well, as they would once shown: what a hidden page
+    // lays out meanwhile (the passage shown again after a language switch)
+    // is laid out at the width it will be seen at, not again when the page
+    // comes back.
+    EventHook::on(PagePanel1, QEvent::Resize, [this](QEvent *) {
+        for (int n = 0; n < PagePanel1->count(); ++n) {
+            QWidget *page = PagePanel1->widget(n);
+            if (page == PagePanel1->currentWidget())
+                continue;
+            page->setGeometry(PagePanel1->contentsRect());
+            layOutPage(n, true);
+            layOutPage(n, false);
+        }
+        return false;
+    });
     // Both passes after every change of page, on the page now shown, whose
     // texts then take the text size and bold of the Font menu.
     connect(PagePanel1, &QStackedWidget::currentChanged, this, [this] {

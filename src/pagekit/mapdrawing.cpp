@@ -16,6 +16,12 @@ QString thumbnailFileName(const QString &file, int height)
     return QStringLiteral("%1-%2.png").arg(file).arg(height);
 }
 
+QSize ownSize(const QString &svgPath)
+{
+    const QSvgRenderer renderer(svgPath);
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
 QImage drawAt(const QString &svgPath, const std::function<QSize(QSize own)> &sizeFor, bool smoothAlways)
 {
     QSvgRenderer renderer(svgPath);

@@ -27,6 +27,10 @@ QString thumbnailFileName(const QString &file, int height);
 // is no map.
 QImage draw(const QString &svgPath, int height);
 
+// The size an SVG picture has of its own, read without drawing it; empty if
+// the file is no picture.
+QSize ownSize(const QString &svgPath);
+
 // The SVG picture drawn at the size sizeFor gives for its own size (the
 // size a window shows it at), smoothed when that is another size or when
 // smoothAlways; a null image if the file is no picture.

@@ -1,5 +1,6 @@
 #include "stagedlayout.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -47,6 +48,7 @@ bool StagedLayout::isComplete() const
 
 void StagedLayout::showThrough(int last)
 {
+    takeHiddenSize();
     if (isComplete() || last < m_shown)
         return;
     const int end = std::min(last + 1, m_document->blockCount());
@@ -59,6 +61,9 @@ void StagedLayout::showNextSlice()
         m_timer.stop();
         return;
     }
+    takeHiddenSize();
+    if (isComplete())
+        return;
     QElapsedTimer clock;
     clock.start();
     const int count = std::min(m_sliceBlocks, m_document->blockCount() - m_shown);
@@ -105,11 +110,39 @@ bool StagedLayout::eventFilter(QObject *watched, QEvent *event)
 {
     // Seen before the pane's own handler, which lays the text out again.
     if (event->type() == QEvent::Resize && m_pane && watched == m_pane->viewport()) {
+        // Compared with the width the text is laid out at, not the old
+        // size: a pane told its size while hidden is not told again when
+        // shown, and one shown for the first time has no old size.
         const auto *resize = static_cast<QResizeEvent *>(event);
-        if (resize->oldSize().width() != resize->size().width())
+        if (m_document && m_pane->document() == m_document
+            && qRound(m_document->pageSize().width()) != resize->size().width())
             restageAfterView();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void StagedLayout::takeHiddenSize()
+{
+    // A pane on a page not shown (the language switched from another page)
+    // keeps the width it was last shown at until the page is shown again:
+    // its slices would be laid out at that width, and all of them again at
+    // the new one on the page's return. Told its size now, as Qt tells it at
+    // the showing, the pane lays them out at the width it will show them at,
+    // and the showing finds nothing to do.
+    if (!m_pane || m_pane->document() != m_document || m_pane->isVisible())
+        return;
+    // From the outermost hidden widget in, as a showing goes: a page resized
+    // while hidden places its pane only when told.
+    QList<QWidget *> hidden{m_pane->viewport()};
+    for (QWidget *widget = m_pane; widget && !widget->isVisible(); widget = widget->parentWidget())
+        hidden.prepend(widget);
+    for (QWidget *widget : std::as_const(hidden)) {
+        if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+    }
 }
 
 void StagedLayout::restageAfterView()

@@ -56,6 +56,7 @@ protected:
 
 private:
     void restageAfterView();
+    void takeHiddenSize();
 
     void showNextSlice();
     void showBlocks(int from, int to);

@@ -58,6 +58,7 @@
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -501,11 +502,28 @@ int backToReadingCase()
                          10000))
         return 1;
     window.SetToolBar(1);
-    if (!MainWindowFixture::switchLanguage() || !Titbits::banglaInterface)
+    QTest::qWait(400);
+    // The switch itself is timed too, until the restore chain has shown the
+    // passage again and the loop is quiet: whatever the switch leaves the
+    // hidden page to do counts against it, not against the return.
+    const Turns switched = measureTurns([&window] { window._subLang_Action(); },
+                                        [&window, &page] {
+                                            return MainWindowFixture::settled() && Titbits::banglaInterface
+                                                && !window.TimerRestore.isActive() && !window.TimerSubRestore.isActive()
+                                                && page.passage.lines.size() > 2000 && page.passageLayout.isComplete();
+                                        });
+    if (!switched.finished)
         return 1;
     QTest::qWait(400);
-    return reported(measureTurns([&window] { window.SetToolBar(0); },
-                                 [&window, &page] { return window.PagePanel1->currentWidget() == &page; }));
+    const Turns back = measureTurns([&window] { window.SetToolBar(0); },
+                                    [&window, &page] { return window.PagePanel1->currentWidget() == &page; });
+    if (!back.finished)
+        return 1;
+    Figures figures = figuresOf(back);
+    for (const auto &[name, value] : figuresOf(switched))
+        figures[QStringLiteral("switch-") + name] = value;
+    printFigures(figures);
+    return 0;
 }
 
 // The program itself, launched as a user launches it, logging its start-up
@@ -592,8 +610,10 @@ int mapsCase()
     if (!mainWindowUp())
         return 1;
     QTest::qWait(400);
-    return reported(measureTurns([] { pctWin::open(QString()); },
-                                 [] { return pctWin::exists() && pctWin::instance().isVisible(); }));
+    // Done once the map itself is in the window, wherever it was drawn.
+    return reported(measureTurns([] { pctWin::open(QString()); }, [] {
+        return pctWin::exists() && pctWin::instance().isVisible() && !pctWin::instance().Canvas1->pixmap().isNull();
+    }));
 }
 
 // The Bangla word inserter opened from the word page, its lists made from the

@@ -406,6 +406,40 @@ private Q_SLOTS:
         QVERIFY(win.isVisible());
     }
 
+    // A whole book on the reading page, hidden behind another page while the
+    // language switches, is laid out again there at the width its pane will
+    // have, the pane sharing the page with the apparatus as the shown page
+    // does: back on the reading page, nothing is laid out anew.
+    void hiddenPassageReadyForItsReturn()
+    {
+        QVERIFY(toEnglish());
+        mainWin &win = window();
+        ReadingPage &r = win.reading();
+        win.SetToolBar(0);
+        r.extraNotes->setChecked(true);
+        QVERIFY(r.selectBook(22));
+        QTRY_VERIFY(r.booksReady);
+        r.entireBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(r.passage.lines.size() > 2000 && r.passageLayout.isComplete(), 20000);
+        win.SetToolBar(1);
+        QVERIFY(switchLanguage());
+        QTRY_VERIFY_WITH_TIMEOUT(!win.TimerRestore.isActive() && !win.TimerSubRestore.isActive()
+                                     && r.passage.lines.size() > 2000 && r.passageLayout.isComplete(),
+                                 20000);
+        QVERIFY(!r.isVisible());
+        const QTextDocument *document = r.bibleFld->document();
+        const qreal laidOutAt = document->pageSize().width();
+
+        QTest::mouseClick(win.Toolbar11->widgetForAction(win.Toolbar11->ToolItem1), Qt::LeftButton);
+        QCOMPARE(win.PagePanel1->currentWidget(), &r);
+        QVERIFY(r.NotesFld->isVisible());
+        QCOMPARE(r.bibleFld->document(), document);
+        QVERIFY(r.passageLayout.isComplete());
+        QCOMPARE(document->pageSize().width(), laidOutAt);
+        QCOMPARE(qRound(laidOutAt), r.bibleFld->viewport()->width());
+        QVERIFY(toEnglish());
+    }
+
     // After a switch to Bangla no caption, tool tip, pop-up row, book row or
     // menu item of the main window is left in English.
     void nothingLeftInEnglish()

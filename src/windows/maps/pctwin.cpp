@@ -21,14 +21,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -40,30 +45,55 @@ QString pictureLanguage()
     return Titbits::interfaceLanguage();
 }
 
-// A built-in picture drawn at the size the window shows it at on this
-// screen: drawing the whole map at its own size and scaling it down cost a
-// pause at every opening.
-pctWin::Picture builtIn(int row)
+QString builtInPath(int row)
 {
-    static QHash<std::pair<int, std::pair<int, int>>, pctWin::Picture> drawn;
-    const QSize available = Titbits::availableArea().size();
-    const std::pair<int, std::pair<int, int>> key{row, {available.width(), available.height()}};
-    const auto found = drawn.constFind(key);
-    if (found != drawn.constEnd())
-        return *found;
     const QString file = PictureFit::builtInFiles().value(row);
-    const QString path = row <= 4 ? QStringLiteral(":/maps/") + MapPictures::fileOf(file) + QStringLiteral(".svg")
-                                  : QStringLiteral(":/pictures/") + file + QStringLiteral(".svg");
-    pctWin::Picture picture;
-    picture.image = MapPictures::drawAt(
-        path,
-        [&picture, available](QSize own) {
-            picture.own = own;
-            return PictureFit::fit(own, available).picture;
-        },
-        row > 4);
-    drawn.insert(key, picture);
-    return picture;
+    return row <= 4 ? QStringLiteral(":/maps/") + MapPictures::fileOf(file) + QStringLiteral(".svg")
+                    : QStringLiteral(":/pictures/") + file + QStringLiteral(".svg");
+}
+
+// A built-in picture's own size, from its file once per run: reading the
+// file is quick, drawing it is not.
+QSize builtInOwnSize(int row)
+{
+    static QHash<int, QSize> sizes;
+    const auto found = sizes.constFind(row);
+    if (found != sizes.constEnd())
+        return *found;
+    const QSize own = MapPictures::ownSize(builtInPath(row));
+    sizes.insert(row, own);
+    return own;
+}
+
+// The built-in pictures drawn so far, each at the size the window shows it
+// at on a screen of that available size: drawing the whole map at its own
+// size and scaling it down cost a pause at every opening.
+using DrawnKey = std::pair<int, std::pair<int, int>>;
+
+DrawnKey drawnKey(int row)
+{
+    const QSize available = Titbits::availableArea().size();
+    return {row, {available.width(), available.height()}};
+}
+
+QHash<DrawnKey, QImage> &drawnPictures()
+{
+    static QHash<DrawnKey, QImage> drawn;
+    return drawn;
+}
+
+QSize shownSize(int row)
+{
+    return PictureFit::fit(builtInOwnSize(row), Titbits::availableArea().size()).picture;
+}
+
+// Reads nothing but its arguments, so that it can run away from the window's
+// thread.
+QImage drawBuiltIn(const QString &path, QSize size, bool smoothAlways)
+{
+    // Drawn on white, the picture is opaque: kept so, the window copies it
+    // to the screen instead of blending every pixel.
+    return MapPictures::drawAt(path, [size](QSize) { return size; }, smoothAlways).convertToFormat(QImage::Format_RGB32);
 }
 
 // A file of the user's folder as a picture: only a regular file is read, so
@@ -211,8 +241,15 @@ pctWin::Picture pctWin::pictureOf(int row) const
 {
     if (row < 0)
         return {};
-    if (row < 8)
-        return builtIn(row);
+    if (row < 8) {
+        const QSize own = builtInOwnSize(row);
+        if (own.isEmpty())
+            return {};
+        const DrawnKey key = drawnKey(row);
+        if (!drawnPictures().contains(key))
+            drawnPictures().insert(key, drawBuiltIn(builtInPath(row), shownSize(row), row > 4));
+        return {drawnPictures().value(key), own};
+    }
     const QTreeWidgetItem *item = Listbox1->topLevelItem(row);
     const QImage image = item ? userPicture(item->data(0, Qt::UserRole).toString()) : QImage();
     return {image, image.size()};
@@ -227,6 +264,15 @@ void pctWin::Listbox1_Change()
         return;
     const int row = Listbox1->indexOfTopLevelItem(selected.first());
     pctRemove->setEnabled(row > 7);
+    // A built-in picture not drawn yet is drawn on another thread: the
+    // window takes the picture's size now, and a large window's first
+    // showing and the drawing do not add up to one long pause.
+    if (row < 8 && !builtInOwnSize(row).isEmpty() && !drawnPictures().contains(drawnKey(row))) {
+        fitTo(builtInOwnSize(row));
+        Canvas1->clear();
+        drawAside(row);
+        return;
+    }
     const Picture picture = pictureOf(row);
     if (picture.image.isNull()) {
         // Once: when row 0 itself cannot be shown, the picture area stays empty.
@@ -243,17 +289,51 @@ void pctWin::Listbox1_Change()
     showPicture(picture);
 }
 
+void pctWin::drawAside(int row)
+{
+    const DrawnKey key = drawnKey(row);
+    // Asked again while it is drawn (the row chosen again), it is shown when done.
+    if (m_drawing.contains(key))
+        return;
+    m_drawing.insert(key);
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> drawn = promise->future();
+    QThreadPool::globalInstance()->start(
+        [promise, path = builtInPath(row), size = shownSize(row), smoothAlways = row > 4] {
+            promise->start();
+            promise->addResult(drawBuiltIn(path, size, smoothAlways));
+            promise->finish();
+        });
+    // Dropped with the window, should it close first.
+    drawn.then(this, [this, key](const QImage &image) {
+        m_drawing.remove(key);
+        drawnPictures().insert(key, image);
+        // Shown if its row is still the one chosen, on the same screen.
+        const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
+        if (!selected.isEmpty() && Listbox1->indexOfTopLevelItem(selected.first()) == key.first
+            && drawnKey(key.first) == key)
+            Listbox1_Change();
+    });
+}
+
 void pctWin::showPicture(const Picture &given)
 {
     const QImage picture =
-        given.image.hasAlphaChannel() ? given.image : given.image.convertToFormat(QImage::Format_ARGB32);
-    const PictureFit::Fit fit = PictureFit::fit(given.own, Titbits::availableArea().size());
-    newW = fit.windowWidth;
-    newH = fit.windowHeight;
-    const QImage shown = picture.size() != fit.picture
-        ? picture.scaled(fit.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        given.image.hasAlphaChannel() || given.image.format() == QImage::Format_RGB32
+        ? given.image
+        : given.image.convertToFormat(QImage::Format_ARGB32);
+    const QSize size = fitTo(given.own);
+    const QImage shown = picture.size() != size
+        ? picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         : picture;
     Canvas1->setPixmap(QPixmap::fromImage(shown));
+}
+
+QSize pctWin::fitTo(QSize own)
+{
+    const PictureFit::Fit fit = PictureFit::fit(own, Titbits::availableArea().size());
+    newW = fit.windowWidth;
+    newH = fit.windowHeight;
     Canvas1->setGeometry(PictureFit::listWidth, fit.pictureTop, fit.picture.width(), fit.picture.height());
     Canvas3->setGeometry(PictureFit::listWidth, 0, 1, newH);
     Listbox1->setGeometry(0, -1, PictureFit::listWidth, newH - 17);
@@ -263,6 +343,7 @@ void pctWin::showPicture(const Picture &given)
     setMaximumSize(32000, 32000);
     setFixedSize(newW, newH);
     Titbits::moveContent(this, QPoint(8, utmostTop));
+    return fit.picture;
 }
 
 bool pctWin::addPicture(const QString &path)

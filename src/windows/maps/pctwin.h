@@ -3,6 +3,7 @@
 #include "windowkit/sharedwindow.h"
 
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -70,10 +71,17 @@ private:
     void Listbox1_Change();
     void selectRow(int row);
     void showPicture(const Picture &picture);
+    // Gives the window and its parts the size a picture of this own size is
+    // shown at; returns that size.
+    QSize fitTo(QSize own);
+    // Draws a built-in picture on another thread, then shows it if its row
+    // is still chosen.
+    void drawAside(int row);
     void pctAdd_MouseUp();
     void pctRemove_MouseUp();
     void message(const QString &text);
 
     bool deleting = false;
     bool showingFallback = false;
+    QSet<std::pair<int, std::pair<int, int>>> m_drawing; // built-in pictures being drawn, by row and screen
 };

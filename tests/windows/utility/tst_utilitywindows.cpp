@@ -425,6 +425,33 @@ private Q_SLOTS:
 
     // --- Maps and pictures ---
 
+    // The map is drawn away from the turn that opens the window: the window
+    // stands at once, at the map's size, and the map follows, drawn at the
+    // size it is shown at. Once drawn, it shows at once the next time.
+    void mapDrawnBesideTheOpening()
+    {
+        QDir(pctWin::userFolder()).removeRecursively();
+        choose(MenuItem::utilPict);
+        QVERIFY(pctWin::exists() && pctWin::instance().isVisible());
+        pctWin &maps = pctWin::instance();
+        QVERIFY(maps.Canvas1->pixmap().isNull());
+        const QSize standing = maps.size();
+        QTRY_VERIFY(!maps.Canvas1->pixmap().isNull());
+        const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const PictureFit::Fit fit = PictureFit::fit(maps.pictureOf(0).own, available);
+        QCOMPARE(standing, QSize(fit.windowWidth, fit.windowHeight));
+        QCOMPARE(maps.size(), standing);
+        QCOMPARE(maps.Canvas1->pixmap().size(), fit.picture);
+        QCOMPARE(maps.Canvas1->geometry().size(), fit.picture);
+        // The picture drawn aside is the one drawn in place.
+        QCOMPARE(maps.Canvas1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 maps.pictureOf(0).image.convertToFormat(QImage::Format_ARGB32));
+        maps.close();
+        QTRY_VERIFY(!pctWin::exists());
+        choose(MenuItem::utilPict);
+        QVERIFY(!pctWin::instance().Canvas1->pixmap().isNull());
+    }
+
     void mapsFromTheMenuAndThumbnails()
     {
         QDir(pctWin::userFolder()).removeRecursively();
@@ -442,7 +469,7 @@ private Q_SLOTS:
         // scaled down: this screen is too small for its own size.
         QVERIFY(fit.scaled);
         QCOMPARE(maps.pictureOf(0).image.size(), fit.picture);
-        QCOMPARE(maps.Canvas1->pixmap().size(), fit.picture);
+        QTRY_COMPARE(maps.Canvas1->pixmap().size(), fit.picture);
         // At 8 from the left, unless the screen's edge pulls it in.
         QVERIFY(maps.geometry().left() <= 8);
         for (int row = 0; row < 8; ++row)
@@ -556,7 +583,7 @@ private Q_SLOTS:
         maps.Listbox1->setCurrentItem(maps.Listbox1->topLevelItem(8));
         QCOMPARE(told, QStringList{txt::pctWin::kNoPct()});
         QCOMPARE(maps.Listbox1->indexOfTopLevelItem(maps.Listbox1->currentItem()), 0);
-        QVERIFY(!maps.Canvas1->pixmap().isNull());
+        QTRY_VERIFY(!maps.Canvas1->pixmap().isNull());
     }
 
     // Pictures of every window in English and Bangla, for whoever looks at them.
@@ -587,6 +614,7 @@ private Q_SLOTS:
                 WindowRequests::ask<WindowRequest::Maps>(PictureFit::builtInFiles().at(row <= 4 ? row : 0));
                 QTRY_VERIFY(pctWin::exists());
                 pctWin::instance().Listbox1->setCurrentItem(pctWin::instance().Listbox1->topLevelItem(row));
+                QTRY_VERIFY(!pctWin::instance().Canvas1->pixmap().isNull());
                 save(&pctWin::instance(), QStringLiteral("maps%1").arg(row) + lang);
             }
             cleanup();
