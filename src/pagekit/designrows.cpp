@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -97,7 +98,10 @@ void applyFlags(QWidget *widget, unsigned flags)
 
 } // namespace
 
-void setUpTextArea(QTextEdit *area)
+namespace {
+
+template<class Area>
+void setUpArea(Area *area)
 {
     area->setReadOnly(true);
     // Read-only, yet a tab stop: the reader selects and copies with the keyboard.
@@ -110,6 +114,18 @@ void setUpTextArea(QTextEdit *area)
     palette.setColor(QPalette::Base, QColor(QRgb(0xFFFFFF)));
     palette.setColor(QPalette::Text, QColor(QRgb(0x000000)));
     area->setPalette(palette);
+}
+
+} // namespace
+
+void setUpTextArea(QTextEdit *area)
+{
+    setUpArea(area);
+}
+
+void setUpTextArea(QPlainTextEdit *area)
+{
+    setUpArea(area);
 }
 
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors)
@@ -149,6 +165,8 @@ std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows
             widget->setFont(row.font.font());
         if (auto *area = qobject_cast<QTextEdit *>(widget))
             setUpTextArea(area);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+            setUpTextArea(plain);
         applyFlags(widget, row.flags);
         if (row.tab >= 0) {
             TabOrder::setIndex(widget, row.tab);

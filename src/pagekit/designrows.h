@@ -10,6 +10,7 @@
 #include <vector>
 
 class AnchorLayout;
+class QPlainTextEdit;
 class QTextEdit;
 class QWidget;
 
@@ -97,8 +98,10 @@ struct LocalizedCaption
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
 
 // The look of the windows' text areas: read-only, styled text on white, a
-// tab stop all the same. The design rows give it to every text area.
+// tab stop all the same. The design rows give it to every text area; a plain
+// one lays out only the lines it shows, for texts of thousands of lines.
 void setUpTextArea(QTextEdit *area);
+void setUpTextArea(QPlainTextEdit *area);
 
 // The texts of the localized controls in a language ("bn", or empty for the
 // system language).

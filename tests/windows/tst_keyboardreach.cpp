@@ -49,6 +49,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
