@@ -394,6 +394,7 @@ private Q_SLOTS:
         connect(&watch, &QTimer::timeout, [&] { mostLaidOut = std::max(mostLaidOut, countLaidOut()); });
         watch.start();
         search(win, divineName);
+        mostLaidOut = countLaidOut(); // what the search's own turn laid out
         QPlainTextEdit *area = win.TextArea1;
         const QTextDocument *document = area->document();
         const QList<VersionSearch::Hit> hits = win.searchHits();
