@@ -98,7 +98,8 @@ struct LocalizedCaption
 std::vector<LocalizedCaption> applyDesignRows(const std::vector<DesignRow> &rows, QWidget *host, AnchorLayout &anchors);
 
 // The look of the windows' text areas: read-only, styled text on white, a
-// tab stop all the same. The design rows give it to every text area.
+// tab stop all the same. The design rows give it to every text area; a plain
+// one lays out only the lines it shows, for texts of thousands of lines.
 void setUpTextArea(QTextEdit *area);
 void setUpTextArea(QPlainTextEdit *area);
 

@@ -6,52 +6,53 @@
 
 namespace TextAreas {
 
-namespace {
-
-const QTextEdit *rich(const QAbstractScrollArea *area)
-{
-    return qobject_cast<const QTextEdit *>(area);
-}
-
-const QPlainTextEdit *plain(const QAbstractScrollArea *area)
-{
-    return qobject_cast<const QPlainTextEdit *>(area);
-}
-
-} // namespace
-
 QTextDocument *document(const QAbstractScrollArea *area)
 {
-    if (const QTextEdit *text = rich(area))
-        return text->document();
-    if (const QPlainTextEdit *text = plain(area))
-        return text->document();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(area))
+        return rich->document();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(area))
+        return plain->document();
     return nullptr;
 }
 
-QTextCursor cursor(const QAbstractScrollArea *area)
+QTextCursor textCursor(const QAbstractScrollArea *area)
 {
-    if (const QTextEdit *text = rich(area))
-        return text->textCursor();
-    if (const QPlainTextEdit *text = plain(area))
-        return text->textCursor();
-    return QTextCursor();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(area))
+        return rich->textCursor();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(area))
+        return plain->textCursor();
+    return {};
 }
 
-void setCursor(QAbstractScrollArea *area, const QTextCursor &cursor)
+void setTextCursor(QAbstractScrollArea *area, const QTextCursor &cursor)
 {
-    if (auto *text = qobject_cast<QTextEdit *>(area))
-        text->setTextCursor(cursor);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(area))
-        text->setTextCursor(cursor);
+    if (auto *rich = qobject_cast<QTextEdit *>(area))
+        rich->setTextCursor(cursor);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(area))
+        plain->setTextCursor(cursor);
+}
+
+QTextCursor cursorForPosition(const QAbstractScrollArea *area, const QPoint &at)
+{
+    if (const auto *rich = qobject_cast<const QTextEdit *>(area))
+        return rich->cursorForPosition(at);
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(area))
+        return plain->cursorForPosition(at);
+    return {};
+}
+
+QString plainText(const QAbstractScrollArea *area)
+{
+    const QTextDocument *text = document(area);
+    return text ? text->toPlainText() : QString();
 }
 
 QMenu *standardMenu(QAbstractScrollArea *area, const QPoint &at)
 {
-    if (auto *text = qobject_cast<QTextEdit *>(area))
-        return text->createStandardContextMenu(at);
-    if (auto *text = qobject_cast<QPlainTextEdit *>(area))
-        return text->createStandardContextMenu(at);
+    if (auto *rich = qobject_cast<QTextEdit *>(area))
+        return rich->createStandardContextMenu(at);
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(area))
+        return plain->createStandardContextMenu(at);
     return new QMenu(area);
 }
 

@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cstdio>

@@ -50,6 +50,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -204,8 +205,11 @@ void versionsWin::createSearchPage()
     TextArea1->viewport()->installEventFilter(this);
     MenuKeys::route(TextArea1, [this](const QPoint &at) { area_Menu(TextArea1, at); });
     TextArea1->document()->setUndoRedoEnabled(false);
-    m_resultsLayout.followWidthOf(TextArea1);
-    connect(TextArea1, &QTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);
+    // Read, never written: the keys move a caret and select, as a drag does.
+    TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Breaks at blanks, as the other areas do; a plain area would break anywhere.
+    TextArea1->setWordWrapMode(QTextOption::WordWrap);
+    connect(TextArea1, &QPlainTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);
     Canvas5->mTextField = findField;
     speechCanvas6->w = this;
 }

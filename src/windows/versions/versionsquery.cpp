@@ -17,7 +17,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace vw = txt::versionsWin;
 

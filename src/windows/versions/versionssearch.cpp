@@ -30,8 +30,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QThread>
 
 #include <algorithm>
@@ -200,7 +201,9 @@ struct ResultsLook
 // The verses found as a document of their own, one verse a block, its hits
 // coloured as they go in: plain stretches gather until a hit comes, so each
 // verse costs an insertion or two per hit and no selection work afterwards.
-// Reads nothing of the window, so that it can be made away from its thread.
+// Reads nothing of the window, so that it can be made away from its thread;
+// it gets its layout on the window's thread, as a layout may shape a verse
+// and the fonts it shapes with belong to the thread that loads them.
 QTextDocument *resultsDocument(const QList<VersionSearch::Hit> &hits, const ResultsLook &look)
 {
     auto *document = new QTextDocument;
@@ -243,9 +246,9 @@ QTextDocument *resultsDocument(const QList<VersionSearch::Hit> &hits, const Resu
     }
     flush();
     cursor.endEditBlock();
-    // The area's layout makes each block's layout object, shown or not, the
-    // first time it passes over the list: thousands of small allocations
-    // that are made here as well.
+    // The area makes each block's layout object, empty until the block is
+    // shown, whenever its width is set: thousands of small allocations, made
+    // here the first time.
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         block.layout();
     return document;
@@ -257,7 +260,6 @@ void versionsWin::showHits(bool coloured)
 {
     TextArea1->hide();
     m_fillingResults = true;
-    m_resultsLayout.stop();
     // Emptied first, the old list is gone before the new one is made.
     TextArea1->clear();
     QTextDocument *previous = TextArea1->document();
@@ -281,11 +283,9 @@ void versionsWin::showHits(bool coloured)
     maker->start();
     maker->wait();
     delete maker;
-    // Qt would lay the rest out while idle, but in steps that double until
-    // each takes a tenth of a second or more; a screenful goes at once, the
-    // rest a short slice per turn. The text is whole meanwhile: copy and
-    // speech read all of it.
-    m_resultsLayout.start(document, StagedLayout::paneful(TextArea1));
+    // The plain area's layout lays a block out only when it is shown:
+    // thousands of verses cost the window no more than a screenful.
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     // The area deletes a document it made itself; one of ours goes here.
     const bool ours = previous->parent() == TextArea1;
     document->setParent(TextArea1);

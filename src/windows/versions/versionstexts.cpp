@@ -10,6 +10,7 @@
 #include "pagekit/anchorlayout.h"
 #include "pagekit/listbox.h"
 #include "pagekit/screenreadernames.h"
+#include "pagekit/textareas.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -93,10 +95,11 @@ QList<QTextEdit *> versionsWin::columnsOf(int panel) const
     }
 }
 
-Kind versionsWin::kindOf(const QTextEdit *area) const
+Kind versionsWin::kindOf(const QAbstractScrollArea *area) const
 {
+    auto *const asColumn = qobject_cast<QTextEdit *>(const_cast<QAbstractScrollArea *>(area));
     for (int p = 0; p < 4; ++p) {
-        const int column = int(columnsOf(p).indexOf(const_cast<QTextEdit *>(area)));
+        const int column = int(columnsOf(p).indexOf(asColumn));
         if (column >= 0)
             return columnKind(Panel(p), column);
     }
@@ -593,12 +596,13 @@ bool versionsWin::area_KeyDown(QTextEdit *, QKeyEvent *event)
     return !isArrow(event->key());
 }
 
-bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
+bool versionsWin::area_MouseDown(QAbstractScrollArea *area, QMouseEvent *event)
 {
-    if (area->document()->isEmpty())
+    if (TextAreas::document(area)->isEmpty())
         return true;
+    auto *const asColumn = qobject_cast<QTextEdit *>(area);
     for (int p = 0; p < 4; ++p) {
-        const int column = int(columnsOf(p).indexOf(area));
+        const int column = int(columnsOf(p).indexOf(asColumn));
         if (column < 0)
             continue;
         int *last[4] = {&valueZero, &valueOne, &valueTwo, &valueThree};
@@ -610,20 +614,20 @@ bool versionsWin::area_MouseDown(QTextEdit *area, QMouseEvent *event)
     return true;
 }
 
-void versionsWin::area_Menu(QTextEdit *area, const QPoint &at)
+void versionsWin::area_Menu(QAbstractScrollArea *area, const QPoint &at)
 {
     // While the hits are coloured the results are neither read nor copied.
-    if (area->document()->isEmpty() || (area == TextArea1 && !allowSpeech))
+    if (TextAreas::document(area)->isEmpty() || (area == TextArea1 && !allowSpeech))
         return;
     const QString l = lang();
     QMenu menu(this);
-    const int position = area->cursorForPosition(at).position();
+    const int position = TextAreas::cursorForPosition(area, at).position();
     QAction *speechItem = nullptr;
     if (Speaker::instance().isSpeaking()) {
         speechItem = menu.addAction(txt::Titbits::kStopSpeech(l));
-        QTextCursor cursor = area->textCursor();
+        QTextCursor cursor = TextAreas::textCursor(area);
         cursor.setPosition(cursor.selectionStart());
-        area->setTextCursor(cursor);
+        TextAreas::setTextCursor(area, cursor);
     } else if (const QString tag = speechTag(area, position); !tag.isEmpty()) {
         speechItem = menu.addAction(txt::Titbits::kStartSpeech(l));
         speechItem->setData(tag);
@@ -631,7 +635,7 @@ void versionsWin::area_Menu(QTextEdit *area, const QPoint &at)
         menu.addAction(txt::Titbits::kNoVoiceAv(l))->setEnabled(false);
     }
     QAction *copy = nullptr;
-    if (area->textCursor().hasSelection()) {
+    if (TextAreas::textCursor(area).hasSelection()) {
         menu.addSeparator();
         copy = menu.addAction(txt::Titbits::kCopy(l));
     }
@@ -639,7 +643,7 @@ void versionsWin::area_Menu(QTextEdit *area, const QPoint &at)
     if (!chosen)
         return;
     if (chosen == copy) {
-        QApplication::clipboard()->setText(area->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
+        QApplication::clipboard()->setText(TextAreas::textCursor(area).selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
     } else if (chosen == speechItem) {
         if (Speaker::instance().isSpeaking()) {
             Titbits::oleStopSpeaking();
@@ -649,15 +653,15 @@ void versionsWin::area_Menu(QTextEdit *area, const QPoint &at)
     }
 }
 
-QString versionsWin::speechText(QTextEdit *area, int position) const
+QString versionsWin::speechText(QAbstractScrollArea *area, int position) const
 {
     if (position < 0)
-        return area->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+        return TextAreas::textCursor(area).selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
     // From the character before the one clicked to the end.
-    return area->toPlainText().mid(std::max(0, position - 1));
+    return TextAreas::plainText(area).mid(std::max(0, position - 1));
 }
 
-QString versionsWin::prepareSpeech(QTextEdit *area, Speech::Script script, int position) const
+QString versionsWin::prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const
 {
     VersionSpeech::Request request;
     request.text = speechText(area, position);

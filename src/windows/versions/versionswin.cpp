@@ -16,6 +16,7 @@
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/screenreadernames.h"
+#include "pagekit/textareas.h"
 #include "pagekit/tipsballoon.h"
 #include "settings/settings.h"
 #include "shell/menubar.h"
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QSvgRenderer>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -456,10 +458,17 @@ void versionsWin::bindMenus()
     });
 }
 
-QTextEdit *versionsWin::speechArea() const
+QAbstractScrollArea *versionsWin::readAloudArea() const
 {
     if (PagePanel2->currentIndex() == 1)
         return TextArea1;
+    return speechArea();
+}
+
+QTextEdit *versionsWin::speechArea() const
+{
+    if (PagePanel2->currentIndex() == 1)
+        return nullptr;
     const int last[4] = {valueZero, valueOne, valueTwo, valueThree};
     const int panel = PagePanel1->currentIndex();
     return panel >= 0 && panel < 4 ? columnsOf(panel).value(last[panel]) : nullptr;
@@ -469,7 +478,7 @@ bool versionsWin::startSpeechMenu_Action()
 {
     // Prepared again now: the menu may have been set up before the caret
     // moved, and a shortcut reaches here without it.
-    QTextEdit *area = speechArea();
+    QAbstractScrollArea *area = readAloudArea();
     const bool denied = PagePanel2->currentIndex() == 1 && !allowSpeech;
     if (!area || denied || Speaker::instance().isSpeaking())
         return true;
@@ -492,28 +501,28 @@ void versionsWin::Event_EnableMenuItems()
         start->setEnabled(false);
     else if (PagePanel2->currentIndex() == 1 && !allowSpeech)
         start->setEnabled(false);
-    else if (QTextEdit *area = speechArea())
+    else if (QAbstractScrollArea *area = readAloudArea())
         start->setEnabled(loadSpeechMenusVersion(area, start));
     bar.item(MenuItem::stopSpeechMenu)->setEnabled(speaking);
 }
 
-Speech::Script versionsWin::scriptFor(QTextEdit *area) const
+Speech::Script versionsWin::scriptFor(QAbstractScrollArea *area) const
 {
     // On the Search page the text chosen there speaks, whichever area asks.
     return PagePanel2->currentIndex() == 1 ? VersionSpeech::scriptOfText(versionPop->currentIndex())
                                            : VersionSpeech::scriptOf(kindOf(area));
 }
 
-QString versionsWin::speechTag(QTextEdit *area, int position) const
+QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
 {
-    if (!area || area->document()->isEmpty())
+    if (!area || TextAreas::document(area)->isEmpty())
         return QString();
     const Speech::Script script = scriptFor(area);
     const QString voice = Speech::chosenVoice(script);
     if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
         return QString();
     // From the caret, unless a selection or a click says otherwise.
-    const QTextCursor cursor = area->textCursor();
+    const QTextCursor cursor = TextAreas::textCursor(area);
     if (cursor.hasSelection())
         position = -1;
     else if (position == -2)
@@ -521,7 +530,7 @@ QString versionsWin::speechTag(QTextEdit *area, int position) const
     return Speech::makeSpeechTag(voice, prepareSpeech(area, script, position));
 }
 
-bool versionsWin::loadSpeechMenusVersion(QTextEdit *area, QAction *startItem)
+bool versionsWin::loadSpeechMenusVersion(QAbstractScrollArea *area, QAction *startItem)
 {
     if (!area || Speaker::instance().isSpeaking())
         return false;

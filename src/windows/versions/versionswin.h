@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pagekit/stagedlayout.h"
 #include "shell/menucommands.h"
 #include "versions/versioncolumns.h"
 #include "versions/versionsearch.h"
@@ -20,12 +19,14 @@
 class AnchorLayout;
 class ListBox;
 class OverlayScrollBars;
+class QAbstractScrollArea;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTextEdit;
@@ -87,7 +88,8 @@ public:
     QLabel *Label1 = nullptr;
     ListBox *Listbox2 = nullptr;
     OverlayScrollBars *OverlayScrollBars2 = nullptr;
-    QTextEdit *TextArea1 = nullptr;
+    // Thousands of verses: laid out only as far as they are shown.
+    QPlainTextEdit *TextArea1 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
     QWidget *Canvas3 = nullptr;
     std::array<QRadioButton *, 2> RadioButton2{};
@@ -192,11 +194,14 @@ public:
     void Toolbar31_Action(QAction *item);
     void PagePanel2_Change();
     void createToolBarVersions();
-    bool loadSpeechMenusVersion(QTextEdit *area, QAction *startItem);
+    bool loadSpeechMenusVersion(QAbstractScrollArea *area, QAction *startItem);
     // Start Reading: the results on the Search page, else the column last
     // clicked in the panel shown.
     bool startSpeechMenu_Action();
-    QTextEdit *speechArea() const;
+    QAbstractScrollArea *readAloudArea() const;
+    // The column read aloud on the Texts page; the results are read by the
+    // window's own Start Reading, above.
+    QTextEdit *speechArea() const override;
     // The result area's text went; the count goes with it.
     void TextArea1_TextChange();
     void infoSpelling_MouseUp(int x, int y);
@@ -244,17 +249,17 @@ private:
     // Column index of every panel is named after the header above it.
     void nameColumn(int index);
     void markHeaders();
-    bool area_MouseDown(QTextEdit *area, QMouseEvent *event);
+    bool area_MouseDown(QAbstractScrollArea *area, QMouseEvent *event);
     // The area's menu at a point of its viewport, asked for by the mouse or the keyboard.
-    void area_Menu(QTextEdit *area, const QPoint &at);
+    void area_Menu(QAbstractScrollArea *area, const QPoint &at);
     bool area_KeyDown(QTextEdit *area, QKeyEvent *event);
-    VersionColumns::Kind kindOf(const QTextEdit *area) const;
-    QString speechText(QTextEdit *area, int position) const;
-    Speech::Script scriptFor(QTextEdit *area) const;
+    VersionColumns::Kind kindOf(const QAbstractScrollArea *area) const;
+    QString speechText(QAbstractScrollArea *area, int position) const;
+    Speech::Script scriptFor(QAbstractScrollArea *area) const;
     // The voice and the text to read from an area: the selection, else from
     // the position (-2: the caret) on; empty when it has no voice.
-    QString speechTag(QTextEdit *area, int position) const;
-    QString prepareSpeech(QTextEdit *area, Speech::Script script, int position) const;
+    QString speechTag(QAbstractScrollArea *area, int position) const;
+    QString prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const;
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_anchors = nullptr;
@@ -278,8 +283,6 @@ private:
     bool m_inSearch = false;
     // The results are being laid out anew: an empty moment is not an empty list.
     bool m_fillingResults = false;
-    // The verses found laid out a slice per turn, a screenful at once.
-    StagedLayout m_resultsLayout;
     VersionColumns::Panel m_panel = VersionColumns::Torah;
 };
 

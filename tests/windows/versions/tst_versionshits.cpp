@@ -35,7 +35,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -69,7 +69,7 @@ void search(versionsWin &win, const QString &query)
 }
 
 // The colours of the verse texts in the results (the references are never coloured).
-QSet<QRgb> verseColours(const QTextEdit *area)
+QSet<QRgb> verseColours(const QPlainTextEdit *area)
 {
     QSet<QRgb> colours;
     for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
@@ -124,7 +124,7 @@ struct PaintWatch : QObject
 // Right-clicks the area at a point and answers its context menu: the
 // captions it offered (separators as "-"), the item of the caption given
 // chosen, or the menu dismissed when none is given.
-QStringList contextMenuOf(QTextEdit *area, QPoint at, const QString &choose = {})
+QStringList contextMenuOf(QPlainTextEdit *area, QPoint at, const QString &choose = {})
 {
     QStringList offered;
     QTimer answer;
@@ -310,7 +310,7 @@ private Q_SLOTS:
         Titbits::versionsHighlightHits = 0;
         versionsWin &win = searchPageOf(hebrewOT);
         search(win, word);
-        QTextEdit *area = win.TextArea1;
+        QPlainTextEdit *area = win.TextArea1;
         QVERIFY(!win.searchHits().isEmpty());
         const QPoint firstLine = area->cursorRect(QTextCursor(area->document())).center() + QPoint(0, 2);
 
@@ -366,11 +366,11 @@ private Q_SLOTS:
     }
 
     // A word found in thousands of verses: every verse is in the list with
-    // its hits coloured at once, while the layout comes a slice per turn of
-    // the event loop, never a great part of the list in one turn, and so
-    // again when the window is made narrower; laid out,
-    // the list is one text: a selection dragged over three verses copies
-    // them, line by line, and the caret goes where it is clicked.
+    // its hits coloured at once, yet only the verses shown are laid out, at
+    // the first showing, at the end reached with the keyboard, and again when
+    // the window is made narrower. The list is one text all the same: a
+    // selection dragged over three verses copies them, line by line, the
+    // caret goes where it is clicked, and the keys select from there.
     void frequentWordList()
     {
         Titbits::versionsHighlightHits = 0;
@@ -380,75 +380,66 @@ private Q_SLOTS:
         win.resize(1000, 650);
         Titbits::versionsSelectAllBooks = false;
         const QString divineName = QStringLiteral("\u05D9\u05D4\u05D5\u05D4");
-        int mostInOneTurn = 0;
-        int laidOut = 0;
-        const auto countLaidOut = [&win] {
+        const auto isLaidOut = [](const QTextBlock &block) { return block.layout() && block.layout()->lineCount() > 0; };
+        const auto countLaidOut = [&] {
             int count = 0;
             for (QTextBlock block = win.TextArea1->document()->begin(); block.isValid(); block = block.next())
-                count += block.layout() && block.layout()->lineCount() > 0;
+                count += isLaidOut(block);
             return count;
         };
+        // Looked at every turn of the event loop, from the search on.
+        int mostLaidOut = 0;
         QTimer watch;
         watch.setInterval(1);
-        connect(&watch, &QTimer::timeout, [&] {
-            const int now = countLaidOut();
-            mostInOneTurn = std::max(mostInOneTurn, now - laidOut);
-            laidOut = now;
-        });
+        connect(&watch, &QTimer::timeout, [&] { mostLaidOut = std::max(mostLaidOut, countLaidOut()); });
         watch.start();
         search(win, divineName);
-        QTextEdit *area = win.TextArea1;
+        mostLaidOut = countLaidOut(); // what the search's own turn laid out
+        QPlainTextEdit *area = win.TextArea1;
+        const QTextDocument *document = area->document();
         const QList<VersionSearch::Hit> hits = win.searchHits();
         QVERIFY(hits.size() > 5000);
-        const int blocks = area->document()->blockCount();
+        const int blocks = document->blockCount();
         QCOMPARE(blocks, 2 * hits.size()); // right to left: the reference on a line of its own
         QVERIFY(verseColours(area).contains(qRgb(0xC0, 0, 0)));
-        QCOMPARE(area->document()->toPlainText().count(divineName), [&] {
+        QCOMPARE(document->toPlainText().count(divineName), [&] {
             qsizetype spans = 0;
             for (const VersionSearch::Hit &h : hits)
                 spans += h.spans.size();
             return spans;
         }());
-        QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
-        watch.stop();
-        QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out in one turn")
-                                                             .arg(mostInOneTurn).arg(blocks)));
+        QTRY_VERIFY(isLaidOut(document->firstBlock()));
 
-        // A narrower window lays the list out again in slices as well.
+        // The last verse, reached with the keyboard, is laid out as it comes
+        // into view.
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(area->textCursor().position(), document->characterCount() - 1);
+        QTRY_VERIFY(isLaidOut(document->lastBlock()));
+        QVERIFY(area->viewport()->rect().contains(area->cursorRect().center()));
         const auto firstLineWidth = [](const QTextBlock &block) {
             return block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).width() : -1.0;
         };
-        const qreal wide = firstLineWidth(area->document()->begin());
-        const auto countRelaid = [&] {
-            int count = 0;
-            for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
-                count += block.isVisible() && firstLineWidth(block) > 0 && firstLineWidth(block) != wide;
-            return count;
-        };
-        laidOut = 0;
-        mostInOneTurn = 0;
-        disconnect(&watch, nullptr, nullptr, nullptr);
-        connect(&watch, &QTimer::timeout, [&] {
-            const int now = countRelaid();
-            mostInOneTurn = std::max(mostInOneTurn, now - laidOut);
-            laidOut = now;
-        });
-        watch.start();
+        const qreal wide = firstLineWidth(document->lastBlock());
+        QVERIFY(wide > 0);
+
+        // Narrower, the verses in view take the new width.
         win.resize(win.width() - 200, win.height());
-        QTRY_COMPARE_WITH_TIMEOUT(laidOut, blocks, 30000);
+        QTRY_VERIFY(firstLineWidth(document->lastBlock()) > 0 && firstLineWidth(document->lastBlock()) < wide);
+        mostLaidOut = std::max(mostLaidOut, countLaidOut());
         watch.stop();
-        QVERIFY2(mostInOneTurn < blocks / 5, qPrintable(QStringLiteral("%1 of %2 blocks laid out again in one turn")
-                                                             .arg(mostInOneTurn).arg(blocks)));
+        QVERIFY2(mostLaidOut < blocks / 5,
+                 qPrintable(QStringLiteral("%1 of %2 blocks laid out").arg(mostLaidOut).arg(blocks)));
 
         // Dragged from the start of the second verse's reference to the start
         // of the fifth verse's (the marks at the ends of a verse take no room
         // to point at).
-        const QTextDocument *document = area->document();
+        QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(area->textCursor().position(), 0);
         const QTextCursor from(document->findBlockByNumber(2));
         const QTextCursor to(document->findBlockByNumber(8));
         const QPoint start = area->cursorRect(from).center();
         const QPoint end = area->cursorRect(to).center();
-        area->ensureCursorVisible();
         QTest::mousePress(area->viewport(), Qt::LeftButton, Qt::NoModifier, start);
         QTest::mouseMove(area->viewport(), (start + end) / 2);
         QTest::mouseMove(area->viewport(), end);
@@ -467,6 +458,16 @@ private Q_SLOTS:
         QCOMPARE(area->textCursor().blockNumber(), 3);
         QVERIFY(std::abs(area->textCursor().position() - inVerse.position()) <= 1); // either side of the blank
         QVERIFY(!area->textCursor().hasSelection());
+
+        // From there the keys select, and copy what they selected.
+        const int clicked = area->textCursor().position();
+        QTest::keyClick(area, Qt::Key_Down, Qt::ShiftModifier);
+        const QTextCursor selection = area->textCursor();
+        QCOMPARE(selection.anchor(), clicked);
+        QVERIFY(selection.position() > clicked);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), document->toPlainText().mid(clicked, selection.position() - clicked));
     }
 
     // A search reads and scans the verses away from the window's thread: the

@@ -43,6 +43,7 @@
 #include <QStackedWidget>
 #include <QScopeGuard>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -578,8 +579,8 @@ private Q_SLOTS:
             ++colouredVerses;
         }
         QCOMPARE(colouredVerses, expected);
-        // The list holds each hit's line, whole, from the top, and is laid
-        // out to its last verse once the window is idle.
+        // The list holds each hit's line, whole, from the top, and the scroll
+        // bar reaches its last verse.
         QStringList lines;
         for (const VersionSearch::Hit &h : win.searchHits()) {
             if (rtl)
@@ -593,7 +594,10 @@ private Q_SLOTS:
         QCOMPARE(blocks, lines);
         QCOMPARE(win.TextArea1->textCursor().position(), 0);
         QCOMPARE(win.TextArea1->verticalScrollBar()->value(), 0);
-        QTRY_VERIFY(doc->lastBlock().layout()->lineCount() > 0);
+        QScrollBar *bar = win.TextArea1->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(win.TextArea1->viewport()->rect().contains(
+            win.TextArea1->cursorRect(QTextCursor(doc->lastBlock())).center()));
 
         // Off takes the colours away without searching again.
         win.RadioButton2[1]->click();
