@@ -38,14 +38,14 @@ void message(QWidget *window, const QString &text, const QString &explanation)
 // The clicked text goes back to the plain colour before the area is marked again.
 void resetSelection(QAbstractScrollArea *area)
 {
-    QTextCursor cursor = TextAreas::cursor(area);
+    QTextCursor cursor = TextAreas::textCursor(area);
     if (cursor.hasSelection()) {
         QTextCharFormat plain;
         plain.setForeground(QApplication::palette().color(QPalette::Text));
         cursor.mergeCharFormat(plain);
     }
     cursor.clearSelection();
-    TextAreas::setCursor(area, cursor);
+    TextAreas::setTextCursor(area, cursor);
 }
 
 void notFound(const QString &title, QWidget *window, QAbstractScrollArea *area)
@@ -141,7 +141,7 @@ public:
         m_colouring = false;
         QTextCursor caret(TextAreas::document(m_area));
         caret.setPosition(0);
-        TextAreas::setCursor(m_area, caret);
+        TextAreas::setTextCursor(m_area, caret);
         m_area->verticalScrollBar()->setValue(0);
     }
 
@@ -157,14 +157,14 @@ protected:
             // (which selects a word, whose start tells where it was); not a drag.
             const bool doubleClick = std::exchange(m_doubleClick, false);
             QTimer::singleShot(0, m_area, [area = m_area, doubleClick] {
-                QTextCursor cursor = TextAreas::cursor(area);
+                QTextCursor cursor = TextAreas::textCursor(area);
                 if (cursor.hasSelection() && !doubleClick)
                     return;
                 const int position = cursor.selectionStart();
                 if (!ReferenceLinks::isLinkAt(area, position))
                     return;
                 cursor.setPosition(position);
-                TextAreas::setCursor(area, cursor);
+                TextAreas::setTextCursor(area, cursor);
                 Titbits::prepareRef(area, area->window());
             });
         }
@@ -232,11 +232,11 @@ void createRefs(QAbstractScrollArea *area)
 void prepareRef(QAbstractScrollArea *area, QWidget *window)
 {
     const QString text = TextAreas::document(area)->toPlainText();
-    const auto [start, length] = References::referenceAround(text, TextAreas::cursor(area).position());
+    const auto [start, length] = References::referenceAround(text, TextAreas::textCursor(area).position());
     QTextCursor cursor(TextAreas::document(area));
     cursor.setPosition(int(start));
     cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
-    TextAreas::setCursor(area, cursor);
+    TextAreas::setTextCursor(area, cursor);
     bringUpRef(text.mid(start, length), window, area);
 }
 
@@ -285,9 +285,9 @@ void addGroupItems(QMenu *menu, QAbstractScrollArea *area)
         QAction *item = menu->addAction(caption.simplified());
         item->setData(i);
         QObject::connect(item, &QAction::triggered, area, [area, group = groups.at(i)] {
-            QTextCursor cursor = TextAreas::cursor(area);
+            QTextCursor cursor = TextAreas::textCursor(area);
             cursor.clearSelection();
-            TextAreas::setCursor(area, cursor);
+            TextAreas::setTextCursor(area, cursor);
             Titbits::bringUpGroupRef(group, area->window(), area);
         });
     }
