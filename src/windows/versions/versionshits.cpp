@@ -19,6 +19,10 @@
 #include <QThread>
 #include <QWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 QColor systemHighlight()
@@ -108,8 +112,15 @@ QList<VersionSearch::Hit> versionsWin::searchWhileWaiting()
 
     m_searchRunning = true;
     QThread *worker = QThread::create([&] {
-        if (stale)
+        if (stale) {
+#if defined(__GLIBC__)
+            // The corpus let go above was read on an earlier search's thread,
+            // and the C library keeps such memory in that thread's own heap
+            // instead of giving it back: the new corpus would be read beside it.
+            malloc_trim(0);
+#endif
             fresh = VersionSearch::corpusOf(textId, books, VersionTexts::resourcesFolder(), unpointed);
+        }
         hits = VersionSearch::search(*corpus, query, codes, tags, inBangla);
         m_searchRunning = false;
     });
