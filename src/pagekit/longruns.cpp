@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextEdit>
 
 namespace LongRuns {
 
@@ -43,8 +42,8 @@ QTextOption::WrapMode wrapModeFor(QStringView text)
 namespace {
 
 // A tall text brings the scroll bar, which narrows the area and has the text
-// laid out again at the new width (a rich area all of it, a plain one the
-// paragraph in view, however long): the bar comes first. Returns the policy
+// laid out again at the new width (the paragraph in view, however long):
+// the bar comes first. Returns the policy
 // the area had, to be given back once the text is in.
 Qt::ScrollBarPolicy barFirst(QAbstractScrollArea *area, const QString &text)
 {
@@ -55,20 +54,6 @@ Qt::ScrollBarPolicy barFirst(QAbstractScrollArea *area, const QString &text)
 }
 
 } // namespace
-
-void showPlainText(QTextEdit *area, const QString &text)
-{
-    // The mode first, so that the text is laid out once.
-    area->setWordWrapMode(wrapModeFor(text));
-    const Qt::ScrollBarPolicy bar = barFirst(area, text);
-    // Not the area's own setPlainText: it selects the whole text to give it
-    // the area's format, and that move lays every paragraph out at once, and
-    // once more as the edit ends. Set on the document, the text is laid out
-    // as the edit ends only; the undo steps of the text before go all the same.
-    area->document()->setPlainText(text);
-    area->setTextCursor(QTextCursor(area->document()));
-    area->setVerticalScrollBarPolicy(bar);
-}
 
 void showPlainText(QPlainTextEdit *area, const QString &text)
 {

@@ -5,7 +5,6 @@
 #include <QTextOption>
 
 class QPlainTextEdit;
-class QTextEdit;
 
 // A text area wrapping at word boundaries looks, on every line of a word too
 // long for it, for the end of that word before breaking it anywhere: a run of
@@ -30,7 +29,6 @@ QTextOption::WrapMode wrapModeFor(QStringView text);
 inline constexpr qsizetype tallText = 20000;
 
 // Shows plain text in the area, wrapped as wrapModeFor says, laid out once.
-void showPlainText(QTextEdit *area, const QString &text);
 void showPlainText(QPlainTextEdit *area, const QString &text);
 
 } // namespace LongRuns

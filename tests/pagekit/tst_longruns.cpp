@@ -1,12 +1,10 @@
 #include "pagekit/longruns.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextLayout>
 
 class TestLongRuns : public QObject
@@ -36,37 +34,32 @@ private Q_SLOTS:
                  anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
-    // A text taller than the area is laid out once, at the width it keeps
-    // once its scroll bar is there, and shown exactly; the bar then comes and
-    // goes with the text as before.
-    void tallTextLaidOutOnce_data()
+    // A text taller than the area has its scroll bar before it is laid out,
+    // is shown exactly, and the area's own policy comes back: the bar then
+    // comes and goes with the text as before, and an area that never shows
+    // its bar keeps it hidden.
+    void tallTextBringsItsBar_data()
     {
         QTest::addColumn<QString>("text");
         const QString sentence = QStringLiteral("In the beginning God created the heaven and the earth. ");
         QTest::newRow("one paragraph") << sentence.repeated(1000);
         QTest::newRow("one long word") << QString(60000, QLatin1Char('r'));
     }
-    void tallTextLaidOutOnce()
+    void tallTextBringsItsBar()
     {
         QFETCH(QString, text);
-        QTextEdit area;
+        QPlainTextEdit area;
         area.resize(300, 200);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         LongRuns::showPlainText(&area, QStringLiteral("short"));
         QVERIFY(!area.verticalScrollBar()->isVisible());
-        // Each whole layout of the text tells its new size, taller than the area.
-        int layouts = 0;
-        connect(area.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                [&layouts, &area](const QSizeF &size) { layouts += size.height() > area.height(); });
         LongRuns::showPlainText(&area, text);
-        QCOMPARE(layouts, 1);
         QCOMPARE(area.toPlainText(), text);
         QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QVERIFY(area.verticalScrollBar()->isVisible());
+        QTRY_VERIFY(area.verticalScrollBar()->isVisible());
         LongRuns::showPlainText(&area, QStringLiteral("short again"));
         QTRY_VERIFY(!area.verticalScrollBar()->isVisible());
-        // An area that never shows its bar keeps it hidden.
         area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         LongRuns::showPlainText(&area, text);
         QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -27,6 +27,15 @@ bool copySample(const QTemporaryDir &dir)
     }
     return true;
 }
+
+// Verses with these keys and no text: what a store's key lookups need.
+QList<Pair> versesKeyed(const QStringList &keys)
+{
+    QList<Pair> verses;
+    for (const QString &key : keys)
+        verses.append({key, QString()});
+    return verses;
+}
 } // namespace
 
 class TestScriptureStore : public QObject
@@ -415,10 +424,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, wanted);
-        QList<Pair> verses;
-        for (const QString &key : keys)
-            verses.append({key, QString()});
-        const ScriptureStore small(verses);
+        const ScriptureStore small(versesKeyed(keys));
         QTEST(int(small.findKey(wanted)), "verse");
     }
 
@@ -448,10 +454,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, keys);
         QFETCH(QString, wanted);
-        QList<Pair> verses;
-        for (const QString &key : keys)
-            verses.append({key, QString()});
-        const ScriptureStore small(verses);
+        const ScriptureStore small(versesKeyed(keys));
         QTEST(int(small.findVerse(wanted)), "verse");
     }
 };
