@@ -137,6 +137,11 @@ bool App::Event_Open()
     // Without a main window the splash would stay up for good.
     if (!isSignalConnected(QMetaMethod::fromSignal(&App::mainWindowWanted)))
         qCritical("No main window is wired to the application; start-up cannot go on.");
+    // Caught from before the main window is made, so that a signal seen
+    // once the start says the window is made never takes the default road;
+    // it is read only once the event loop runs, when the window is whole
+    // and can store itself.
+    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     Q_EMIT mainWindowWanted();
 
     if (Titbits::systemIsBangla) {
@@ -146,9 +151,6 @@ bool App::Event_Open()
     Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
     Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
     setQuitOnLastWindowClosed(true);
-    // From here on the main window is wired and can store itself; the first
-    // signal is read once the event loop runs.
-    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     return true;
 }
 
