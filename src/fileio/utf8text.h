@@ -17,5 +17,7 @@ bool decodeWholeUtf8(const QByteArray &bytes, QString *text);
 // sequence, a damaged one), which a general decoder then has to take. Where it
 // succeeds its result is the general decoder's, a leading U+FEFF kept.
 bool decodeBmpUtf8(QByteArrayView bytes, char16_t *out, qsizetype *written);
+// The units decodeBmpUtf8 would write, false where it would refuse the bytes.
+bool bmpUtf8Length(QByteArrayView bytes, qsizetype *units);
 
 } // namespace FileIO

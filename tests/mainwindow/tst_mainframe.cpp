@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(ScriptureStore::Source, failed);
         QFETCH(QString, english);
         QCOMPARE(mainWin::loadFailedHeadline(failed, QStringLiteral("en")), english);
-        for (const QString lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
+        for (const QString &lang : {QStringLiteral("bn"), QStringLiteral("it")}) {
             const QString headline = mainWin::loadFailedHeadline(failed, lang);
             QVERIFY2(!headline.isEmpty() && headline != english, qPrintable(lang));
             // Only the verses are announced as the Bible text.

@@ -6,6 +6,11 @@
 #endif
 
 #ifdef Q_OS_LINUX
+// Linux 5.14; older kernels refuse it, which leaves the faults as they were.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
 namespace {
 
 void advise(QString &buffer, int advice)
@@ -35,5 +40,20 @@ void adviseSmallPages(QString &buffer)
     advise(buffer, MADV_NOHUGEPAGE);
 #else
     Q_UNUSED(buffer);
+#endif
+}
+
+void prefault(void *begin, size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    if (bytes == 0)
+        return;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto first = quintptr(begin) & ~(page - 1);
+    const auto end = (quintptr(begin) + bytes + page - 1) & ~(page - 1);
+    madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(bytes);
 #endif
 }

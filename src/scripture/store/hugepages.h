@@ -11,3 +11,9 @@ void adviseHugePages(QString &buffer);
 // The opposite, for a buffer written in parts spread over it: huge pages
 // would back the unwritten room beside each part as well.
 void adviseSmallPages(QString &buffer);
+
+// Makes the pages of [begin, begin + bytes) present before they are written,
+// in one call instead of a fault per page, which on a virtual machine can cost
+// more than the copying that follows. Pages shared with a neighbouring range
+// are taken whole; their contents stay as they are. A hint only.
+void prefault(void *begin, size_t bytes);

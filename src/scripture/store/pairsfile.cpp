@@ -11,6 +11,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -66,7 +69,7 @@ private:
     qsizetype m_pos = 0;
 };
 
-// Every record is decoded on its own, so a damaged sequence cannot run into the
+// Every field is decoded on its own, so a damaged sequence cannot run into the
 // next one.
 QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
 {
@@ -79,14 +82,58 @@ QString decodeInto(QStringDecoder &decoder, QChar *&out, QByteArrayView bytes)
     return QString::fromRawData(start, out - start);
 }
 
-// Where a run of records begins, in the file and in each buffer. The last
-// entry of a plan is where the records end.
+// The units decodeInto writes for bytes. The general decoder is deterministic,
+// so a damaged field decoded twice comes out the same length both times.
+qsizetype decodedLength(QStringDecoder &decoder, QByteArrayView bytes)
+{
+    qsizetype units = 0;
+    if (FileIO::bmpUtf8Length(bytes, &units))
+        return units;
+    return QString(decoder.decode(bytes)).size();
+}
+
+// Every field is decoded as the start of a text, so without ConvertInitialBom
+// the decoder would drop a U+FEFF that begins a key or a verse.
+QStringDecoder fieldDecoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
+// The fields of records whose lengths the plan has checked, one after another.
+class Fields
+{
+public:
+    Fields(QByteArrayView bytes, qsizetype at) : m_bytes(bytes), m_pos(at) {}
+    QByteArrayView next()
+    {
+        const qint32 length = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
+        const QByteArrayView view = m_bytes.sliced(m_pos + 4, length);
+        m_pos += 4 + length;
+        return view;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_pos;
+};
+
+// Where a run of records begins, in the file and in the key buffer, and the
+// bytes of the texts before it. The last entry of a plan is where the records
+// end.
 struct Chunk
 {
     qsizetype firstRecord = 0;
     qsizetype byteAt = 0; // the key length field of the first record
     qsizetype keyAt = 0;
-    qsizetype textAt = 0;
+    qsizetype textBytes = 0;
+};
+
+// What the first pass learns of a chunk, and where the second writes it.
+struct Measure
+{
+    qsizetype textUnits = 0;  // its texts decoded, without blanks
+    qsizetype dividerAt = -1; // the first of its records the divider goes before
+    qsizetype textAt = 0;     // in the joined texts
     qsizetype searchAt = 0;
 };
 
@@ -105,6 +152,8 @@ public:
         m_data.size = m_count;
         return QList<Pair>(std::exchange(m_data, {}));
     }
+    // Where a fault left the elements unmade.
+    void drop() { m_data.size = 0; }
 
 private:
     QArrayDataPointer<Pair> m_data;
@@ -113,22 +162,26 @@ private:
 
 struct Output
 {
-    QChar *keys;
-    QChar *texts;
-    QChar *searchForms;
-    Pair *arrayPair;
-    Pair *searchPair;
+    QChar *keys = nullptr;
+    QChar *texts = nullptr;
+    QChar *searchForms = nullptr;
+    Pair *arrayPair = nullptr;
+    Pair *searchPair = nullptr;
+    size_t *keyHashes = nullptr;
 };
 
 // A part of about a megabyte pays for the thread that decodes it. One core is
 // left to the rest of the start-up (the windows are made meanwhile), and past
-// eight parts little is left to gain.
+// eight threads little is left to gain.
+int threadsAtMost()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 8);
+}
+
 int chunksFor(qsizetype bytes)
 {
     constexpr qsizetype bytesPerChunk = 1024 * 1024;
-    constexpr int mostChunks = 8;
-    const int cores = int(std::thread::hardware_concurrency());
-    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, std::clamp(cores - 1, 1, mostChunks)));
+    return int(std::clamp<qsizetype>(bytes / bytesPerChunk, 1, threadsAtMost()));
 }
 
 // Steps over every record without decoding it, so that a damaged length is
@@ -137,7 +190,7 @@ int chunksFor(qsizetype bytes)
 bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk> *plan, QString *error)
 {
     const qsizetype bytesPerChunk = reader.remaining() / chunks + 1;
-    Chunk at{0, reader.position(), 0, 0, 0};
+    Chunk at{0, reader.position(), 0, 0};
     plan->push_back(at);
     // Where the next record starts is known only once this one's lengths are
     // read, so without asking for the bytes ahead the walk would wait on the
@@ -158,9 +211,7 @@ bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk
             || !reader.skipField(&textAt, &textBytes, "text length", i, error))
             return false;
         at.keyAt += keyBytes;
-        at.textAt += textBytes;
-        // The search form pads the text with a blank at each end.
-        at.searchAt += textBytes + 2;
+        at.textBytes += textBytes;
     }
     at.firstRecord = records;
     at.byteAt = reader.position();
@@ -168,35 +219,62 @@ bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk
     return true;
 }
 
-// The records of one chunk, whose lengths the plan has checked.
-void decodeChunk(QByteArrayView bytes, const Chunk &from, const Chunk &to, const Output &out)
+// The first pass: the keys, decoded where their bytes begin in the key buffer
+// (a Bangla key takes a unit for every three bytes, so most of that room stays
+// untouched), the pairs made with them, and the length of every text, so that
+// the texts can be written without a gap between them.
+void measureChunk(QByteArrayView bytes, const Chunk &from, const Chunk &to, const Options &options,
+                  const Output &out, Measure *measure)
 {
-    // Every field is decoded as the start of a text, so without ConvertInitialBom
-    // the decoder would drop a U+FEFF that begins a key or a verse.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder = fieldDecoder();
+    const qsizetype count = to.firstRecord - from.firstRecord;
+    prefault(out.arrayPair + from.firstRecord, size_t(count) * sizeof(Pair));
+    prefault(out.searchPair + from.firstRecord, size_t(count) * sizeof(Pair));
     QChar *keyOut = out.keys + from.keyAt;
-    QChar *textOut = out.texts + from.textAt;
-    QChar *searchOut = out.searchForms + from.searchAt;
-    qsizetype pos = from.byteAt;
-    const auto field = [bytes, &pos] {
-        const qint32 length = qFromLittleEndian<qint32>(bytes.data() + pos);
-        const QByteArrayView view = bytes.sliced(pos + 4, length);
-        pos += 4 + length;
-        return view;
-    };
+    Fields fields(bytes, from.byteAt);
     for (qsizetype i = from.firstRecord; i < to.firstRecord; ++i) {
-        const QString key = decodeInto(decoder, keyOut, field());
-        const QString text = decodeInto(decoder, textOut, field());
+        const QString key = decodeInto(decoder, keyOut, fields.next());
+        measure->textUnits += decodedLength(decoder, fields.next());
+        if (measure->dividerAt < 0 && options.dividerBefore && options.dividerBefore(key))
+            measure->dividerAt = i;
+        if (out.keyHashes)
+            out.keyHashes[i] = options.keyHash(key);
+        new (out.arrayPair + i) Pair{key, QString()};
+        new (out.searchPair + i) Pair{key, QString()};
+    }
+}
+
+// The second pass: the texts, each followed by its blank, and their search forms.
+void writeChunk(QByteArrayView bytes, const Chunk &from, const Chunk &to, const Measure &measure,
+                qsizetype dividerAt, QLatin1StringView divider, const Output &out)
+{
+    QStringDecoder decoder = fieldDecoder();
+    const qsizetype count = to.firstRecord - from.firstRecord;
+    const bool dividerHere = from.firstRecord <= dividerAt && dividerAt < to.firstRecord;
+    QChar *textOut = out.texts + measure.textAt;
+    QChar *searchOut = out.searchForms + measure.searchAt;
+    prefault(textOut, size_t(measure.textUnits + count + (dividerHere ? divider.size() + 1 : 0)) * sizeof(QChar));
+    prefault(searchOut, size_t(measure.textUnits + 2 * count) * sizeof(QChar));
+    Fields fields(bytes, from.byteAt);
+    for (qsizetype i = from.firstRecord; i < to.firstRecord; ++i) {
+        fields.next(); // the key, which the first pass has decoded
+        if (i == dividerAt) {
+            for (const char c : divider)
+                *textOut++ = QLatin1Char(c);
+            *textOut++ = QLatin1Char(' ');
+        }
+        const QString text = decodeInto(decoder, textOut, fields.next());
+        *textOut++ = QLatin1Char(' ');
         QChar *searchStart = searchOut;
         searchOut = WordSearch::writeSearchForm(text, searchOut);
-        new (out.arrayPair + i) Pair{key, text};
-        new (out.searchPair + i) Pair{key, QString::fromRawData(searchStart, searchOut - searchStart)};
+        out.arrayPair[i].Right = text;
+        out.searchPair[i].Right = QString::fromRawData(searchStart, searchOut - searchStart);
     }
 }
 
 } // namespace
 
-Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
+Result decode(QByteArrayView bytes, const QString &displayName, const Options &options)
 {
     Result result;
     Reader reader(bytes, displayName);
@@ -211,48 +289,125 @@ Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
                            .arg(displayName).arg(records).arg(reader.remaining());
         return result;
     }
-    if (chunks <= 0)
-        chunks = chunksFor(bytes.size());
+    const int chunks = options.chunks > 0 ? options.chunks : chunksFor(bytes.size());
+    const int threads = std::min(chunks, threadsAtMost());
+
     std::vector<Chunk> plan;
-    if (!planChunks(reader, records, chunks, &plan, &result.error))
-        return result;
-    const Chunk &total = plan.back();
-    // A UTF-8 byte never yields more than one UTF-16 unit, so each field's bytes
-    // bound its characters and each chunk writes at the place its bytes begin;
-    // the parts never written are never touched either.
-    QString keyBuffer(total.keyAt, Qt::Uninitialized);
-    QString textBuffer(total.textAt, Qt::Uninitialized);
-    QString searchBuffer(total.searchAt, Qt::Uninitialized);
-    // Written from its start by one thread, a buffer is best backed by huge
-    // pages: thousands of faults fewer. Written by several chunks, each where
-    // its bytes begin, it is mostly room left between them (a Bangla letter
-    // takes three bytes and one character), which huge pages would back too:
-    // some twenty megabytes more for the whole Bible.
-    for (QString *buffer : {&keyBuffer, &textBuffer, &searchBuffer}) {
-        if (plan.size() > 2)
-            adviseSmallPages(*buffer);
-        else if (buffer != &keyBuffer)
-            adviseHugePages(*buffer);
-    }
+    std::vector<Measure> measures;
+    bool planned = false;
+    QString keyBuffer;
+    QString textBuffer;
+    QString searchBuffer;
     PairList arrayPair(records);
     PairList searchPair(records);
-    const Output out{keyBuffer.data(), textBuffer.data(), searchBuffer.data(), arrayPair.data(), searchPair.data()};
-    std::vector<std::thread> helpers;
-    helpers.reserve(plan.size());
-    for (std::size_t c = 1; c + 1 < plan.size(); ++c) {
-        const auto work = [&, c] { decodeChunk(bytes, plan[c], plan[c + 1], out); };
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            // No thread to be had: this part is decoded here instead.
-            work();
+    std::unique_ptr<size_t[]> keyHashes;
+    if (options.keyHash)
+        keyHashes = std::make_unique_for_overwrite<size_t[]>(size_t(records));
+    Output out;
+    out.arrayPair = arrayPair.data();
+    out.searchPair = searchPair.data();
+    out.keyHashes = keyHashes.get();
+    qsizetype dividerAt = records;
+    qsizetype joinedEnd = 0;
+    qsizetype searchEnd = 0;
+
+    // The helpers are started while the plan is made, which they wait for:
+    // the first starts the others, as starting a thread takes about as long
+    // as planning a chunk. Between the passes the texts' places are worked
+    // out, and the chunks are handed out to whichever thread is free.
+    std::atomic<size_t> next{0};
+    int pass = 0;
+    const auto betweenPasses = [&]() noexcept {
+        if (pass++ == 1) {
+            for (const Measure &measure : measures) {
+                if (measure.dividerAt >= 0) {
+                    dividerAt = measure.dividerAt;
+                    break;
+                }
+            }
+            for (std::size_t c = 0; c < measures.size(); ++c) {
+                Measure &measure = measures[c];
+                const qsizetype count = plan[c + 1].firstRecord - plan[c].firstRecord;
+                measure.textAt = joinedEnd;
+                measure.searchAt = searchEnd;
+                joinedEnd += measure.textUnits + count;
+                if (plan[c].firstRecord <= dividerAt && dividerAt < plan[c + 1].firstRecord)
+                    joinedEnd += options.divider.size() + 1;
+                searchEnd += measure.textUnits + 2 * count;
+            }
         }
+        next.store(0, std::memory_order_relaxed);
+    };
+    std::barrier sync(threads, betweenPasses);
+    const auto work = [&] {
+        sync.arrive_and_wait();
+        if (!planned)
+            return;
+        for (std::size_t c; (c = next++) + 1 < plan.size();)
+            measureChunk(bytes, plan[c], plan[c + 1], options, out, &measures[c]);
+        sync.arrive_and_wait();
+        for (std::size_t c; (c = next++) + 1 < plan.size();)
+            writeChunk(bytes, plan[c], plan[c + 1], measures[c], dividerAt, options.divider, out);
+    };
+    const auto start = [&sync](std::vector<std::thread> &into, int count, const auto &run) {
+        into.reserve(std::size_t(count));
+        for (int t = 0; t < count; ++t) {
+            try {
+                into.emplace_back(run);
+            } catch (const std::system_error &) {
+                // No thread to be had: the others take its chunks.
+                sync.arrive_and_drop();
+            }
+        }
+    };
+    std::vector<std::thread> first;
+    if (threads > 1) {
+        start(first, 1, [&] {
+            std::vector<std::thread> others;
+            start(others, threads - 2, work);
+            work();
+            for (std::thread &other : others)
+                other.join();
+        });
     }
-    decodeChunk(bytes, plan[0], plan[1], out);
-    for (std::thread &helper : helpers)
+    planned = planChunks(reader, records, chunks, &plan, &result.error);
+    if (planned) {
+        measures.resize(plan.size() - 1);
+        keyBuffer = QString(plan.back().keyAt, Qt::Uninitialized);
+        out.keys = keyBuffer.data();
+        // Room for the texts as their bytes bound them; what the passes do
+        // not write is never touched, so it takes no memory. Written without
+        // a gap, they are best backed by huge pages: thousands of faults fewer.
+        const qsizetype textBytes = plan.back().textBytes;
+        textBuffer = QString(textBytes + records + options.divider.size() + 1, Qt::Uninitialized);
+        searchBuffer = QString(textBytes + 2 * records, Qt::Uninitialized);
+        adviseHugePages(textBuffer);
+        adviseHugePages(searchBuffer);
+        out.texts = textBuffer.data();
+        out.searchForms = searchBuffer.data();
+    }
+    work();
+    for (std::thread &helper : first)
         helper.join();
+    if (!planned) {
+        arrayPair.drop();
+        searchPair.drop();
+        return result;
+    }
+    // The last text's blank makes room for the closing divider, or is dropped.
+    QChar *end = textBuffer.data() + joinedEnd;
+    if (dividerAt < records) {
+        textBuffer.truncate(joinedEnd - 1);
+    } else {
+        for (const char c : options.divider)
+            *end++ = QLatin1Char(c);
+        textBuffer.truncate(joinedEnd + options.divider.size());
+    }
+    searchBuffer.truncate(searchEnd);
     result.arrayPair = arrayPair.take();
     result.searchPair = searchPair.take();
+    result.dividerAt = dividerAt;
+    result.keyHashes = std::move(keyHashes);
     // Whatever follows the last record is not read.
     result.keyBuffer = std::move(keyBuffer);
     result.textBuffer = std::move(textBuffer);
@@ -260,7 +415,7 @@ Result decode(QByteArrayView bytes, const QString &displayName, int chunks)
     return result;
 }
 
-Result read(const QString &path)
+Result read(const QString &path, const Options &options)
 {
     // The whole Bible takes some ten megabytes; a file several times that
     // size is not a verse file.
@@ -274,8 +429,8 @@ Result read(const QString &path)
     }
     // Mapped rather than read: the bytes are only decoded once.
     if (const uchar *mapped = file.map(0, opened.size))
-        return decode(QByteArrayView(mapped, opened.size), path);
-    return decode(file.read(opened.size), path);
+        return decode(QByteArrayView(mapped, opened.size), path, options);
+    return decode(file.read(opened.size), path, options);
 }
 
 QByteArray encode(const QList<Pair> &records)

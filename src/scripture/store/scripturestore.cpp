@@ -1,7 +1,7 @@
 #include "scripturestore.h"
 
 #include "booktables.h"
-#include "jointext.h"
+#include "hugepages.h"
 #include "digits.h"
 #include "outlines.h"
 #include "pairsfile.h"
@@ -21,15 +21,10 @@ namespace {
 constexpr int introductionCount = 75;
 constexpr int dictionaryCount = 121;
 
-int findNtStart(const QList<Pair> &arrayPair)
+// Matthew 10 to 19 share these five characters, but chapter 1 comes first.
+bool beginsNewTestament(QStringView key)
 {
-    // Matthew 10 to 19 share these five characters, but chapter 1 comes first.
-    const QString matthewOne = QStringLiteral("মথি,১");
-    for (qsizetype i = 0; i < arrayPair.size(); ++i) {
-        if (QStringView(arrayPair.at(i).Left).left(5) == matthewOne)
-            return int(i);
-    }
-    return int(arrayPair.size());
+    return key.left(5) == u"মথি,১";
 }
 
 // Runs work on a thread of its own while the caller goes on; where no thread
@@ -68,6 +63,11 @@ QString folded(const QString &key)
     return key.toCaseFolded();
 }
 
+size_t foldedKeyHash(QStringView key)
+{
+    return qHash(folded(QString::fromRawData(key.data(), key.size())));
+}
+
 } // namespace
 
 struct ScriptureStore::SharedTables
@@ -99,7 +99,11 @@ struct ScriptureStore::Pending
 ScriptureStore::ScriptureStore(QList<Pair> verses)
     : arrayPair(std::move(verses))
 {
-    indexKeys();
+    std::vector<size_t> hashes;
+    hashes.reserve(size_t(arrayPair.size()));
+    for (const Pair &verse : std::as_const(arrayPair))
+        hashes.push_back(foldedKeyHash(verse.Left));
+    indexKeys(hashes.data());
 }
 
 const ScriptureStore &ScriptureStore::instance()
@@ -192,7 +196,11 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
         splittedTopics = Outlines::outlineTable().split(QLatin1Char('*'));
         tablesBuilt = buildBookTables(tables, &tablesError);
     });
-    PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)));
+    PairsFile::Options layout;
+    layout.divider = QLatin1StringView(ntDivider);
+    layout.dividerBefore = beginsNewTestament;
+    layout.keyHash = foldedKeyHash;
+    PairsFile::Result text = PairsFile::read(QDir(resourceDir).filePath(QLatin1String(PairsFile::fileName)), layout);
     if (!text.error.isEmpty()) {
         bookTables.get();
         dataBase.get();
@@ -204,11 +212,10 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
     m_keyBuffer = std::move(text.keyBuffer);
     m_textBuffer = std::move(text.textBuffer);
     m_searchBuffer = std::move(text.searchBuffer);
-    // The keys are indexed while the texts are joined; both only read the verses.
-    std::future<void> keys = besides([this] { indexKeys(); });
-    tables->ntStart = findNtStart(arrayPair);
-    bibleNoRef = ScriptureText::joinVerses(arrayPair, tables->ntStart, QLatin1StringView(ntDivider));
-    keys.get();
+    // The verses are slices of the joined texts, which are kept once.
+    bibleNoRef = m_textBuffer;
+    tables->ntStart = int(text.dividerAt);
+    indexKeys(text.keyHashes.get());
     bookTables.get();
     dataBase.get();
     if (!tablesBuilt) {
@@ -267,32 +274,37 @@ void ScriptureStore::adopt(ScriptureStore &&built)
     m_combinedIndex = std::move(built.m_combinedIndex);
 }
 
-void ScriptureStore::indexKeys()
+void ScriptureStore::indexKeys(const size_t *hashes)
 {
     m_combinedIndex.clear();
-    // At most half full, so that a probe seldom passes more than a slot or two.
+    // At most three fifths full, so that a probe seldom passes more than a
+    // slot or two, in a table small enough to be made at once.
     size_t slots = 16;
-    while (slots < size_t(arrayPair.size()) * 2)
+    while (slots * 3 < size_t(arrayPair.size()) * 5)
         slots *= 2;
+    m_keySlots.reserve(slots);
+    prefault(m_keySlots.data(), slots * sizeof(KeySlot));
     m_keySlots.assign(slots, KeySlot{});
     const size_t mask = slots - 1;
     for (qsizetype i = 0; i < arrayPair.size(); ++i) {
-        const QString key = folded(arrayPair.at(i).Left);
-        const size_t hash = qHash(key);
+        const auto hash = quint32(hashes[i]);
         // Where a key comes twice its first verse answers it: a later one
         // finds its slot taken.
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             KeySlot &at = m_keySlots[slot];
             if (at.verse < 0) {
-                at = {hash, i};
+                at = {hash, qint32(i)};
                 break;
             }
-            if (at.hash == hash && folded(arrayPair.at(at.verse).Left) == key)
+            if (at.hash == hash && folded(arrayPair.at(at.verse).Left) == folded(arrayPair.at(i).Left))
                 break;
         }
     }
     // From the end, so that where a key came twice its first verse answers it.
+    // Folding neither makes nor takes away a hyphen.
     for (qsizetype i = arrayPair.size() - 1; i >= 0; --i) {
+        if (!arrayPair.at(i).Left.contains(QLatin1Char('-')))
+            continue;
         const QString key = folded(arrayPair.at(i).Left);
         const qsizetype label = key.indexOf(QLatin1Char(','), key.indexOf(QLatin1Char(',')) + 1) + 1;
         const qsizetype hyphen = label > 0 ? key.indexOf(QLatin1Char('-'), label) : -1;
@@ -312,7 +324,7 @@ qsizetype ScriptureStore::indexedKey(const QString &wanted) const
     if (m_keySlots.empty())
         return -1;
     const size_t mask = m_keySlots.size() - 1;
-    const size_t hash = qHash(wanted);
+    const auto hash = quint32(qHash(wanted));
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const KeySlot &at = m_keySlots[slot];
         if (at.verse < 0)

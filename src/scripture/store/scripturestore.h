@@ -99,8 +99,8 @@ private:
     // strings makes one per handful of keys, on the build's longest path.
     struct KeySlot
     {
-        size_t hash = 0;
-        qsizetype verse = -1;
+        quint32 hash = 0; // the key's hash, cut to its low bits
+        qint32 verse = -1;
     };
     std::vector<KeySlot> m_keySlots;
     qsizetype indexedKey(const QString &folded) const;
@@ -119,6 +119,7 @@ private:
 
     bool readDataBase(const QString &resourceDir, QString *error, Source *failed);
     bool buildBookTables(SharedTables *tables, QString *error);
-    void indexKeys();
+    // hashes: of every folded key, in the order of arrayPair.
+    void indexKeys(const size_t *hashes);
     void adopt(ScriptureStore &&built);
 };

@@ -17,6 +17,13 @@ QByteArray record(const QByteArray &key, const QByteArray &text)
     return int32(qint32(key.size())) + key + int32(qint32(text.size())) + text;
 }
 
+PairsFile::Options inChunks(int chunks)
+{
+    PairsFile::Options options;
+    options.chunks = chunks;
+    return options;
+}
+
 QString oneReplacementPerRun(QString text)
 {
     const QString two(2, QChar::ReplacementCharacter);
@@ -187,8 +194,8 @@ private Q_SLOTS:
             return bytes;
         };
         const QByteArray bytes = file(-1);
-        const PairsFile::Result one = PairsFile::decode(bytes, QStringLiteral("fixture"), 1);
-        const PairsFile::Result split = PairsFile::decode(bytes, QStringLiteral("fixture"), chunks);
+        const PairsFile::Result one = PairsFile::decode(bytes, QStringLiteral("fixture"), inChunks(1));
+        const PairsFile::Result split = PairsFile::decode(bytes, QStringLiteral("fixture"), inChunks(chunks));
         QVERIFY2(split.error.isEmpty(), qPrintable(split.error));
         QCOMPARE(one.arrayPair.size(), records);
         QCOMPARE(split.arrayPair.size(), records);
@@ -206,12 +213,67 @@ private Q_SLOTS:
         // records is the same fault, named the same way, however the records
         // are split, and still drops them all.
         const QByteArray damaged = file(records - 3);
-        const PairsFile::Result damagedOne = PairsFile::decode(damaged, QStringLiteral("fixture"), 1);
-        const PairsFile::Result damagedSplit = PairsFile::decode(damaged, QStringLiteral("fixture"), chunks);
+        const PairsFile::Result damagedOne = PairsFile::decode(damaged, QStringLiteral("fixture"), inChunks(1));
+        const PairsFile::Result damagedSplit = PairsFile::decode(damaged, QStringLiteral("fixture"), inChunks(chunks));
         QVERIFY2(damagedOne.error.contains(QStringLiteral("record %1").arg(records - 3)), qPrintable(damagedOne.error));
         QCOMPARE(damagedSplit.error, damagedOne.error);
         QVERIFY(damagedSplit.arrayPair.isEmpty());
         QVERIFY(damagedSplit.searchPair.isEmpty());
+    }
+
+    // Decoded in chunks, the joined texts are the ones a plain walk over the
+    // records writes, wherever the chunks' borders fall, and every key has its
+    // hash in its place.
+    void joinedTexts_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("ntStart");
+        QTest::addColumn<int>("chunks");
+        QTest::newRow("one chunk") << 10 << 4 << 1;
+        QTest::newRow("divider inside a chunk") << 10 << 4 << 3;
+        QTest::newRow("divider at a chunk's start") << 10 << 5 << 2;
+        QTest::newRow("divider before the first record") << 10 << 0 << 4;
+        QTest::newRow("divider before the last record") << 10 << 9 << 4;
+        QTest::newRow("no New Testament") << 10 << 10 << 3;
+        QTest::newRow("a chunk for each record") << 7 << 3 << 7;
+        QTest::newRow("more chunks than records") << 3 << 1 << 8;
+        QTest::newRow("one record") << 1 << 1 << 2;
+        QTest::newRow("chunks of this machine") << 5000 << 3000 << 0;
+    }
+
+    void joinedTexts()
+    {
+        QFETCH(int, records);
+        QFETCH(int, ntStart);
+        QFETCH(int, chunks);
+        QList<Pair> list;
+        QString expected;
+        for (int i = 0; i < records; ++i) {
+            // Texts of differing lengths, one of them empty, one damaged.
+            QString text = i % 5 == 2 ? QString() : QStringLiteral("পদ%1").arg(i).repeated(1 + i % 3);
+            // The New Testament's keys begin with "nt", each of them.
+            list.append({QStringLiteral("%1%2").arg(i < ntStart ? "ot" : "nt").arg(i), text});
+            if (i == ntStart)
+                expected += QStringLiteral("NTdividerFromOT ");
+            expected += text + QLatin1Char(' ');
+        }
+        if (ntStart < records)
+            expected.chop(1);
+        else
+            expected += QStringLiteral("NTdividerFromOT");
+        PairsFile::Options options;
+        options.chunks = chunks;
+        options.divider = QLatin1StringView("NTdividerFromOT");
+        options.dividerBefore = [](QStringView key) { return key.startsWith(u"nt"); };
+        options.keyHash = [](QStringView key) { return qHash(key, 7); };
+        const PairsFile::Result result = PairsFile::decode(PairsFile::encode(list), QStringLiteral("fixture"), options);
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(result.textBuffer, expected);
+        QCOMPARE(result.dividerAt, ntStart);
+        for (int i = 0; i < records; ++i) {
+            QCOMPARE(result.arrayPair.at(i).Right, list.at(i).Right);
+            QCOMPARE(result.keyHashes[i], qHash(list.at(i).Left, 7));
+        }
     }
 
     void missingFileNamesThePath()

@@ -1,7 +1,6 @@
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "scripture/store/booktables.h"
-#include "scripture/store/jointext.h"
 #include "scripture/store/pairsfile.h"
 #include "scripture/store/scripturestore.h"
 
@@ -146,48 +145,6 @@ private Q_SLOTS:
         QVERIFY(store.bibleNoRef.mid(at + divider.size() - 1).startsWith(QLatin1Char(' ') + store.arrayPair.at(27568).Right));
         QVERIFY(store.bibleNoRef.startsWith(store.arrayPair.at(0).Right + QLatin1Char(' ')));
         QVERIFY(store.bibleNoRef.endsWith(QLatin1Char(' ') + store.arrayPair.constLast().Right));
-    }
-
-    // Shared out among threads, the joined text is the one a plain walk over
-    // the verses writes, wherever the parts' borders fall.
-    void joinedInParts_data()
-    {
-        QTest::addColumn<int>("verses");
-        QTest::addColumn<int>("ntStart");
-        QTest::addColumn<int>("parts");
-        QTest::newRow("one part") << 10 << 4 << 1;
-        QTest::newRow("divider inside a part") << 10 << 4 << 3;
-        QTest::newRow("divider at a part's start") << 10 << 5 << 2;
-        QTest::newRow("divider before the first verse") << 10 << 0 << 4;
-        QTest::newRow("divider before the last verse") << 10 << 9 << 4;
-        QTest::newRow("no New Testament") << 10 << 10 << 3;
-        QTest::newRow("a part for each verse") << 7 << 3 << 7;
-        QTest::newRow("more parts than verses") << 3 << 1 << 8;
-        QTest::newRow("one verse") << 1 << 1 << 2;
-        QTest::newRow("no verses") << 0 << 0 << 3;
-        QTest::newRow("parts of this machine") << 5000 << 3000 << 0;
-    }
-
-    void joinedInParts()
-    {
-        QFETCH(int, verses);
-        QFETCH(int, ntStart);
-        QFETCH(int, parts);
-        QList<Pair> list;
-        QString expected;
-        for (int i = 0; i < verses; ++i) {
-            // Texts of differing lengths, one of them empty.
-            const QString text = i % 5 == 2 ? QString() : QStringLiteral("পদ%1").arg(i).repeated(1 + i % 3);
-            list.append({QStringLiteral("key%1").arg(i), text});
-            if (i == ntStart)
-                expected += QStringLiteral("NTdividerFromOT ");
-            expected += text + QLatin1Char(' ');
-        }
-        if (ntStart < verses)
-            expected.chop(1);
-        else
-            expected += QStringLiteral("NTdividerFromOT");
-        QCOMPARE(ScriptureText::joinVerses(list, ntStart, QLatin1StringView("NTdividerFromOT"), parts), expected);
     }
 
     void recordCollections()
