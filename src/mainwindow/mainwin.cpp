@@ -127,6 +127,11 @@ mainWin::mainWin()
     WindowRequests::serve<WindowRequest::UserEntryChosen>(
         [this](EntryKind kind, std::optional<QString> &key) { key = chosenUserEntry(kind); });
 
+    // The start's steps keep their intervals to the millisecond: a coarse
+    // timer may fire a twentieth of its interval late, which the chain of
+    // them adds up before the window shows.
+    for (QTimer *step : {&TimerPrefs, &Timer1, &TimerCloseRefr})
+        step->setTimerType(Qt::PreciseTimer);
     TimerPrefs.setSingleShot(true);
     TimerPrefs.setInterval(350);
     connect(&TimerPrefs, &QTimer::timeout, this, &mainWin::TimerPrefs_Action);

@@ -29,6 +29,8 @@ splashIniter::splashIniter(QObject *parent) : QTimer(parent)
 {
     setInterval(100);
     setSingleShot(true);
+    // A step of the start, which keeps its interval to the millisecond.
+    setTimerType(Qt::PreciseTimer);
 }
 
 void splashIniter::arm(bool atStartUp)

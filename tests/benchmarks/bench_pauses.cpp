@@ -535,7 +535,7 @@ int startupCase(const QString &home)
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         environment.insert(QString::fromLatin1(name), home);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), qEnvironmentVariable("BENCH_RUNTIME"));
     if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
@@ -760,14 +760,25 @@ const Case cases[] = {
 int runCase(const Case &c, const QString &self, int runs)
 {
     QTemporaryDir home;
-    if (c.name == QLatin1String("startup"))
-        QDir(home.path()).mkdir(QStringLiteral("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A desktop session's runtime folder is in memory (logind mounts it so),
+    // where the program's lock costs no wait on the disk; a memory folder
+    // stands in for it where there is one.
+    QTemporaryDir memoryRuntime(QStringLiteral("/dev/shm/bench-runtime-XXXXXX"));
+    QString runtime = home.path() + QStringLiteral("/runtime");
+    if (c.name == QLatin1String("startup")) {
+        if (memoryRuntime.isValid())
+            runtime = memoryRuntime.path();
+        else
+            QDir(home.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     std::map<QString, std::vector<double>> values;
     std::printf("%s (%s), load before %s\n", c.title, c.name, qPrintable(BenchStats::loadAverage()));
     for (int run = c.name == QLatin1String("startup") ? -1 : 0; run < runs; ++run) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("BENCH_HOME"), home.path());
+        environment.insert(QStringLiteral("BENCH_RUNTIME"), runtime);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(self, {QStringLiteral("--once"), QString::fromLatin1(c.name)});

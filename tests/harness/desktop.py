@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Runs a test on a desktop of its own: an X display of its own (Xvfb, which
 picks a free display number itself, so that parallel runs stay apart) with
-the openbox window manager, which frames the windows as a user's desktop does.
+the openbox window manager, which frames the windows as a user's desktop does,
+and a session bus of its own as a desktop session has (without one, the first
+window shown makes D-Bus look for a bus program to start, a fork of the whole
+process).
 
     desktop.py WIDTHxHEIGHT command [arguments...]
 """
 import os
 import select
+import shutil
 import subprocess
 import sys
 
@@ -37,8 +41,12 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    command = sys.argv[2:]
+    bus = shutil.which("dbus-run-session")
+    if bus:
+        command = [bus, "--"] + command
     try:
-        return subprocess.call(sys.argv[2:], env=env)
+        return subprocess.call(command, env=env)
     finally:
         for process in (manager, server):
             process.terminate()
