@@ -80,6 +80,11 @@ App::~App()
 {
     // The readers started ahead need the application object: a run that ends
     // early, as a second program does, lets them finish first.
+    waitForWorkAhead();
+}
+
+void App::waitForWorkAhead()
+{
     if (imagePluginsAhead().valid())
         imagePluginsAhead().wait();
     refreshWin::waitForPictureAhead();

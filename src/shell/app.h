@@ -43,6 +43,10 @@ public:
     ~App() override;
 
     static App *instance();
+    // The readers started ahead by the constructor, finished; a run that ends
+    // by exit() instead of leaving main has to wait for them itself, or they
+    // would outlive what they read with.
+    static void waitForWorkAhead();
 
     // The start-up work before the main window exists. False when this process
     // must end at once: run from a wrong folder, or another instance runs.

@@ -16,12 +16,15 @@
 //
 //     MAINWINDOW_TEST_MAIN(TestSomething)
 
+#include "shell/app.h"
+
 #include <QApplication>
 #include <QSize>
 #include <QString>
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 
 namespace MainWindowFixture {
 
@@ -94,6 +97,15 @@ int exec(int argc, char *argv[], QSize screen = QSize())
         return 1;
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Asked only for its list of functions, Qt Test ends the run by exit(),
+    // which leaves the application object standing: the program's readers
+    // started ahead would still be reading while the statics they use go.
+    if constexpr (std::is_base_of_v<App, Application>) {
+        for (int i = 1; i < argc; ++i) {
+            if (qstrcmp(argv[i], "-functions") == 0 || qstrcmp(argv[i], "-datatags") == 0)
+                App::waitForWorkAhead();
+        }
+    }
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
