@@ -34,15 +34,6 @@ void adviseHugePages(QString &buffer)
 #endif
 }
 
-void adviseSmallPages(QString &buffer)
-{
-#ifdef Q_OS_LINUX
-    advise(buffer, MADV_NOHUGEPAGE);
-#else
-    Q_UNUSED(buffer);
-#endif
-}
-
 void prefault(void *begin, size_t bytes)
 {
 #ifdef Q_OS_LINUX

@@ -8,10 +8,6 @@
 // it is not available nothing changes.
 void adviseHugePages(QString &buffer);
 
-// The opposite, for a buffer written in parts spread over it: huge pages
-// would back the unwritten room beside each part as well.
-void adviseSmallPages(QString &buffer);
-
 // Makes the pages of [begin, begin + bytes) present before they are written,
 // in one call instead of a fault per page, which on a virtual machine can cost
 // more than the copying that follows. Pages shared with a neighbouring range
