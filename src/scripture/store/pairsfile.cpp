@@ -14,6 +14,7 @@
 #include <atomic>
 #include <barrier>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -349,26 +350,29 @@ Result decode(QByteArrayView bytes, const QString &displayName, const Options &o
         for (std::size_t c; (c = next++) + 1 < plan.size();)
             writeChunk(bytes, plan[c], plan[c + 1], measures[c], dividerAt, options.divider, out);
     };
-    const auto start = [&sync](std::vector<std::thread> &into, int count, const auto &run) {
-        into.reserve(std::size_t(count));
-        for (int t = 0; t < count; ++t) {
-            try {
-                into.emplace_back(run);
-            } catch (const std::system_error &) {
-                // No thread to be had: the others take its chunks.
-                sync.arrive_and_drop();
-            }
-        }
-    };
-    std::vector<std::thread> first;
+    std::optional<std::thread> first;
     if (threads > 1) {
-        start(first, 1, [&] {
-            std::vector<std::thread> others;
-            start(others, threads - 2, work);
-            work();
-            for (std::thread &other : others)
-                other.join();
-        });
+        try {
+            first.emplace([&] {
+                std::vector<std::thread> others;
+                others.reserve(std::size_t(threads - 2));
+                for (int t = 2; t < threads; ++t) {
+                    try {
+                        others.emplace_back(work);
+                    } catch (const std::system_error &) {
+                        // No thread to be had: the others take its chunks.
+                        sync.arrive_and_drop();
+                    }
+                }
+                work();
+                for (std::thread &other : others)
+                    other.join();
+            });
+        } catch (const std::system_error &) {
+            // Neither it nor those it would start: this thread takes every chunk.
+            for (int t = 1; t < threads; ++t)
+                sync.arrive_and_drop();
+        }
     }
     planned = planChunks(reader, records, chunks, &plan, &result.error);
     if (planned) {
@@ -387,8 +391,8 @@ Result decode(QByteArrayView bytes, const QString &displayName, const Options &o
         out.searchForms = searchBuffer.data();
     }
     work();
-    for (std::thread &helper : first)
-        helper.join();
+    if (first)
+        first->join();
     if (!planned) {
         arrayPair.drop();
         searchPair.drop();
