@@ -1,5 +1,6 @@
 #include "daemonspeechengine.h"
 
+#include "scripture/store/recordfile.h"
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,9 +68,7 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
 
 QByteArray speakData(const QString &text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString lines = RecordFile::uniformLineEnds(text);
     QByteArray data;
     data.reserve(lines.size() * 3 + 8);
     for (const QStringView line : QStringView(lines).split(QLatin1Char('\n'))) {
@@ -546,19 +544,15 @@ private:
 DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
                                        std::function<SpeechEngine *()> fallback, QObject *parent)
     : SpeechEngine(parent)
-    , m_thread(new QThread)
     , m_client(new DaemonClient(socketPath, mayStartDaemon))
+    , m_thread(m_client)
     , m_makeFallback(std::move(fallback))
 {
     qRegisterMetaType<QList<EngineVoice>>();
-    m_thread->setObjectName(QStringLiteral("speech"));
-    m_client->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_client, &QObject::deleteLater);
     connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::began, this, &SpeechEngine::speakingStarted, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::ended, this, &SpeechEngine::speakingEnded, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::failed, this, &SpeechEngine::speakingFailed, Qt::QueuedConnection);
-    m_thread->start();
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &DaemonSpeechEngine::shutDown);
     listVoices();
@@ -571,15 +565,9 @@ DaemonSpeechEngine::~DaemonSpeechEngine()
 
 void DaemonSpeechEngine::shutDown()
 {
-    if (!m_thread)
+    if (!m_thread.running())
         return;
-    QMetaObject::invokeMethod(m_client, [client = m_client] { client->close(); }, Qt::QueuedConnection);
-    m_thread->quit();
-    // A daemon that hangs must not keep the program from ending: its thread
-    // is left to the end of the process.
-    if (m_thread->wait(QDeadlineTimer(3000)))
-        delete m_thread;
-    m_thread = nullptr;
+    m_thread.end([client = m_client] { client->close(); });
     m_client = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "speech/speechengine.h"
+#include "speech/speechthread.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class QThread;
 class DaemonClient;
 
 // The speech daemon (speech-dispatcher) spoken to over its own socket. Qt's
@@ -76,8 +76,8 @@ private:
     void fallBack();
     void shutDown();
 
-    QThread *m_thread = nullptr;
     DaemonClient *m_client = nullptr;
+    SpeechThread m_thread;
     std::function<SpeechEngine *()> m_makeFallback;
     SpeechEngine *m_fallback = nullptr;
     Status m_status = Status::Starting;

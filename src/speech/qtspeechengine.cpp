@@ -3,10 +3,8 @@
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSet>
 #include <QTextToSpeech>
-#include <QThread>
 
 // Lives in the engine's thread and owns the Qt speech object there.
 class QtSpeechWorker : public QObject
@@ -102,16 +100,12 @@ private:
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent)
     : SpeechEngine(parent)
-    , m_thread(new QThread)
     , m_worker(new QtSpeechWorker)
+    , m_thread(m_worker)
 {
     qRegisterMetaType<QList<EngineVoice>>();
-    m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &QtSpeechWorker::listed, this, &QtSpeechEngine::listedFromWorker, Qt::QueuedConnection);
     connect(m_worker, &QtSpeechWorker::stateReported, this, &QtSpeechEngine::stateFromWorker, Qt::QueuedConnection);
-    m_thread->start();
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &QtSpeechEngine::shutDown);
     listVoices();
@@ -124,15 +118,9 @@ QtSpeechEngine::~QtSpeechEngine()
 
 void QtSpeechEngine::shutDown()
 {
-    if (!m_thread)
+    if (!m_thread.running())
         return;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
-    m_thread->quit();
-    // A daemon that hangs must not keep the program from ending: its thread
-    // is left to the end of the process.
-    if (m_thread->wait(QDeadlineTimer(3000)))
-        delete m_thread;
-    m_thread = nullptr;
+    m_thread.end([worker = m_worker] { worker->stop(); });
     m_worker = nullptr;
 }
 

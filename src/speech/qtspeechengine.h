@@ -1,8 +1,8 @@
 #pragma once
 
 #include "speech/speechengine.h"
+#include "speech/speechthread.h"
 
-class QThread;
 class QtSpeechWorker;
 
 // The system's text-to-speech engine through Qt. The engine lives in a thread
@@ -31,8 +31,8 @@ private:
     void listedFromWorker(bool available, const QList<EngineVoice> &voices);
     void shutDown();
 
-    QThread *m_thread = nullptr;
     QtSpeechWorker *m_worker = nullptr;
+    SpeechThread m_thread;
     Status m_status = Status::Starting;
     QList<EngineVoice> m_voices;
 };
