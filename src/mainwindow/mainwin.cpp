@@ -478,7 +478,7 @@ void mainWin::Event_EnableMenuItems()
     }
     in.speaking = Speaker::instance().isSpeaking();
     if (QTextEdit *area = speechArea(); area && !in.speaking)
-        in.canReadSelection = SpeechMenus::loadSpeechMenus(area, bar.item(MenuItem::StartSpeechMenu));
+        in.canReadSelection = SpeechMenus::loadSpeechMenus(area);
     in.refListRow = selectedRow(reading().RefList);
     in.refOtherListRow = word().RefOtherList->chosenCurrentRow();
     in.editorOpen = EntryEditorWindow::lastOpen() != nullptr;

@@ -90,15 +90,15 @@ bool SpeechMenus::loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane)
     return true;
 }
 
-bool SpeechMenus::loadSpeechMenus(QTextEdit *area, QAction *startItem)
+bool SpeechMenus::loadSpeechMenus(QTextEdit *area)
 {
     if (Speaker::instance().isSpeaking() || !area->textCursor().hasSelection())
         return false;
-    const QString tag = speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu);
-    if (tag.isEmpty())
-        return false;
-    startItem->setData(tag);
-    return true;
+    // Only whether a voice reads it: the menus are prepared at every key, and
+    // the text is made into speech when it is asked for.
+    const Speech::Script script = Speech::editMenuScript(takeSelection(area, SpeechPane::Text));
+    return script != Speech::Script::None && script != Speech::Script::Syriac
+        && Titbits::checkSingleVoice(Speech::chosenVoice(script));
 }
 
 bool SpeechMenus::isSpeechItem(const QAction *item)
@@ -126,9 +126,11 @@ bool SpeechMenus::doSpeech(const QAction *item)
     return true;
 }
 
-bool SpeechMenus::_startSpeechMenu_Action(QAction *startItem, QWidget *parent)
+bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
 {
-    if (startItem && speakTag(startItem->data().toString()))
+    // The voice may have gone since the menus were prepared.
+    const bool readable = area && loadSpeechMenus(area);
+    if (readable && speakTag(speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu)))
         return true;
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Error: voicesM."), QMessageBox::Ok, parent);
     box.exec();
@@ -148,5 +150,5 @@ void SpeechMenus::prepareEditMenu(QAction *startItem, QAction *stopItem, QTextEd
         stopItem->setEnabled(speaking);
     if (!startItem)
         return;
-    startItem->setEnabled(!speaking && area && loadSpeechMenus(area, startItem));
+    startItem->setEnabled(!speaking && area && loadSpeechMenus(area));
 }

@@ -20,9 +20,10 @@ public:
     // separator after it: an item was added, or the selection is empty.
     static bool loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane = SpeechPane::Text);
 
-    // Prepares the Edit menu's start item for the area's selection; true when
-    // it can be read (the item's tag is then set).
-    static bool loadSpeechMenus(QTextEdit *area, QAction *startItem);
+    // Whether the Edit menu's start item can read the area's selection: nothing
+    // is being read and an installed voice reads its script. A lone space
+    // selected is widened first, visibly.
+    static bool loadSpeechMenus(QTextEdit *area);
 
     // Acts on a chosen item of a context menu; false when it was no speech
     // item that could be acted on.
@@ -31,9 +32,10 @@ public:
     // separator of a speech tag, or it is the stop item in either language.
     static bool isSpeechItem(const QAction *item);
 
-    // The handlers of the Edit menu's items. A start that fails says so in a
-    // message box over the parent and gives false.
-    static bool _startSpeechMenu_Action(QAction *startItem, QWidget *parent = nullptr);
+    // The handlers of the Edit menu's items. The start reads the selection of
+    // the front window's area, made into speech text only now; a start that
+    // fails says so in a message box over the parent and gives false.
+    static bool _startSpeechMenu_Action(QTextEdit *area, QWidget *parent = nullptr);
     static bool _stopSpeechMenu_Action();
 
     // The menu-bar update of the two Edit menu items; area is the front

@@ -222,7 +222,8 @@ void App::bindMenus()
 {
     m_bindings.bind(MenuItem::FileClose, [this] { return _fileclose_Action(); });
     m_bindings.bind(MenuItem::StartSpeechMenu, [] {
-        return SpeechMenus::_startSpeechMenu_Action(MenuBar1::current().item(MenuItem::StartSpeechMenu),
+        const MenuCommandTarget *front = MenuBar1::current().frontTarget();
+        return SpeechMenus::_startSpeechMenu_Action(front ? front->speechArea() : nullptr,
                                                     QApplication::activeWindow());
     });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] { return SpeechMenus::_stopSpeechMenu_Action(); });

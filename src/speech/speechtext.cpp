@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Speech {
 
 namespace {
@@ -52,7 +54,7 @@ QString withoutHeadings(const QString &text)
     return out.remove(heading);
 }
 
-bool namesTheVulgateTranslator(const QString &label)
+bool namesTheVulgateTranslator(QStringView label)
 {
     for (const QString &name : {QStringLiteral("Jerome"), QStringLiteral("Girolamo"), QStringLiteral("যেরোম")}) {
         if (label.contains(name, Qt::CaseInsensitive))
@@ -61,16 +63,77 @@ bool namesTheVulgateTranslator(const QString &label)
     return false;
 }
 
-} // namespace
-
-Script scriptOfFirstLetter(const QString &text)
+// The length of the synopsis heading that starts at a place in a text, or 0:
+// "[[", anything but "]" or a line end, "]]".
+qsizetype headingAt(QStringView text, qsizetype at)
 {
-    // Code points, so that a letter outside the basic plane counts as a letter.
-    for (const char32_t c : text.toUcs4()) {
+    if (!text.mid(at).startsWith(u"[["))
+        return 0;
+    qsizetype end = at + 2;
+    while (end < text.size() && text.at(end) != QLatin1Char(']') && text.at(end) != QLatin1Char('\n'))
+        ++end;
+    return text.mid(end).startsWith(u"]]") ? end + 2 - at : 0;
+}
+
+// The script of the first letter of a stretch of text, the synopsis headings
+// in it skipped when asked.
+Script scriptOfFirstLetterIn(QStringView text, bool skipHeadings)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (skipHeadings) {
+            if (const qsizetype heading = headingAt(text, i)) {
+                i += heading - 1;
+                continue;
+            }
+        }
+        char32_t c = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(text.at(i), text.at(++i));
         if (QChar::isLetter(c))
             return scriptOfLetter(QChar::script(c));
     }
     return Script::None;
+}
+
+// What the label and the kind of selection make of the script of the first
+// letter: Bangla in the apparatus is not read from its context menu, and a
+// text of no script of its own is Latin where it is the Vulgate's.
+Script decideScript(Script firstLetter, QStringView label, const Selection &selection, Variant variant)
+{
+    if (firstLetter == Script::Bangla && variant == Variant::ContextMenu && selection.inApparatusPane)
+        return Script::None;
+    if (firstLetter == Script::None
+        && (namesTheVulgateTranslator(label) || selection.inAncientVersion))
+        return Script::Latin;
+    return firstLetter;
+}
+
+} // namespace
+
+Script scriptOfFirstLetter(const QString &text)
+{
+    return scriptOfFirstLetterIn(text, false);
+}
+
+Script editMenuScript(const Selection &selection)
+{
+    // The text as prepareSelection leaves it for the Edit menu, read where it
+    // lies instead of being made: a selection may be a whole book.
+    const QStringView text(selection.text);
+    if (text.contains(u"[[")) {
+        qsizetype from = 0;
+        const qsizetype close = text.indexOf(u"]]");
+        if (close >= 0 && close < text.indexOf(u"[["))
+            from = close + 2;
+        return decideScript(scriptOfFirstLetterIn(text.mid(from), true), {}, selection, Variant::EditMenu);
+    }
+    const qsizetype first = text.indexOf(QLatin1Char(']'));
+    if (first < 0)
+        return decideScript(scriptOfFirstLetterIn(text, false), {}, selection, Variant::EditMenu);
+    const qsizetype second = text.indexOf(QLatin1Char(']'), first + 1);
+    const qsizetype end = second < 0 ? text.size() : second;
+    return decideScript(scriptOfFirstLetterIn(text.mid(first + 1, end - first - 1), false), text.left(first),
+                        selection, Variant::EditMenu);
 }
 
 PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
@@ -97,11 +160,7 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
     }
 
     PreparedSpeech prepared;
-    prepared.script = scriptOfFirstLetter(text);
-    if (prepared.script == Script::Bangla && variant == Variant::ContextMenu && selection.inApparatusPane)
-        prepared.script = Script::None;
-    else if (prepared.script == Script::None && (namesTheVulgateTranslator(label) || selection.inAncientVersion))
-        prepared.script = Script::Latin;
+    prepared.script = decideScript(scriptOfFirstLetter(text), label, selection, variant);
 
     switch (prepared.script) {
     case Script::Hebrew: text = rewriteHebrew(text); break;
@@ -219,13 +278,53 @@ const GreekRow greekRows[] = {
     {{u"\u1F41"}, u"\u03BF"},
 };
 
+// Whether a text may be cut before this character without changing its
+// composed form: nothing composes with a space or a line end, and as starters
+// they keep the marks on either side apart.
+bool composesWithNothing(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n');
+}
+
+// The composed form of a text of any length, a piece at a time. Qt's own
+// composition takes time with the square of the length once an uncomposed
+// letter comes early and composed ones follow, and a search's results run to
+// hundreds of thousands of letters.
+QString composed(const QString &text)
+{
+    constexpr qsizetype piece = 2048;
+    if (text.size() <= piece)
+        return text.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = std::min(from + piece, text.size());
+        if (to < text.size()) {
+            qsizetype cut = to;
+            while (cut > from && !composesWithNothing(text.at(cut)))
+                --cut;
+            // A piece with no space in it runs on to the next one.
+            if (cut == from) {
+                cut = to;
+                while (cut < text.size() && !composesWithNothing(text.at(cut)))
+                    ++cut;
+            }
+            to = cut;
+        }
+        out += text.mid(from, to - from).normalized(QString::NormalizationForm_C);
+        from = to;
+    }
+    return out;
+}
+
 } // namespace
 
 QString beautifyGreek(const QString &text)
 {
     // Composed form first: an oxia accent is the tonos written another way,
     // and decomposed letters then meet the rows that name them.
-    QString greek = text.normalized(QString::NormalizationForm_C).toLower();
+    QString greek = composed(text).toLower();
     for (const GreekRow &row : greekRows) {
         const QString by = QString::fromUtf16(row.by);
         for (const char16_t *replaced : row.replaced)

@@ -40,6 +40,10 @@ struct PreparedSpeech
 // voice. Syriac and None are never read.
 PreparedSpeech prepareSelection(const Selection &selection, Variant variant);
 
+// The script prepareSelection finds for the Edit menu, without preparing the
+// text: what the menus need to know at every key.
+Script editMenuScript(const Selection &selection);
+
 // The edition's markers go, and every written form of the divine name becomes
 // the form that is read.
 QString rewriteHebrew(QString text);

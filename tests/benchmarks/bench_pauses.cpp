@@ -14,7 +14,8 @@
 // hand, or bin/bench_pauses CASE for one case (zoom, zoombook, voices,
 // firstreading, readingready, psalms,
 // language, memory, startup, wholerun, vsearchhebrew, vsearchgreek,
-// backtoreading, wordhits, maps, inserter, editorlines, editorparagraph).
+// backtoreading, wordhits, maps, inserter, editorlines, editorparagraph,
+// greekkeys, hebrewkeys, menus).
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -22,6 +23,7 @@
 // machine; the CPU figures do not.
 
 #include "benchstats.h"
+#include "fakespeechengine.h"
 #include "silentdaemon.h"
 
 #include "mainwindowfixture.h"
@@ -29,10 +31,15 @@
 #include "controls/toolbars.h"
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/concordance/concordancepage.h"
+#include "mainwindow/pages/concordance/concwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
+#include "pagekit/textareas.h"
+#include "shell/menubar.h"
 #include "speech/speaker.h"
 #include "speech/speechengine.h"
 #include "speech/voices.h"
@@ -62,7 +69,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -143,9 +152,12 @@ double tickCost()
     return cheapest;
 }
 
-Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 20000)
+Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 60000)
 {
-    constexpr double busyGap = 3.0;
+    // A turn is busy by the main thread's own time in it: on a loaded machine
+    // the gaps between ticks grow while the thread waits for a core, and a
+    // rule of wall time would never find the loop quiet.
+    constexpr double busyCpu = 2.0;
     constexpr double quietFor = 300.0;
     const double perTick = tickCost();
     Turns turns;
@@ -167,9 +179,10 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
         const double gap = now - lastTick;
         const double cpuNow = clockMs(CLOCK_THREAD_CPUTIME_ID);
         turns.longest = std::max(turns.longest, gap);
-        turns.busiest = std::max(turns.busiest, cpuNow - lastTickCpu);
+        const double gapCpu = cpuNow - lastTickCpu;
+        turns.busiest = std::max(turns.busiest, gapCpu);
         lastTickCpu = cpuNow;
-        if (gap >= busyGap) {
+        if (gapCpu >= busyCpu) {
             lastBusy = now;
             const double mainCpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - mainAtStart;
             turns.mainCpu = mainCpu - ticks * perTick;
@@ -682,6 +695,233 @@ int editorCase(bool paragraphs)
     return 0;
 }
 
+// --- What a key costs once the results are long and the menus are prepared
+// after it.
+
+// A stand-in for the system's speech engine with a voice for each of the five
+// scripts, so that every speech item is live: what is timed is the program's
+// own work, not an engine's.
+void offerEveryVoice()
+{
+    static FakeSpeechEngine engine;
+    engine.installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
+                        {QStringLiteral("Greek"), QStringLiteral("el_GR")},
+                        {QStringLiteral("Hebrew"), QStringLiteral("he_IL")},
+                        {QStringLiteral("Latin"), QStringLiteral("la_VA")},
+                        {QStringLiteral("Syriac"), QStringLiteral("syr")}};
+    Speech::setEngine(&engine);
+    Titbits::voiceBangla = QStringLiteral("Bengali - bn_BD");
+    Titbits::voiceGreek = QStringLiteral("Greek - el_GR");
+    Titbits::voiceHebrew = QStringLiteral("Hebrew - he_IL");
+    Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
+    Titbits::voiceSyriac = QStringLiteral("Syriac - syr");
+    Titbits::loadVoices();
+}
+
+// A key pressed and let go in a widget, as the display delivers it; the
+// figures of the turns it sets going, the menus prepared after it among them.
+Figures keyFigures(QWidget *widget, Qt::Key key, const QString &prefix)
+{
+    const Turns turns = measureTurns([widget, key] { QTest::keyClick(widget, key); }, [] { return true; });
+    Figures figures;
+    if (!turns.finished)
+        return figures;
+    for (const auto &[name, value] : figuresOf(turns))
+        figures[prefix + name] = value;
+    return figures;
+}
+
+// The search of the versions window in thousands of verses, then Down three
+// times in its results, each key a case of its own turns.
+int resultKeysCase(const VersionsQuery &query)
+{
+    if (!mainWindowUp())
+        return 1;
+    offerEveryVoice();
+    versionsWin &win = versionsSearchPage(query.textId);
+    if (!QTest::qWaitForWindowExposed(&win))
+        return 1;
+    searchVersions(win, query);
+    if (!QTest::qWaitFor([&win] { return !win.searchHits().isEmpty() && !win.searchRunning(); }, 60000))
+        return 1;
+    QTest::qWait(600);
+    QWidget *results = win.TextArea1;
+    results->setFocus();
+    MenuBar1 *bar = MenuBar1::barOf(&win);
+    if (!bar)
+        return 1;
+    bar->prepareMenus();
+    // The speech item is live, as on a desktop with a voice for each script.
+    Figures figures{{QStringLiteral("verses"), double(win.searchHits().size())},
+                    {QStringLiteral("characters"), double(TextAreas::document(win.TextArea1)->characterCount())},
+                    {QStringLiteral("start-reading-on"), double(bar->item(MenuItem::StartSpeechMenu)->isEnabled())}};
+    for (int key = 1; key <= 3; ++key) {
+        const Figures down = keyFigures(results, Qt::Key_Down, QStringLiteral("down%1-").arg(key));
+        if (down.empty())
+            return 1;
+        figures.insert(down.begin(), down.end());
+    }
+    printFigures(figures);
+    return 0;
+}
+
+// Every bar prepared once, each timed on the main thread's clock, for the
+// window in front: what one key release costs in menus.
+void barFigures(const QString &prefix, Figures &figures)
+{
+    double all = 0;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        MenuBar1 *bar = MenuBar1::barOf(window);
+        if (!bar || !window->isVisible())
+            continue;
+        const double before = clockMs(CLOCK_THREAD_CPUTIME_ID);
+        bar->prepareMenus();
+        const double spent = clockMs(CLOCK_THREAD_CPUTIME_ID) - before;
+        all += spent;
+        figures[prefix + QStringLiteral("bar-") + QString::fromLatin1(window->metaObject()->className())] = spent;
+    }
+    figures[prefix + QStringLiteral("bars")] = all;
+}
+
+void selectAll(QTextEdit *area)
+{
+    QTextCursor cursor(area->document());
+    cursor.select(QTextCursor::Document);
+    area->setTextCursor(cursor);
+}
+
+// Each window in its largest state, every other one open beside it: the
+// reading page on Psalms whole, the word page's longest hit list, the
+// synopsis, a concordance of a frequent word, the editor on an entry of 1 MB,
+// the statistics of all 73 books, the zoom window on Psalms whole and the
+// versions window's Greek results. Then, with each in front, one key let go in
+// it: the turn in which every bar is prepared after it, and each bar apart.
+int menusCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    offerEveryVoice();
+    mainWin &main = mainWin::instance();
+    Figures figures;
+
+    // The editor, on its long entry.
+    UserDatabase &db = main.userDatabase;
+    const QString entry = longEntry(1024 * 1024, true);
+    if (!db.writeDBtheo(QStringLiteral("দীর্ঘ"), entry))
+        return 1;
+    editorWin::serve([] { return &mainWin::instance().userDatabase; });
+    editorWin::open(EntryKind::Theo, QString());
+    editorWin &editor = editorWin::instance();
+    const QList<QTreeWidgetItem *> longRows = editor.Listbox1->findItems(QStringLiteral("দীর্ঘ"), Qt::MatchExactly);
+    if (longRows.isEmpty())
+        return 1;
+    editor.Listbox1->setCurrentItem(longRows.first());
+    if (!QTest::qWaitFor([&] { return editor.TextArea1->document()->characterCount() > entry.size(); }, 60000))
+        return 1;
+
+    // The statistics of every book.
+    statisticWin::serve();
+    WindowRequests::ask<WindowRequest::Statistics>();
+    statisticWin &statistics = *statisticWin::existing();
+    statistics.statisticPanel[1]->click();
+    statistics.PushButton1->click();
+    if (!QTest::qWaitFor([&] { return statistics.Listbox1->topLevelItemCount() == 76; }, 60000))
+        return 1;
+
+    // The reading page on Psalms whole, and the zoom window on it.
+    ReadingPage &reading = main.reading();
+    main.SetToolBar(0);
+    if (!onPsalms(reading))
+        return 1;
+    reading.entireBtn->click();
+    if (!QTest::qWaitFor([&] { return reading.passage.lines.size() > 2000 && reading.passageLayout.isComplete(); }, 20000))
+        return 1;
+    zoomerWin::serve();
+    WindowRequests::ask<WindowRequest::Zoom>(reading.bibleFld);
+    if (!QTest::qWaitFor([] { return zoomerWin::exists() && zoomerWin::instance().isVisible(); }, 20000))
+        return 1;
+
+    // A concordance of a frequent word over every book.
+    ConcordancePage &concordance = main.concordance();
+    main.SetToolBar(5);
+    concordance.BooksConcMenu->setCurrentItem(concordance.BooksConcMenu->topLevelItem(0), 0,
+                                              QItemSelectionModel::ClearAndSelect);
+    concordance.concBox->clear();
+    concordance.concBox->AddRow(QStringLiteral("ঈশ্বর"));
+    concordance.searchConcBtn->setEnabled(true);
+    concordance.searchConcBtn->click();
+    if (!QTest::qWaitFor([&] { return !concordance.isRunning() && concWin::existing(); }, 60000))
+        return 1;
+    concWin *output = concWin::existing();
+
+    // The Greek results of the versions window.
+    versionsWin &versions = versionsSearchPage(greekQuery.textId);
+    searchVersions(versions, greekQuery);
+    if (!QTest::qWaitFor([&] { return !versions.searchHits().isEmpty() && !versions.searchRunning(); }, 60000))
+        return 1;
+
+    // The word page's longest list of hits.
+    WordPage &word = main.word();
+    main.SetToolBar(1);
+    word.VerseFld->setText(QStringLiteral("পথ"));
+    word.AddWords();
+    word.filterWordMenu->setCurrentIndex(0);
+    word.searchWordBtn->click();
+    if (!QTest::qWaitFor([&] { return word.RefOtherList->model()->rowCount() > 10000; }, 60000))
+        return 1;
+    QTest::qWait(600);
+
+    struct Front
+    {
+        QString name;
+        QWidget *window;
+        QWidget *focus;
+        std::function<void()> prepare;
+    };
+    const QList<Front> fronts = {
+        {QStringLiteral("reading"), &main, reading.bibleFld, [&] {
+             main.SetToolBar(0);
+             selectAll(reading.bibleFld);
+             selectAll(reading.NotesFld);
+         }},
+        {QStringLiteral("word"), &main, word.bibleOtherFld, [&] {
+             main.SetToolBar(1);
+             selectAll(word.bibleOtherFld);
+             selectAll(word.notesOtherFld);
+         }},
+        {QStringLiteral("synopsis"), &main, main.synopsis().synopsisFld[0], [&] {
+             main.SetToolBar(4);
+             for (QTextEdit *column : main.synopsis().synopsisFld)
+                 selectAll(column);
+         }},
+        {QStringLiteral("concordance"), output, output->TextArea1, [&] { selectAll(output->TextArea1); }},
+        {QStringLiteral("editor"), &editor, editor.TextArea1, [&] { editor.TextArea1->selectAll(); }},
+        {QStringLiteral("statistics"), &statistics, statistics.Listbox1, [] {}},
+        {QStringLiteral("zoom"), &zoomerWin::instance(), zoomerWin::instance().TextArea1,
+         [] { selectAll(zoomerWin::instance().TextArea1); }},
+        {QStringLiteral("versions"), &versions, versions.TextArea1, [] {}},
+    };
+    for (const Front &front : fronts) {
+        front.prepare();
+        front.window->raise();
+        front.window->activateWindow();
+        QTest::qWaitForWindowActive(front.window);
+        front.focus->setFocus();
+        QTest::qWait(600);
+        const Figures key = keyFigures(front.focus, Qt::Key_Shift, front.name + QLatin1Char('-'));
+        if (key.empty())
+            return 1;
+        figures.insert(key.begin(), key.end());
+        barFigures(front.name + QLatin1Char('-'), figures);
+    }
+    figures[QStringLiteral("editor-characters")] = editor.TextArea1->document()->characterCount();
+    figures[QStringLiteral("word-hits")] = word.RefOtherList->model()->rowCount();
+    figures[QStringLiteral("concordance-characters")] = output->TextArea1->document()->characterCount();
+    figures[QStringLiteral("versions-verses")] = versions.searchHits().size();
+    printFigures(figures);
+    return 0;
+}
+
 int runOnce(const QString &name, int argc, char **argv)
 {
     if (name == QLatin1String("startup")) {
@@ -726,6 +966,12 @@ int runOnce(const QString &name, int argc, char **argv)
         return versionsSearchCase(greekQuery);
     if (name == QLatin1String("backtoreading"))
         return backToReadingCase();
+    if (name == QLatin1String("greekkeys"))
+        return resultKeysCase(greekQuery);
+    if (name == QLatin1String("hebrewkeys"))
+        return resultKeysCase(hebrewQuery);
+    if (name == QLatin1String("menus"))
+        return menusCase();
     std::fprintf(stderr, "no case %s\n", qPrintable(name));
     return 2;
 }
@@ -755,6 +1001,9 @@ const Case cases[] = {
     {"inserter", "opening the Bangla word inserter"},
     {"editorlines", "the editor showing a 1 MB entry of ordinary paragraphs"},
     {"editorparagraph", "the editor showing a 1 MB entry of one paragraph"},
+    {"greekkeys", "Down three times in the versions window's Greek results"},
+    {"hebrewkeys", "Down three times in the versions window's Hebrew results"},
+    {"menus", "one key let go with every window in its largest state: the bars prepared after it"},
 };
 
 int runCase(const Case &c, const QString &self, int runs)

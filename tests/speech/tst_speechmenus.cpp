@@ -162,14 +162,14 @@ private Q_SLOTS:
 
         // Started from the Edit menu, the same text (with its colon) ends on
         // its own, and the menus offer starting again.
-        QVERIFY(SpeechMenus::_startSpeechMenu_Action(startItem));
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(&bible.edit));
         QCOMPARE(engine->said.last().text, QStringLiteral("আদিতে ঈশ্বর বললেন: আলো হোক"));
         engine->begin();
         prepareEditMenu(&bible.edit);
         QVERIFY(!startItem->isEnabled());
         QVERIFY(SpeechMenus::_stopSpeechMenu_Action());
         QVERIFY(!Speaker::instance().isSpeaking());
-        QVERIFY(SpeechMenus::_startSpeechMenu_Action(startItem));
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(&bible.edit));
         engine->begin();
         engine->end();
         QMenu afterwards;
@@ -244,14 +244,17 @@ private Q_SLOTS:
         notes.select();
         prepareEditMenu(&notes.edit);
         QVERIFY(startItem->isEnabled());
-        QCOMPARE(spokenTextOf(startItem), QStringLiteral("আদিতে: ঈশ্বর"));
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(&notes.edit));
+        QCOMPARE(engine->said.last().voice, bangla);
+        QCOMPARE(engine->said.last().text, QStringLiteral("আদিতে: ঈশ্বর"));
+        engine->begin();
+        engine->end();
 
-        // A Greek selection without its voice: disabled, and the earlier tag stays.
+        // A Greek selection without its voice.
         TextArea greekNotes(QStringLiteral("Ἐν ἀρχῇ"));
         greekNotes.select();
         prepareEditMenu(&greekNotes.edit);
         QVERIFY(!startItem->isEnabled());
-        QCOMPARE(spokenTextOf(startItem), QStringLiteral("আদিতে: ঈশ্বর"));
 
         // Nothing selected, or a page whose panes the Edit menu does not read.
         TextArea empty(QStringLiteral("আদিতে"));
@@ -378,7 +381,7 @@ private Q_SLOTS:
                 box->accept();
             }
         });
-        QVERIFY(!SpeechMenus::_startSpeechMenu_Action(startItem));
+        QVERIFY(!SpeechMenus::_startSpeechMenu_Action(&area.edit));
         QCOMPARE(shown, QStringLiteral("Error: voicesM."));
         QVERIFY(engine->said.isEmpty());
     }

@@ -86,6 +86,15 @@ private Q_SLOTS:
         QTest::newRow("a selection begun inside the first heading")
             << QStringLiteral("৮:১৪]] আদিতে\n[[১ রাজা ৮:১৫]] শেষে") << Variant::EditMenu << false << false
             << Script::Bangla << QStringLiteral("আদিতে\nশেষে");
+        QTest::newRow("a heading's own letters are not read")
+            << QStringLiteral("[[Jn 1:1 Ἐν]] আদিতে") << Variant::EditMenu << false << false << Script::Bangla
+            << QStringLiteral("আদিতে");
+        QTest::newRow("an unclosed heading is text")
+            << QStringLiteral("[[Ἐν ἀρχῇ") << Variant::EditMenu << false << false << Script::Greek
+            << QStringLiteral("[[εν αρχή");
+        QTest::newRow("the letters of the label do not decide")
+            << QStringLiteral("Ἐν] আদিতে") << Variant::EditMenu << false << false << Script::Bangla
+            << QStringLiteral("আদিতে");
         QTest::newRow("Latin by the translator's label")
             << QStringLiteral("[Jerome] In principio creavit") << Variant::ContextMenu << false << false
             << Script::Latin << QStringLiteral("In principio creavit");
@@ -124,6 +133,9 @@ private Q_SLOTS:
         const PreparedSpeech result = Speech::prepareSelection({selected, apparatus, versionColour}, variant);
         QCOMPARE(result.script, script);
         QCOMPARE(result.text, prepared);
+        // What the menus find at every key, without preparing the text.
+        if (variant == Variant::EditMenu)
+            QCOMPARE(Speech::editMenuScript({selected, apparatus, versionColour}), script);
     }
 
     void rewriteHebrew_data()
@@ -197,6 +209,37 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, simplified);
         QCOMPARE(Titbits::beautifyGreek(text), simplified);
+    }
+
+    // A search's results run to hundreds of thousands of letters, so the text
+    // is composed a piece at a time: whatever the pieces, the result is that
+    // of the text composed whole. Oxia (U+1F71) and a decomposed acute are the
+    // letters that composing changes.
+    void longGreekAsComposedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("καὶ ὁ λόγος ἦν πρὸς τὸν θεόν\n").repeated(100);
+        const QString oxia = QStringLiteral("\u1F71ρχ\u1F75 ");
+        const QString decomposed = QStringLiteral("\u03B1\u0301\u03B3\u03B9\u03BF\u03C2 ");
+        QTest::newRow("uncomposed first") << oxia + words;
+        QTest::newRow("uncomposed last") << words + oxia.trimmed();
+        QTest::newRow("uncomposed in the middle") << words + oxia + decomposed + words;
+        // The acute falls where a piece would end; the piece ends at the space
+        // before its letter.
+        QString cut = words.left(2047);
+        cut[2046] = QLatin1Char(' ');
+        cut += decomposed + words;
+        QTest::newRow("acute where a piece ends") << cut;
+        QTest::newRow("no space for a long way")
+            << words + QStringLiteral("\u03B1\u0301").repeated(3000) + words;
+    }
+
+    void longGreekAsComposedWhole()
+    {
+        QFETCH(QString, text);
+        const QString whole = text.normalized(QString::NormalizationForm_C);
+        QVERIFY(whole != text);
+        QCOMPARE(Titbits::beautifyGreek(text), Titbits::beautifyGreek(whole));
     }
 
     void speechTag()

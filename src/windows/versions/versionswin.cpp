@@ -502,7 +502,7 @@ void versionsWin::Event_EnableMenuItems()
     else if (PagePanel2->currentIndex() == 1 && !allowSpeech)
         start->setEnabled(false);
     else if (QAbstractScrollArea *area = readAloudArea())
-        start->setEnabled(loadSpeechMenusVersion(area, start));
+        start->setEnabled(loadSpeechMenusVersion(area));
     bar.item(MenuItem::stopSpeechMenu)->setEnabled(speaking);
 }
 
@@ -513,7 +513,7 @@ Speech::Script versionsWin::scriptFor(QAbstractScrollArea *area) const
                                            : VersionSpeech::scriptOf(kindOf(area));
 }
 
-QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
+QString versionsWin::speechVoice(QAbstractScrollArea *area) const
 {
     if (!area || TextAreas::document(area)->isEmpty())
         return QString();
@@ -521,6 +521,15 @@ QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
     const QString voice = Speech::chosenVoice(script);
     if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
         return QString();
+    return voice;
+}
+
+QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
+{
+    const QString voice = speechVoice(area);
+    if (voice.isEmpty())
+        return QString();
+    const Speech::Script script = scriptFor(area);
     // From the caret, unless a selection or a click says otherwise.
     const QTextCursor cursor = TextAreas::textCursor(area);
     if (cursor.hasSelection())
@@ -530,16 +539,12 @@ QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
     return Speech::makeSpeechTag(voice, prepareSpeech(area, script, position));
 }
 
-bool versionsWin::loadSpeechMenusVersion(QAbstractScrollArea *area, QAction *startItem)
+bool versionsWin::loadSpeechMenusVersion(QAbstractScrollArea *area) const
 {
-    if (!area || Speaker::instance().isSpeaking())
-        return false;
-    // Only now, as a long result list takes a while to turn into speech.
-    const QString tag = speechTag(area, -2);
-    if (tag.isEmpty())
-        return false;
-    startItem->setData(tag);
-    return true;
+    // Whether there is something a voice reads, and no more: the menus are
+    // prepared at every key, and a long result list takes a while to turn
+    // into speech, which Start Reading does.
+    return !Speaker::instance().isSpeaking() && !speechVoice(area).isEmpty();
 }
 
 void registerVersionsWindow()

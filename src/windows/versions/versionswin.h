@@ -194,7 +194,7 @@ public:
     void Toolbar31_Action(QAction *item);
     void PagePanel2_Change();
     void createToolBarVersions();
-    bool loadSpeechMenusVersion(QAbstractScrollArea *area, QAction *startItem);
+    bool loadSpeechMenusVersion(QAbstractScrollArea *area) const;
     // Start Reading: the results on the Search page, else the column last
     // clicked in the panel shown.
     bool startSpeechMenu_Action();
@@ -258,6 +258,9 @@ private:
     Speech::Script scriptFor(QAbstractScrollArea *area) const;
     // The voice and the text to read from an area: the selection, else from
     // the position (-2: the caret) on; empty when it has no voice.
+    // The voice that reads the area's text, or nothing when none is installed
+    // for its script or the area is empty.
+    QString speechVoice(QAbstractScrollArea *area) const;
     QString speechTag(QAbstractScrollArea *area, int position) const;
     QString prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const;
 

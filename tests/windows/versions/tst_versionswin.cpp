@@ -16,6 +16,7 @@
 #include "controls/swatches.h"
 #include "controls/toolbars.h"
 #include "pagekit/listbox.h"
+#include "pagekit/textareas.h"
 #include "pagekit/tipsballoon.h"
 #include "shell/menubar.h"
 #include "shell/splashwindow.h"
@@ -427,33 +428,28 @@ private Q_SLOTS:
         Titbits::speechNoNumbers = false;
         versionsWin &win = opened();
         chooseBook(win, QStringLiteral("Genesis"));
-        QAction *start = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
-        QTextCursor caret(win.thoraArea[4]->document());
-        win.thoraArea[4]->setTextCursor(caret);
-        QVERIFY(win.loadSpeechMenusVersion(win.thoraArea[4], start));
-        const auto tag = Speech::splitSpeechTag(start->data().toString());
-        QVERIFY(tag.has_value());
-        QCOMPARE(tag->first, QStringLiteral("Latin - la_VA"));
-        QVERIFY2(tag->second.startsWith(QStringLiteral(": caput primum:versus primus : In principio")),
-                 qPrintable(tag->second));
-        // Edit › Speech › Start Reading reads the column clicked last, in its voice.
+        QVERIFY(win.loadSpeechMenusVersion(win.thoraArea[4]));
+        // Edit › Speech › Start Reading reads the column clicked last, in its
+        // voice, from the caret on.
         QTest::mouseClick(win.thoraArea[4]->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+        win.thoraArea[4]->setTextCursor(QTextCursor(win.thoraArea[4]->document()));
         win.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&win));
         MenuBar1::instance().route(MenuItem::StartSpeechMenu);
         QCOMPARE(engine.said.size(), 1);
         QCOMPARE(engine.said.last().voice, QStringLiteral("Latin - la_VA"));
-        QVERIFY(engine.said.last().text.contains(QStringLiteral("In principio")));
+        QVERIFY2(engine.said.last().text.startsWith(QStringLiteral(": caput primum:versus primus : In principio")),
+                 qPrintable(engine.said.last().text));
         // The Greek voice is not installed; the Peshitta has none.
-        QVERIFY(!win.loadSpeechMenusVersion(win.thoraArea[1], start));
+        QVERIFY(!win.loadSpeechMenusVersion(win.thoraArea[1]));
         chooseTestament(win, 1);
         chooseBook(win, QStringLiteral("John"));
-        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[1], start));
-        // While a text is spoken nothing is prepared.
+        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[1]));
+        // While a text is spoken nothing is offered.
         QVERIFY(Titbits::oleStartSpeaking({Titbits::voiceLatin, QStringLiteral("x")}));
         engine.begin();
         QVERIFY(Speaker::instance().isSpeaking());
-        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[2], start));
+        QVERIFY(!win.loadSpeechMenusVersion(win.ntArea[2]));
         // A change of testament stops it.
         chooseTestament(win, 0);
         QCOMPARE(engine.calls.last(), QStringLiteral("stop"));
@@ -489,6 +485,43 @@ private Q_SLOTS:
         QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech, stopSpeechMenu}));
         QTRY_COMPARE(engine.calls.last(), QStringLiteral("stop"));
         engine.end();
+        closeWindow();
+    }
+
+    // A selection of long Greek results read aloud from the window's menu bar:
+    // the text is made into speech only when asked for, and comes out as it
+    // always did (the fixture holds what the window read before).
+    void greekResultsReadAloud()
+    {
+        QFile before(QStringLiteral(VERSILO_SOURCE_DIR "/tests/windows/versions/fixtures/greek-results-spoken.txt"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QString expected = QString::fromUtf8(before.readAll());
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Greek"), QStringLiteral("el_GR")}};
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        Titbits::voiceGreek = QStringLiteral("Greek - el_GR");
+        Titbits::speechNoNumbers = false;
+        Titbits::versionsSelectAllBooks = true;
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        win.findField->setText(QStringLiteral("λόγος"));
+        QTest::keyClick(win.findField, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!win.searchHits().isEmpty() && !win.searchRunning(), 30000);
+        QTextCursor selection(TextAreas::document(win.TextArea1));
+        selection.setPosition(0);
+        selection.setPosition(6000, QTextCursor::KeepAnchor);
+        TextAreas::setTextCursor(win.TextArea1, selection);
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        MenuBar1 *bar = MenuClicks::barOf(&win);
+        QVERIFY(bar);
+        using enum MenuItem;
+        QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech, StartSpeechMenu}));
+        QTRY_COMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.constFirst().voice, QStringLiteral("Greek - el_GR"));
+        QCOMPARE(engine.said.constFirst().text, expected);
         closeWindow();
     }
 
