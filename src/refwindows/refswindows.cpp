@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -195,6 +196,9 @@ void refsHelpWin::RadioButton1_Action(int index)
     Settings::set<PrefsField::refsHelpWinPane>(index);
     setWindowTitle(RadioButton1[index]->text());
     loadTxt(index);
+    // A screen reader names the text by its pane, in the language the text is in.
+    const QString lang = Titbits::banglaInterface ? QStringLiteral("bn") : QString();
+    TextArea1->setAccessibleName(index == 0 ? txt::refsHelpWin::introd(lang) : txt::refsHelpWin::kRefsAbout(lang));
 }
 
 void refsHelpWin::loadTxt(int pane)
@@ -216,6 +220,16 @@ void refsHelpWin::closeEvent(QCloseEvent *event)
     Settings::set<PrefsField::refsHelpWinTop>(geometry().top());
     Settings::set<PrefsField::refsHelpWinLeft>(geometry().left());
     event->accept();
+}
+
+void refsHelpWin::keyPressEvent(QKeyEvent *event)
+{
+    // A help window is left by Escape, as a dialog is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool refsHelpWin::event(QEvent *event)

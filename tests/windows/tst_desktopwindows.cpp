@@ -7,6 +7,9 @@
 #include "appwindows.h"
 #include "controls/toolbars.h"
 #include "localization/language.h"
+#include "localization/localizedtext.h"
+#include "pagekit/listbox.h"
+#include "refwindows/refswindows.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "settings/settings.h"
@@ -25,14 +28,18 @@
 #include "windows/statistics/statisticwin.h"
 #include "windows/versions/versionswin.h"
 
-#include <QPlainTextEdit>
+#include <QAccessible>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -108,6 +115,81 @@ void showVersionsSearch(versionsWin &win)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Keys and clicks sent to the display (xdotool), which reach the program
+// through the X server and the window manager as a user's do.
+bool xdo(const QStringList &arguments)
+{
+    static const QString path = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QProcess run;
+    run.start(path, arguments);
+    return !path.isEmpty() && run.waitForFinished(15000) && run.exitStatus() == QProcess::NormalExit
+           && run.exitCode() == 0;
+}
+
+// Keys as xdotool names them: "ctrl+shift+a", "Escape".
+bool press(const QString &keys)
+{
+    return xdo({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+}
+
+bool typeText(const QString &text)
+{
+    return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+}
+
+bool clickAt(QPoint global)
+{
+    return xdo({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool activeIs(const QWidget *w)
+{
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 10000);
+}
+
+// The interface language of a test row: "en", "bn" or "it". The windows
+// opened afterwards take it; the main window stays English.
+void useLanguage(const QString &language)
+{
+    Titbits::banglaInterface = language == QLatin1String("bn");
+    Titbits::systemIsItalian = language == QLatin1String("it");
+    Localization::setSystemLanguage(language == QLatin1String("it") ? language : QStringLiteral("en"));
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Bangla") << QStringLiteral("bn");
+    QTest::newRow("Italian") << QStringLiteral("it");
+}
+
+// The editor, on the theological term that the database holds alone, in
+// front with the keyboard.
+editorWin *editorOnTerm(const QString &key, const QString &text)
+{
+    UserDatabase &db = window().userDatabase;
+    if (!db.clearDBtheo() || !db.writeDBtheo(key, text))
+        return nullptr;
+    if (!MenuClicks::choose(&MenuBar1::instance(), {MenuItem::UtilityMenu, MenuItem::utilEditor}))
+        return nullptr;
+    editorWin *editor = editorWin::existing();
+    if (!editor || !framed(editor) || !activeIs(editor))
+        return nullptr;
+    return QTest::qWaitFor([editor, &key] { return editor->shownKey() == key; }) ? editor : nullptr;
+}
+
+// The editor's help window, opened by its button.
+bool openHelpByClick()
+{
+    editorWin *editor = editorWin::existing();
+    if (!editor && !(editor = editorOnTerm(QStringLiteral("grace"), QStringLiteral("stored"))))
+        return false;
+    QTest::mouseClick(editor->helpBibleBtn, Qt::LeftButton, {}, editor->helpBibleBtn->rect().center());
+    return refsHelpWin::exists();
+}
+
 // A window and the way the user opens it.
 struct Opening
 {
@@ -164,6 +246,7 @@ const std::vector<Opening> &openings()
              return MenuClicks::choose(MenuClicks::barOf(&versions), {UtilityMenu, utilInserter});
          },
          &InserterWinOther::existing},
+        {"reference help", &openHelpByClick, &refsHelpWin::existing, false, true, false, false},
     };
     return list;
 }
@@ -187,7 +270,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        Titbits::banglaInterface = false;
+        useLanguage(QStringLiteral("en"));
+        if (editorWin *editor = editorWin::existing())
+            editor->mModified = false;
         // Closing one window may close or delete others.
         QList<QPointer<QWidget>> open;
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -324,6 +409,144 @@ private Q_SLOTS:
         QVERIFY(editor->isWindowModified());
         QVERIFY(editor->mModified);
         QCOMPARE(db.theolDict().value(QStringLiteral("grace")), QStringLiteral("stored"));
+    }
+
+    // A click on a book in the books window writes it into the entry being
+    // written, and the editor takes the keyboard: the reference typed next
+    // follows the name in the entry, the books list, still above the editor,
+    // takes none of the keys (its Space would select a row).
+    void booksClickThenTyping_data() { addLanguageRows(); }
+    void booksClickThenTyping()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        Titbits::abbrevSortMode = 0;
+        editorWin *editor = editorOnTerm(QStringLiteral("grace"), QStringLiteral("Read ("));
+        QVERIFY(editor);
+        editor->TextArea1->setFocus();
+        editor->TextArea1->moveCursor(QTextCursor::End);
+
+        QVERIFY(press(QStringLiteral("ctrl+shift+a")));
+        QTRY_VERIFY_WITH_TIMEOUT(abbrevWin::existing() && abbrevWin::existing()->isVisible(), 10000);
+        abbrevWin *books = abbrevWin::existing();
+        QVERIFY(framed(books));
+        // Opened with an editor there, the list leaves it the keyboard.
+        QVERIFY(activeIs(editor));
+        // Over the editor's text, so that whichever is in front shows there.
+        const QRect text(editor->TextArea1->mapToGlobal(QPoint(0, 0)), editor->TextArea1->size());
+        books->move(text.topLeft() + QPoint(20, 0) - (books->geometry().topLeft() - books->pos()));
+        QTRY_VERIFY(text.contains(books->geometry().center()));
+
+        ListBox *list = books->Listbox1;
+        QTreeWidgetItem *isaiah = list->topLevelItem(28);
+        QVERIFY(isaiah);
+        const QString title = isaiah->text(0);
+        QVERIFY(!title.isEmpty());
+        list->scrollToItem(isaiah);
+        QRect cell = list->visualItemRect(isaiah);
+        cell.setWidth(list->columnWidth(0));
+        const QPoint onCell = list->viewport()->mapToGlobal(cell.center());
+        QVERIFY(clickAt(onCell));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TextArea1->toPlainText(), QStringLiteral("Read (") + title, 10000);
+        QVERIFY(activeIs(editor));
+        QVERIFY(editor->TextArea1->hasFocus());
+
+        QVERIFY(typeText(QStringLiteral(" 53:5)")));
+        QTRY_COMPARE_WITH_TIMEOUT(editor->TextArea1->toPlainText(), QStringLiteral("Read (") + title + QStringLiteral(" 53:5)"),
+                                  10000);
+        QCOMPARE(editor->TextArea1->textCursor().position(), editor->TextArea1->toPlainText().size());
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(books->isVisible());
+        QCOMPARE(QApplication::topLevelAt(onCell), static_cast<QWidget *>(books));
+    }
+
+    // With no editor open, the books window opened by its key comes with the
+    // keyboard: the window manager's Alt+F4 then closes it, not the main window.
+    void booksWindowAloneTakesTheKeyboard()
+    {
+        window().activateWindow();
+        QVERIFY(activeIs(&window()));
+        QVERIFY(press(QStringLiteral("ctrl+shift+a")));
+        QTRY_VERIFY_WITH_TIMEOUT(abbrevWin::existing() && abbrevWin::existing()->isVisible(), 10000);
+        QWidget *books = abbrevWin::existing();
+        QVERIFY(framed(books));
+        QVERIFY(activeIs(books));
+        QVERIFY(press(QStringLiteral("alt+F4")));
+        QTRY_VERIFY_WITH_TIMEOUT(!abbrevWin::exists(), 10000);
+        QVERIFY(window().isVisible());
+        QVERIFY(activeIs(&window()));
+    }
+
+    // The ancient word list opened by the versions window's button leaves the
+    // keyboard in the search field: typed letters go on there, and the list
+    // stays open beside it.
+    void ancientWordListByItsButton_data() { addLanguageRows(); }
+    void ancientWordListByItsButton()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        Titbits::versionsPage = 1;
+        // The Vulgate: its field takes the Latin letters typed.
+        Titbits::versionsSearchText = 7;
+        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilVersion}));
+        versionsWin *versions = versionsWin::existing();
+        QVERIFY(versions);
+        QVERIFY(framed(versions));
+        QVERIFY(activeIs(versions));
+        QTRY_COMPARE(versions->PagePanel2->currentIndex(), 1);
+        versions->findField->setFocus();
+        QTRY_VERIFY(versions->findField->hasFocus());
+        versions->findField->clear();
+
+        QWidget *button = versions->wordInsertBtn;
+        QVERIFY(clickAt(button->mapToGlobal(button->rect().center())));
+        QTRY_VERIFY_WITH_TIMEOUT(InserterWinOther::existing() && InserterWinOther::existing()->isVisible(), 10000);
+        QWidget *list = InserterWinOther::existing();
+        QVERIFY(framed(list));
+        QVERIFY(typeText(QStringLiteral("verbum")));
+        QTRY_COMPARE_WITH_TIMEOUT(versions->findField->text(), QStringLiteral("verbum"), 10000);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(versions));
+        QVERIFY(list->isVisible());
+    }
+
+    // The editor's help window opened by keyboard (Space on its button, a Tab
+    // stop) comes in front with the keyboard, wholly on the screen, its text
+    // named for a screen reader in the interface language; Escape closes it.
+    void helpWindowByKeyboard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English, Info") << QStringLiteral("en") << 0 << QStringLiteral("Info");
+        QTest::newRow("Bangla, References") << QStringLiteral("bn") << 1 << QStringLiteral("সূত্র");
+        QTest::newRow("Bangla, Info") << QStringLiteral("bn") << 0 << QStringLiteral("তথ্য");
+        QTest::newRow("Italian, References") << QStringLiteral("it") << 1 << QStringLiteral("Riferimenti");
+    }
+    void helpWindowByKeyboard()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, pane);
+        QFETCH(QString, name);
+        useLanguage(language);
+        Titbits::refsHelpWinPane = pane;
+        editorWin *editor = editorOnTerm(QStringLiteral("grace"), QStringLiteral("stored"));
+        QVERIFY(editor);
+        editor->helpBibleBtn->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(editor->helpBibleBtn->hasFocus());
+        QVERIFY(press(QStringLiteral("space")));
+        QTRY_VERIFY_WITH_TIMEOUT(refsHelpWin::existing() && refsHelpWin::existing()->isVisible(), 10000);
+        refsHelpWin *help = refsHelpWin::existing();
+        QVERIFY(framed(help));
+        QVERIFY(onScreen(help, true));
+        QVERIFY(activeIs(help));
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(help->TextArea1);
+        QVERIFY(text);
+        QCOMPARE(text->text(QAccessible::Name), name);
+
+        QVERIFY(press(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!refsHelpWin::exists(), 10000);
+        QVERIFY(editor->isVisible());
+        QVERIFY(activeIs(editor));
     }
 
     // Each switch of page sets the height; the window stays where it was,

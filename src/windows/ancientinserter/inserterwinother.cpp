@@ -85,10 +85,12 @@ void InserterWinOther::serveRequests()
     WindowRequests::serve<WindowRequest::AncientInserter>([](AncientInserterHost *host) {
         if (!host)
             return;
+        // Shown without the keyboard: the host gives it to the list or keeps
+        // it, as the road the list came by asks.
         InserterWinOther &window = instanceFor(host);
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.show();
         window.raise();
-        window.activateWindow();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "windowkit/screens.h"
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
 
@@ -106,9 +107,17 @@ void abbrevWin::toggle()
         return;
     }
     abbrevWin &window = instance();
-    // The editor the names go into comes forward with the list above it.
-    if (QWidget *editor = EntryEditorWindow::lastOpen())
-        editor->raise();
+    QWidget *editor = EntryEditorWindow::lastOpen();
+    if (!editor) {
+        // Nothing to write into: the list takes the keyboard itself, so that
+        // it can be read, and closed, by keys.
+        Titbits::bringForward(&window);
+        return;
+    }
+    // The editor the names go into comes forward and keeps the keyboard,
+    // with the list above it.
+    Titbits::bringForward(editor);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
     window.show();
     window.raise();
 }
@@ -167,7 +176,9 @@ bool abbrevWin::Listbox1_CellClick(int row, int column)
     auto *editor = dynamic_cast<EntryEditorWindow *>(editorWindow);
     if (!editor)
         return false;
-    editorWindow->raise();
+    // The editor takes the keyboard, so that what is typed next follows the
+    // name in the entry; the list stays above it for the next click.
+    Titbits::bringForward(editorWindow);
     raise();
     if (!editor->insertText(text)) {
         QMessageBox box(QMessageBox::Information, editorWindow->windowTitle(),

@@ -18,6 +18,7 @@
 #include "shell/menubar.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "windowkit/screens.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -331,8 +332,11 @@ void editorWin::helpBibleBtn_Action()
         return;
     }
     refsHelpWin &help = refsHelpWin::instance();
-    help.show();
-    help.raise();
+    // Placed by its content, the window would have its title bar above the
+    // screen at its first opening; it comes with the keyboard, so that keys
+    // scroll it and Escape closes it.
+    Titbits::keepFrameOnScreen(&help);
+    Titbits::bringForward(&help);
 }
 
 void editorWin::cursorBtn_Action()

@@ -26,6 +26,7 @@
 #include "typefaces/families.h"
 #include "versions/versionbooks.h"
 #include "windowkit/windowrequests.h"
+#include "windowkit/windowroles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -235,8 +236,10 @@ void versionsWin::openControls()
     // Usable as soon as the word lists are served.
     wordInsertBtn->setEnabled(true);
     WindowRequests::gate(wordInsertBtn, WindowRequest::AncientInserter);
+    // The list opened by the button leaves the keyboard in the search field.
     connect(wordInsertBtn, &CanvasButton::mouseUp, this, [this](int x, int y) {
         Titbits::toggleInserterOther(this, wordInsertBtn->rect().contains(x, y));
+        activateWindow();
     });
     wordInsertBtn->setToolTip(vw::kInserterGr(l));
     connect(infoSpelling, &CanvasButton::mouseUp, this, &versionsWin::infoSpelling_MouseUp);
@@ -448,8 +451,12 @@ void versionsWin::bindMenus()
     m_bindings.bind(MenuItem::utilInserter, [this] {
         // The word list writes into the Search page's field: on the Texts
         // page the command does nothing, whatever reached it.
-        if (PagePanel2->currentIndex() == 1)
+        if (PagePanel2->currentIndex() == 1) {
             Titbits::toggleInserterOther(this, true);
+            // By the menu or its key the list comes with the keyboard.
+            if (QWidget *list = AncientInserterWindow::lastOpen())
+                list->activateWindow();
+        }
         return true;
     });
     m_bindings.bind(MenuItem::stopSpeechMenu, [] {
