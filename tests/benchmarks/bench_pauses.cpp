@@ -792,14 +792,21 @@ void selectAll(QTextEdit *area)
 
 // Each window in its largest state, every other one open beside it: the
 // reading page on Psalms whole, the word page's longest hit list, the
-// synopsis, a concordance of a frequent word, the editor on an entry of 1 MB,
+// synopsis, a concordance of two frequent words, the editor on an entry of 1 MB,
 // the statistics of all 73 books, the zoom window on Psalms whole and the
 // versions window's Greek results. Then, with each in front, one key let go in
 // it: the turn in which every bar is prepared after it, and each bar apart.
+// Says which step of a case did not come about, for whoever runs it.
+int failedAt(int step)
+{
+    std::fprintf(stderr, "step %d did not come about\n", step);
+    return 1;
+}
+
 int menusCase()
 {
     if (!mainWindowUp())
-        return 1;
+        return failedAt(1);
     offerEveryVoice();
     mainWin &main = mainWin::instance();
     Figures figures;
@@ -808,16 +815,16 @@ int menusCase()
     UserDatabase &db = main.userDatabase;
     const QString entry = longEntry(1024 * 1024, true);
     if (!db.writeDBtheo(QStringLiteral("দীর্ঘ"), entry))
-        return 1;
+        return failedAt(2);
     editorWin::serve([] { return &mainWin::instance().userDatabase; });
     editorWin::open(EntryKind::Theo, QString());
     editorWin &editor = editorWin::instance();
     const QList<QTreeWidgetItem *> longRows = editor.Listbox1->findItems(QStringLiteral("দীর্ঘ"), Qt::MatchExactly);
     if (longRows.isEmpty())
-        return 1;
+        return failedAt(3);
     editor.Listbox1->setCurrentItem(longRows.first());
     if (!QTest::qWaitFor([&] { return editor.TextArea1->document()->characterCount() > entry.size(); }, 60000))
-        return 1;
+        return failedAt(4);
 
     // The statistics of every book.
     statisticWin::serve();
@@ -826,39 +833,26 @@ int menusCase()
     statistics.statisticPanel[1]->click();
     statistics.PushButton1->click();
     if (!QTest::qWaitFor([&] { return statistics.Listbox1->topLevelItemCount() == 76; }, 60000))
-        return 1;
+        return failedAt(5);
 
     // The reading page on Psalms whole, and the zoom window on it.
     ReadingPage &reading = main.reading();
     main.SetToolBar(0);
     if (!onPsalms(reading))
-        return 1;
+        return failedAt(6);
     reading.entireBtn->click();
     if (!QTest::qWaitFor([&] { return reading.passage.lines.size() > 2000 && reading.passageLayout.isComplete(); }, 20000))
-        return 1;
+        return failedAt(7);
     zoomerWin::serve();
     WindowRequests::ask<WindowRequest::Zoom>(reading.bibleFld);
     if (!QTest::qWaitFor([] { return zoomerWin::exists() && zoomerWin::instance().isVisible(); }, 20000))
-        return 1;
-
-    // A concordance of a frequent word over every book.
-    ConcordancePage &concordance = main.concordance();
-    main.SetToolBar(5);
-    concordance.BooksConcMenu->setCurrentItem(concordance.BooksConcMenu->topLevelItem(0), 0,
-                                              QItemSelectionModel::ClearAndSelect);
-    concordance.concBox->clear();
-    concordance.concBox->AddRow(QStringLiteral("ঈশ্বর"));
-    concordance.searchConcBtn->setEnabled(true);
-    concordance.searchConcBtn->click();
-    if (!QTest::qWaitFor([&] { return !concordance.isRunning() && concWin::existing(); }, 60000))
-        return 1;
-    concWin *output = concWin::existing();
+        return failedAt(8);
 
     // The Greek results of the versions window.
     versionsWin &versions = versionsSearchPage(greekQuery.textId);
     searchVersions(versions, greekQuery);
     if (!QTest::qWaitFor([&] { return !versions.searchHits().isEmpty() && !versions.searchRunning(); }, 60000))
-        return 1;
+        return failedAt(10);
 
     // The word page's longest list of hits.
     WordPage &word = main.word();
@@ -868,49 +862,86 @@ int menusCase()
     word.filterWordMenu->setCurrentIndex(0);
     word.searchWordBtn->click();
     if (!QTest::qWaitFor([&] { return word.RefOtherList->model()->rowCount() > 10000; }, 60000))
-        return 1;
+        return failedAt(11);
     QTest::qWait(600);
+
+    // A concordance of two frequent words over every book, made last: while
+    // its output window is open the main window keeps its page.
+    ConcordancePage &concordance = main.concordance();
+    concWin *output = nullptr;
+    const auto concordanceOutput = [&] {
+        main.SetToolBar(5);
+        concordance.BooksConcMenu->setCurrentItem(concordance.BooksConcMenu->topLevelItem(0), 0,
+                                                  QItemSelectionModel::ClearAndSelect);
+        concordance.concBox->clear();
+        // Two words: one alone gives the page's own list of occurrences.
+        concordance.concBox->AddRow(QStringLiteral("ঈশ্বর"));
+        concordance.concBox->AddRow(QStringLiteral("প্রভু"));
+        concordance.searchConcBtn->setEnabled(true);
+        concordance.searchConcBtn->click();
+        if (QTest::qWaitFor([&] { return !concordance.isRunning() && concWin::existing(); }, 60000))
+            output = concWin::existing();
+        return output;
+    };
 
     struct Front
     {
         QString name;
-        QWidget *window;
-        QWidget *focus;
-        std::function<void()> prepare;
+        std::function<QWidget *()> window;
+        std::function<QWidget *()> focus;
+        std::function<bool()> prepare;
     };
     const QList<Front> fronts = {
-        {QStringLiteral("reading"), &main, reading.bibleFld, [&] {
+        {QStringLiteral("reading"), [&] { return &main; }, [&] { return reading.bibleFld; }, [&] {
              main.SetToolBar(0);
              selectAll(reading.bibleFld);
              selectAll(reading.NotesFld);
+             return true;
          }},
-        {QStringLiteral("word"), &main, word.bibleOtherFld, [&] {
+        {QStringLiteral("word"), [&] { return &main; }, [&] { return word.bibleOtherFld; }, [&] {
              main.SetToolBar(1);
              selectAll(word.bibleOtherFld);
              selectAll(word.notesOtherFld);
+             return true;
          }},
-        {QStringLiteral("synopsis"), &main, main.synopsis().synopsisFld[0], [&] {
+        {QStringLiteral("synopsis"), [&] { return &main; }, [&] { return main.synopsis().synopsisFld[0]; }, [&] {
              main.SetToolBar(4);
              for (QTextEdit *column : main.synopsis().synopsisFld)
                  selectAll(column);
+             return true;
          }},
-        {QStringLiteral("concordance"), output, output->TextArea1, [&] { selectAll(output->TextArea1); }},
-        {QStringLiteral("editor"), &editor, editor.TextArea1, [&] { editor.TextArea1->selectAll(); }},
-        {QStringLiteral("statistics"), &statistics, statistics.Listbox1, [] {}},
-        {QStringLiteral("zoom"), &zoomerWin::instance(), zoomerWin::instance().TextArea1,
-         [] { selectAll(zoomerWin::instance().TextArea1); }},
-        {QStringLiteral("versions"), &versions, versions.TextArea1, [] {}},
+        {QStringLiteral("concordance"), [&] { return output; }, [&] { return output->TextArea1; }, [&] {
+             if (!concordanceOutput())
+                 return false;
+             selectAll(output->TextArea1);
+             return true;
+         }},
+        {QStringLiteral("editor"), [&] { return &editor; }, [&] { return editor.TextArea1; }, [&] {
+             editor.TextArea1->selectAll();
+             return true;
+         }},
+        {QStringLiteral("statistics"), [&] { return &statistics; }, [&] { return statistics.Listbox1; },
+         [] { return true; }},
+        {QStringLiteral("zoom"), [] { return &zoomerWin::instance(); }, [] { return zoomerWin::instance().TextArea1; },
+         [] {
+             selectAll(zoomerWin::instance().TextArea1);
+             return true;
+         }},
+        {QStringLiteral("versions"), [&] { return &versions; }, [&] { return versions.TextArea1; },
+         [] { return true; }},
     };
     for (const Front &front : fronts) {
-        front.prepare();
-        front.window->raise();
-        front.window->activateWindow();
-        QTest::qWaitForWindowActive(front.window);
-        front.focus->setFocus();
+        if (!front.prepare())
+            return failedAt(9);
+        QWidget *window = front.window();
+        window->raise();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+        front.focus()->setFocus();
         QTest::qWait(600);
-        const Figures key = keyFigures(front.focus, Qt::Key_Shift, front.name + QLatin1Char('-'));
+        const Figures key = keyFigures(front.focus(), Qt::Key_Shift, front.name + QLatin1Char('-'));
         if (key.empty())
-            return 1;
+            return failedAt(12);
         figures.insert(key.begin(), key.end());
         barFigures(front.name + QLatin1Char('-'), figures);
     }
@@ -1031,7 +1062,7 @@ int runCase(const Case &c, const QString &self, int runs)
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(self, {QStringLiteral("--once"), QString::fromLatin1(c.name)});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             std::printf("  run %d failed (exit code %d)\n", run, child.exitCode());
             return 1;
         }
