@@ -3050,7 +3050,7 @@ Double-click to add &amp; start searching.</source>
         <translation>ফাইলটি বেছে নেওয়া স্থানে রপ্তানি হয়েছে। প্রয়োজনে আপনি এটি অন্য কাউকে পাঠাতে পারেন।</translation>
     </message>
     <message id="ExportImportWin.kImpDone">
-        <source>Data have been succesfully imported.</source>
+        <source>Data have been successfully imported.</source>
         <translation>তথ্য সফলভাবে আমদানি হয়েছে।</translation>
     </message>
     <message id="ExportImportWin.kImpCount">

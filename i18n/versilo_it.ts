@@ -3050,7 +3050,7 @@ Doppio clic per aggiungere e avviare la ricerca.</translation>
         <translation>Il file è stato esportato nella posizione scelta. Se serve, puoi inviarlo a qualcun altro.</translation>
     </message>
     <message id="ExportImportWin.kImpDone">
-        <source>Data have been succesfully imported.</source>
+        <source>Data have been successfully imported.</source>
         <translation>I dati sono stati importati correttamente.</translation>
     </message>
     <message id="ExportImportWin.kImpCount">

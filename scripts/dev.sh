@@ -12,7 +12,8 @@ packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-tools-dev-
           qt6-l10n-tools qt6-svg-dev libsqlite3-dev libssl-dev fonts-noto-core xvfb xauth
           qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
           speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bibledit-data openbox
-          qt6-image-formats-plugins xdotool dbus-bin dbus-daemon dbus-session-bus-common)
+          qt6-image-formats-plugins qt6-translations-l10n xdotool dbus-bin dbus-daemon
+          dbus-session-bus-common)
 
 install_missing() {
     local missing=()

@@ -9,6 +9,7 @@
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "localization/qttexts.h"
 #include "pagekit/booklistbox.h"
 #include "pagekit/designpage.h"
 #include "pagekit/hitlistbox.h"
@@ -264,6 +265,7 @@ bool mainWin::_subLang_Action()
 
 void mainWin::SetLanguage()
 {
+    Localization::followInterfaceLanguage();
     setBolds();
     setToolbarCaptions(Titbits::interfaceLanguage());
     // Each page gives its controls their texts.

@@ -442,7 +442,7 @@ void mainWin::TimerWelcome_Action()
     if (Titbits::systemIsItalian)
         QMessageBox::information(this, title,
                                  QStringLiteral("Siccome i testi sono in Bangla, anche le loro referenze seguiranno "
-                                                "l’uso bengalese: Gn 3:5-7, 12, 17)."));
+                                                "l’uso bengalese: Gn 3:5-7, 12, 17."));
 }
 
 void mainWin::TimerTops_Action()

@@ -12,6 +12,7 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "localization/qttexts.h"
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
 #include "windowkit/windowrequests.h"
@@ -105,6 +106,9 @@ bool App::Event_Open()
 {
     Shell::markStartUp("application made");
     Titbits::prefsCaption = txt::Titbits::kPrefs();
+    // The boxes that may come before the main window already show Qt's
+    // buttons in the system's language.
+    Localization::followInterfaceLanguage();
     if (folderNameRefused(applicationDirPath())) {
         QMessageBox::warning(nullptr, QStringLiteral("Versilo LB"), txt::App::kInstallAgain());
         return false;

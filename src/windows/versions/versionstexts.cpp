@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +38,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 using namespace VersionColumns;
 namespace vw = txt::versionsWin;
@@ -140,17 +144,18 @@ void versionsWin::areas_Open()
 void versionsWin::Label0_Open()
 {
     Label0[0]->setText(vw::kOrigVersion(lang()));
-    if (!bangla())
-        return;
-    for (QLabel *header : Label0) {
-        QFont font = header->font();
-        font.setFamily(Titbits::banglaFamily());
-        font.setPixelSize(18);
-        font.setBold(true);
-        header->setFont(font);
-        // Taller, so that the marks above and below the Bangla letters show.
-        m_textsAnchors->adjust(header, 0, -3, 0, 6);
+    if (bangla()) {
+        for (QLabel *header : Label0) {
+            QFont font = header->font();
+            font.setFamily(Titbits::banglaFamily());
+            font.setPixelSize(18);
+            font.setBold(true);
+            header->setFont(font);
+            // Taller, so that the marks above and below the Bangla letters show.
+            m_textsAnchors->adjust(header, 0, -3, 0, 6);
+        }
     }
+    m_headerFont = Label0[0]->font();
 }
 
 void versionsWin::RadioButton1_Open()
@@ -249,6 +254,52 @@ void versionsWin::markHeaders()
         if (!header->text().contains(headerMarker))
             header->setText(header->text() + headerMarker);
     }
+    fitHeaders();
+}
+
+void versionsWin::fitHeaders()
+{
+    // The design's headers run under the speak buttons, and at the least
+    // width a column leaves less room than a Bangla or Italian caption with
+    // its marker takes: each header ends a little short of the button or
+    // pop-up to its right, and a caption too wide for that at the interface's
+    // size is set smaller, down to two thirds of it: the 12 pixels the
+    // longest Bangla caption, the note that a book has no targum, needs there.
+    constexpr int gap = 4;
+    constexpr qreal smallestShare = 2.0 / 3.0;
+    for (QLabel *header : Label0) {
+        if (header->isHidden())
+            continue;
+        const QRect row = header->geometry();
+        int right = std::numeric_limits<int>::max();
+        const auto beside = [&](const QWidget *other) {
+            if (!other->isHidden() && other->x() > row.left() && other->y() <= row.bottom()
+                && other->geometry().bottom() >= row.top())
+                right = std::min(right, other->x());
+        };
+        for (const speechCanvas *button : speechCanvases)
+            beside(button);
+        beside(SyriacPop);
+        if (right != std::numeric_limits<int>::max())
+            header->resize(std::max(1, right - gap - row.left()), row.height());
+        if (!m_headerFont)
+            continue;
+        QFont font = *m_headerFont;
+        const bool pixels = font.pixelSize() > 0;
+        const qreal full = pixels ? font.pixelSize() : font.pointSizeF();
+        const qreal step = pixels ? 1.0 : 0.5;
+        const qreal room = header->contentsRect().width();
+        for (qreal size = full; QFontMetricsF(font).horizontalAdvance(header->text()) > room
+                                && size - step >= full * smallestShare;) {
+            size -= step;
+            if (pixels)
+                font.setPixelSize(int(size));
+            else
+                font.setPointSizeF(size);
+        }
+        if (header->font() != font)
+            header->setFont(font);
+    }
 }
 
 void versionsWin::PagePanel1_Change()
@@ -315,6 +366,7 @@ void versionsWin::doResing()
     }
     if (place.syriacLeft >= 0)
         SyriacPop->move(place.syriacLeft + pageX, SyriacPop->y());
+    fitHeaders();
 }
 
 void versionsWin::showColumnText(QTextEdit *area, const Column &column)

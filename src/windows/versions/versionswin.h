@@ -8,12 +8,14 @@
 #include "windowkit/inserterhosts.h"
 #include "windowkit/sharedwindow.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 class AnchorLayout;
@@ -249,6 +251,9 @@ private:
     // Column index of every panel is named after the header above it.
     void nameColumn(int index);
     void markHeaders();
+    // Each shown header reaches up to the control beside it on its row and
+    // shows its whole caption there.
+    void fitHeaders();
     bool area_MouseDown(QAbstractScrollArea *area, QMouseEvent *event);
     // The area's menu at a point of its viewport, asked for by the mouse or the keyboard.
     void area_Menu(QAbstractScrollArea *area, const QPoint &at);
@@ -269,6 +274,8 @@ private:
     AnchorLayout *m_textsAnchors = nullptr;
     AnchorLayout *m_searchAnchors = nullptr;
     std::vector<LocalizedCaption> m_captions;
+    // The headers' font in the interface language, set once they have it.
+    std::optional<QFont> m_headerFont;
     std::array<QWidget *, 4> m_panels{};
     MenuBindings m_bindings;
     QHash<QString, VersionColumns::BookColumns> versionsDict; // the book texts of this opening

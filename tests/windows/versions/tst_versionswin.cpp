@@ -8,6 +8,7 @@
 #include "../../speech/fakespeechengine.h"
 
 #include "controls/speechcanvas.h"
+#include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "typefaces/families.h"
@@ -28,6 +29,7 @@
 #include "windowkit/windowroles.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QScreen>
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +94,30 @@ void chooseBook(versionsWin &win, const QString &title)
     const QList<QTreeWidgetItem *> rows = win.Listbox1->findItems(title, Qt::MatchExactly);
     QVERIFY2(!rows.isEmpty(), qPrintable(title));
     win.Listbox1->setCurrentItem(rows.first());
+}
+
+// Chooses a book by its English name without blanks, in any interface language.
+void chooseBookByKey(versionsWin &win, const QString &key)
+{
+    for (int r = 0; r < win.Listbox1->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *row = win.Listbox1->topLevelItem(r);
+        if (row->data(0, Qt::UserRole + 1).toString() == key) {
+            win.Listbox1->setCurrentItem(row);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no book %1 in the list").arg(key)));
+}
+
+// A column header's text by its constant's name.
+const LocalizedConstant &headerText(const QString &name)
+{
+    namespace vw = txt::versionsWin;
+    static const QHash<QString, const LocalizedConstant *> texts = {
+        {"kOrigVersion", &vw::kOrigVersion}, {"kLXX", &vw::kLXX},         {"kOnkelos", &vw::kOnkelos},
+        {"kNeophiti", &vw::kNeophiti},       {"kVulgata", &vw::kVulgata}, {"kPeshitta", &vw::kPeshitta},
+        {"kTargumJ", &vw::kTargumJ},         {"kKetuvim", &vw::kKetuvim}, {"kNoTargum", &vw::kNoTargum}};
+    return *texts.value(name);
 }
 
 // The text a column shows from its caret on.
@@ -289,7 +315,17 @@ private Q_SLOTS:
             QCOMPARE(win.speechCanvases[k]->mapTo(content, QPoint(0, 0)).x(), expected.speakLefts[k]);
             if (k > 0) {
                 QCOMPARE(win.Label0[k]->mapTo(content, QPoint(0, 0)).x(), expected.headerLefts[k - 1]);
-                QCOMPARE(win.Label0[k]->width(), expected.headerWidths[k - 1]);
+                // The header runs up to its speak button (beside the
+                // Peshitta, up to the script pop-up), not under it.
+                QWidget *beside = panel == NewTestament && k == 1 ? static_cast<QWidget *>(win.SyriacPop)
+                                                                  : win.speechCanvases[k];
+                const int end = win.Label0[k]->x() + win.Label0[k]->width();
+                QVERIFY2(end < beside->x() && end >= beside->x() - 8,
+                         qPrintable(QStringLiteral("header %1 ends at %2, %3 starts at %4")
+                                        .arg(k)
+                                        .arg(end)
+                                        .arg(beside->objectName())
+                                        .arg(beside->x())));
             }
         }
         QCOMPARE(win.speechCanvases[columns.size() - 1]->mapTo(content, QPoint(0, 0)).x(), width - 22);
@@ -822,6 +858,104 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // The column headers of each kind of book, in each interface language,
+    // at the window's least width and wider: each shows its whole caption
+    // with the menu's marker, its letters clear of the speak buttons and of
+    // the Peshitta's script pop-up; with room enough, at the interface's size.
+    void headerCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("testament");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList torah = {"kOrigVersion", "kLXX", "kOnkelos", "kNeophiti", "kVulgata"};
+        for (const char *language : {"en", "bn", "it"}) {
+            QTest::addRow("%s, Torah", language) << QString::fromLatin1(language) << 0 << "Genesis" << torah;
+            QTest::addRow("%s, New Testament", language)
+                << QString::fromLatin1(language) << 1 << "John" << QStringList{"kOrigVersion", "kPeshitta", "kVulgata"};
+            QTest::addRow("%s, Jonathan", language) << QString::fromLatin1(language) << 0 << "Jonah"
+                                                    << QStringList{"kOrigVersion", "kLXX", "kTargumJ", "kVulgata"};
+            QTest::addRow("%s, Ketuvim", language) << QString::fromLatin1(language) << 0 << "Psalms"
+                                                   << QStringList{"kOrigVersion", "kLXX", "kKetuvim", "kVulgata"};
+            QTest::addRow("%s, no targum", language) << QString::fromLatin1(language) << 0 << "Daniel"
+                                                     << QStringList{"kOrigVersion", "kLXX", "kNoTargum", "kVulgata"};
+            QTest::addRow("%s, Greek only", language)
+                << QString::fromLatin1(language) << 0 << "Tobit" << QStringList{"kOrigVersion", "kVulgata"};
+        }
+    }
+
+    void headerCaptions()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, testament);
+        QFETCH(QString, book);
+        QFETCH(QStringList, captions);
+        const bool bangla = language == QLatin1String("bn");
+        Localization::setSystemLanguage(bangla ? QStringLiteral("en") : language);
+        Titbits::banglaInterface = bangla;
+        const auto restore = qScopeGuard([] {
+            Titbits::banglaInterface = false;
+            Localization::setSystemLanguage(QStringLiteral("en"));
+            Titbits::versionsWidth = Titbits::versionsHeight = 0;
+        });
+        // The headers' size in the interface language: the design's bold
+        // system font, or 18 pixels of the Bangla face.
+        QFont interfaceFont = QApplication::font();
+        interfaceFont.setBold(true);
+        if (bangla) {
+            interfaceFont.setFamily(Titbits::banglaFamily());
+            interfaceFont.setPixelSize(18);
+        }
+        const int interfaceSize = QFontInfo(interfaceFont).pixelSize();
+        versionsWin &win = opened();
+        win.resize(win.width() + versionsWin::designWidth - win.centralWidget()->width(), win.height());
+        QTRY_COMPARE(win.centralWidget()->width(), int(versionsWin::designWidth));
+        win.Toolbar31_Action(win.Toolbar31->ToolItem1);
+        chooseTestament(win, testament);
+        chooseBookByKey(win, book);
+        QStringList faults;
+        const auto check = [&](int width) {
+            for (int k = 0; k < int(win.Label0.size()); ++k) {
+                QLabel *header = win.Label0[k];
+                if (k >= captions.size()) {
+                    if (header->isVisible())
+                        faults << QStringLiteral("%1: header %2 shown").arg(width).arg(k);
+                    continue;
+                }
+                const QString expected =
+                    headerText(captions[k])(bangla ? QStringLiteral("bn") : QString()) + QStringLiteral(" \u25BE");
+                if (header->text() != expected)
+                    faults << QStringLiteral("%1: header %2 reads \"%3\", not \"%4\"")
+                                  .arg(width).arg(k).arg(header->text(), expected);
+                const QList<LabelFit::Caption> shown = LabelFit::captionsOf(header);
+                if (shown.size() != 1)
+                    continue;
+                for (const QString &cut : shown.first().cut)
+                    faults << QStringLiteral("%1: \"%2\" %3").arg(width).arg(header->text(), cut);
+                // The letters with a pixel around them, where the header lies on the page.
+                const QRect ink = shown.first().painted.translated(header->pos()).adjusted(-1, -1, 1, 1);
+                QList<QWidget *> beside(win.speechCanvases.begin(), win.speechCanvases.end());
+                beside << win.SyriacPop;
+                for (QWidget *control : std::as_const(beside)) {
+                    if (control->isVisible() && ink.intersects(control->geometry()))
+                        faults << QStringLiteral("%1: \"%2\" reaches %3").arg(width).arg(header->text(),
+                                                                                   control->objectName());
+                }
+                if (width > 1300 && QFontInfo(header->font()).pixelSize() != interfaceSize)
+                    faults << QStringLiteral("%1: \"%2\" at %3 px, not the interface's %4")
+                                  .arg(width)
+                                  .arg(header->text())
+                                  .arg(QFontInfo(header->font()).pixelSize())
+                                  .arg(interfaceSize);
+            }
+        };
+        check(versionsWin::designWidth);
+        win.resize(win.width() + 1400 - win.centralWidget()->width(), win.height());
+        QTRY_COMPARE(win.centralWidget()->width(), 1400);
+        check(1400);
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
     // The Peshitta's script pop-up gives the query (once it holds text), the
     // results and the stored choice its face; other texts keep theirs.
     void peshittaScript()
@@ -1081,26 +1215,38 @@ private Q_SLOTS:
         const QDir folder(QStringLiteral(SCREENSHOT_DIR));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         const QPalette light = QApplication::palette();
-        for (const bool bangla : {false, true}) {
-            for (const bool dark : {false, true}) {
-                Titbits::banglaInterface = bangla;
+        const auto restore = qScopeGuard([&light] {
+            Titbits::banglaInterface = false;
+            Localization::setSystemLanguage(QStringLiteral("en"));
+            QApplication::setPalette(light);
+        });
+        // At 1200 pixels in both palettes, and at the window's least width,
+        // where the headers have the least room.
+        for (const char *language : {"en", "bn", "it"}) {
+            const bool bangla = language == QLatin1String("bn");
+            Titbits::banglaInterface = bangla;
+            Localization::setSystemLanguage(bangla ? QStringLiteral("en") : QString::fromLatin1(language));
+            for (const int look : {0, 1, 2}) {
+                const bool dark = look == 1;
+                const bool least = look == 2;
                 QApplication::setPalette(dark ? darkPalette() : light);
                 for (const auto &[testament, book, english] :
                      {std::tuple{0, 0, "genesis1"}, std::tuple{1, 3, "john1"}}) {
                     versionsWin &win = opened();
-                    win.resize(1200, 700);
+                    win.resize(least ? win.width() + versionsWin::designWidth - win.centralWidget()->width() : 1200,
+                               700);
                     chooseTestament(win, testament);
                     win.Listbox1->setCurrentItem(win.Listbox1->topLevelItem(book));
                     QTest::qWait(50);
                     const QString name = QStringLiteral("versions_%1_%2_%3.png")
-                                             .arg(QLatin1String(english), bangla ? "bn" : "en", dark ? "dark" : "light");
+                                             .arg(QLatin1String(english), QLatin1String(language),
+                                                  least ? "least" : dark ? "dark" : "light");
                     QVERIFY(win.grab().save(folder.filePath(name)));
                     closeWindow();
                 }
             }
         }
-        Titbits::banglaInterface = false;
-        QApplication::setPalette(light);
+        Titbits::versionsWidth = Titbits::versionsHeight = 0;
     }
 
 private:
