@@ -701,7 +701,7 @@ int editorCase(bool paragraphs)
 // A stand-in for the system's speech engine with a voice for each of the five
 // scripts, so that every speech item is live: what is timed is the program's
 // own work, not an engine's.
-void offerEveryVoice()
+FakeSpeechEngine &offerEveryVoice()
 {
     static FakeSpeechEngine engine;
     engine.installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
@@ -716,6 +716,7 @@ void offerEveryVoice()
     Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
     Titbits::voiceSyriac = QStringLiteral("Syriac - syr");
     Titbits::loadVoices();
+    return engine;
 }
 
 // A key pressed and let go in a widget, as the display delivers it; the
@@ -737,7 +738,7 @@ int resultKeysCase(const VersionsQuery &query)
 {
     if (!mainWindowUp())
         return 1;
-    offerEveryVoice();
+    FakeSpeechEngine &engine = offerEveryVoice();
     versionsWin &win = versionsSearchPage(query.textId);
     if (!QTest::qWaitForWindowExposed(&win))
         return 1;
@@ -761,6 +762,14 @@ int resultKeysCase(const VersionsQuery &query)
             return 1;
         figures.insert(down.begin(), down.end());
     }
+    // Start Reading from the top: the whole list made into speech.
+    QTest::keyClick(results, Qt::Key_Home, Qt::ControlModifier);
+    const Turns reading = measureTurns([&win] { MenuBar1::instance().route(MenuItem::StartSpeechMenu, &win); },
+                                       [&engine] { return !engine.said.isEmpty(); });
+    if (!reading.finished)
+        return 1;
+    for (const auto &[name, value] : figuresOf(reading))
+        figures[QStringLiteral("start-reading-") + name] = value;
     printFigures(figures);
     return 0;
 }
