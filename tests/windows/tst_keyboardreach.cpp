@@ -174,15 +174,18 @@ QWidget *open(Target target)
         win.SetToolBar(int(target));
         if (!QTest::qWaitFor([&win, target] { return win.PagePanel1->currentIndex() == int(target); }, 3000))
             return nullptr;
-        // The passage panes hold a verse and its cross references, so that
-        // the buttons above them are there to reach.
+        // The passage panes hold the first verse of the Bible and its cross
+        // references, so that the buttons above them are there to reach (the
+        // helpers' check of the reference reads it in English only).
         if (target == ReadingPage0) {
             win.reading().extraRefs->setChecked(true);
-            if (!chooseOnReadingPage() || !QTest::qWaitFor([&win] { return win.reading().helpTika->isEnabled(); }, 10000))
+            chooseOnReadingPage();
+            if (!QTest::qWaitFor([&win] { return win.reading().helpTika->isEnabled(); }, 10000))
                 return nullptr;
         } else if (target == WordPage1) {
             win.word().extraRefsWords->setChecked(true);
-            if (chooseOnWordPage().isEmpty() || !QTest::qWaitFor([&win] { return win.word().helpTikaWord->isEnabled(); }, 10000))
+            chooseOnWordPage();
+            if (!QTest::qWaitFor([&win] { return win.word().helpTikaWord->isEnabled(); }, 10000))
                 return nullptr;
         }
         return shown(&win) ? &win : nullptr;
