@@ -30,14 +30,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,143 @@ void setTextSize(QWidget *control, int pixels)
     if (font != control->font())
         control->setFont(font);
 }
+
+// The keys typed while a switch of language has the window away: the splash
+// takes the keyboard for the length of the switch (the desktop gives a splash
+// no focus, and with the window hidden the keys would go nowhere), the keys
+// that come are held, and once the window is back they go
+// to its focus as typed, in their order: a second Ctrl+Y switches back,
+// letters land in the list that has the focus. They wait for the window to be
+// active, which the desktop makes it a moment after it shows, or for the
+// first key typed after the switch, or at most a while.
+class KeysHeldForSwitch : public QObject
+{
+public:
+    static constexpr const char *name = "keysHeldForSwitch";
+
+    static void hold(mainWin &window)
+    {
+        auto *held = window.findChild<KeysHeldForSwitch *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!held)
+            held = new KeysHeldForSwitch(window);
+        held->start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_holding)
+            return false;
+        const bool switched = !m_window.switchingLanguage && m_window.isVisible();
+        if (!switched && !m_grabbed && (event->type() == QEvent::Expose || event->type() == QEvent::Paint))
+            grabWithSplash(watched);
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::ShortcutOverride;
+        if (key && watched->isWidgetType()) {
+            // A box that asks something during the switch gets its answer.
+            const QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (window != &m_window && window != refreshWin::existing())
+                return false;
+            // Taken as the window's own key, a shortcut's key is held with the
+            // others instead of acting in the middle of the switch.
+            if (event->type() == QEvent::ShortcutOverride) {
+                if (switched)
+                    return false;
+                event->accept();
+                return true;
+            }
+            if (!switched) {
+                const auto *typed = static_cast<const QKeyEvent *>(event);
+                m_keys.push_back(std::make_unique<QKeyEvent>(
+                    typed->type(), typed->key(), typed->modifiers(), typed->nativeScanCode(), typed->nativeVirtualKey(),
+                    typed->nativeModifiers(), typed->text(), typed->isAutoRepeat(), typed->count()));
+                return true;
+            }
+            // A key typed after the switch comes after the ones typed during it.
+            handBack();
+            return false;
+        }
+        if (switched && !m_handBackDue) {
+            m_handBackDue = true;
+            m_deadline.start();
+        }
+        if (m_handBackDue && !m_handBackQueued && m_window.isActiveWindow()) {
+            m_handBackQueued = true;
+            QMetaObject::invokeMethod(this, &KeysHeldForSwitch::handBack, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    explicit KeysHeldForSwitch(mainWin &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        setObjectName(QLatin1String(name));
+        m_deadline.setSingleShot(true);
+        m_deadline.setInterval(3000);
+        connect(&m_deadline, &QTimer::timeout, this, &KeysHeldForSwitch::handBack);
+    }
+
+    // Once on the screen, the splash takes every key typed on the display
+    // until it closes, and the window can go.
+    void grabWithSplash(QObject *watched)
+    {
+        refreshWin *splash = refreshWin::existing();
+        if (!splash || !splash->isVisible() || !splash->windowHandle())
+            return;
+        if (watched != splash && watched != splash->windowHandle())
+            return;
+        m_grabbed = splash->windowHandle()->setKeyboardGrabEnabled(true);
+        // Until then the window keeps the keyboard's focus, and the keys
+        // typed come to it; a display without grabs leaves that to the
+        // splash showing.
+        m_window.hide();
+    }
+
+    void start()
+    {
+        if (!m_holding)
+            qApp->installEventFilter(this);
+        m_holding = true;
+        m_handBackDue = false;
+        m_deadline.stop();
+    }
+
+    void handBack()
+    {
+        m_handBackQueued = false;
+        if (!m_holding || !m_handBackDue)
+            return;
+        m_holding = false;
+        m_handBackDue = false;
+        m_deadline.stop();
+        qApp->removeEventFilter(this);
+        if (m_grabbed) {
+            if (refreshWin *splash = refreshWin::existing(); splash && splash->windowHandle())
+                splash->windowHandle()->setKeyboardGrabEnabled(false);
+            m_grabbed = false;
+        }
+        std::vector<std::unique_ptr<QKeyEvent>> keys = std::exchange(m_keys, {});
+        for (std::unique_ptr<QKeyEvent> &key : keys) {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *target = focus && focus->window() == &m_window ? focus : &m_window;
+            // Sent as the program's own, the key meets the shortcuts first as
+            // a typed one does. A Ctrl+Y among them starts the next switch at
+            // once, which holds the keys after it again.
+            QCoreApplication::sendEvent(target, key.get());
+        }
+    }
+
+    mainWin &m_window;
+    QTimer m_deadline;
+    bool m_holding = false;
+    // The switch has ended: the keys go at the first chance.
+    bool m_handBackDue = false;
+    bool m_handBackQueued = false;
+    bool m_grabbed = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_keys;
+};
 
 } // namespace
 
@@ -247,7 +389,8 @@ bool mainWin::_subLang_Action()
     Settings::set<PrefsField::banglaInterface>(!Titbits::banglaInterface);
     MenuBar1::instance().loadMenuNames(Titbits::prefsCaption);
     switchingLanguage = true;
-    hide();
+    // The window goes once the splash holds the keyboard.
+    KeysHeldForSwitch::hold(*this);
     refreshWin &refresh = refreshWin::instance();
     refresh.isDoubleLine = false;
     // In the system's language: the one text both interfaces can read.
@@ -340,6 +483,8 @@ void mainWin::performRestoreLang()
     ConcordancePage &k = concordance();
     IntroPage &i = intro();
 
+    // Hidden by now, unless the splash never came on the screen.
+    hide();
     prevRef = -1;
     prevOtherRef = -1;
     const HeldSelections held = takeSnapshot(*this);

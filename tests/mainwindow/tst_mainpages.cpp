@@ -248,7 +248,9 @@ private Q_SLOTS:
         QCOMPARE(widget(6, "OtherBtn", 4)->parentWidget(), widget(6, "GroupBox4"));
     }
 
-    // The tab stops of a page, in keyboard order from its first.
+    // The tab stops of a page, in keyboard order from its first. The speech
+    // and help buttons above a pane, which no menu item or key stands for,
+    // follow their pane.
     void tabOrder_data()
     {
         QTest::addColumn<int>("pageIndex");
@@ -256,14 +258,14 @@ private Q_SLOTS:
         QTest::newRow("reading") << 0
             << QStringList{"BooksBox", "ChapterPop", "versePop", "entireBtn", "AudioBtn", "ChapterPop", "versePop",
                            "extraLang", "extraRefs", "extraNotes", "extraTheo", "searchBtn", "RefList", "bibleFld",
-                           "NotesFld"};
+                           "Canvas22", "NotesFld", "helpTika", "Canvas21"};
         QTest::newRow("word search") << 1
             << QStringList{"BooksWordBox", "extraLangWord", "AndOrBox", "extraRefsWords", "extraNotesWord",
                            "extraTheoWord", "filterWordMenu", "searchWordBtn", "VerseFld", "RefOtherList",
-                           "bibleOtherFld", "notesOtherFld"};
+                           "bibleOtherFld", "Canvas23", "notesOtherFld", "helpTikaWord", "speechCanvas1"};
         // Six radio buttons of one group are one tab stop; the arrow keys move
         // among them, in index order.
-        QTest::newRow("introductions") << 6 << QStringList{"OtherBtn", "introListBox", "introFld"};
+        QTest::newRow("introductions") << 6 << QStringList{"OtherBtn", "introListBox", "introFld", "helpTikaIntro"};
     }
     void tabOrder()
     {

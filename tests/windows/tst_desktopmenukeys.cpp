@@ -1,6 +1,7 @@
 // A text area's menu by real keys on a desktop, where the display's own
 // handling of the Menu key comes into play: each key opens the program's menu
-// once.
+// once, and the menu's items are chosen by keys too. And a menu key typed
+// while the window is away for a switch of language, as a quick typist does.
 
 #include "mainwindowfixture.h"
 #include "appwindows.h"
@@ -9,16 +10,22 @@
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
 #include "pagekit/eventhook.h"
+#include "settings/settings.h"
 #include "shell/app.h"
+#include "windows/zoom/zoomerwin.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +40,68 @@ bool pressOnDisplay(const QString &keys)
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
 }
 
+const QString verse = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।");
+
+// The passage panes whose menu the keys open, on their pages.
+enum Pane { ReadingPassage, SelectedVerse };
+
+QTextEdit *paneOnItsPage(Pane pane)
+{
+    window().SetToolBar(pane == ReadingPassage ? 0 : 1);
+    return pane == ReadingPassage ? window().reading().bibleFld : window().word().bibleOtherFld;
+}
+
+// The menus the keys open, each noted once; the item asked for is reached
+// with the arrow keys and chosen with Return, as a user does it, and a menu
+// without it is left with Escape.
+class MenuWatch : public QObject
+{
+public:
+    explicit MenuWatch(QString choose)
+        : m_choose(std::move(choose))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+        m_timer.start(10);
+    }
+
+    int menus = 0;
+    QStringList items;
+    bool chosen = false;
+
+private:
+    void look()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (menu != m_last) {
+            m_last = menu;
+            ++menus;
+            items.clear();
+            for (QAction *item : menu->actions())
+                items << item->text();
+            m_steps = 0;
+        }
+        const bool offered = items.contains(m_choose);
+        if (!offered || m_steps > 20) {
+            menu->close();
+            return;
+        }
+        // One key a look: the menu shows the arrow's move before the next one.
+        if (menu->activeAction() && menu->activeAction()->text() == m_choose) {
+            chosen = pressOnDisplay(QStringLiteral("Return"));
+            return;
+        }
+        ++m_steps;
+        pressOnDisplay(QStringLiteral("Down"));
+    }
+
+    QString m_choose;
+    QTimer m_timer;
+    QMenu *m_last = nullptr;
+    int m_steps = 0;
+};
+
 } // namespace
 
 class TestDesktopMenuKeys : public QObject
@@ -43,62 +112,113 @@ private Q_SLOTS:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
+        // The start's own steps, which a switch of language repeats.
+        const MainWindowFixture::Options options{.windowSize = QSize(1000, 700), .page = 0, .startUpSteps = true};
+        QVERIFY2(MainWindowFixture::prepare(options, &error), qPrintable(error));
         registerWindows();
-        QVERIFY2(MainWindowFixture::show({.windowSize = QSize(1000, 700), .page = 0}, &error), qPrintable(error));
+        QVERIFY2(MainWindowFixture::show(options, &error), qPrintable(error));
         QVERIFY(QTest::qWaitFor([] { return window().frameGeometry() != window().geometry(); }, 10000));
+    }
+
+    void cleanup()
+    {
+        zoomerWin::closeIfOpen();
+        if (Titbits::banglaInterface)
+            QVERIFY(MainWindowFixture::switchLanguage());
     }
 
     void menuOnceByKey_data()
     {
+        QTest::addColumn<int>("pane");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("Menu key") << QStringLiteral("Menu");
-        QTest::newRow("Shift+F10") << QStringLiteral("shift+F10");
+        QTest::addColumn<bool>("bangla");
+        const char *const panes[] = {"reading page, passage", "word page, Selected Verse"};
+        for (bool bangla : {false, true}) {
+            for (int pane : {ReadingPassage, SelectedVerse}) {
+                const char *language = bangla ? "Bangla" : "English";
+                QTest::addRow("%s, Menu key, %s", panes[pane], language) << pane << QStringLiteral("Menu") << bangla;
+                QTest::addRow("%s, Shift+F10, %s", panes[pane], language) << pane << QStringLiteral("shift+F10") << bangla;
+            }
+        }
     }
 
-    // The key opens the passage pane's own menu, and only once: the menu is
-    // left with Escape, and by the time a later key arrives no other menu
-    // has come.
+    // The key opens the passage pane's own menu, and only once; its "Zoom
+    // text", chosen by keys, shows the pane's text in the zoom window, and by
+    // the time a later key arrives in the pane no other menu has come.
     void menuOnceByKey()
     {
+        QFETCH(int, pane);
         QFETCH(QString, keys);
-        QTextEdit *pane = window().reading().bibleFld;
-        pane->setPlainText(QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।"));
+        QFETCH(bool, bangla);
+        if (Titbits::banglaInterface != bangla)
+            QVERIFY(MainWindowFixture::switchLanguage());
+        QTextEdit *area = paneOnItsPage(Pane(pane));
+        QTRY_VERIFY(area->isVisible());
+        area->setPlainText(verse);
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        pane->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(pane->hasFocus());
+        area->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(area->hasFocus());
 
-        int menus = 0;
-        QStringList items;
-        QTimer watch;
-        QMenu *last = nullptr;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || menu == last)
-                return;
-            last = menu;
-            ++menus;
-            items.clear();
-            for (QAction *item : menu->actions())
-                items << item->text();
-            menu->close();
-        });
-        watch.start(10);
-        bool markerSeen = false;
-        EventHook::on(pane, QEvent::KeyPress, [&markerSeen](QEvent *event) {
+        const QString zoom = txt::Titbits::kZoomTxt(Titbits::interfaceLanguage());
+        MenuWatch watch(zoom);
+        // The hook outlives the case: it keeps its own flag.
+        const auto markerSeen = std::make_shared<bool>(false);
+        EventHook::on(area, QEvent::KeyPress, [markerSeen](QEvent *event) {
             if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12)
-                markerSeen = true;
+                *markerSeen = true;
             return false;
         });
         QVERIFY(pressOnDisplay(keys));
-        QTRY_COMPARE_WITH_TIMEOUT(menus, 1, 10000);
-        QVERIFY2(items.contains(txt::Titbits::kZoomTxt(Titbits::interfaceLanguage())), qPrintable(items.join(QLatin1String(" | "))));
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_VERIFY(pane->hasFocus());
+        QTRY_COMPARE_WITH_TIMEOUT(watch.menus, 1, 10000);
+        QVERIFY2(watch.items.contains(zoom), qPrintable(watch.items.join(QLatin1String(" | "))));
+        QTRY_VERIFY_WITH_TIMEOUT(watch.chosen, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::exists() && zoomerWin::instance().isVisible(), zoomerWin::showDelayMs + 10000);
+        QTRY_COMPARE(zoomerWin::instance().TextArea1->toPlainText(), verse);
+
+        zoomerWin::closeIfOpen();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        area->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(area->hasFocus());
         QVERIFY(pressOnDisplay(QStringLiteral("F12")));
-        QTRY_VERIFY_WITH_TIMEOUT(markerSeen, 10000);
-        QCOMPARE(menus, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(*markerSeen, 10000);
+        QCOMPARE(watch.menus, 1);
+    }
+
+    void keyDuringLanguageSwitch_data()
+    {
+        QTest::addColumn<bool>("bangla");
+        QTest::newRow("from English") << false;
+        QTest::newRow("from Bangla") << true;
+    }
+
+    // Ctrl+Y pressed again while its switch of language is under way (the
+    // window hidden behind the splash) switches back once the first switch
+    // has ended: the key is neither lost nor acted on twice.
+    void keyDuringLanguageSwitch()
+    {
+        QFETCH(bool, bangla);
+        if (Titbits::banglaInterface != bangla)
+            QVERIFY(MainWindowFixture::switchLanguage());
+        window().SetToolBar(0);
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        int switches = 0;
+        const QMetaObject::Connection counting = connect(&Settings::instance(), &Settings::changed, this, [&switches](PrefsField field) {
+            if (field == PrefsField::banglaInterface)
+                ++switches;
+        });
+        const auto stopCounting = qScopeGuard([counting] { disconnect(counting); });
+        QVERIFY(pressOnDisplay(QStringLiteral("ctrl+y")));
+        QTRY_VERIFY_WITH_TIMEOUT(window().switchingLanguage, 10000);
+        // The switch runs on timers for more than half a second; the second
+        // key comes while the window is still away.
+        QVERIFY(pressOnDisplay(QStringLiteral("ctrl+y")));
+        QTRY_COMPARE_WITH_TIMEOUT(switches, 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::settled() && window().isActiveWindow(), 30000);
+        QCOMPARE(Titbits::banglaInterface, bangla);
+        QCOMPARE(switches, 2);
     }
 };
 

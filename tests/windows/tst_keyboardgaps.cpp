@@ -3,11 +3,13 @@
 // menu, and a screen reader hears each window as a window, by its title.
 
 #include "fakecharactermap.h"
+#include "genesisoneone.h"
 #include "mainwindowfixture.h"
 #include "appwindows.h"
 
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
+#include "controls/speechcanvas.h"
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -38,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -82,20 +85,54 @@ void closeSecondaryWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What a page does once it shows is done: the introductions page lists its
+// entries (and shows the one chosen) by a timer that its showing starts, and
+// would put that over a text given to its area before.
+bool pageReady(int page)
+{
+    return MainWindowFixture::settled() && (page != 6 || window().intro().introListBox->topLevelItemCount() > 0);
+}
+
 bool onPage(int page)
 {
     window().SetToolBar(page);
-    return QTest::qWaitFor([page] { return window().PagePanel1->currentIndex() == page; }, 3000) && shown(&window());
+    return QTest::qWaitFor([page] { return window().PagePanel1->currentIndex() == page && pageReady(page); }, 30000)
+        && shown(&window());
 }
 
-// Tab from wherever the focus is until it reaches the control.
-bool tabTo(QWidget *control)
+// The reading page or the word page with Genesis 1:1 chosen and its cross
+// references shown under it: both panes hold text, and their buttons act.
+bool verseChosen(int page)
+{
+    if (!onPage(page))
+        return false;
+    if (page == 0) {
+        ReadingPage &r = window().reading();
+        r.extraRefs->setChecked(true);
+        return chooseOnReadingPage() && QTest::qWaitFor([&r] { return !r.NotesFld->document()->isEmpty(); }, 10000);
+    }
+    WordPage &w = window().word();
+    w.extraRefsWords->setChecked(true);
+    return !chooseOnWordPage().isEmpty() && QTest::qWaitFor([&w] { return !w.notesOtherFld->document()->isEmpty(); }, 10000);
+}
+
+bool speechPreferencesShown()
+{
+    return prefsWin::exists() && prefsWin::existing()->isVisible() && prefsWin::existing()->PagePanel1->currentIndex() == 2;
+}
+
+// Tab from wherever the focus is until it reaches the control; the controls
+// passed on the way are noted for the message of a failure.
+bool tabTo(QWidget *control, QStringList *passed = nullptr)
 {
     QWidget *top = control->window();
     if (!focused() || focused()->window() != top)
         QTest::keyClick(top, Qt::Key_Tab);
-    for (int tabs = 0; focused() != control && tabs < 300; ++tabs)
+    for (int tabs = 0; focused() != control && tabs < 300; ++tabs) {
+        if (passed && focused() && passed->size() < 60)
+            *passed << focused()->objectName();
         QTest::keyClick(focused() ? focused() : top, Qt::Key_Tab);
+    }
     return focused() == control;
 }
 
@@ -155,6 +192,18 @@ bool mainTips()
 const QList<IconButton> &iconButtons()
 {
     static const QList<IconButton> list = {
+        {"reading page, help", [] { return verseChosen(0); }, [] { return window().reading().helpTika; },
+         [](auto &, auto &) { return mainTips(); }},
+        {"reading page, passage, Text Reading", [] { return verseChosen(0); }, [] { return window().reading().Canvas22; },
+         [](auto &, auto &) { return speechPreferencesShown(); }},
+        {"reading page, apparatus, Text Reading", [] { return verseChosen(0); }, [] { return window().reading().Canvas21; },
+         [](auto &, auto &) { return speechPreferencesShown(); }},
+        {"word page, help", [] { return verseChosen(1); }, [] { return window().word().helpTikaWord; },
+         [](auto &, auto &) { return mainTips(); }},
+        {"word page, Selected Verse, Text Reading", [] { return verseChosen(1); }, [] { return window().word().Canvas23; },
+         [](auto &, auto &) { return speechPreferencesShown(); }},
+        {"word page, apparatus, Text Reading", [] { return verseChosen(1); }, [] { return window().word().speechCanvas1; },
+         [](auto &, auto &) { return speechPreferencesShown(); }},
         {"word page, Bangla Word List", [] { return onPage(1); }, [] { return window().word().wordInsertBtn; },
          [](auto &, auto &) { return inserterShown(); }},
         {"word page, Character Map", [] { return onPage(1); }, [] { return window().word().cursorBtn; },
@@ -267,6 +316,8 @@ const QList<MenuArea> &menuAreas()
     static const QList<MenuArea> list = {
         {"reading page, passage",
          [] { return onPage(0) ? filled(window().reading().bibleFld) : nullptr; }, zoomItem},
+        {"word page, Selected Verse",
+         [] { return onPage(1) ? filled(window().word().bibleOtherFld) : nullptr; }, zoomItem},
         {"topics page",
          [] { return onPage(2) ? filled(window().topics().topicsFld) : nullptr; }, zoomItem},
         {"comparison page, second passage",
@@ -366,7 +417,9 @@ private Q_SLOTS:
             };
         CanvasButton *control = b.button();
         QVERIFY(control);
-        QVERIFY2(tabTo(control), "Tab does not reach the button");
+        QStringList passed;
+        QVERIFY2(tabTo(control, &passed), qPrintable(QStringLiteral("Tab does not reach the button; it goes round ")
+                                                     + passed.join(QStringLiteral(", "))));
         QVERIFY(!b.caused(characterMap, links));
         QTest::keyClick(control, Qt::Key(key));
         QTRY_VERIFY(b.caused(characterMap, links));
@@ -395,11 +448,14 @@ private Q_SLOTS:
         if (!a.zooms)
             QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
         MenuWatch watch(a.zooms ? zoomItem() : QString());
+        // The text given is still there: the menu is the one of a pane with text.
+        const QTextEdit *rich = qobject_cast<QTextEdit *>(text);
+        QVERIFY(!a.zooms || !rich || rich->toPlainText().contains(QStringLiteral("আদিতে")));
         if (shiftF10)
             QTest::keyClick(text, Qt::Key_F10, Qt::ShiftModifier);
         else
             QTest::keyClick(text, Qt::Key_Menu);
-        QTRY_VERIFY2(watch.seen, "no menu opened");
+        QTRY_VERIFY2_WITH_TIMEOUT(watch.seen, "no menu opened", 30000);
         QVERIFY2(watch.items.contains(a.item()), qPrintable(watch.items.join(QLatin1String(" | "))));
         if (!a.zooms)
             return;

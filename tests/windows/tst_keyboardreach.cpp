@@ -1,3 +1,4 @@
+#include "genesisoneone.h"
 #include "mainwindowfixture.h"
 #include "appwindows.h"
 
@@ -173,6 +174,20 @@ QWidget *open(Target target)
         win.SetToolBar(int(target));
         if (!QTest::qWaitFor([&win, target] { return win.PagePanel1->currentIndex() == int(target); }, 3000))
             return nullptr;
+        // The passage panes hold the first verse of the Bible and its cross
+        // references, so that the buttons above them are there to reach (the
+        // helpers' check of the reference reads it in English only).
+        if (target == ReadingPage0) {
+            win.reading().extraRefs->setChecked(true);
+            chooseOnReadingPage();
+            if (!QTest::qWaitFor([&win] { return win.reading().helpTika->isEnabled(); }, 10000))
+                return nullptr;
+        } else if (target == WordPage1) {
+            win.word().extraRefsWords->setChecked(true);
+            chooseOnWordPage();
+            if (!QTest::qWaitFor([&win] { return win.word().helpTikaWord->isEnabled(); }, 10000))
+                return nullptr;
+        }
         return shown(&win) ? &win : nullptr;
     }
     QWidget *top = nullptr;
@@ -274,7 +289,9 @@ QWidget *open(Target target)
 }
 
 // The controls of the target in the order of its Part's tab indexes (or,
-// where the Part gives none, the controls that must be reached at all).
+// where the Part gives none, the controls that must be reached at all). The
+// buttons above a page's panes whose action no menu item or key offers come
+// each after its pane.
 QList<QWidget *> partOrder(Target target)
 {
     mainWin &win = window();
@@ -282,12 +299,14 @@ QList<QWidget *> partOrder(Target target)
     case ReadingPage0: {
         ReadingPage &r = win.reading();
         return {r.BooksBox, r.ChapterPop[0], r.versePop[0], r.entireBtn, r.AudioBtn, r.ChapterPop[1], r.versePop[1],
-                r.extraLang, r.extraRefs, r.extraNotes, r.extraTheo, r.searchBtn, r.RefList, r.bibleFld, r.NotesFld};
+                r.extraLang, r.extraRefs, r.extraNotes, r.extraTheo, r.searchBtn, r.RefList, r.bibleFld, r.Canvas22,
+                r.NotesFld, r.helpTika, r.Canvas21};
     }
     case WordPage1: {
         WordPage &w = win.word();
         return {w.BooksWordBox, w.extraLangWord, w.AndOrBox, w.extraRefsWords, w.extraNotesWord, w.extraTheoWord,
-                w.filterWordMenu, w.searchWordBtn, w.VerseFld, w.RefOtherList, w.bibleOtherFld, w.notesOtherFld};
+                w.filterWordMenu, w.searchWordBtn, w.VerseFld, w.RefOtherList, w.bibleOtherFld, w.Canvas23,
+                w.notesOtherFld, w.helpTikaWord, w.speechCanvas1};
     }
     case VersionsTexts: {
         versionsWin &v = versionsWin::instance();

@@ -7,7 +7,6 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "pagekit/eventhook.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "mainwindow/mainwin.h"
@@ -18,10 +17,8 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "windowkit/windowrequests.h"
-#include "pagekit/menukeys.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -78,8 +75,8 @@ ComparePage::ComparePage(mainWin &win, QWidget *parent)
         {slot(Label57), "Label57", -1, "GroupBox7", {22, 21, 123, 22}, locks("L T"), systemFont(), &mw::kBook, AlignCenter},
         {slot(parallelFld[0]), "parallelFld", 0, nullptr, {0, 238, 394, 223}, locks("L T B"), banglaFont()},
         {slot(parallelFld[1]), "parallelFld", 1, nullptr, {402, 238, 394, 223}, locks("T B"), banglaFont()},
-        {slot(canvas29), "canvas29", -1, nullptr, {379, 218, 18, 18}, locks("T R"), noFont(), nullptr, Disabled},
-        {slot(canvas30), "canvas30", -1, nullptr, {810, 218, 18, 18}, locks("T R"), noFont(), nullptr, Disabled},
+        {slot(canvas29), "canvas29", -1, nullptr, {379, 218, 18, 18}, locks("T R"), noFont(), nullptr, Disabled | NoFocus},
+        {slot(canvas30), "canvas30", -1, nullptr, {810, 218, 18, 18}, locks("T R"), noFont(), nullptr, Disabled | NoFocus},
         // Created with the window's late controls.
         {slot(speechCanvas01), "speechCanvas01", -1, nullptr, {827, 217, 20, 20}, locks("T R"), noFont()},
         {slot(Canvas4), "Canvas4", -1, nullptr, {401, 217, 20, 20}, locks("T R"), noFont()},
@@ -93,7 +90,7 @@ ComparePage::ComparePage(mainWin &win, QWidget *parent)
         nameAfter(VerseMultiBis[n], {n == 0 ? Label42 : Label41, n == 0 ? Label66 : Label67, Label55});
         nameAfter(parallelFld[n], mw::kText);
     }
-    setTabChain({BooksBoxMulti, ChapterMulti[0], VerseMulti[0], ChapterMulti[1], VerseMulti[1], paralBtn[0], BooksBoxMultiBis, ChapterMultiBis[0], VerseMultiBis[0], ChapterMultiBis[1], VerseMultiBis[1], paralBtn[1], parallFullBtn, parallelFld[0], parallelFld[1]});
+    setTabChain({BooksBoxMulti, ChapterMulti[0], VerseMulti[0], ChapterMulti[1], VerseMulti[1], paralBtn[0], BooksBoxMultiBis, ChapterMultiBis[0], VerseMultiBis[0], ChapterMultiBis[1], VerseMultiBis[1], paralBtn[1], parallFullBtn, parallelFld[0], Canvas4, parallelFld[1], speechCanvas01});
     connectHandlers();
     openControls();
     // Both book lists take the order the preferences choose.
@@ -116,12 +113,7 @@ void ComparePage::connectHandlers()
         connect(VerseMultiBis[i], &QComboBox::currentIndexChanged, this, [this, i] { VerseMultiBis_Change(i); });
         connect(ChapterMultiBis[i], &QComboBox::currentIndexChanged, this, [this, i] { ChapterMultiBis_Change(i); });
         connect(paralBtn[i], &QPushButton::clicked, this, [this, i] { paralBtn_Action(i); });
-        // The system's context-menu click, whichever button or key makes it.
-        EventHook::on(parallelFld[i]->viewport(), QEvent::ContextMenu, [this, i](QEvent *event) {
-            const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
-            return parallelFld_MouseDown(i, at.x(), at.y());
-        });
-        MenuKeys::route(parallelFld[i]);
+        PaneMenu::onRequest(parallelFld[i], [this, i](int x, int y) { return parallelFld_MouseDown(i, x, y); });
         connect(parallelFld[i], &QTextEdit::selectionChanged, this, [this, i] { parallelFld_SelChange(i); });
     }
     connect(parallFullBtn, &QPushButton::clicked, this, &ComparePage::parallFullBtn_Action);

@@ -2,12 +2,15 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "pagekit/eventhook.h"
+#include "pagekit/menukeys.h"
 #include "refwindows/referencelinks.h"
 #include "pagekit/speechmenus.h"
 #include "windowkit/windowrequests.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTextEdit>
@@ -82,6 +85,15 @@ void exec(QTextEdit *area, int x, int y)
     if (menu.isEmpty())
         return;
     act(menu.exec(area->viewport()->mapToGlobal(QPoint(x, y))), area);
+}
+
+void onRequest(QTextEdit *area, std::function<bool(int, int)> handler)
+{
+    EventHook::on(area->viewport(), QEvent::ContextMenu, [handler = std::move(handler)](QEvent *event) {
+        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+        return handler(at.x(), at.y());
+    });
+    MenuKeys::route(area);
 }
 
 } // namespace PaneMenu

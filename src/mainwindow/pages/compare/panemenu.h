@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -18,5 +20,11 @@ bool act(const QAction *item, QTextEdit *area);
 // Builds the menu, shows it at a place of the area's viewport and acts on
 // the chosen item.
 void exec(QTextEdit *area, int x, int y);
+
+// Hands the system's context-menu click in the area, whichever button or key
+// makes it, to the pane's handler with its point in the viewport; the Menu key
+// and Shift+F10 make it at the caret. A handler that returns true has shown
+// the pane's menu, and the area's own standard menu stays away.
+void onRequest(QTextEdit *area, std::function<bool(int x, int y)> handler);
 
 } // namespace PaneMenu

@@ -25,7 +25,6 @@
 #include "localization/catalogue.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/booklistbox.h"
-#include "pagekit/eventhook.h"
 #include "pagekit/hitlist.h"
 #include "pagekit/searchfield.h"
 #include "mainwindow/pages/compare/panemenu.h"
@@ -37,7 +36,6 @@
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/fieldtools.h"
-#include "pagekit/menukeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +48,6 @@
 #include <QTextEdit>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -92,7 +89,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
         {slot(concConcFld), "concConcFld", -1, nullptr, {573, 270, 278, 190}, locks("T R B"), banglaFont(16)},
         {slot(concBtn), "concBtn", -1, nullptr, {67, 256, 89, 16}, locks("none"), smallFont(), &mw::kSetConc, Disabled,
          nullptr, &mw::kSelFromList},
-        {slot(canvas35), "canvas35", -1, nullptr, {525, 250, 18, 18}, locks("T R"), noFont()},
+        {slot(canvas35), "canvas35", -1, nullptr, {525, 250, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         {slot(GroupBox5), "GroupBox5", -1, nullptr, {8, 8, 834, 230}, locks("L T R"), systemFont()},
         {slot(filterConcMenu), "filterConcMenu", -1, "GroupBox5", {703, 146, 125, 20}, locks("R"), systemFont()},
         {slot(searchConcBtn), "searchConcBtn", -1, "GroupBox5", {719, 205, 110, 20}, locks("R"), systemFont(),
@@ -146,7 +143,7 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     nameAfter(RefConcList, {Label29});
     nameAfter(bibleConcFld, {Label30});
     nameAfter(concConcFld, {Label31});
-    setTabChain({BooksConcMenu, concBox, concRefBtn[0], concOutput, concRefBtn[1], filterConcMenu, concRefBox, concBeforeMenu, concAfterMenu, searchConcBtn, concTxtFld, concBtn, RefConcList, bibleConcFld, concConcFld});
+    setTabChain({BooksConcMenu, concBox, concRefBtn[0], concOutput, concRefBtn[1], filterConcMenu, concRefBox, concBeforeMenu, concAfterMenu, searchConcBtn, concTxtFld, concBtn, RefConcList, bibleConcFld, Canvas5, concConcFld});
     RefConcList->setSelectionRequired(true);
     concSliceTimer.setSingleShot(false);
     concSliceTimer.setInterval(0);
@@ -185,12 +182,7 @@ ConcordancePage::~ConcordancePage()
 
 void ConcordancePage::connectHandlers()
 {
-    // The system's context-menu click, whichever button or key makes it.
-    EventHook::on(bibleConcFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
-        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
-        return bibleConcFld_MouseDown(at.x(), at.y());
-    });
-    MenuKeys::route(bibleConcFld);
+    PaneMenu::onRequest(bibleConcFld, [this](int x, int y) { return bibleConcFld_MouseDown(x, y); });
     connect(RefConcList, &QTreeWidget::itemSelectionChanged, this, &ConcordancePage::RefConcList_Change);
     onKeyDown(RefConcList, [this](QKeyEvent *key) { return RefConcList_KeyDown(key); });
     RefConcList->CompareRows = [this](int row1, int row2, int column, int &result) {
@@ -200,11 +192,7 @@ void ConcordancePage::connectHandlers()
         return RefConcList_CellBackgroundPaint(g, row, column, cell);
     };
     connect(concConcFld, &QTextEdit::textChanged, this, &ConcordancePage::concConcFld_TextChange);
-    EventHook::on(concConcFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
-        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
-        return concConcFld_MouseDown(at.x(), at.y());
-    });
-    MenuKeys::route(concConcFld);
+    PaneMenu::onRequest(concConcFld, [this](int x, int y) { return concConcFld_MouseDown(x, y); });
     connect(concBtn, &QPushButton::clicked, this, &ConcordancePage::concBtn_Action);
     connect(canvas35, &fullTextCanvas::mouseUp, this, &ConcordancePage::canvas35_MouseUp);
     WindowRequests::gate(canvas35, WindowRequest::Zoom);

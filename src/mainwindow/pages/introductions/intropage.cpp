@@ -53,7 +53,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
 {
     build({
         {slot(introFld), "introFld", -1, nullptr, {0, 236, 850, 224}, locks("L T R B"), banglaFont(16)},
-        {slot(canvas36), "canvas36", -1, nullptr, {829, 216, 18, 18}, locks("T R"), noFont()},
+        {slot(canvas36), "canvas36", -1, nullptr, {829, 216, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         {slot(GroupBox4), "GroupBox4", -1, nullptr, {8, 8, 834, 208}, locks("L R"), systemFont()},
         // The collection buttons are made in this order; their index is the collection.
         {slot(OtherBtn[0]), "OtherBtn", 0, "GroupBox4", {81, 24, 180, 20}, locks("none"), systemFont(), &mw::kIntro},
@@ -75,7 +75,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
     });
     nameAfter(introListBox, txt::Titbits::kOther);
     nameAfter(introFld, txt::Titbits::kOther);
-    setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld});
+    setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld, helpTikaIntro});
     // Once a row is chosen the list always has one.
     introListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     introListBox->setSelectionRequired(true);

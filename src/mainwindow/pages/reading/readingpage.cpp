@@ -106,8 +106,8 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
         {slot(AudioBtn), "AudioBtn", -1, "GroupBox1", {719, 90, 112, 20}, locks("none"), smallFont(), &mw::kCreateAudio,
          NoFlags, nullptr, &mw::kCreateAudioExpl},
         {slot(Canvas21), "Canvas21", -1, nullptr, {827, 219, 20, 20}, locks("T R"), noFont()},
-        {slot(Canvas24), "Canvas24", -1, nullptr, {523, 220, 18, 18}, locks("T R"), noFont()},
-        {slot(canvas25), "canvas25", -1, nullptr, {804, 220, 18, 18}, locks("T R"), noFont()},
+        {slot(Canvas24), "Canvas24", -1, nullptr, {523, 220, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
+        {slot(canvas25), "canvas25", -1, nullptr, {804, 220, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         // Created with the window's late controls, above the header row.
         {slot(helpTika), "helpTika", -1, nullptr, {781, 220, 18, 18}, locks("T R"), noFont()},
         {slot(Canvas22), "Canvas22", -1, nullptr, {545, 219, 20, 20}, locks("T R"), noFont()},
@@ -126,7 +126,7 @@ ReadingPage::ReadingPage(mainWin &win, QWidget *parent)
     nameAfter(bibleFld, {Label21});
     passageLayout.followWidthOf(bibleFld);
     nameAfter(NotesFld, {Label22});
-    setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, NotesFld});
+    setTabChain({BooksBox, ChapterPop[0], versePop[0], entireBtn, AudioBtn, ChapterPop[1], versePop[1], extraLang, extraRefs, extraNotes, extraTheo, searchBtn, RefList, bibleFld, Canvas22, NotesFld, helpTika, Canvas21});
     SettingsBinder::bind<PrefsField::extraLang>(extraLang);
     SettingsBinder::bind<PrefsField::extraRefs>(extraRefs);
     SettingsBinder::bind<PrefsField::extraNotes>(extraNotes);

@@ -78,10 +78,10 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
         {slot(synopsisFld[1]), "synopsisFld", 1, nullptr, {202, 230, 196, 230}, locks("T B"), banglaFont(16)},
         {slot(synopsisFld[2]), "synopsisFld", 2, nullptr, {403, 230, 196, 230}, locks("T B"), banglaFont(16)},
         {slot(synopsisFld[3]), "synopsisFld", 3, nullptr, {604, 230, 196, 230}, locks("T B"), banglaFont(16)},
-        {slot(canvas31), "canvas31", -1, nullptr, {175, 210, 18, 18}, locks("T R"), noFont()},
-        {slot(canvas32), "canvas32", -1, nullptr, {380, 210, 18, 18}, locks("T R"), noFont()},
-        {slot(canvas33), "canvas33", -1, nullptr, {582, 210, 18, 18}, locks("T R"), noFont()},
-        {slot(canvas34), "canvas34", -1, nullptr, {807, 210, 18, 18}, locks("T R"), noFont()},
+        {slot(canvas31), "canvas31", -1, nullptr, {175, 210, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
+        {slot(canvas32), "canvas32", -1, nullptr, {380, 210, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
+        {slot(canvas33), "canvas33", -1, nullptr, {582, 210, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
+        {slot(canvas34), "canvas34", -1, nullptr, {807, 210, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         // Created with the window's late controls.
         {slot(speechSyn), "speechSyn", -1, nullptr, {204, 209, 20, 20}, locks("T R"), noFont()},
         {slot(speechSyn1), "speechSyn1", -1, nullptr, {406, 209, 20, 20}, locks("T R"), noFont()},
@@ -99,7 +99,7 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     nameAfter(synopsisLBox, mw::kFew);
     for (QTextEdit *column : synopsisFld)
         nameAfter(column, mw::kText);
-    setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], synopsisFld[1], synopsisFld[2], synopsisFld[3]});
+    setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], speechSyn, synopsisFld[1], speechSyn1, synopsisFld[2], speechSyn2, synopsisFld[3], speechSyn3});
     SettingsBinder::bindRadios<PrefsField::synValue>(synopsBtn);
     SettingsBinder::bind<PrefsField::extraLangSyn>(extraLangSyn);
     SettingsBinder::bind<PrefsField::extraLangSynAltern>(extraLangSynAltern);

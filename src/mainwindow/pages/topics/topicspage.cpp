@@ -9,7 +9,6 @@
 #include "controls/speechcanvas.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "pagekit/eventhook.h"
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "mainwindow/mainwin.h"
@@ -21,9 +20,7 @@
 #include "settings/settings.h"
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
-#include "pagekit/menukeys.h"
 
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -53,14 +50,14 @@ TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
         {slot(topicsBox), "topicsBox", -1, "GroupBox6", {219, 23, 609, 197}, locks("L R"), systemFont()},
         {slot(OverlayScrollBars13), "OverlayScrollBars13", -1, "topicsBox", {354, 55, 100, 100}, locks("L T"), noFont()},
         {slot(topicsFld), "topicsFld", -1, nullptr, {0, 251, 850, 213}, locks("L T R B"), banglaFont()},
-        {slot(canvas28), "canvas28", -1, nullptr, {810, 231, 18, 18}, locks("T R"), noFont()},
+        {slot(canvas28), "canvas28", -1, nullptr, {810, 231, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         // Created with the window's late controls.
         {slot(Canvas3), "Canvas3", -1, nullptr, {827, 230, 20, 20}, locks("T R"), noFont()},
     });
     nameAfter(TopicsMenuBox, {Label60});
     nameAfter(topicsBox, txt::Titbits::kSearchByTopics);
     nameAfter(topicsFld, mw::kText);
-    setTabChain({TopicsMenuBox, topicsBox, topicsFld});
+    setTabChain({TopicsMenuBox, topicsBox, topicsFld, Canvas3});
     connectHandlers();
     openControls();
     // The book list takes the order the preferences choose, its book kept
@@ -87,12 +84,7 @@ void TopicsPage::connectHandlers()
         return topicsBox_CellBackgroundPaint(g, row, column, cell);
     };
     connect(topicsBox, &QTreeWidget::itemSelectionChanged, this, &TopicsPage::topicsBox_Change);
-    // The system's context-menu click, whichever button or key makes it.
-    EventHook::on(topicsFld->viewport(), QEvent::ContextMenu, [this](QEvent *event) {
-        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
-        return topicsFld_MouseDown(at.x(), at.y());
-    });
-    MenuKeys::route(topicsFld);
+    PaneMenu::onRequest(topicsFld, [this](int x, int y) { return topicsFld_MouseDown(x, y); });
     connect(canvas28, &fullTextCanvas::mouseUp, this, &TopicsPage::canvas28_MouseUp);
     WindowRequests::gate(canvas28, WindowRequest::Zoom);
 }

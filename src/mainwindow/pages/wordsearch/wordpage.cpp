@@ -17,6 +17,7 @@
 #include "pagekit/settingsbinder.h"
 #include "passages/readingpassage.h"
 #include "mainwindow/pages/apparatus/apparatus.h"
+#include "mainwindow/pages/compare/panemenu.h"
 #include "mainwindow/pages/versions/ancientversions.h"
 #include "mainwindow/mainwin.h"
 #include "controls/appearance.h"
@@ -104,8 +105,8 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
         {slot(notesOtherFld), "notesOtherFld", -1, nullptr, {573, 246, 278, 214}, locks("T R B"), banglaFont(16)},
         {slot(Label25), "Label25", -1, nullptr, {47, 225, 110, 22}, locks("none"), smallFont(), nullptr, AlignRight, "Untitled"},
         {slot(speechCanvas1), "speechCanvas1", -1, nullptr, {827, 225, 20, 20}, locks("T R"), noFont()},
-        {slot(canvas26), "canvas26", -1, nullptr, {525, 226, 18, 18}, locks("T R"), noFont()},
-        {slot(canvas27), "canvas27", -1, nullptr, {804, 226, 18, 18}, locks("T R"), noFont()},
+        {slot(canvas26), "canvas26", -1, nullptr, {525, 226, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
+        {slot(canvas27), "canvas27", -1, nullptr, {804, 226, 18, 18}, locks("T R"), noFont(), nullptr, NoFocus},
         // Created with the window's late controls, above the header row.
         {slot(helpTikaWord), "helpTikaWord", -1, nullptr, {781, 226, 18, 18}, locks("T R"), noFont()},
         {slot(Canvas23), "Canvas23", -1, nullptr, {546, 225, 20, 20}, locks("T R"), noFont()},
@@ -121,7 +122,7 @@ WordPage::WordPage(mainWin &win, QWidget *parent)
     nameAfter(RefOtherList, {Label20});
     nameAfter(bibleOtherFld, {Label23});
     nameAfter(notesOtherFld, {Label24});
-    setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, notesOtherFld});
+    setTabChain({BooksWordBox, extraLangWord, AndOrBox, extraRefsWords, extraNotesWord, extraTheoWord, filterWordMenu, searchWordBtn, VerseFld, RefOtherList, bibleOtherFld, Canvas23, notesOtherFld, helpTikaWord, speechCanvas1});
     SettingsBinder::bind<PrefsField::extraLangWord>(extraLangWord);
     SettingsBinder::bind<PrefsField::extraRefsWords>(extraRefsWords);
     SettingsBinder::bind<PrefsField::extraNotesWord>(extraNotesWord);
@@ -215,7 +216,7 @@ void WordPage::connectHandlers()
     onMouseDown(VerseFld, [this](int x, int y) { return VerseFld_MouseDown(x, y); });
     connect(extraRefsWords, &QCheckBox::toggled, this, &WordPage::extraRefsWords_Action);
     connect(extraTheoWord, &QCheckBox::toggled, this, &WordPage::extraTheoWord_Action);
-    onMouseDown(bibleOtherFld, [this](int x, int y) { return bibleOtherFld_MouseDown(x, y); });
+    PaneMenu::onRequest(bibleOtherFld, [this](int x, int y) { return bibleOtherFld_MouseDown(x, y); });
     connect(RefOtherList, &HitListBox::itemSelectionChanged, this, &WordPage::RefOtherList_Change);
     onKeyDown(RefOtherList, [this](QKeyEvent *key) { return RefOtherList_KeyDown(key); });
     connect(RefOtherList, &HitListBox::CellClick, this, &WordPage::RefOtherList_CellClick);
@@ -812,7 +813,14 @@ void WordPage::extraTheoWord_Action() { checkBoxChanged(); }
 
 // --- Handlers of other behaviours
 
-bool WordPage::bibleOtherFld_MouseDown(int, int) { return false; } // reading by reference
+// The passage pane offers what the reading page's passage pane offers:
+// reading aloud, copy of the selection and zoom.
+bool WordPage::bibleOtherFld_MouseDown(int x, int y)
+{
+    PaneMenu::exec(bibleOtherFld, x, y);
+    return true;
+}
+
 bool WordPage::RefOtherList_CellClick(int, int) { return false; } // reading by reference
 void WordPage::notesOtherFld_SelChange() {} // apparatus pane
 bool WordPage::notesOtherFld_MouseDown(int, int) { return false; } // apparatus pane
