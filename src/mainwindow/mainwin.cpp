@@ -225,10 +225,18 @@ void mainWin::ReadPrefs()
     const MainWinState &state = mainWinState();
     setGeometry(state.mainWinLeft, state.mainWinTop, state.mainWinWidth, state.mainWinHeight);
     Toolbar11->setVisible(state.Toolbar11Visible);
-    if (file.state == PrefsFileResult::Damaged)
-        keepAndTellDamagedPrefs(path, file.error);
-    if (file.state != PrefsFileResult::Read)
-        WritePrefs();
+    // What went wrong is told once the main window is there, in one box: a
+    // box over the splash could be answered before the window came.
+    const QString lang = Titbits::interfaceLanguage();
+    m_prefsTrouble = {};
+    if (file.state == PrefsFileResult::Damaged) {
+        m_prefsTrouble.headlines << txt::mainWin::kPrefsReset(lang);
+        m_prefsTrouble.details << keepDamagedPrefs(path, file.error);
+    }
+    if (QString error; file.state != PrefsFileResult::Read && !storePrefs(&error)) {
+        m_prefsTrouble.headlines << txt::mainWin::kPrefsNotSaved(lang);
+        m_prefsTrouble.details << error;
+    }
     Titbits::resetBounds(this);
     // Hidden still: the window opens maximised over these normal bounds, and
     // un-maximising it gives them back.
@@ -243,49 +251,73 @@ void mainWin::ReadPrefs()
         app->initerSplash->arm(true);
 }
 
-void mainWin::keepAndTellDamagedPrefs(const QString &path, const QString &why)
+QString mainWin::keepDamagedPrefs(const QString &path, const QString &why)
 {
     // The user's settings are gone from use, not from the disk: the damaged
     // record stays beside the new one, for the user or for whoever helps them.
     QString keepError;
     const QString kept = keepDamagedPrefsFile(path, QDate::currentDate(), &keepError);
-    const QString lang = Titbits::interfaceLanguage();
     QString details = why;
     if (!kept.isEmpty())
-        details += QStringLiteral("\n\n") + txt::mainWin::kPrefsKeptAs(lang).arg(QDir::toNativeSeparators(kept));
+        details += QStringLiteral("\n\n")
+            + txt::mainWin::kPrefsKeptAs(Titbits::interfaceLanguage()).arg(QDir::toNativeSeparators(kept));
     else if (!keepError.isEmpty())
         details += QStringLiteral("\n\n") + keepError;
-    // Told without stopping the start: the box waits beside the splash.
+    return details;
+}
+
+void mainWin::tellPrefsTrouble()
+{
+    if (m_prefsTrouble.headlines.isEmpty())
+        return;
+    // The window's own box, above it, and the start goes on: it has ended.
     auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                txt::mainWin::kPrefsReset(lang), QMessageBox::Ok);
+                                m_prefsTrouble.headlines.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    box->setInformativeText(details);
+    box->setInformativeText(m_prefsTrouble.details.join(QStringLiteral("\n\n")));
+    m_prefsTrouble = {};
+    // The first run's welcome comes once this is answered, not over it.
+    if (TimerWelcome.isActive()) {
+        TimerWelcome.stop();
+        connect(box, &QDialog::finished, this, [this] { TimerWelcome.start(); });
+    }
     box->show();
 }
 
-bool mainWin::WritePrefs()
+bool mainWin::storePrefs(QString *error)
 {
     // Ended before the record was read (a signal during the splash), the
     // window holds first-run values: the user's record stays as it is.
     if (!prefsRead)
         return false;
-    // The window's own values are read from it now; the rest are in force.
-    // Qt keeps the maximised state under the minimised one.
-    const bool maximised = windowState().testFlag(Qt::WindowMaximized);
-    const QRect bounds = normalBounds();
-    Settings::set<PrefsField::mainWinMaximized>(maximised);
-    Settings::set<PrefsField::mainWinTop>(bounds.y());
-    Settings::set<PrefsField::mainWinLeft>(bounds.x());
-    Settings::set<PrefsField::mainWinWidth>(bounds.width());
-    Settings::set<PrefsField::mainWinHeight>(bounds.height());
+    // The window's own values are read from it now, once it has been placed
+    // (until then it reports bounds that no frame has placed yet, and the
+    // place stored is the place read); the rest are in force. Qt keeps the
+    // maximised state under the minimised one.
+    if (windowPlaced) {
+        const bool maximised = windowState().testFlag(Qt::WindowMaximized);
+        const QRect bounds = normalBounds();
+        Settings::set<PrefsField::mainWinMaximized>(maximised);
+        Settings::set<PrefsField::mainWinTop>(bounds.y());
+        Settings::set<PrefsField::mainWinLeft>(bounds.x());
+        Settings::set<PrefsField::mainWinWidth>(bounds.width());
+        Settings::set<PrefsField::mainWinHeight>(bounds.height());
+    }
     // The page shown, once the start has shown the saved one; until then the
     // saved one.
     if (startPageShown)
         Settings::set<PrefsField::tempPane>(PagePanel1->currentIndex());
+    return writePrefsFile(prefsFilePath(), prefsInForce(), error);
+}
+
+bool mainWin::WritePrefs()
+{
     QString error;
-    if (writePrefsFile(prefsFilePath(), prefsInForce(), &error))
+    if (storePrefs(&error))
         return true;
+    if (!prefsRead)
+        return false;
     // Ending on a signal, nobody is there to answer a box.
     if (Shell::endingOnSignal) {
         qWarning("%s", qPrintable(error));
@@ -370,7 +402,9 @@ void mainWin::TimerCloseRefr_Action()
     Titbits::AnimateWindowWFS(this, 120000, 0);
     raise();
     activateWindow();
+    windowPlaced = true;
     performLast();
+    tellPrefsTrouble();
     // The Bangla inserter open before a switch of language comes back on its
     // letter, and once more a moment later, over whatever the restore raised.
     if (inserterOpen) {

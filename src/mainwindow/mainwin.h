@@ -67,9 +67,25 @@ public:
     // The start has put the saved page on show: until then the page kept is
     // the one read.
     bool startPageShown = false;
-    // Moves a damaged record aside and tells the user the settings were reset.
-    void keepAndTellDamagedPrefs(const QString &path, const QString &why);
+    // The window has been shown and placed at the end of the start: until
+    // then the place kept is the one read.
+    bool windowPlaced = false;
+    // Moves a damaged record aside; what the user is told of it besides why
+    // it could not be read.
+    static QString keepDamagedPrefs(const QString &path, const QString &why);
+    // Writes the record, telling nobody: false, with the reason, when it failed.
+    bool storePrefs(QString *error);
+    // Writes the record and tells the user when it could not be written.
     bool WritePrefs();
+    // What the start found wrong with the record, told in one box once the
+    // main window is there: each headline, and the details of each.
+    struct PrefsTrouble
+    {
+        QStringList headlines;
+        QStringList details;
+    };
+    PrefsTrouble m_prefsTrouble;
+    void tellPrefsTrouble();
 
     // Builds the scripture store; the rest of the start-up follows it.
     void initWin();

@@ -161,7 +161,13 @@ bool App::Event_Open()
     }
     Titbits::mEvang = txt::Titbits::kEvangelists(QStringLiteral("bn")).split(QLatin1Char('*'));
     Titbits::LatinEvang = txt::Titbits::kEvangelists().split(QLatin1Char('*'));
-    setQuitOnLastWindowClosed(true);
+    // The run ends with its last window, but only once the main window has
+    // come: a box answered over the splash, or after another one, is the
+    // last window shown then, and the start goes on all the same.
+    connect(this, &QGuiApplication::lastWindowClosed, this, [this] {
+        if (Titbits::appReady)
+            postEvent(this, new QEvent(QEvent::Quit));
+    });
     return true;
 }
 

@@ -56,9 +56,11 @@ bool prepare(const Options &options, QString *error)
     win.TimerPrefs.stop();
     win.TimerTops.stop();
     // The values in force stand for the record the stopped timer would have
-    // read, and the page the tests choose for the one a start would show.
+    // read, the page the tests choose for the one a start would show, and
+    // the place they give the window for the one a start would place it at.
     win.prefsRead = true;
     win.startPageShown = true;
+    win.windowPlaced = true;
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "userdata/exchangefile.h"
 #include "windowkit/windowrequests.h"
 
+#include "programrun.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
@@ -119,15 +121,6 @@ void removeOddThing(const QString &path)
         QFile::remove(path);
 }
 
-QString runtimeFolder(const QTemporaryDir &dir)
-{
-    // Local socket names are short: keep the folder near the root.
-    const QString folder = dir.filePath(QStringLiteral("run"));
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
-}
-
 // A record that no first run would write: another page, window and update
 // choice, and voices.
 PrefsRecord storedRecord()
@@ -151,35 +144,6 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The real program, with a private home in dir and preferences saved there
-// before (not a first run: the welcome message would wait for an answer).
-struct ProgramRun
-{
-    explicit ProgramRun(const QTemporaryDir &dir, const PrefsRecord &prefs, const QString &platform = QString())
-        : prefsPath(dir.filePath(QStringLiteral("data/Versilo LB/Versilo Prefs")))
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!platform.isEmpty())
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        env.insert(QStringLiteral("HOME"), dir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(dir));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        QDir().mkpath(QFileInfo(prefsPath).path());
-        saved = writePrefsFile(prefsPath, prefs);
-    }
-
-    void start(const QStringList &arguments = {})
-    {
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/versilo"), arguments);
-    }
-
-    QProcess process;
-    const QString prefsPath;
-    bool saved = false;
-};
 } // namespace
 
 class TestStartup : public QObject
@@ -552,9 +516,7 @@ private Q_SLOTS:
         // The desktop-sized screen of this test, so that the place fits.
         ProgramRun run(dir, prefs);
         QVERIFY(run.saved);
-        QProcessEnvironment env = run.process.processEnvironment();
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
-        run.process.setProcessEnvironment(env);
+        run.logStartUp();
         run.start();
         QVERIFY(run.process.waitForStarted());
         // The whole start: the pages filled, the saved page on show, the window shown.
@@ -581,10 +543,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("step");
         QTest::addColumn<bool>("handled");
+        QTest::addColumn<int>("left");
         for (const char *step : {"application made", "splash shown", "fonts added"})
-            QTest::newRow(step) << QByteArray(step) << false;
+            QTest::newRow(step) << QByteArray(step) << false << 70;
         for (const char *step : {"main window made", "preferences read", "store built", "main window ready"})
-            QTest::newRow(step) << QByteArray(step) << true;
+            QTest::newRow(step) << QByteArray(step) << true << 70;
+        // Left with its content past the screen's edge by its border: the
+        // start brings it inside before it is shown, but until it has been
+        // shown the place kept is the one read.
+        for (const char *step : {"preferences read", "store built"})
+            QTest::addRow("%s, past the left edge", step) << QByteArray(step) << true << -2;
     }
 
     // Ended at any step of the start, the program ends (by itself once it
@@ -595,16 +563,17 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, step);
         QFETCH(bool, handled);
+        QFETCH(int, left);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
-        ProgramRun run(dir, storedRecord());
+        PrefsRecord record = storedRecord();
+        record.mainWinLeft = left;
+        ProgramRun run(dir, record);
         QVERIFY(run.saved);
         const QByteArray before = fileBytes(run.prefsPath);
         QVERIFY(!before.isEmpty());
         QVERIFY(before != encodePrefs(firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff)));
-        QProcessEnvironment env = run.process.processEnvironment();
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
-        run.process.setProcessEnvironment(env);
+        run.logStartUp();
         run.start();
         QVERIFY(run.process.waitForStarted());
         QByteArray output;

@@ -12,9 +12,11 @@
 
 #include <QDir>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -30,10 +32,11 @@ bool beginsNewTestament(QStringView key)
 // Runs work on a thread of its own while the caller goes on; where no thread
 // can be had, get() runs it on the caller's.
 template <typename Work>
-std::future<void> besides(Work work)
+std::future<std::invoke_result_t<Work>> besides(Work work)
 {
     try {
-        return std::async(std::launch::async, std::move(work));
+        // A copy: a thread refused may leave what it was handed moved from.
+        return std::async(std::launch::async, work);
     } catch (const std::system_error &) {
         return std::async(std::launch::deferred, std::move(work));
     }
@@ -126,7 +129,8 @@ void ScriptureStore::startBuilding(const QString &resourceDir)
         return;
     Titbits::fillDigitTable();
     pending.resourceDir = resourceDir;
-    pending.result = std::async(std::launch::async, [resourceDir] {
+    // Without a thread to be had, the build is done by whoever takes it over.
+    pending.result = besides([resourceDir] {
         auto built = std::make_unique<Build>();
         built->ok = built->store.build(resourceDir, &built->tables, &built->error, &built->failed);
         return built;
@@ -135,7 +139,10 @@ void ScriptureStore::startBuilding(const QString &resourceDir)
 
 void ScriptureStore::waitForBuilding()
 {
-    if (const Pending &pending = pendingBuild(); pending.result.valid())
+    // A build left for the taker has not begun: a run that ends before taking
+    // it over does not do it now.
+    if (const Pending &pending = pendingBuild();
+        pending.result.valid() && pending.result.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
         pending.result.wait();
 }
 

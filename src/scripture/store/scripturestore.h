@@ -42,7 +42,8 @@ public:
     // not read.
     static bool buildInstance(const QString &resourceDir, QString *error, Source *failed = nullptr);
     // Starts building the program's store on a thread of its own, so that
-    // buildInstance later finds the work done. Does nothing once the store
+    // buildInstance later finds the work done; where no thread can be had,
+    // buildInstance builds it on its own thread. Does nothing once the store
     // is built or a build has been started.
     static void startBuilding(const QString &resourceDir);
     // Waits for a started build to end, taken over or not: a run that ends

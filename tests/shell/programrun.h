@@ -1,0 +1,58 @@
+#pragma once
+
+#include "settings/prefsrecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// The real program, with a private home in dir and the given preferences
+// saved there before (not a first run: the welcome message would wait for an
+// answer).
+struct ProgramRun
+{
+    static QString runtimeFolder(const QTemporaryDir &dir)
+    {
+        // Local socket names are short: keep the folder near the root.
+        const QString folder = dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    }
+
+    explicit ProgramRun(const QTemporaryDir &dir, const PrefsRecord &prefs, const QString &platform = QString())
+        : prefsPath(dir.filePath(QStringLiteral("data/Versilo LB/Versilo Prefs")))
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder(dir));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QDir().mkpath(QFileInfo(prefsPath).path());
+        saved = writePrefsFile(prefsPath, prefs);
+    }
+
+    // The start's steps are logged, by name.
+    void logStartUp()
+    {
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("versilo.startup.debug=true"));
+        process.setProcessEnvironment(env);
+    }
+
+    void start(const QStringList &arguments = {})
+    {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/versilo"), arguments);
+    }
+
+    QProcess process;
+    const QString prefsPath;
+    bool saved = false;
+};
