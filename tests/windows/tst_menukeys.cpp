@@ -80,7 +80,20 @@ bool typeText(const QString &text)
     return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
-// In front on the desktop, with the keyboard's focus.
+// The window the window manager holds active, as xdotool reads it off the
+// display; 0 when there is none.
+WId activeOnDisplay()
+{
+    QProcess run;
+    run.start(xdotool(), {QStringLiteral("getactivewindow")});
+    if (!run.waitForFinished(15000) || run.exitCode() != 0)
+        return 0;
+    return WId(run.readAllStandardOutput().trimmed().toULongLong());
+}
+
+// In front on the desktop, with the keyboard's focus: Qt has heard so, and
+// the window manager, which sends the keys, holds it active too. On a busy
+// machine the two can be apart for a while.
 bool inFront(QWidget *w)
 {
     if (!w || !QTest::qWaitFor([w] { return w->isVisible(); }, 10000))
@@ -89,7 +102,8 @@ bool inFront(QWidget *w)
         w->raise();
         w->activateWindow();
     }
-    return QTest::qWaitForWindowActive(w, 10000);
+    return QTest::qWaitForWindowActive(w, 30000)
+        && QTest::qWaitFor([w] { return activeOnDisplay() == w->winId(); }, 30000);
 }
 
 bool gone(const std::function<QWidget *()> &existing)
@@ -98,7 +112,7 @@ bool gone(const std::function<QWidget *()> &existing)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QWidget *w = existing();
         return !w || !w->isVisible();
-    }, 10000);
+    }, 30000);
 }
 
 bool fromMainBar(std::initializer_list<MenuItem> path)
