@@ -643,6 +643,11 @@ void MenuBar1::prepareEveryBar()
 
 void MenuBar1::prepareEveryBarSoon()
 {
+    // The application going down takes the engine with it, whose end tells
+    // that reading stopped: no bar is left to prepare, and the timer could
+    // no longer be started.
+    if (QCoreApplication::closingDown())
+        return;
     soonTimer().start();
 }
 

@@ -703,13 +703,17 @@ int editorCase(bool paragraphs)
 // own work, not an engine's.
 FakeSpeechEngine &offerEveryVoice()
 {
-    static FakeSpeechEngine engine;
+    // Owned by the application, as the program's own engine is, so that it
+    // goes with it and not among the statics after it.
+    auto *stand = new FakeSpeechEngine;
+    stand->setParent(qApp);
+    FakeSpeechEngine &engine = *stand;
     engine.installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
                         {QStringLiteral("Greek"), QStringLiteral("el_GR")},
                         {QStringLiteral("Hebrew"), QStringLiteral("he_IL")},
                         {QStringLiteral("Latin"), QStringLiteral("la_VA")},
                         {QStringLiteral("Syriac"), QStringLiteral("syr")}};
-    Speech::setEngine(&engine);
+    Speech::setEngine(stand);
     Titbits::voiceBangla = QStringLiteral("Bengali - bn_BD");
     Titbits::voiceGreek = QStringLiteral("Greek - el_GR");
     Titbits::voiceHebrew = QStringLiteral("Hebrew - he_IL");
