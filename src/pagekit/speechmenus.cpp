@@ -51,16 +51,28 @@ Speech::Selection takeSelection(QTextEdit *area, SpeechPane pane)
     return {text, pane == SpeechPane::Apparatus, selectionInAncientVersion(area, cursor)};
 }
 
+// The installed voice chosen for a script the menus read, or nothing.
+QString readingVoice(Speech::Script script)
+{
+    if (script == Speech::Script::None || script == Speech::Script::Syriac)
+        return QString();
+    const QString voice = Speech::chosenVoice(script);
+    return Titbits::checkSingleVoice(voice) ? voice : QString();
+}
+
 // The tag for a selection, or nothing when no installed voice reads it.
 QString speechTagFor(const Speech::Selection &selection, Speech::Variant variant)
 {
     const Speech::PreparedSpeech prepared = Speech::prepareSelection(selection, variant);
-    if (prepared.script == Speech::Script::None || prepared.script == Speech::Script::Syriac)
-        return QString();
-    const QString voice = Speech::chosenVoice(prepared.script);
-    if (!Titbits::checkSingleVoice(voice))
-        return QString();
-    return Speech::makeSpeechTag(voice, prepared.text);
+    const QString voice = readingVoice(prepared.script);
+    return voice.isEmpty() ? QString() : Speech::makeSpeechTag(voice, prepared.text);
+}
+
+// Nothing is being read and the area has a selection: the Edit menu's start
+// item has something to look at.
+bool editMenuMayRead(const QTextEdit *area)
+{
+    return area && !Speaker::instance().isSpeaking() && area->textCursor().hasSelection();
 }
 
 bool speakTag(const QString &tag)
@@ -92,13 +104,10 @@ bool SpeechMenus::loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane)
 
 bool SpeechMenus::loadSpeechMenus(QTextEdit *area)
 {
-    if (Speaker::instance().isSpeaking() || !area->textCursor().hasSelection())
-        return false;
     // Only whether a voice reads it: the menus are prepared at every key, and
     // the text is made into speech when it is asked for.
-    const Speech::Script script = Speech::editMenuScript(takeSelection(area, SpeechPane::Text));
-    return script != Speech::Script::None && script != Speech::Script::Syriac
-        && Titbits::checkSingleVoice(Speech::chosenVoice(script));
+    return editMenuMayRead(area)
+        && !readingVoice(Speech::editMenuScript(takeSelection(area, SpeechPane::Text))).isEmpty();
 }
 
 bool SpeechMenus::isSpeechItem(const QAction *item)
@@ -129,8 +138,10 @@ bool SpeechMenus::doSpeech(const QAction *item)
 bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
 {
     // The voice may have gone since the menus were prepared.
-    const bool readable = area && loadSpeechMenus(area);
-    if (readable && speakTag(speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu)))
+    const QString tag = editMenuMayRead(area)
+        ? speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu)
+        : QString();
+    if (!tag.isEmpty() && speakTag(tag))
         return true;
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Error: voicesM."), QMessageBox::Ok, parent);
     box.exec();
@@ -150,5 +161,5 @@ void SpeechMenus::prepareEditMenu(QAction *startItem, QAction *stopItem, QTextEd
         stopItem->setEnabled(speaking);
     if (!startItem)
         return;
-    startItem->setEnabled(!speaking && area && loadSpeechMenus(area));
+    startItem->setEnabled(loadSpeechMenus(area));
 }

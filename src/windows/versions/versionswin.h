@@ -261,11 +261,11 @@ private:
     VersionColumns::Kind kindOf(const QAbstractScrollArea *area) const;
     QString speechText(QAbstractScrollArea *area, int position) const;
     Speech::Script scriptFor(QAbstractScrollArea *area) const;
-    // The voice and the text to read from an area: the selection, else from
-    // the position (-2: the caret) on; empty when it has no voice.
     // The voice that reads the area's text, or nothing when none is installed
     // for its script or the area is empty.
     QString speechVoice(QAbstractScrollArea *area) const;
+    // The voice and the text to read from an area: the selection, else from
+    // the position (-2: the caret) on; empty when it has no voice.
     QString speechTag(QAbstractScrollArea *area, int position) const;
     QString prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const;
 
