@@ -1,9 +1,14 @@
 #include "speechtext.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace Speech {
 
@@ -232,51 +237,226 @@ namespace Titbits {
 
 namespace {
 
-struct GreekRow
+// Every comparison below folds case, as all the program's text comparisons
+// do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
+char16_t folded(QChar c)
 {
-    std::initializer_list<const char16_t *> replaced;
-    const char16_t *by;
+    return c.toCaseFolded().unicode();
+}
+
+// The letters a modern voice reads as a plain vowel or a vowel with the
+// tonos: breathings go, and grave accents, circumflexes and iota subscripts
+// become the tonos. None of them is what another row replaces, so they are
+// all replaced in one lookup.
+struct LetterRow
+{
+    const char16_t *replaced;
+    char16_t by;
 };
 
-// The order carries meaning: the plain letters that the first rows leave are
-// what the later rows look for.
-const GreekRow greekRows[] = {
-    {{u"\u03B5\u1F36"}, u"\u03B5\u03B9"},
-    {{u"\u1F01", u"\u1F00"}, u"\u03B1"},
-    {{u"\u1F70", u"\u1FB0", u"\u1FB6", u"\u1F02", u"\u1F03", u"\u1F04", u"\u1F05", u"\u1F06", u"\u1F07", u"\u1FB2",
-      u"\u1FB4", u"\u1FB7", u"\u1F82", u"\u1F83", u"\u1F84", u"\u1F85", u"\u1F86", u"\u1F87"},
-     u"\u03AC"},
-    {{u"\u1F10", u"\u1F11"}, u"\u03B5"},
-    {{u"\u1F72", u"\u1F12", u"\u1F13", u"\u1F14", u"\u1F15"}, u"\u03AD"},
-    {{u"\u1F21", u"\u1F20"}, u"\u03B7"},
-    {{u"\u1F74", u"\u1FC6", u"\u1F22", u"\u1F23", u"\u1F24", u"\u1F25", u"\u1F26", u"\u1F27", u"\u1F90", u"\u1FC2",
-      u"\u1FC4", u"\u1FC7", u"\u1F92", u"\u1F93", u"\u1F94", u"\u1F95", u"\u1F96", u"\u1F97"},
-     u"\u03AE"},
-    {{u"\u1F31", u"\u1F30"}, u"\u03B9"},
-    {{u"\u1F76", u"\u1FD6", u"\u0390", u"\u1F32", u"\u1F33", u"\u1F34", u"\u1F35", u"\u1F36", u"\u1F37"}, u"\u03AF"},
-    {{u"\u1F40"}, u"\u03BF"},
-    {{u"\u1F78", u"\u1F42", u"\u1F43", u"\u1F44", u"\u1F45"}, u"\u03CC"},
-    {{u"\u1F51", u"\u1F50"}, u"\u03C5"},
-    {{u"\u1F7A", u"\u1FE6", u"\u1F52", u"\u1F53", u"\u1F54", u"\u1F55", u"\u1F56", u"\u1F57"}, u"\u03CD"},
-    {{u"\u1F61", u"\u1F60"}, u"\u03C9"},
-    {{u"\u1F7C", u"\u1FF6", u"\u1F62", u"\u1F63", u"\u1F64", u"\u1F65", u"\u1F66", u"\u1F67", u"\u1FA0", u"\u1FF2",
-      u"\u1FF4", u"\u1FF7", u"\u1FA2", u"\u1FA3", u"\u1FA4", u"\u1FA5", u"\u1FA6", u"\u1FA7"},
-     u"\u03CE"},
-    {{u"\u1FF3"}, u"\u03C9"},
-    {{u"\u03C5\u03B9\u03BF"}, u"\u03B3\u03B9\u03BF"},
-    {{u"\u03C5\u03B9\u03CC"}, u"\u03B3\u03B9\u03CC"},
-    {{u"\u03C5\u03B9\u03CE"}, u"\u03B3\u03B9\u03CE"},
-    {{u"\u03C5\u03B9\u03C9"}, u"\u03B3\u03B9\u03C9"},
-    {{u"\u03C5\u03B9\u03B9"}, u"\u03B3\u03B9\u03B9"},
-    {{u" \u03B5 "}, u"  \u03BF\u03B9 "},
-    {{u" \u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03B5\u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03B1\u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03BF\u03C5 "}, u" \u03BF\u03C5\u03BA "},
-    {{u"\u1FBD "}, u""},
-    {{u" \u03BF\u03CD"}, u" \u03BF\u03C5\u03BA"},
-    {{u"\u1F41"}, u"\u03BF"},
+const LetterRow letterRows[] = {
+    {u"\u1F01\u1F00", u'\u03B1'},
+    {u"\u1F70\u1FB0\u1FB6\u1F02\u1F03\u1F04\u1F05\u1F06\u1F07\u1FB2\u1FB4\u1FB7\u1F82\u1F83\u1F84\u1F85\u1F86\u1F87",
+     u'\u03AC'},
+    {u"\u1F10\u1F11", u'\u03B5'},
+    {u"\u1F72\u1F12\u1F13\u1F14\u1F15", u'\u03AD'},
+    {u"\u1F21\u1F20", u'\u03B7'},
+    {u"\u1F74\u1FC6\u1F22\u1F23\u1F24\u1F25\u1F26\u1F27\u1F90\u1FC2\u1FC4\u1FC7\u1F92\u1F93\u1F94\u1F95\u1F96\u1F97",
+     u'\u03AE'},
+    {u"\u1F31\u1F30", u'\u03B9'},
+    {u"\u1F76\u1FD6\u0390\u1F32\u1F33\u1F34\u1F35\u1F36\u1F37", u'\u03AF'},
+    {u"\u1F40", u'\u03BF'},
+    {u"\u1F78\u1F42\u1F43\u1F44\u1F45", u'\u03CC'},
+    {u"\u1F51\u1F50", u'\u03C5'},
+    {u"\u1F7A\u1FE6\u1F52\u1F53\u1F54\u1F55\u1F56\u1F57", u'\u03CD'},
+    {u"\u1F61\u1F60", u'\u03C9'},
+    {u"\u1F7C\u1FF6\u1F62\u1F63\u1F64\u1F65\u1F66\u1F67\u1FA0\u1FF2\u1FF4\u1FF7\u1FA2\u1FA3\u1FA4\u1FA5\u1FA6\u1FA7",
+     u'\u03CE'},
+    {u"\u1FF3", u'\u03C9'},
 };
+
+// What each folded letter of the Greek blocks becomes, or 0.
+class LetterTable
+{
+public:
+    LetterTable()
+    {
+        for (const LetterRow &row : letterRows) {
+            for (const char16_t *c = row.replaced; *c; ++c)
+                m_by[QChar::toCaseFolded(char32_t(*c)) - first] = row.by;
+        }
+    }
+    char16_t by(char16_t foldedLetter) const
+    {
+        return foldedLetter >= first && foldedLetter < first + size ? m_by[foldedLetter - first] : 0;
+    }
+
+private:
+    static constexpr char16_t first = 0x0370;
+    static constexpr char16_t size = 0x2000 - first;
+    std::array<char16_t, size> m_by{};
+};
+
+// "εἶ" becomes "ει" before the iota with the circumflex would become an
+// iota with the tonos.
+constexpr char16_t epsilon = u'\u03B5';
+constexpr char16_t iotaWithCircumflexAndPsili = u'\u1F36';
+
+// The plain letters: each replacement keeps the length of the text, so it is
+// made in place.
+QString withPlainLetters(QString greek)
+{
+    static const LetterTable table;
+    const qsizetype size = greek.size();
+    QChar *text = greek.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t letter = folded(text[i]);
+        if (letter == epsilon && i + 1 < size && folded(text[i + 1]) == iotaWithCircumflexAndPsili) {
+            text[i] = QChar(epsilon);
+            text[++i] = QChar(u'\u03B9');
+        } else if (const char16_t by = table.by(letter)) {
+            text[i] = QChar(by);
+        }
+    }
+    return greek;
+}
+
+// υι before ο, ό, ώ, ω or ι is read γι.
+constexpr char16_t upsilon = u'\u03C5';
+constexpr char16_t iota = u'\u03B9';
+constexpr char16_t afterUpsilonIota[] = {u'\u03BF', u'\u03CC', u'\u03CE', u'\u03C9', u'\u03B9'};
+
+// A lone word between two spaces and what it is read as, the spaces kept:
+// the article and the relative pronoun stripped of their breathings read as
+// "οι", and the negation as "ουκ".
+struct LoneWord
+{
+    const char16_t *word;
+    const char16_t *by;
+};
+const LoneWord loneWords[] = {
+    {u"\u03B5", u" \u03BF\u03B9"},
+    {u"\u03B9", u"\u03BF\u03B9"},
+    {u"\u03B5\u03B9", u"\u03BF\u03B9"},
+    {u"\u03B1\u03B9", u"\u03BF\u03B9"},
+    {u"\u03BF\u03C5", u"\u03BF\u03C5\u03BA"},
+};
+
+// The koronis goes with the space after it, joining the crasis to its word.
+constexpr char16_t koronis = u'\u1FBD';
+
+bool startsWithFolded(QStringView text, std::u16string_view word)
+{
+    if (text.size() < qsizetype(word.size()))
+        return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (folded(text[qsizetype(i)]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+// The spellings a modern voice would misread, over the plain letters: υι as
+// γι, the lone words, the koronis, and "ού" after a space as the negation
+// "ουκ". Each of them once looked at the whole text the one before left; a
+// single walk gives the same because none of them makes what another finds,
+// except where noted below.
+QString withSpokenSpellings(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    // "ού" after a space is the negation only where no letter or mark
+    // follows: οὖν, οὕτως and οὗτος are words of their own. What follows is
+    // known only once the next character comes, the koronis and its space
+    // gone: the check is made on the text as written out.
+    bool negationWaits = false;
+    const auto put = [&](QChar c, char32_t codePoint) {
+        if (negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint)) {
+            out.chop(2);
+            out += u"\u03BF\u03C5\u03BA";
+        }
+        negationWaits = false;
+        out += c;
+        const qsizetype n = out.size();
+        negationWaits = n >= 3 && folded(out.at(n - 1)) == u'\u03CD' && folded(out.at(n - 2)) == u'\u03BF'
+                        && out.at(n - 3) == QLatin1Char(' ');
+    };
+    const auto putAll = [&](std::u16string_view by) {
+        for (const char16_t c : by)
+            put(QChar(c), c);
+    };
+
+    // Two lone words of the same kind that share a space: the second one was
+    // never rewritten, its space taken by the first. Different kinds share it.
+    const LoneWord *lastLoneWord = nullptr;
+    qsizetype lastLoneWordEnd = -1;
+
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = text.at(i);
+        const char16_t letter = folded(c);
+        if (letter == koronis && i + 1 < size && text.at(i + 1) == QLatin1Char(' ')) {
+            // The space is still the one before a lone word that follows.
+            i += 2;
+            continue;
+        }
+        if (letter == upsilon && i + 2 < size && folded(text.at(i + 1)) == iota) {
+            const char16_t third = folded(text.at(i + 2));
+            if (std::find(std::begin(afterUpsilonIota), std::end(afterUpsilonIota), third)
+                != std::end(afterUpsilonIota)) {
+                putAll(u"\u03B3\u03B9");
+                put(QChar(third), third);
+                i += 3;
+                continue;
+            }
+        }
+        if (i > 0 && text.at(i - 1) == QLatin1Char(' ')) {
+            const LoneWord *found = nullptr;
+            qsizetype length = 0;
+            for (const LoneWord &lone : loneWords) {
+                const std::u16string_view word(lone.word);
+                length = qsizetype(word.size());
+                if (i + length < size && text.at(i + length) == QLatin1Char(' ')
+                    && startsWithFolded(QStringView(text).mid(i, length), word)) {
+                    found = &lone;
+                    break;
+                }
+            }
+            if (found && !(found == lastLoneWord && lastLoneWordEnd == i - 1)) {
+                putAll(found->by);
+                lastLoneWord = found;
+                lastLoneWordEnd = i + length;
+                i += length;
+                continue;
+            }
+        }
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            const QChar low = text.at(i + 1);
+            put(c, QChar::surrogateToUcs4(c, low));
+            put(low, low.unicode());
+            i += 2;
+            continue;
+        }
+        put(c, c.unicode());
+        ++i;
+    }
+    // The end of the text follows the negation.
+    if (negationWaits) {
+        out.chop(2);
+        out += u"\u03BF\u03C5\u03BA";
+    }
+    return out;
+}
+
+// The rough breathing of omicron goes last: the rows before it find the
+// article "ὁ" as a letter of its own.
+void withoutRoughOmicron(QString &greek)
+{
+    for (QChar &c : greek) {
+        if (folded(c) == u'\u1F41')
+            c = QChar(u'\u03BF');
+    }
+}
 
 // Whether a text may be cut before this character without changing its
 // composed form: nothing composes with a space or a line end, and as starters
@@ -324,12 +504,8 @@ QString beautifyGreek(const QString &text)
 {
     // Composed form first: an oxia accent is the tonos written another way,
     // and decomposed letters then meet the rows that name them.
-    QString greek = composed(text).toLower();
-    for (const GreekRow &row : greekRows) {
-        const QString by = QString::fromUtf16(row.by);
-        for (const char16_t *replaced : row.replaced)
-            greek.replace(QString::fromUtf16(replaced), by, Qt::CaseInsensitive);
-    }
+    QString greek = withSpokenSpellings(withPlainLetters(composed(text).toLower()));
+    withoutRoughOmicron(greek);
     return greek;
 }
 
