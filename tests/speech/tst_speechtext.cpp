@@ -144,6 +144,10 @@ private Q_SLOTS:
         QTest::newRow("Latin letters decide nothing") << QStringLiteral("In principio") << Script::None;
         QTest::newRow("the first letter decides for the rest")
             << QStringLiteral("1 ") + bereshit + QStringLiteral("\nἘν ἀρχῇ") << Script::Hebrew;
+        // Gothic is written beyond the Basic Multilingual Plane: a letter of
+        // two UTF-16 units, read as one.
+        QTest::newRow("a Gothic letter decides, not the Greek after it")
+            << QStringLiteral("\U00010339\U0001033D \u1F18\u03BD") << Script::None;
         QTest::newRow("no letter at all") << QStringLiteral("12:3 — ()") << Script::None;
         QTest::newRow("empty") << QString() << Script::None;
     }
@@ -228,6 +232,9 @@ private Q_SLOTS:
         QTest::newRow("Hebrew: markers and the divine name rewritten")
             << QStringLiteral("[Gn 2:4] #3#") + QStringLiteral("\u05D9\u05D5\u05D9") + QStringLiteral(" ") + bereshit
             << Variant::ContextMenu << false << false << Script::Hebrew << adonai + QStringLiteral(" ") + bereshit;
+        QTest::newRow("Gothic before Greek is not read")
+            << QStringLiteral("[Jn 1:1] \U00010339\U0001033D \u1F18\u03BD") << Variant::EditMenu << false << false
+            << Script::None << QStringLiteral("\U00010339\U0001033D \u1F18\u03BD");
         QTest::newRow("Greek is simplified")
             << QStringLiteral("[Jn 1:1] Ἐν ἀρχῇ") << Variant::EditMenu << false << false << Script::Greek
             << QStringLiteral("εν αρχή");
