@@ -241,9 +241,17 @@ namespace {
 
 // Every comparison below folds case, as all the program's text comparisons
 // do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
+// Looked up, not worked out: it is asked several times for each letter of a
+// text that may run to hundreds of thousands.
 char16_t folded(QChar c)
 {
-    return c.toCaseFolded().unicode();
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> folds(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u)
+            folds[u] = char16_t(QChar::toCaseFolded(u));
+        return folds;
+    }();
+    return table[c.unicode()];
 }
 
 // The letters a modern voice reads as a plain vowel or a vowel with the
@@ -377,10 +385,9 @@ QString withSpokenSpellings(const QString &text)
             out.chop(2);
             out += u"\u03BF\u03C5\u03BA";
         }
-        negationWaits = false;
         out += c;
         const qsizetype n = out.size();
-        negationWaits = n >= 3 && folded(out.at(n - 1)) == u'\u03CD' && folded(out.at(n - 2)) == u'\u03BF'
+        negationWaits = folded(c) == u'\u03CD' && n >= 3 && folded(out.at(n - 2)) == u'\u03BF'
                         && out.at(n - 3) == QLatin1Char(' ');
     };
     const auto putAll = [&](std::u16string_view by) {
@@ -461,17 +468,31 @@ void withoutRoughOmicron(QString &greek)
 }
 
 // Whether a text may be cut before this character without changing its
-// composed form: nothing composes with a space or a line end, and as starters
-// they keep the marks on either side apart.
-bool composesWithNothing(QChar c)
+// composed form: a starter that nothing before it composes with, so that
+// neither the reordering of marks nor composition reaches across the cut.
+// The starters that compose with what comes before them are vowel signs and
+// length marks, which are marks, and the Hangul vowels and final consonants.
+bool startsAfresh(char32_t c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\n');
+    const bool hangulFollower = (c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2);
+    return QChar::combiningClass(c) == 0 && !QChar::isMark(c) && !hangulFollower;
+}
+
+bool startsAfreshAt(QStringView text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (!c.isSurrogate())
+        return startsAfresh(c.unicode());
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return startsAfresh(QChar::surrogateToUcs4(c, text.at(at + 1)));
+    return false;
 }
 
 // The composed form of a text of any length, a piece at a time. Qt's own
 // composition takes time with the square of the length once an uncomposed
 // letter comes early and composed ones follow, and a search's results run to
-// hundreds of thousands of letters.
+// hundreds of thousands of letters. Only a long run of marks with no starter
+// between them stays whole: their order is decided together.
 QString composed(const QString &text)
 {
     constexpr qsizetype piece = 2048;
@@ -484,12 +505,12 @@ QString composed(const QString &text)
         qsizetype to = std::min(from + piece, text.size());
         if (to < text.size()) {
             qsizetype cut = to;
-            while (cut > from && !composesWithNothing(text.at(cut)))
+            while (cut > from && !startsAfreshAt(text, cut))
                 --cut;
-            // A piece with no space in it runs on to the next one.
+            // A piece with no place to cut runs on to the next place.
             if (cut == from) {
                 cut = to;
-                while (cut < text.size() && !composesWithNothing(text.at(cut)))
+                while (cut < text.size() && !startsAfreshAt(text, cut))
                     ++cut;
             }
             to = cut;

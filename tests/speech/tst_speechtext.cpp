@@ -422,6 +422,69 @@ private Q_SLOTS:
         QCOMPARE(Titbits::beautifyGreek(text), Titbits::beautifyGreek(whole));
     }
 
+    // The same for long texts with few spaces or none, cut into pieces
+    // wherever nothing composes across the cut: letters and the marks that
+    // compose with them, marks that are reordered, Hangul and Bengali letters
+    // that compose with a letter before them, characters that another one
+    // always replaces, and letters beyond the Basic Multilingual Plane.
+    void longTextsAsComposedWhole()
+    {
+        const QList<uint> letters = QStringLiteral(
+            "\u03B1\u03B5\u03B9\u03BF\u03C5\u03C9\u03BA\u03BB\u1F00\u1F02\u03AC\u1F70\u1F71\u1FC7\u0390\u1FD3"
+            "\u0300\u0301\u0313\u0314\u0342\u0345\u0308\u0316\u0327\u0334"
+            "\u1100\u1161\u11A8\uAC00\uAC01\u0995\u09C7\u09BE\u09D7\u09BC"
+            "\u2126\u212B\u0344\u0F73\U00011099\U000110BA\U0001D157\U0001D165\U00010339")
+                                        .toUcs4();
+        QRandomGenerator random(4);
+        for (int n = 0; n < 24; ++n) {
+            const bool spaced = n % 2;
+            QList<uint> text;
+            const int length = random.bounded(6000, 12000);
+            for (int i = 0; i < length; ++i) {
+                if (spaced && random.bounded(40) == 0)
+                    text << (random.bounded(2) ? U' ' : U'\n');
+                else
+                    text << letters.at(random.bounded(int(letters.size())));
+            }
+            const QString string = QString::fromUcs4(reinterpret_cast<const char32_t *>(text.constData()), text.size());
+            const QString quick = Titbits::beautifyGreek(string);
+            const QString whole = beautifyGreekRowByRow(string);
+            if (quick != whole)
+                QFAIL(qPrintable(firstDifference(quick, whole)));
+        }
+    }
+
+    // Every composition in Qt's tables, its two characters on either side of
+    // the place where a piece of 2,048 would end: the pieces are cut only
+    // where nothing would have composed across the cut. Of the Hangul
+    // syllables, composed by one rule, a sample.
+    void compositionsWhereAPieceEnds()
+    {
+        int tried = 0;
+        for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+            if (QChar::decompositionTag(c) != QChar::Canonical)
+                continue;
+            const bool hangul = c >= 0xAC00 && c <= 0xD7A3;
+            if (hangul && (c - 0xAC00) % 97 != 0)
+                continue;
+            QList<uint> parts = QChar::decomposition(c).toUcs4();
+            if (parts.size() < 2)
+                continue;
+            const uint second = parts.takeLast();
+            const QString first =
+                QString::fromUcs4(reinterpret_cast<const char32_t *>(parts.constData()), parts.size())
+                    .normalized(QString::NormalizationForm_C);
+            const QString text = QStringLiteral("\u03BA").repeated(2048 - first.size()) + first
+                                 + QString::fromUcs4(reinterpret_cast<const char32_t *>(&second), 1)
+                                 + QStringLiteral("\u03BA\u03BA");
+            const QString whole = text.normalized(QString::NormalizationForm_C);
+            QVERIFY2(Titbits::beautifyGreek(text) == Titbits::beautifyGreek(whole),
+                     qPrintable(QString::number(c, 16)));
+            ++tried;
+        }
+        QVERIFY2(tried > 1000, qPrintable(QString::number(tried)));
+    }
+
     void speechTag()
     {
         const QString tag = Speech::makeSpeechTag(QStringLiteral("Bengali - bn_BD"), QStringLiteral("আদিতে"));
