@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -285,26 +284,26 @@ const LetterRow letterRows[] = {
     {u"\u1FF3", u'\u03C9'},
 };
 
-// What each folded letter of the Greek blocks becomes, or 0.
-class LetterTable
+// What each character becomes by those rows, or 0: looked up for every
+// letter of a text that may run to hundreds of thousands.
+class PlainLetters
 {
 public:
-    LetterTable()
+    PlainLetters()
+        : m_by(0x10000)
     {
+        std::vector<char16_t> byFolded(0x10000);
         for (const LetterRow &row : letterRows) {
             for (const char16_t *c = row.replaced; *c; ++c)
-                m_by[QChar::toCaseFolded(char32_t(*c)) - first] = row.by;
+                byFolded[folded(QChar(*c))] = row.by;
         }
+        for (char32_t u = 0; u < 0x10000; ++u)
+            m_by[u] = byFolded[folded(QChar(char16_t(u)))];
     }
-    char16_t by(char16_t foldedLetter) const
-    {
-        return foldedLetter >= first && foldedLetter < first + size ? m_by[foldedLetter - first] : 0;
-    }
+    char16_t by(QChar c) const { return m_by[c.unicode()]; }
 
 private:
-    static constexpr char16_t first = 0x0370;
-    static constexpr char16_t size = 0x2000 - first;
-    std::array<char16_t, size> m_by{};
+    std::vector<char16_t> m_by;
 };
 
 // "εἶ" becomes "ει" before the iota with the circumflex would become an
@@ -316,15 +315,14 @@ constexpr char16_t iotaWithCircumflexAndPsili = u'\u1F36';
 // made in place.
 QString withPlainLetters(QString greek)
 {
-    static const LetterTable table;
+    static const PlainLetters plain;
     const qsizetype size = greek.size();
     QChar *text = greek.data();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t letter = folded(text[i]);
-        if (letter == epsilon && i + 1 < size && folded(text[i + 1]) == iotaWithCircumflexAndPsili) {
+        if (folded(text[i]) == epsilon && i + 1 < size && folded(text[i + 1]) == iotaWithCircumflexAndPsili) {
             text[i] = QChar(epsilon);
             text[++i] = QChar(u'\u03B9');
-        } else if (const char16_t by = table.by(letter)) {
+        } else if (const char16_t by = plain.by(text[i])) {
             text[i] = QChar(by);
         }
     }
@@ -366,30 +364,62 @@ bool startsWithFolded(QStringView text, std::u16string_view word)
     return true;
 }
 
+// The text as the spellings below write it out, the negation among them:
+// "ού" after a space is the negation only where no letter or mark follows,
+// so that οὖν, οὕτως and οὗτος stay words of their own. What follows is
+// known only once the next character is written, the koronis and its space
+// gone, so the check is made on the text as written.
+class SpelledText
+{
+public:
+    // No spelling writes more than three characters for one it reads.
+    explicit SpelledText(qsizetype length)
+    {
+        m_text.resize(3 * length + 1);
+        m_begin = m_end = m_text.data();
+    }
+
+    void put(QChar c, char32_t codePoint)
+    {
+        if (m_negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint))
+            makeNegation();
+        *m_end++ = c;
+        m_negationWaits = folded(c) == u'\u03CD' && m_end - m_begin >= 3 && folded(m_end[-2]) == u'\u03BF'
+                          && m_end[-3] == QLatin1Char(' ');
+    }
+
+    // The end of the text follows the negation too.
+    QString finished()
+    {
+        if (m_negationWaits)
+            makeNegation();
+        m_text.truncate(m_end - m_begin);
+        return std::move(m_text);
+    }
+
+private:
+    void makeNegation()
+    {
+        m_end[-2] = QChar(u'\u03BF');
+        m_end[-1] = QChar(u'\u03C5');
+        *m_end++ = QChar(u'\u03BA');
+    }
+
+    QString m_text;
+    QChar *m_begin = nullptr;
+    QChar *m_end = nullptr;
+    bool m_negationWaits = false;
+};
+
 // The spellings a modern voice would misread, over the plain letters: υι as
 // γι, the lone words, the koronis, and "ού" after a space as the negation
 // "ουκ". Each of them once looked at the whole text the one before left; a
 // single walk gives the same because none of them makes what another finds,
-// except where noted below.
+// but for what the koronis joins, which the negation looks at.
 QString withSpokenSpellings(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    // "ού" after a space is the negation only where no letter or mark
-    // follows: οὖν, οὕτως and οὗτος are words of their own. What follows is
-    // known only once the next character comes, the koronis and its space
-    // gone: the check is made on the text as written out.
-    bool negationWaits = false;
-    const auto put = [&](QChar c, char32_t codePoint) {
-        if (negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint)) {
-            out.chop(2);
-            out += u"\u03BF\u03C5\u03BA";
-        }
-        out += c;
-        const qsizetype n = out.size();
-        negationWaits = folded(c) == u'\u03CD' && n >= 3 && folded(out.at(n - 2)) == u'\u03BF'
-                        && out.at(n - 3) == QLatin1Char(' ');
-    };
+    SpelledText out(text.size());
+    const auto put = [&out](QChar c, char32_t codePoint) { out.put(c, codePoint); };
     const auto putAll = [&](std::u16string_view by) {
         for (const char16_t c : by)
             put(QChar(c), c);
@@ -449,12 +479,7 @@ QString withSpokenSpellings(const QString &text)
         put(c, c.unicode());
         ++i;
     }
-    // The end of the text follows the negation.
-    if (negationWaits) {
-        out.chop(2);
-        out += u"\u03BF\u03C5\u03BA";
-    }
-    return out;
+    return out.finished();
 }
 
 // The rough breathing of omicron goes last: the rows before it find the
