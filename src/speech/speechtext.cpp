@@ -240,7 +240,7 @@ namespace {
 
 // Every comparison below folds case, as all the program's text comparisons
 // do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
-// Looked up, not worked out: it is asked several times for each letter of a
+// The folds are looked up, as they are asked for several times a letter of a
 // text that may run to hundreds of thousands.
 char16_t folded(QChar c)
 {
@@ -334,9 +334,8 @@ constexpr char16_t upsilon = u'\u03C5';
 constexpr char16_t iota = u'\u03B9';
 constexpr char16_t afterUpsilonIota[] = {u'\u03BF', u'\u03CC', u'\u03CE', u'\u03C9', u'\u03B9'};
 
-// A lone word between two spaces and what it is read as, the spaces kept:
-// the article and the relative pronoun stripped of their breathings read as
-// "οι", and the negation as "ουκ".
+// A lone word between two spaces and what the voice is given for it, the
+// spaces kept: ε, ι, ει and αι become "οι", ου the negation "ουκ".
 struct LoneWord
 {
     const char16_t *word;
