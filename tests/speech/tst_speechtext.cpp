@@ -75,7 +75,7 @@ QString negationAlone(const QString &text)
     for (qsizetype at = text.indexOf(negation, 0, Qt::CaseInsensitive); at >= 0;
          at = text.indexOf(negation, from, Qt::CaseInsensitive)) {
         const qsizetype after = at + negation.size();
-        const QStringView rest = QStringView(text).mid(after);
+        const QStringView rest = QStringView(text).mid(after, 2);
         const char32_t next = rest.isEmpty() ? U' ' : rest.toUcs4().constFirst();
         out += QStringView(text).mid(from, at - from);
         out += QChar::isLetter(next) || QChar::isMark(next) ? text.mid(at, negation.size())
@@ -311,6 +311,7 @@ private Q_SLOTS:
         QTest::newRow("the voice test's sample")
             << QStringLiteral("Ἐν ἀρχῇ ἐπο\u1F77ησεν ὁ θεὸς τὸν οὐρανὸν καὶ τὴν γῆν.")
             << QStringLiteral("εν αρχή επο\u03AFησεν ο θεός τόν ουρανόν καί τήν γήν.");
+        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("son") << QStringLiteral("υἱὸς") << QStringLiteral("γιός");
         QTest::newRow("εἶ before the iota row") << QStringLiteral("εἶναι") << QStringLiteral("\u03B5\u03B9ναι");
         QTest::newRow("lone vowels between spaces")
