@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -238,18 +240,23 @@ namespace Titbits {
 
 namespace {
 
+// What a mapping of Qt's gives each character of the Basic Multilingual
+// Plane, to be looked up for every letter of a text that may run to
+// hundreds of thousands.
+template<typename Map>
+std::vector<char16_t> basicPlaneTable(Map map)
+{
+    std::vector<char16_t> table(0x10000);
+    for (char32_t u = 0; u < 0x10000; ++u)
+        table[u] = char16_t(map(u));
+    return table;
+}
+
 // Every comparison below folds case, as all the program's text comparisons
 // do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
-// The folds are looked up, as they are asked for several times a letter of a
-// text that may run to hundreds of thousands.
 char16_t folded(QChar c)
 {
-    static const std::vector<char16_t> table = [] {
-        std::vector<char16_t> folds(0x10000);
-        for (char32_t u = 0; u < 0x10000; ++u)
-            folds[u] = char16_t(QChar::toCaseFolded(u));
-        return folds;
-    }();
+    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
     return table[c.unicode()];
 }
 
@@ -292,19 +299,38 @@ public:
     PlainLetters()
         : m_by(0x10000)
     {
-        std::vector<char16_t> byFolded(0x10000);
+        // The rows name letters of the Greek blocks alone.
+        constexpr char16_t first = 0x0370, last = 0x1FFF;
+        std::array<char16_t, last - first + 1> byFolded{};
         for (const LetterRow &row : letterRows) {
             for (const char16_t *c = row.replaced; *c; ++c)
-                byFolded[folded(QChar(*c))] = row.by;
+                byFolded[folded(QChar(*c)) - first] = row.by;
         }
-        for (char32_t u = 0; u < 0x10000; ++u)
-            m_by[u] = byFolded[folded(QChar(char16_t(u)))];
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t f = folded(QChar(char16_t(u)));
+            m_by[u] = f >= first && f <= last ? byFolded[f - first] : 0;
+        }
     }
     char16_t by(QChar c) const { return m_by[c.unicode()]; }
 
 private:
     std::vector<char16_t> m_by;
 };
+
+// Lower case as QString::toLower makes it, looked up: Qt's own takes longer
+// than all the rows together on a long text. Only the dotted capital I
+// lowers to two characters, and only a letter beyond the Basic Multilingual
+// Plane to a pair: a text with either is lowered by Qt.
+QString lowered(QString text)
+{
+    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toLower(u); });
+    const auto special = [](QChar c) { return c.isSurrogate() || c == QChar(u'\u0130'); };
+    if (std::any_of(text.cbegin(), text.cend(), special))
+        return std::move(text).toLower();
+    for (QChar &c : text)
+        c = QChar(table[c.unicode()]);
+    return text;
+}
 
 // "εἶ" becomes "ει" before the iota with the circumflex would become an
 // iota with the tonos.
@@ -338,10 +364,10 @@ constexpr char16_t afterUpsilonIota[] = {u'\u03BF', u'\u03CC', u'\u03CE', u'\u03
 // spaces kept: ε, ι, ει and αι become "οι", ου the negation "ουκ".
 struct LoneWord
 {
-    const char16_t *word;
-    const char16_t *by;
+    std::u16string_view word;
+    std::u16string_view by;
 };
-const LoneWord loneWords[] = {
+constexpr LoneWord loneWords[] = {
     {u"\u03B5", u" \u03BF\u03B9"},
     {u"\u03B9", u"\u03BF\u03B9"},
     {u"\u03B5\u03B9", u"\u03BF\u03B9"},
@@ -349,18 +375,48 @@ const LoneWord loneWords[] = {
     {u"\u03BF\u03C5", u"\u03BF\u03C5\u03BA"},
 };
 
+// The lone word that starts at a place after a space and ends before one.
+const LoneWord *loneWordAt(QStringView text, qsizetype at)
+{
+    // Most words start with none of their letters.
+    const char16_t start = folded(text.at(at));
+    if (start != u'\u03B5' && start != u'\u03B9' && start != u'\u03B1' && start != u'\u03BF')
+        return nullptr;
+    for (const LoneWord &lone : loneWords) {
+        const qsizetype length = qsizetype(lone.word.size());
+        if (at + length >= text.size() || text.at(at + length) != QLatin1Char(' '))
+            continue;
+        qsizetype i = 0;
+        while (i < length && folded(text.at(at + i)) == lone.word[size_t(i)])
+            ++i;
+        if (i == length)
+            return &lone;
+    }
+    return nullptr;
+}
+
 // The koronis goes with the space after it, joining the crasis to its word.
 constexpr char16_t koronis = u'\u1FBD';
+constexpr char16_t omicron = u'\u03BF';
+constexpr char16_t upsilonWithTonos = u'\u03CD';
 
-bool startsWithFolded(QStringView text, std::u16string_view word)
+// How many characters the spellings can add to a text at the most: what a
+// lone word's spelling adds, and one for each ύ, a negation's maybe.
+qsizetype mostAdded(QStringView text)
 {
-    if (text.size() < qsizetype(word.size()))
-        return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (folded(text[qsizetype(i)]) != word[i])
-            return false;
+    qsizetype added = 0;
+    bool afterSpace = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (folded(c) == upsilonWithTonos) {
+            ++added;
+        } else if (afterSpace) {
+            if (const LoneWord *lone = loneWordAt(text, i))
+                added += std::max<qsizetype>(0, qsizetype(lone->by.size() - lone->word.size()));
+        }
+        afterSpace = c == QLatin1Char(' ');
     }
-    return true;
+    return added;
 }
 
 // The text as the spellings below write it out, the negation among them:
@@ -371,11 +427,10 @@ bool startsWithFolded(QStringView text, std::u16string_view word)
 class SpelledText
 {
 public:
-    // No spelling writes more than three characters for one it reads.
-    explicit SpelledText(qsizetype length)
+    explicit SpelledText(QChar *begin)
+        : m_begin(begin)
+        , m_end(begin)
     {
-        m_text.resize(3 * length + 1);
-        m_begin = m_end = m_text.data();
     }
 
     void put(QChar c, char32_t codePoint)
@@ -383,30 +438,32 @@ public:
         if (m_negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint))
             makeNegation();
         *m_end++ = c;
-        m_negationWaits = folded(c) == u'\u03CD' && m_end - m_begin >= 3 && folded(m_end[-2]) == u'\u03BF'
+        m_negationWaits = folded(c) == upsilonWithTonos && m_end - m_begin >= 3 && folded(m_end[-2]) == omicron
                           && m_end[-3] == QLatin1Char(' ');
     }
 
-    // The end of the text follows the negation too.
-    QString finished()
+    // The end of the text follows the negation too. Returns the length written.
+    qsizetype finish()
     {
         if (m_negationWaits)
             makeNegation();
-        m_text.truncate(m_end - m_begin);
-        return std::move(m_text);
+        m_negationWaits = false;
+        return m_end - m_begin;
     }
+
+    // The place the next character goes.
+    const QChar *end() const { return m_end; }
 
 private:
     void makeNegation()
     {
-        m_end[-2] = QChar(u'\u03BF');
-        m_end[-1] = QChar(u'\u03C5');
+        m_end[-2] = QChar(omicron);
+        m_end[-1] = QChar(upsilon);
         *m_end++ = QChar(u'\u03BA');
     }
 
-    QString m_text;
-    QChar *m_begin = nullptr;
-    QChar *m_end = nullptr;
+    QChar *m_begin;
+    QChar *m_end;
     bool m_negationWaits = false;
 };
 
@@ -415,9 +472,20 @@ private:
 // "ουκ". Each of them once looked at the whole text the one before left; a
 // single walk gives the same because none of them makes what another finds,
 // but for what the koronis joins, which the negation looks at.
-QString withSpokenSpellings(const QString &text)
+//
+// Written over the text itself, so that a long text costs no second one: it
+// is moved on by as much as the spellings can add, and written from its
+// start, never past what is still to be read.
+QString withSpokenSpellings(QString greek)
 {
-    SpelledText out(text.size());
+    const qsizetype size = greek.size();
+    const qsizetype room = mostAdded(greek);
+    greek.resize(size + room);
+    QChar *const data = greek.data();
+    std::memmove(data + room, data, size_t(size) * sizeof(QChar));
+    const QStringView text(data + room, size);
+
+    SpelledText out(data);
     const auto put = [&out](QChar c, char32_t codePoint) { out.put(c, codePoint); };
     const auto putAll = [&](std::u16string_view by) {
         for (const char16_t c : by)
@@ -428,14 +496,17 @@ QString withSpokenSpellings(const QString &text)
     // never rewritten, its space taken by the first. Different kinds share it.
     const LoneWord *lastLoneWord = nullptr;
     qsizetype lastLoneWordEnd = -1;
+    // What is read may be written over by then: what came before is kept.
+    bool afterSpace = false;
 
-    const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
+        Q_ASSERT(out.end() <= text.data() + i);
         const QChar c = text.at(i);
         const char16_t letter = folded(c);
         if (letter == koronis && i + 1 < size && text.at(i + 1) == QLatin1Char(' ')) {
             // The space is still the one before a lone word that follows.
             i += 2;
+            afterSpace = true;
             continue;
         }
         if (letter == upsilon && i + 2 < size && folded(text.at(i + 1)) == iota) {
@@ -445,29 +516,22 @@ QString withSpokenSpellings(const QString &text)
                 putAll(u"\u03B3\u03B9");
                 put(QChar(third), third);
                 i += 3;
+                afterSpace = false;
                 continue;
             }
         }
-        if (i > 0 && text.at(i - 1) == QLatin1Char(' ')) {
-            const LoneWord *found = nullptr;
-            qsizetype length = 0;
-            for (const LoneWord &lone : loneWords) {
-                const std::u16string_view word(lone.word);
-                length = qsizetype(word.size());
-                if (i + length < size && text.at(i + length) == QLatin1Char(' ')
-                    && startsWithFolded(QStringView(text).mid(i, length), word)) {
-                    found = &lone;
-                    break;
-                }
-            }
+        if (afterSpace) {
+            const LoneWord *found = loneWordAt(text, i);
             if (found && !(found == lastLoneWord && lastLoneWordEnd == i - 1)) {
                 putAll(found->by);
                 lastLoneWord = found;
-                lastLoneWordEnd = i + length;
-                i += length;
+                lastLoneWordEnd = i + qsizetype(found->word.size());
+                i = lastLoneWordEnd;
+                afterSpace = false;
                 continue;
             }
         }
+        afterSpace = c == QLatin1Char(' ');
         if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
             const QChar low = text.at(i + 1);
             put(c, QChar::surrogateToUcs4(c, low));
@@ -478,7 +542,8 @@ QString withSpokenSpellings(const QString &text)
         put(c, c.unicode());
         ++i;
     }
-    return out.finished();
+    greek.truncate(out.finish());
+    return greek;
 }
 
 // The rough breathing of omicron goes last: the rows before it find the
@@ -523,7 +588,9 @@ QString composed(const QString &text)
     if (text.size() <= piece)
         return text.normalized(QString::NormalizationForm_C);
     QString out;
-    out.reserve(text.size());
+    // With room for what the spellings add, which are written over the same
+    // text: a long one is then made once.
+    out.reserve(text.size() + text.size() / 8);
     qsizetype from = 0;
     while (from < text.size()) {
         qsizetype to = std::min(from + piece, text.size());
@@ -551,7 +618,7 @@ QString beautifyGreek(const QString &text)
 {
     // Composed form first: an oxia accent is the tonos written another way,
     // and decomposed letters then meet the rows that name them.
-    QString greek = withSpokenSpellings(withPlainLetters(composed(text).toLower()));
+    QString greek = withSpokenSpellings(withPlainLetters(lowered(composed(text))));
     withoutRoughOmicron(greek);
     return greek;
 }

@@ -363,7 +363,9 @@ private Q_SLOTS:
                 letters += QString::fromUtf16(replaced);
             letters += QString::fromUtf16(row.by);
         }
-        letters += QStringLiteral("\u03F5\u0345\u1F08\u039F\u03A5\u0301.\n");
+        // Capitals, a dotted capital I and a capital beyond the Basic
+        // Multilingual Plane, which lower to other lengths.
+        letters += QStringLiteral("\u03F5\u0345\u1F08\u039F\u03A5\u0301.\n\u0130\U00010400");
         const QList<uint> all = letters.toUcs4();
         const QList<uint> crowded = QStringLiteral("      \u03B5\u03B9\u03B1\u03BF\u03C5\u03CD\u1FBD\u03F5\u0345")
                                         .toUcs4();
