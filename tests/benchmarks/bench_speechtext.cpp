@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     // composed ones after: what composition once did in one piece.
     for (const int length : {40000, 80000, 160000}) {
         const QString stretch =
-            (QStringLiteral("\u03B1\u0301") + QStringLiteral("\u1F00\u03C1\u03C7\u1FC7").repeated(length / 5))
+            (QStringLiteral("\u03B1\u0301") + QStringLiteral("\u1F00\u03C1\u03C7\u1FC7").repeated(length / 4))
                 .left(length);
         report(qPrintable(QStringLiteral("beautifyGreek, %1 characters, no space").arg(length)), runs,
                [&] { return Titbits::beautifyGreek(stretch); });
