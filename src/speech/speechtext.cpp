@@ -1,9 +1,15 @@
 #include "speechtext.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace Speech {
 
@@ -87,8 +93,10 @@ Script scriptOfFirstLetterIn(QStringView text, bool skipHeadings)
             }
         }
         char32_t c = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            c = QChar::surrogateToUcs4(text.at(i), text.at(++i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
         if (QChar::isLetter(c))
             return scriptOfLetter(QChar::script(c));
     }
@@ -232,82 +240,368 @@ namespace Titbits {
 
 namespace {
 
-struct GreekRow
+// What a mapping of Qt's gives each character of the Basic Multilingual
+// Plane, to be looked up for every letter of a text that may run to
+// hundreds of thousands.
+template<typename Map>
+std::vector<char16_t> basicPlaneTable(Map map)
 {
-    std::initializer_list<const char16_t *> replaced;
-    const char16_t *by;
+    std::vector<char16_t> table(0x10000);
+    for (char32_t u = 0; u < 0x10000; ++u)
+        table[u] = char16_t(map(u));
+    return table;
+}
+
+// Every comparison below folds case, as all the program's text comparisons
+// do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
+char16_t folded(QChar c)
+{
+    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
+    return table[c.unicode()];
+}
+
+// The letters a modern voice reads as a plain vowel or a vowel with the
+// tonos: breathings go, and grave accents, circumflexes and iota subscripts
+// become the tonos. None of them is what another row replaces, so they are
+// all replaced in one lookup.
+struct LetterRow
+{
+    const char16_t *replaced;
+    char16_t by;
 };
 
-// The order carries meaning: the plain letters that the first rows leave are
-// what the later rows look for.
-const GreekRow greekRows[] = {
-    {{u"\u03B5\u1F36"}, u"\u03B5\u03B9"},
-    {{u"\u1F01", u"\u1F00"}, u"\u03B1"},
-    {{u"\u1F70", u"\u1FB0", u"\u1FB6", u"\u1F02", u"\u1F03", u"\u1F04", u"\u1F05", u"\u1F06", u"\u1F07", u"\u1FB2",
-      u"\u1FB4", u"\u1FB7", u"\u1F82", u"\u1F83", u"\u1F84", u"\u1F85", u"\u1F86", u"\u1F87"},
-     u"\u03AC"},
-    {{u"\u1F10", u"\u1F11"}, u"\u03B5"},
-    {{u"\u1F72", u"\u1F12", u"\u1F13", u"\u1F14", u"\u1F15"}, u"\u03AD"},
-    {{u"\u1F21", u"\u1F20"}, u"\u03B7"},
-    {{u"\u1F74", u"\u1FC6", u"\u1F22", u"\u1F23", u"\u1F24", u"\u1F25", u"\u1F26", u"\u1F27", u"\u1F90", u"\u1FC2",
-      u"\u1FC4", u"\u1FC7", u"\u1F92", u"\u1F93", u"\u1F94", u"\u1F95", u"\u1F96", u"\u1F97"},
-     u"\u03AE"},
-    {{u"\u1F31", u"\u1F30"}, u"\u03B9"},
-    {{u"\u1F76", u"\u1FD6", u"\u0390", u"\u1F32", u"\u1F33", u"\u1F34", u"\u1F35", u"\u1F36", u"\u1F37"}, u"\u03AF"},
-    {{u"\u1F40"}, u"\u03BF"},
-    {{u"\u1F78", u"\u1F42", u"\u1F43", u"\u1F44", u"\u1F45"}, u"\u03CC"},
-    {{u"\u1F51", u"\u1F50"}, u"\u03C5"},
-    {{u"\u1F7A", u"\u1FE6", u"\u1F52", u"\u1F53", u"\u1F54", u"\u1F55", u"\u1F56", u"\u1F57"}, u"\u03CD"},
-    {{u"\u1F61", u"\u1F60"}, u"\u03C9"},
-    {{u"\u1F7C", u"\u1FF6", u"\u1F62", u"\u1F63", u"\u1F64", u"\u1F65", u"\u1F66", u"\u1F67", u"\u1FA0", u"\u1FF2",
-      u"\u1FF4", u"\u1FF7", u"\u1FA2", u"\u1FA3", u"\u1FA4", u"\u1FA5", u"\u1FA6", u"\u1FA7"},
-     u"\u03CE"},
-    {{u"\u1FF3"}, u"\u03C9"},
-    {{u"\u03C5\u03B9\u03BF"}, u"\u03B3\u03B9\u03BF"},
-    {{u"\u03C5\u03B9\u03CC"}, u"\u03B3\u03B9\u03CC"},
-    {{u"\u03C5\u03B9\u03CE"}, u"\u03B3\u03B9\u03CE"},
-    {{u"\u03C5\u03B9\u03C9"}, u"\u03B3\u03B9\u03C9"},
-    {{u"\u03C5\u03B9\u03B9"}, u"\u03B3\u03B9\u03B9"},
-    {{u" \u03B5 "}, u"  \u03BF\u03B9 "},
-    {{u" \u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03B5\u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03B1\u03B9 "}, u" \u03BF\u03B9 "},
-    {{u" \u03BF\u03C5 "}, u" \u03BF\u03C5\u03BA "},
-    {{u"\u1FBD "}, u""},
-    {{u" \u03BF\u03CD"}, u" \u03BF\u03C5\u03BA"},
-    {{u"\u1F41"}, u"\u03BF"},
+const LetterRow letterRows[] = {
+    {u"\u1F01\u1F00", u'\u03B1'},
+    {u"\u1F70\u1FB0\u1FB6\u1F02\u1F03\u1F04\u1F05\u1F06\u1F07\u1FB2\u1FB4\u1FB7\u1F82\u1F83\u1F84\u1F85\u1F86\u1F87",
+     u'\u03AC'},
+    {u"\u1F10\u1F11", u'\u03B5'},
+    {u"\u1F72\u1F12\u1F13\u1F14\u1F15", u'\u03AD'},
+    {u"\u1F21\u1F20", u'\u03B7'},
+    {u"\u1F74\u1FC6\u1F22\u1F23\u1F24\u1F25\u1F26\u1F27\u1F90\u1FC2\u1FC4\u1FC7\u1F92\u1F93\u1F94\u1F95\u1F96\u1F97",
+     u'\u03AE'},
+    {u"\u1F31\u1F30", u'\u03B9'},
+    {u"\u1F76\u1FD6\u0390\u1F32\u1F33\u1F34\u1F35\u1F36\u1F37", u'\u03AF'},
+    {u"\u1F40", u'\u03BF'},
+    {u"\u1F78\u1F42\u1F43\u1F44\u1F45", u'\u03CC'},
+    {u"\u1F51\u1F50", u'\u03C5'},
+    {u"\u1F7A\u1FE6\u1F52\u1F53\u1F54\u1F55\u1F56\u1F57", u'\u03CD'},
+    {u"\u1F61\u1F60", u'\u03C9'},
+    {u"\u1F7C\u1FF6\u1F62\u1F63\u1F64\u1F65\u1F66\u1F67\u1FA0\u1FF2\u1FF4\u1FF7\u1FA2\u1FA3\u1FA4\u1FA5\u1FA6\u1FA7",
+     u'\u03CE'},
+    {u"\u1FF3", u'\u03C9'},
 };
+
+// What each character becomes by those rows, or 0: looked up for every
+// letter of a text that may run to hundreds of thousands.
+class PlainLetters
+{
+public:
+    PlainLetters()
+        : m_by(0x10000)
+    {
+        // The rows name letters of the Greek blocks alone.
+        constexpr char16_t first = 0x0370, last = 0x1FFF;
+        std::array<char16_t, last - first + 1> byFolded{};
+        for (const LetterRow &row : letterRows) {
+            for (const char16_t *c = row.replaced; *c; ++c)
+                byFolded[folded(QChar(*c)) - first] = row.by;
+        }
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t f = folded(QChar(char16_t(u)));
+            m_by[u] = f >= first && f <= last ? byFolded[f - first] : 0;
+        }
+    }
+    char16_t by(QChar c) const { return m_by[c.unicode()]; }
+
+private:
+    std::vector<char16_t> m_by;
+};
+
+// Lower case as QString::toLower makes it, looked up: Qt's own takes longer
+// than all the rows together on a long text. Only the dotted capital I
+// lowers to two characters, and only a letter beyond the Basic Multilingual
+// Plane to a pair: a text with either is lowered by Qt.
+QString lowered(QString text)
+{
+    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toLower(u); });
+    const auto special = [](QChar c) { return c.isSurrogate() || c == QChar(u'\u0130'); };
+    if (std::any_of(text.cbegin(), text.cend(), special))
+        return std::move(text).toLower();
+    for (QChar &c : text)
+        c = QChar(table[c.unicode()]);
+    return text;
+}
+
+// "εἶ" becomes "ει" before the iota with the circumflex would become an
+// iota with the tonos.
+constexpr char16_t epsilon = u'\u03B5';
+constexpr char16_t iotaWithCircumflexAndPsili = u'\u1F36';
+
+// The plain letters: each replacement keeps the length of the text, so it is
+// made in place.
+QString withPlainLetters(QString greek)
+{
+    static const PlainLetters plain;
+    const qsizetype size = greek.size();
+    QChar *text = greek.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (folded(text[i]) == epsilon && i + 1 < size && folded(text[i + 1]) == iotaWithCircumflexAndPsili) {
+            text[i] = QChar(epsilon);
+            text[++i] = QChar(u'\u03B9');
+        } else if (const char16_t by = plain.by(text[i])) {
+            text[i] = QChar(by);
+        }
+    }
+    return greek;
+}
+
+// υι before ο, ό, ώ, ω or ι is read γι.
+constexpr char16_t upsilon = u'\u03C5';
+constexpr char16_t iota = u'\u03B9';
+constexpr char16_t afterUpsilonIota[] = {u'\u03BF', u'\u03CC', u'\u03CE', u'\u03C9', u'\u03B9'};
+
+// A lone word between two spaces and what the voice is given for it, the
+// spaces kept: ε, ι, ει and αι become "οι", ου the negation "ουκ".
+struct LoneWord
+{
+    std::u16string_view word;
+    std::u16string_view by;
+};
+constexpr LoneWord loneWords[] = {
+    {u"\u03B5", u" \u03BF\u03B9"},
+    {u"\u03B9", u"\u03BF\u03B9"},
+    {u"\u03B5\u03B9", u"\u03BF\u03B9"},
+    {u"\u03B1\u03B9", u"\u03BF\u03B9"},
+    {u"\u03BF\u03C5", u"\u03BF\u03C5\u03BA"},
+};
+
+// The lone word that starts at a place after a space and ends before one.
+const LoneWord *loneWordAt(QStringView text, qsizetype at)
+{
+    // Most words start with none of their letters.
+    const char16_t start = folded(text.at(at));
+    if (start != u'\u03B5' && start != u'\u03B9' && start != u'\u03B1' && start != u'\u03BF')
+        return nullptr;
+    for (const LoneWord &lone : loneWords) {
+        const qsizetype length = qsizetype(lone.word.size());
+        if (at + length >= text.size() || text.at(at + length) != QLatin1Char(' '))
+            continue;
+        qsizetype i = 0;
+        while (i < length && folded(text.at(at + i)) == lone.word[size_t(i)])
+            ++i;
+        if (i == length)
+            return &lone;
+    }
+    return nullptr;
+}
+
+// The koronis goes with the space after it, joining the crasis to its word.
+constexpr char16_t koronis = u'\u1FBD';
+constexpr char16_t omicron = u'\u03BF';
+constexpr char16_t upsilonWithTonos = u'\u03CD';
+
+// How many characters the spellings can add to a text at the most: what a
+// lone word's spelling adds, and one for each ύ, a negation's maybe.
+qsizetype mostAdded(QStringView text)
+{
+    qsizetype added = 0;
+    bool afterSpace = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (folded(c) == upsilonWithTonos) {
+            ++added;
+        } else if (afterSpace) {
+            if (const LoneWord *lone = loneWordAt(text, i))
+                added += std::max<qsizetype>(0, qsizetype(lone->by.size() - lone->word.size()));
+        }
+        afterSpace = c == QLatin1Char(' ');
+    }
+    return added;
+}
+
+// The text as the spellings below write it out, the negation among them:
+// "ού" after a space is the negation only where no letter or mark follows,
+// so that οὖν, οὕτως and οὗτος stay words of their own. What follows is
+// known only once the next character is written, the koronis and its space
+// gone, so the check is made on the text as written.
+class SpelledText
+{
+public:
+    explicit SpelledText(QChar *begin)
+        : m_begin(begin)
+        , m_end(begin)
+    {
+    }
+
+    void put(QChar c, char32_t codePoint)
+    {
+        if (m_negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint))
+            makeNegation();
+        *m_end++ = c;
+        m_negationWaits = folded(c) == upsilonWithTonos && m_end - m_begin >= 3 && folded(m_end[-2]) == omicron
+                          && m_end[-3] == QLatin1Char(' ');
+    }
+
+    // The end of the text follows the negation too. Returns the length written.
+    qsizetype finish()
+    {
+        if (m_negationWaits)
+            makeNegation();
+        m_negationWaits = false;
+        return m_end - m_begin;
+    }
+
+    // The place the next character goes.
+    const QChar *end() const { return m_end; }
+
+private:
+    void makeNegation()
+    {
+        m_end[-2] = QChar(omicron);
+        m_end[-1] = QChar(upsilon);
+        *m_end++ = QChar(u'\u03BA');
+    }
+
+    QChar *m_begin;
+    QChar *m_end;
+    bool m_negationWaits = false;
+};
+
+// The spellings a modern voice would misread, over the plain letters: υι as
+// γι, the lone words, the koronis, and "ού" after a space as the negation
+// "ουκ". Each of them once looked at the whole text the one before left; a
+// single walk gives the same because none of them makes what another finds,
+// but for what the koronis joins, which the negation looks at.
+//
+// Written over the text itself, so that a long text costs no second one: it
+// is moved on by as much as the spellings can add, and written from its
+// start, never past what is still to be read.
+QString withSpokenSpellings(QString greek)
+{
+    const qsizetype size = greek.size();
+    const qsizetype room = mostAdded(greek);
+    greek.resize(size + room);
+    QChar *const data = greek.data();
+    std::memmove(data + room, data, size_t(size) * sizeof(QChar));
+    const QStringView text(data + room, size);
+
+    SpelledText out(data);
+    const auto put = [&out](QChar c, char32_t codePoint) { out.put(c, codePoint); };
+    const auto putAll = [&](std::u16string_view by) {
+        for (const char16_t c : by)
+            put(QChar(c), c);
+    };
+
+    // Two lone words of the same kind that share a space: the second one was
+    // never rewritten, its space taken by the first. Different kinds share it.
+    const LoneWord *lastLoneWord = nullptr;
+    qsizetype lastLoneWordEnd = -1;
+    // What is read may be written over by then: what came before is kept.
+    bool afterSpace = false;
+
+    for (qsizetype i = 0; i < size;) {
+        Q_ASSERT(out.end() <= text.data() + i);
+        const QChar c = text.at(i);
+        const char16_t letter = folded(c);
+        if (letter == koronis && i + 1 < size && text.at(i + 1) == QLatin1Char(' ')) {
+            // The space is still the one before a lone word that follows.
+            i += 2;
+            afterSpace = true;
+            continue;
+        }
+        if (letter == upsilon && i + 2 < size && folded(text.at(i + 1)) == iota) {
+            const char16_t third = folded(text.at(i + 2));
+            if (std::find(std::begin(afterUpsilonIota), std::end(afterUpsilonIota), third)
+                != std::end(afterUpsilonIota)) {
+                putAll(u"\u03B3\u03B9");
+                put(QChar(third), third);
+                i += 3;
+                afterSpace = false;
+                continue;
+            }
+        }
+        if (afterSpace) {
+            const LoneWord *found = loneWordAt(text, i);
+            if (found && !(found == lastLoneWord && lastLoneWordEnd == i - 1)) {
+                putAll(found->by);
+                lastLoneWord = found;
+                lastLoneWordEnd = i + qsizetype(found->word.size());
+                i = lastLoneWordEnd;
+                afterSpace = false;
+                continue;
+            }
+        }
+        afterSpace = c == QLatin1Char(' ');
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            const QChar low = text.at(i + 1);
+            put(c, QChar::surrogateToUcs4(c, low));
+            put(low, low.unicode());
+            i += 2;
+            continue;
+        }
+        put(c, c.unicode());
+        ++i;
+    }
+    greek.truncate(out.finish());
+    return greek;
+}
+
+// The rough breathing of omicron goes last: the rows before it find the
+// article "ὁ" as a letter of its own.
+void withoutRoughOmicron(QString &greek)
+{
+    for (QChar &c : greek) {
+        if (folded(c) == u'\u1F41')
+            c = QChar(u'\u03BF');
+    }
+}
 
 // Whether a text may be cut before this character without changing its
-// composed form: nothing composes with a space or a line end, and as starters
-// they keep the marks on either side apart.
-bool composesWithNothing(QChar c)
+// composed form: a starter that nothing before it composes with, so that
+// neither the reordering of marks nor composition reaches across the cut.
+// The starters that compose with what comes before them are vowel signs and
+// length marks, which are marks, and the Hangul vowels and final consonants.
+bool startsAfresh(char32_t c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\n');
+    const bool hangulFollower = (c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2);
+    return QChar::combiningClass(c) == 0 && !QChar::isMark(c) && !hangulFollower;
+}
+
+bool startsAfreshAt(QStringView text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (!c.isSurrogate())
+        return startsAfresh(c.unicode());
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return startsAfresh(QChar::surrogateToUcs4(c, text.at(at + 1)));
+    return false;
 }
 
 // The composed form of a text of any length, a piece at a time. Qt's own
 // composition takes time with the square of the length once an uncomposed
 // letter comes early and composed ones follow, and a search's results run to
-// hundreds of thousands of letters.
+// hundreds of thousands of letters. Only a long run of marks with no starter
+// between them stays whole: their order is decided together.
 QString composed(const QString &text)
 {
     constexpr qsizetype piece = 2048;
     if (text.size() <= piece)
         return text.normalized(QString::NormalizationForm_C);
     QString out;
-    out.reserve(text.size());
+    // With room for what the spellings add, which are written over the same
+    // text: a long one is then made once.
+    out.reserve(text.size() + text.size() / 8);
     qsizetype from = 0;
     while (from < text.size()) {
         qsizetype to = std::min(from + piece, text.size());
         if (to < text.size()) {
             qsizetype cut = to;
-            while (cut > from && !composesWithNothing(text.at(cut)))
+            while (cut > from && !startsAfreshAt(text, cut))
                 --cut;
-            // A piece with no space in it runs on to the next one.
+            // A piece with no place to cut runs on to the next place.
             if (cut == from) {
                 cut = to;
-                while (cut < text.size() && !composesWithNothing(text.at(cut)))
+                while (cut < text.size() && !startsAfreshAt(text, cut))
                     ++cut;
             }
             to = cut;
@@ -324,12 +618,8 @@ QString beautifyGreek(const QString &text)
 {
     // Composed form first: an oxia accent is the tonos written another way,
     // and decomposed letters then meet the rows that name them.
-    QString greek = composed(text).toLower();
-    for (const GreekRow &row : greekRows) {
-        const QString by = QString::fromUtf16(row.by);
-        for (const char16_t *replaced : row.replaced)
-            greek.replace(QString::fromUtf16(replaced), by, Qt::CaseInsensitive);
-    }
+    QString greek = withSpokenSpellings(withPlainLetters(lowered(composed(text))));
+    withoutRoughOmicron(greek);
     return greek;
 }
 

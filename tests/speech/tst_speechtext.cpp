@@ -1,6 +1,11 @@
 #include "speech/speechtext.h"
+#include "versions/versionbooks.h"
+#include "versions/versionsearch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <initializer_list>
 
 using Speech::PreparedSpeech;
 using Speech::Script;
@@ -12,6 +17,112 @@ Q_DECLARE_METATYPE(Speech::Variant)
 namespace {
 const QString adonai = QStringLiteral("\u05D0\u05B2\u05D3\u05B9\u05E0\u05B8\u05D9");
 const QString bereshit = QStringLiteral("\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA"); // pointed
+
+// The Greek simplification as it was first written, one replacement over the
+// whole text after another, kept to hold the quicker one to it.
+struct GreekRow
+{
+    std::initializer_list<const char16_t *> replaced;
+    const char16_t *by;
+};
+
+const GreekRow greekRows[] = {
+    {{u"\u03B5\u1F36"}, u"\u03B5\u03B9"},
+    {{u"\u1F01", u"\u1F00"}, u"\u03B1"},
+    {{u"\u1F70", u"\u1FB0", u"\u1FB6", u"\u1F02", u"\u1F03", u"\u1F04", u"\u1F05", u"\u1F06", u"\u1F07", u"\u1FB2",
+      u"\u1FB4", u"\u1FB7", u"\u1F82", u"\u1F83", u"\u1F84", u"\u1F85", u"\u1F86", u"\u1F87"},
+     u"\u03AC"},
+    {{u"\u1F10", u"\u1F11"}, u"\u03B5"},
+    {{u"\u1F72", u"\u1F12", u"\u1F13", u"\u1F14", u"\u1F15"}, u"\u03AD"},
+    {{u"\u1F21", u"\u1F20"}, u"\u03B7"},
+    {{u"\u1F74", u"\u1FC6", u"\u1F22", u"\u1F23", u"\u1F24", u"\u1F25", u"\u1F26", u"\u1F27", u"\u1F90", u"\u1FC2",
+      u"\u1FC4", u"\u1FC7", u"\u1F92", u"\u1F93", u"\u1F94", u"\u1F95", u"\u1F96", u"\u1F97"},
+     u"\u03AE"},
+    {{u"\u1F31", u"\u1F30"}, u"\u03B9"},
+    {{u"\u1F76", u"\u1FD6", u"\u0390", u"\u1F32", u"\u1F33", u"\u1F34", u"\u1F35", u"\u1F36", u"\u1F37"}, u"\u03AF"},
+    {{u"\u1F40"}, u"\u03BF"},
+    {{u"\u1F78", u"\u1F42", u"\u1F43", u"\u1F44", u"\u1F45"}, u"\u03CC"},
+    {{u"\u1F51", u"\u1F50"}, u"\u03C5"},
+    {{u"\u1F7A", u"\u1FE6", u"\u1F52", u"\u1F53", u"\u1F54", u"\u1F55", u"\u1F56", u"\u1F57"}, u"\u03CD"},
+    {{u"\u1F61", u"\u1F60"}, u"\u03C9"},
+    {{u"\u1F7C", u"\u1FF6", u"\u1F62", u"\u1F63", u"\u1F64", u"\u1F65", u"\u1F66", u"\u1F67", u"\u1FA0", u"\u1FF2",
+      u"\u1FF4", u"\u1FF7", u"\u1FA2", u"\u1FA3", u"\u1FA4", u"\u1FA5", u"\u1FA6", u"\u1FA7"},
+     u"\u03CE"},
+    {{u"\u1FF3"}, u"\u03C9"},
+    {{u"\u03C5\u03B9\u03BF"}, u"\u03B3\u03B9\u03BF"},
+    {{u"\u03C5\u03B9\u03CC"}, u"\u03B3\u03B9\u03CC"},
+    {{u"\u03C5\u03B9\u03CE"}, u"\u03B3\u03B9\u03CE"},
+    {{u"\u03C5\u03B9\u03C9"}, u"\u03B3\u03B9\u03C9"},
+    {{u"\u03C5\u03B9\u03B9"}, u"\u03B3\u03B9\u03B9"},
+    {{u" \u03B5 "}, u"  \u03BF\u03B9 "},
+    {{u" \u03B9 "}, u" \u03BF\u03B9 "},
+    {{u" \u03B5\u03B9 "}, u" \u03BF\u03B9 "},
+    {{u" \u03B1\u03B9 "}, u" \u03BF\u03B9 "},
+    {{u" \u03BF\u03C5 "}, u" \u03BF\u03C5\u03BA "},
+    {{u"\u1FBD "}, u""},
+    {{u" \u03BF\u03CD"}, u" \u03BF\u03C5\u03BA"},
+    {{u"\u1F41"}, u"\u03BF"},
+};
+
+const QString negation = QStringLiteral(" \u03BF\u03CD");
+
+// " ού" made " ουκ" where no letter or mark follows it: the one change made
+// to the rows since.
+QString negationAlone(const QString &text)
+{
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(negation, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(negation, from, Qt::CaseInsensitive)) {
+        const qsizetype after = at + negation.size();
+        const QStringView rest = QStringView(text).mid(after, 2);
+        const char32_t next = rest.isEmpty() ? U' ' : rest.toUcs4().constFirst();
+        out += QStringView(text).mid(from, at - from);
+        out += QChar::isLetter(next) || QChar::isMark(next) ? text.mid(at, negation.size())
+                                                             : QStringLiteral(" \u03BF\u03C5\u03BA");
+        from = after;
+    }
+    return out + text.mid(from);
+}
+
+QString beautifyGreekRowByRow(const QString &text)
+{
+    QString greek = text.normalized(QString::NormalizationForm_C).toLower();
+    for (const GreekRow &row : greekRows) {
+        const QString by = QString::fromUtf16(row.by);
+        for (const char16_t *replaced : row.replaced) {
+            const QString what = QString::fromUtf16(replaced);
+            if (what == negation)
+                greek = negationAlone(greek);
+            else
+                greek.replace(what, by, Qt::CaseInsensitive);
+        }
+    }
+    return greek;
+}
+
+// The verses of the Greek New Testament that hold καὶ, as the versions
+// window lists them: the longest Greek text a user is likely to hear.
+QString greekResultList()
+{
+    const VersionSearch::Corpus corpus = VersionSearch::corpusOf(
+        1, VersionSearch::booksOf(1), QStringLiteral(VERSILO_RESOURCES), true);
+    const QStringList codes = QString::fromLatin1(Titbits::versionBookCodesList).remove(QLatin1Char('/')).split(QLatin1Char('*'));
+    QStringList lines;
+    for (const VersionSearch::Hit &hit : VersionSearch::search(corpus, QStringLiteral("\u03BA\u03B1\u1F76"), codes, codes, false))
+        lines << hit.line();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Where two texts first part, with a little on either side.
+QString firstDifference(const QString &a, const QString &b)
+{
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    const qsizetype from = std::max<qsizetype>(0, at - 20);
+    return QStringLiteral("at %1: \"%2\" against \"%3\"").arg(at).arg(a.mid(from, 40), b.mid(from, 40));
+}
 } // namespace
 
 class TestSpeechText : public QObject
@@ -33,6 +144,10 @@ private Q_SLOTS:
         QTest::newRow("Latin letters decide nothing") << QStringLiteral("In principio") << Script::None;
         QTest::newRow("the first letter decides for the rest")
             << QStringLiteral("1 ") + bereshit + QStringLiteral("\nἘν ἀρχῇ") << Script::Hebrew;
+        // Gothic is written beyond the Basic Multilingual Plane: a letter of
+        // two UTF-16 units, read as one.
+        QTest::newRow("a Gothic letter decides, not the Greek after it")
+            << QStringLiteral("\U00010339\U0001033D \u1F18\u03BD") << Script::None;
         QTest::newRow("no letter at all") << QStringLiteral("12:3 — ()") << Script::None;
         QTest::newRow("empty") << QString() << Script::None;
     }
@@ -117,6 +232,9 @@ private Q_SLOTS:
         QTest::newRow("Hebrew: markers and the divine name rewritten")
             << QStringLiteral("[Gn 2:4] #3#") + QStringLiteral("\u05D9\u05D5\u05D9") + QStringLiteral(" ") + bereshit
             << Variant::ContextMenu << false << false << Script::Hebrew << adonai + QStringLiteral(" ") + bereshit;
+        QTest::newRow("Gothic before Greek is not read")
+            << QStringLiteral("[Jn 1:1] \U00010339\U0001033D \u1F18\u03BD") << Variant::EditMenu << false << false
+            << Script::None << QStringLiteral("\U00010339\U0001033D \u1F18\u03BD");
         QTest::newRow("Greek is simplified")
             << QStringLiteral("[Jn 1:1] Ἐν ἀρχῇ") << Variant::EditMenu << false << false << Script::Greek
             << QStringLiteral("εν αρχή");
@@ -193,6 +311,7 @@ private Q_SLOTS:
         QTest::newRow("the voice test's sample")
             << QStringLiteral("Ἐν ἀρχῇ ἐπο\u1F77ησεν ὁ θεὸς τὸν οὐρανὸν καὶ τὴν γῆν.")
             << QStringLiteral("εν αρχή επο\u03AFησεν ο θεός τόν ουρανόν καί τήν γήν.");
+        QTest::newRow("empty") << QString() << QString();
         QTest::newRow("son") << QStringLiteral("υἱὸς") << QStringLiteral("γιός");
         QTest::newRow("εἶ before the iota row") << QStringLiteral("εἶναι") << QStringLiteral("\u03B5\u03B9ναι");
         QTest::newRow("lone vowels between spaces")
@@ -202,6 +321,22 @@ private Q_SLOTS:
         QTest::newRow("koronis and its space go") << QStringLiteral("κ\u1FBD ἐγώ") << QStringLiteral("κεγώ");
         QTest::newRow("letters no row names stay") << QStringLiteral("ᾳ ῥ") << QStringLiteral("ᾳ ῥ");
         QTest::newRow("iota subscript on omega") << QStringLiteral("τῷ λόγῳ") << QStringLiteral("τώ λόγω");
+        QTest::newRow("lunate epsilon and a combining iota are matched too")
+            << QStringLiteral("καὶ \u03F5 υ\u0345ός") << QStringLiteral("καί  οι γιός");
+        QTest::newRow("two lone words of one kind sharing a space: the second stays")
+            << QStringLiteral("καὶ ἱ ἱ ἱ τέλος") << QStringLiteral("καί οι ι οι τέλος");
+        QTest::newRow("ού before a letter is a word of its own")
+            << QStringLiteral("καὶ οὖν οὕτως οὗτος οὔσης") << QStringLiteral("καί ούν ούτως ούτος ούσης");
+        QTest::newRow("ού before punctuation is the negation")
+            << QStringLiteral("καὶ οὔ, οὔ.") << QStringLiteral("καί ουκ, ουκ.");
+        QTest::newRow("ού before a mark that does not compose stays")
+            << QStringLiteral("καὶ οὔ\u0345") << QStringLiteral("καί ού\u0345");
+        // The koronis and its space go first, and what follows them then
+        // follows the ού.
+        QTest::newRow("ού joined by a koronis to the next word")
+            << QStringLiteral("καὶ οὔ\u1FBD ἐγώ") << QStringLiteral("καί ούεγώ");
+        QTest::newRow("ού before a lone word that keeps its leading space")
+            << QStringLiteral("καὶ οὔ\u1FBD ἐ τέλος") << QStringLiteral("καί ουκ οι τέλος");
     }
 
     void beautifyGreek()
@@ -209,6 +344,54 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, simplified);
         QCOMPARE(Titbits::beautifyGreek(text), simplified);
+    }
+
+    // The simplification in few passes reads as the rows one after another
+    // did, but for the negation: on the longest Greek list a user hears, and
+    // on random strings of the letters the rows name, lone words and spaces
+    // crowded together.
+    void beautifyGreekAsRowByRow_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        const QString list = greekResultList();
+        QVERIFY2(list.size() > 600000, qPrintable(QString::number(list.size())));
+        QTest::newRow("the verses with kai") << QStringList{list};
+
+        QString letters;
+        for (const GreekRow &row : greekRows) {
+            for (const char16_t *replaced : row.replaced)
+                letters += QString::fromUtf16(replaced);
+            letters += QString::fromUtf16(row.by);
+        }
+        // Capitals, a dotted capital I and a capital beyond the Basic
+        // Multilingual Plane, which lower to other lengths.
+        letters += QStringLiteral("\u03F5\u0345\u1F08\u039F\u03A5\u0301.\n\u0130\U00010400");
+        const QList<uint> all = letters.toUcs4();
+        const QList<uint> crowded = QStringLiteral("      \u03B5\u03B9\u03B1\u03BF\u03C5\u03CD\u1FBD\u03F5\u0345")
+                                        .toUcs4();
+        QRandomGenerator random(61);
+        QStringList strings;
+        for (int n = 0; n < 20000; ++n) {
+            QList<uint> text;
+            const int length = random.bounded(1, 24);
+            for (int i = 0; i < length; ++i) {
+                const QList<uint> &from = random.bounded(2) ? crowded : all;
+                text << from.at(random.bounded(int(from.size())));
+            }
+            strings << QString::fromUcs4(reinterpret_cast<const char32_t *>(text.constData()), text.size());
+        }
+        QTest::newRow("random strings") << strings;
+    }
+
+    void beautifyGreekAsRowByRow()
+    {
+        QFETCH(QStringList, texts);
+        for (const QString &text : texts) {
+            const QString quick = Titbits::beautifyGreek(text);
+            const QString rows = beautifyGreekRowByRow(text);
+            if (quick != rows)
+                QFAIL(qPrintable(QStringLiteral("\"%1\": ").arg(text.left(60)) + firstDifference(quick, rows)));
+        }
     }
 
     // A search's results run to hundreds of thousands of letters, so the text
@@ -240,6 +423,69 @@ private Q_SLOTS:
         const QString whole = text.normalized(QString::NormalizationForm_C);
         QVERIFY(whole != text);
         QCOMPARE(Titbits::beautifyGreek(text), Titbits::beautifyGreek(whole));
+    }
+
+    // The same for long texts with few spaces or none, cut into pieces
+    // wherever nothing composes across the cut: letters and the marks that
+    // compose with them, marks that are reordered, Hangul and Bengali letters
+    // that compose with a letter before them, characters that another one
+    // always replaces, and letters beyond the Basic Multilingual Plane.
+    void longTextsAsComposedWhole()
+    {
+        const QList<uint> letters = QStringLiteral(
+            "\u03B1\u03B5\u03B9\u03BF\u03C5\u03C9\u03BA\u03BB\u1F00\u1F02\u03AC\u1F70\u1F71\u1FC7\u0390\u1FD3"
+            "\u0300\u0301\u0313\u0314\u0342\u0345\u0308\u0316\u0327\u0334"
+            "\u1100\u1161\u11A8\uAC00\uAC01\u0995\u09C7\u09BE\u09D7\u09BC"
+            "\u2126\u212B\u0344\u0F73\U00011099\U000110BA\U0001D157\U0001D165\U00010339")
+                                        .toUcs4();
+        QRandomGenerator random(4);
+        for (int n = 0; n < 24; ++n) {
+            const bool spaced = n % 2;
+            QList<uint> text;
+            const int length = random.bounded(6000, 12000);
+            for (int i = 0; i < length; ++i) {
+                if (spaced && random.bounded(40) == 0)
+                    text << (random.bounded(2) ? U' ' : U'\n');
+                else
+                    text << letters.at(random.bounded(int(letters.size())));
+            }
+            const QString string = QString::fromUcs4(reinterpret_cast<const char32_t *>(text.constData()), text.size());
+            const QString quick = Titbits::beautifyGreek(string);
+            const QString whole = beautifyGreekRowByRow(string);
+            if (quick != whole)
+                QFAIL(qPrintable(firstDifference(quick, whole)));
+        }
+    }
+
+    // Every composition in Qt's tables, its two characters on either side of
+    // the place where a piece of 2,048 would end: the pieces are cut only
+    // where nothing would have composed across the cut. Of the Hangul
+    // syllables, composed by one rule, a sample.
+    void compositionsWhereAPieceEnds()
+    {
+        int tried = 0;
+        for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+            if (QChar::decompositionTag(c) != QChar::Canonical)
+                continue;
+            const bool hangul = c >= 0xAC00 && c <= 0xD7A3;
+            if (hangul && (c - 0xAC00) % 97 != 0)
+                continue;
+            QList<uint> parts = QChar::decomposition(c).toUcs4();
+            if (parts.size() < 2)
+                continue;
+            const uint second = parts.takeLast();
+            const QString first =
+                QString::fromUcs4(reinterpret_cast<const char32_t *>(parts.constData()), parts.size())
+                    .normalized(QString::NormalizationForm_C);
+            const QString text = QStringLiteral("\u03BA").repeated(2048 - first.size()) + first
+                                 + QString::fromUcs4(reinterpret_cast<const char32_t *>(&second), 1)
+                                 + QStringLiteral("\u03BA\u03BA");
+            const QString whole = text.normalized(QString::NormalizationForm_C);
+            QVERIFY2(Titbits::beautifyGreek(text) == Titbits::beautifyGreek(whole),
+                     qPrintable(QString::number(c, 16)));
+            ++tried;
+        }
+        QVERIFY2(tried > 1000, qPrintable(QString::number(tried)));
     }
 
     void speechTag()
