@@ -141,9 +141,12 @@ void setTextSize(QWidget *control, int pixels)
 // no focus, and with the window hidden the keys would go nowhere), the keys
 // that come are held, and once the window is back they go
 // to its focus as typed, in their order: a second Ctrl+Y switches back,
-// letters land in the list that has the focus. They wait for the window to be
-// active, which the desktop makes it a moment after it shows, or for the
-// first key typed after the switch, or at most a while.
+// letters land in the list that has the focus. They go before any key typed
+// after the switch, and only while the window is active: a shortcut acts in
+// the active window alone, and a Ctrl+Y handed to another would be a plain Y.
+// They wait for the window to be active, which the desktop makes it a moment
+// after it shows, or for the first key typed after the switch; a window still
+// without the keyboard after a while asks the desktop for it.
 class KeysHeldForSwitch : public QObject
 {
 public:
@@ -162,8 +165,7 @@ protected:
     {
         if (!m_holding)
             return false;
-        const bool switched = !m_window.switchingLanguage && m_window.isVisible();
-        if (!switched && !m_grabbed && (event->type() == QEvent::Expose || event->type() == QEvent::Paint))
+        if (!switched() && !m_grabbed && (event->type() == QEvent::Expose || event->type() == QEvent::Paint))
             grabWithSplash(watched);
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
             || event->type() == QEvent::ShortcutOverride;
@@ -172,32 +174,34 @@ protected:
             const QWidget *window = static_cast<QWidget *>(watched)->window();
             if (window != &m_window && window != refreshWin::existing())
                 return false;
+            // A key typed after the switch comes after the ones typed during
+            // it, also when it is a shortcut's, which acts before any key
+            // press reaches a control.
+            if (switched())
+                handBack();
+            // A Ctrl+Y among them starts the next switch, which holds this
+            // key too.
+            if (!m_holding || switched())
+                return false;
             // Taken as the window's own key, a shortcut's key is held with the
             // others instead of acting in the middle of the switch.
             if (event->type() == QEvent::ShortcutOverride) {
-                if (switched)
-                    return false;
                 event->accept();
                 return true;
             }
-            if (!switched) {
-                const auto *typed = static_cast<const QKeyEvent *>(event);
-                m_keys.push_back(std::make_unique<QKeyEvent>(
-                    typed->type(), typed->key(), typed->modifiers(), typed->nativeScanCode(), typed->nativeVirtualKey(),
-                    typed->nativeModifiers(), typed->text(), typed->isAutoRepeat(), typed->count()));
-                return true;
-            }
-            // A key typed after the switch comes after the ones typed during it.
-            handBack();
-            return false;
+            const auto *typed = static_cast<const QKeyEvent *>(event);
+            m_keys.push_back(std::make_unique<QKeyEvent>(
+                typed->type(), typed->key(), typed->modifiers(), typed->nativeScanCode(), typed->nativeVirtualKey(),
+                typed->nativeModifiers(), typed->text(), typed->isAutoRepeat(), typed->count()));
+            return true;
         }
-        if (switched && !m_handBackDue) {
+        if (switched() && !m_handBackDue) {
             m_handBackDue = true;
             m_deadline.start();
         }
         if (m_handBackDue && !m_handBackQueued && m_window.isActiveWindow()) {
             m_handBackQueued = true;
-            QMetaObject::invokeMethod(this, &KeysHeldForSwitch::handBack, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &KeysHeldForSwitch::handBackWhenActive, Qt::QueuedConnection);
         }
         return false;
     }
@@ -210,8 +214,19 @@ private:
         setObjectName(QLatin1String(name));
         m_deadline.setSingleShot(true);
         m_deadline.setInterval(3000);
-        connect(&m_deadline, &QTimer::timeout, this, &KeysHeldForSwitch::handBack);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            if (!m_holding || !switched())
+                return;
+            if (m_keys.empty() || m_window.isActiveWindow())
+                handBack();
+            // The desktop gave the keyboard to none of the program's windows;
+            // one of them that has it (a box the switch raised) keeps it.
+            else if (!QApplication::activeWindow())
+                m_window.activateWindow();
+        });
     }
+
+    bool switched() const { return !m_window.switchingLanguage && m_window.isVisible(); }
 
     // Once on the screen, the splash takes every key typed on the display
     // until it closes, and the window can go.
@@ -238,11 +253,17 @@ private:
         m_deadline.stop();
     }
 
-    void handBack()
+    // The window became active a moment ago; it may have lost the keyboard
+    // again since, and then the keys wait for its next activation.
+    void handBackWhenActive()
     {
         m_handBackQueued = false;
-        if (!m_holding || !m_handBackDue)
-            return;
+        if (m_holding && switched() && m_window.isActiveWindow())
+            handBack();
+    }
+
+    void handBack()
+    {
         m_holding = false;
         m_handBackDue = false;
         m_deadline.stop();

@@ -100,7 +100,11 @@ template<class Area>
 void setUpArea(Area *area)
 {
     area->setReadOnly(true);
-    // Read-only, yet a tab stop: the reader selects and copies with the keyboard.
+    // Read-only, yet a tab stop with a caret: the reader moves it with the
+    // arrow, Home, End and Page keys and selects with Shift, to copy, read
+    // aloud or note a verse or a few words. A click still lands the caret,
+    // which is how a pane's reference links are followed.
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     area->setFocusPolicy(Qt::StrongFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -76,11 +76,11 @@ bool closeInserterWinOther()
     return inserter && inserter->close();
 }
 
-void toggleInserterOther(AncientInserterHost *host, bool releasedInside)
+void toggleInserterOther(AncientInserterHost *host, bool releasedInside, bool withKeyboard)
 {
     if (closeInserterWinOther() || !releasedInside)
         return;
-    WindowRequests::ask<WindowRequest::AncientInserter>(host);
+    WindowRequests::ask<WindowRequest::AncientInserter>(host, withKeyboard);
 }
 
 } // namespace Titbits

@@ -36,7 +36,9 @@ void toggleInserter(QLineEdit *field, bool releasedInside);
 bool closeInserterWinOther();
 
 // The word-list button and menu item of a window that searches an ancient
-// text: the same toggle, for the inserter of the host's text.
-void toggleInserterOther(AncientInserterHost *host, bool releasedInside);
+// text: the same toggle, for the inserter of the host's text. The list opened
+// takes the keyboard when withKeyboard is set (the menu command and its key);
+// else the host keeps it (the button, beside the search field).
+void toggleInserterOther(AncientInserterHost *host, bool releasedInside, bool withKeyboard = false);
 
 } // namespace Titbits

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Titbits {
 
@@ -21,6 +22,17 @@ void bringForward(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void showBeside(QWidget *window)
+{
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->raise();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Qt also keeps the wish on the native window, for every later showing.
+    if (QWindow *native = window->windowHandle())
+        native->setProperty("_q_showWithoutActivating", QVariant());
 }
 
 } // namespace Titbits

@@ -84,7 +84,8 @@ struct WindowRequestHandler<WindowRequest::Inserter>
 template <>
 struct WindowRequestHandler<WindowRequest::AncientInserter>
 {
-    using type = std::function<void(AncientInserterHost *host)>;
+    // withKeyboard: the list takes the keyboard; else the host keeps it.
+    using type = std::function<void(AncientInserterHost *host, bool withKeyboard)>;
 };
 template <>
 struct WindowRequestHandler<WindowRequest::Preferences>

@@ -104,6 +104,24 @@ bool switchLanguage()
     });
 }
 
+Made inInterface(const Options &options, bool bangla, QString *error)
+{
+    static QString madeOn;
+    if (madeOn.isEmpty()) {
+        Titbits::banglaInterface = false;
+        if (!prepare(options, error) || !show(options, error))
+            return Made::Failed;
+        madeOn = options.systemLanguage;
+    }
+    if (madeOn != options.systemLanguage)
+        return Made::OnAnotherSystem;
+    if (Titbits::banglaInterface != bangla && !switchLanguage()) {
+        fail(error, QStringLiteral("the interface language did not switch"));
+        return Made::Failed;
+    }
+    return Made::Ready;
+}
+
 bool setContentSize(QSize size)
 {
     mainWin &win = mainWin::instance();

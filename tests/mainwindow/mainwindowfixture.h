@@ -68,6 +68,19 @@ bool settled();
 // the window has settled twice over (the switch restarts timers once).
 bool switchLanguage();
 
+// For a test whose functions each want a window made on the system of one
+// language (options.systemLanguage, "en" or "it"), as the program makes it
+// there: the first call of the run prepares and shows it; every call then
+// switches to the Bangla interface or the system's as asked.
+enum class Made {
+    Ready,
+    // Made on another system's language earlier in the run: the function
+    // wants a run of its own.
+    OnAnotherSystem,
+    Failed, // the error says why
+};
+Made inInterface(const Options &options, bool bangla, QString *error);
+
 // What a test run needs before its application exists: a private home when
 // the run has none (started by hand rather than by ctest, which gives every
 // test an emptied one), and an offscreen screen of the given size (empty: the
@@ -111,6 +124,18 @@ int exec(int argc, char *argv[], QSize screen = QSize())
 }
 
 } // namespace MainWindowFixture
+
+// inInterface in a test function: the function goes on in the interface
+// asked for, is skipped when the run made its window on another system's
+// language, and fails when the window cannot be made.
+#define MAINWINDOW_IN_INTERFACE(options, bangla)                                                                       \
+    do {                                                                                                               \
+        QString whyNot;                                                                                                \
+        const MainWindowFixture::Made made = MainWindowFixture::inInterface(options, bangla, &whyNot);                 \
+        if (made == MainWindowFixture::Made::OnAnotherSystem)                                                          \
+            QSKIP("the window was made on another system's language: run this function alone");                       \
+        QVERIFY2(made == MainWindowFixture::Made::Ready, qPrintable(whyNot));                                          \
+    } while (false)
 
 #define MAINWINDOW_TEST_MAIN(Test)                                                                                     \
     int main(int argc, char *argv[])                                                                                   \

@@ -193,9 +193,9 @@ private Q_SLOTS:
         QTest::newRow("from Bangla") << true;
     }
 
-    // Ctrl+Y pressed again while its switch of language is under way (the
-    // window hidden behind the splash) switches back once the first switch
-    // has ended: the key is neither lost nor acted on twice.
+    // Ctrl+Y pressed again while its switch of language is under way
+    // switches back once the first switch has ended: the key is neither lost
+    // nor acted on twice.
     void keyDuringLanguageSwitch()
     {
         QFETCH(bool, bangla);
@@ -210,11 +210,11 @@ private Q_SLOTS:
                 ++switches;
         });
         const auto stopCounting = qScopeGuard([counting] { disconnect(counting); });
-        QVERIFY(pressOnDisplay(QStringLiteral("ctrl+y")));
-        QTRY_VERIFY_WITH_TIMEOUT(window().switchingLanguage, 10000);
-        // The switch runs on timers for more than half a second; the second
-        // key comes while the window is still away.
-        QVERIFY(pressOnDisplay(QStringLiteral("ctrl+y")));
+        // Both in one stream, as a quick typist's: the second reaches the
+        // program after the first has started the switch, which takes it.
+        QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("key"), QStringLiteral("ctrl+y"), QStringLiteral("ctrl+y")})
+                == 0);
         QTRY_COMPARE_WITH_TIMEOUT(switches, 2, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::settled() && window().isActiveWindow(), 30000);
         QCOMPARE(Titbits::banglaInterface, bangla);

@@ -211,6 +211,35 @@ bool fromMainBar(std::initializer_list<MenuItem> path, int page = 0)
     return MenuClicks::choose(&MenuBar1::instance(), path);
 }
 
+// The versions window on its Search page, in front with the keyboard.
+versionsWin *versionsOnSearch()
+{
+    Titbits::versionsPage = 1;
+    if (!fromMainBar({MenuItem::UtilityMenu, MenuItem::utilVersion}))
+        return nullptr;
+    versionsWin *versions = versionsWin::existing();
+    if (!versions || !framed(versions) || !activeIs(versions))
+        return nullptr;
+    return QTest::qWaitFor([versions] { return versions->PagePanel2->currentIndex() == 1; }) ? versions : nullptr;
+}
+
+// A window just asked for by a key comes with the keyboard, the focus inside
+// it, and the window manager's Alt+F4 then closes it; what went otherwise,
+// or nothing.
+QString inFrontTillAltF4(const std::function<QWidget *()> &existing)
+{
+    if (!QTest::qWaitFor([&existing] { return existing() && existing()->isVisible(); }, 10000))
+        return QStringLiteral("it did not show");
+    QWidget *w = existing();
+    if (!framed(w) || !activeIs(w))
+        return QStringLiteral("it is not the active window");
+    if (!w->isAncestorOf(QApplication::focusWidget()))
+        return QStringLiteral("the focus is outside it");
+    if (!press(QStringLiteral("alt+F4")) || !QTest::qWaitFor([&existing] { return !existing(); }, 10000))
+        return QStringLiteral("Alt+F4 did not close it");
+    return {};
+}
+
 bool openFramed(const Opening &o, QWidget **w)
 {
     *w = o.open() ? o.shown() : nullptr;
@@ -461,18 +490,15 @@ private Q_SLOTS:
     }
 
     // With no editor open, the books window opened by its key comes with the
-    // keyboard: the window manager's Alt+F4 then closes it, not the main window.
+    // keyboard, the focus inside it: the window manager's Alt+F4 then closes
+    // it, not the main window.
     void booksWindowAloneTakesTheKeyboard()
     {
         window().activateWindow();
         QVERIFY(activeIs(&window()));
         QVERIFY(press(QStringLiteral("ctrl+shift+a")));
-        QTRY_VERIFY_WITH_TIMEOUT(abbrevWin::existing() && abbrevWin::existing()->isVisible(), 10000);
-        QWidget *books = abbrevWin::existing();
-        QVERIFY(framed(books));
-        QVERIFY(activeIs(books));
-        QVERIFY(press(QStringLiteral("alt+F4")));
-        QTRY_VERIFY_WITH_TIMEOUT(!abbrevWin::exists(), 10000);
+        const QString fault = inFrontTillAltF4([]() -> QWidget * { return abbrevWin::existing(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(window().isVisible());
         QVERIFY(activeIs(&window()));
     }
@@ -485,15 +511,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         useLanguage(language);
-        Titbits::versionsPage = 1;
         // The Vulgate: its field takes the Latin letters typed.
         Titbits::versionsSearchText = 7;
-        QVERIFY(fromMainBar({MenuItem::UtilityMenu, MenuItem::utilVersion}));
-        versionsWin *versions = versionsWin::existing();
+        versionsWin *versions = versionsOnSearch();
         QVERIFY(versions);
-        QVERIFY(framed(versions));
-        QVERIFY(activeIs(versions));
-        QTRY_COMPARE(versions->PagePanel2->currentIndex(), 1);
         versions->findField->setFocus();
         QTRY_VERIFY(versions->findField->hasFocus());
         versions->findField->clear();
@@ -507,6 +528,19 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(versions->findField->text(), QStringLiteral("verbum"), 10000);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(versions));
         QVERIFY(list->isVisible());
+    }
+
+    // Opened by the menu command's key instead, the ancient word list comes
+    // with the keyboard, the focus inside it: the window manager's Alt+F4
+    // then closes the list, not the versions window.
+    void ancientWordListByItsKey()
+    {
+        versionsWin *versions = versionsOnSearch();
+        QVERIFY(versions);
+        QVERIFY(press(QStringLiteral("ctrl+shift+l")));
+        const QString fault = inFrontTillAltF4([]() -> QWidget * { return InserterWinOther::existing(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(versions->isVisible());
     }
 
     // The editor's help window opened by keyboard (Space on its button, a Tab

@@ -9,6 +9,7 @@
 #include "typefaces/families.h"
 #include "versions/ancientwords.h"
 #include "windowkit/inserterhosts.h"
+#include "windowkit/screens.h"
 #include "windowkit/windoworder.h"
 #include "windowkit/windowrequests.h"
 
@@ -82,15 +83,17 @@ QVariant WordColumnModel::data(const QModelIndex &index, int role) const
 void InserterWinOther::serveRequests()
 {
     WindowOrder::follow();
-    WindowRequests::serve<WindowRequest::AncientInserter>([](AncientInserterHost *host) {
+    WindowRequests::serve<WindowRequest::AncientInserter>([](AncientInserterHost *host, bool withKeyboard) {
         if (!host)
             return;
-        // Shown without the keyboard: the host gives it to the list or keeps
-        // it, as the road the list came by asks.
+        // Asked for the keyboard, the list is shown as taking it from the
+        // start: a desktop that keeps windows from stealing the focus may
+        // refuse a window shown without it that asks for it a moment later.
         InserterWinOther &window = instanceFor(host);
-        window.setAttribute(Qt::WA_ShowWithoutActivating);
-        window.show();
-        window.raise();
+        if (withKeyboard)
+            Titbits::bringForward(&window);
+        else
+            Titbits::showBeside(&window);
     });
 }
 

@@ -117,9 +117,7 @@ void abbrevWin::toggle()
     // The editor the names go into comes forward and keeps the keyboard,
     // with the list above it.
     Titbits::bringForward(editor);
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.show();
-    window.raise();
+    Titbits::showBeside(&window);
 }
 
 void abbrevWin::Event_Open()

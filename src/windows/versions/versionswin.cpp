@@ -452,10 +452,8 @@ void versionsWin::bindMenus()
         // The word list writes into the Search page's field: on the Texts
         // page the command does nothing, whatever reached it.
         if (PagePanel2->currentIndex() == 1) {
-            Titbits::toggleInserterOther(this, true);
             // By the menu or its key the list comes with the keyboard.
-            if (QWidget *list = AncientInserterWindow::lastOpen())
-                list->activateWindow();
+            Titbits::toggleInserterOther(this, true, true);
         }
         return true;
     });

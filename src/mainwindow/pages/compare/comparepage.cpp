@@ -188,7 +188,6 @@ void ComparePage::parallelFld_Open(int index)
 {
     takeBanglaFamilyAndBold(parallelFld[index]);
     parallelFld[index]->setAttribute(Qt::WA_MacShowFocusRect, true);
-    parallelFld[index]->setReadOnly(true);
     ReferenceLinks::install(parallelFld[index], ScriptureStore::instance());
 }
 void ComparePage::speechCanvas01_Open() { speechCanvas01->w = &mainWindow(); }

@@ -79,7 +79,6 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
     // Once a row is chosen the list always has one.
     introListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     introListBox->setSelectionRequired(true);
-    introFld->setReadOnly(true);
     // Its references are links; a context click offers copy and the groups.
     TextMenus::installIntroField(introFld, ScriptureStore::instance());
     canvas36->setEnabled(false);

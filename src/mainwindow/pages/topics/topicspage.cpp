@@ -115,7 +115,6 @@ void TopicsPage::topicsBox_Open()
 void TopicsPage::topicsFld_Open()
 {
     takeBanglaFamilyAndBold(topicsFld);
-    topicsFld->setReadOnly(true);
     ReferenceLinks::install(topicsFld, ScriptureStore::instance());
 }
 void TopicsPage::Canvas3_Open() { Canvas3->w = &mainWindow(); }
