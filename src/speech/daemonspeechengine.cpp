@@ -142,7 +142,7 @@ public:
         m_received = 1;
         m_left = 1;
         m_cut = false;
-        m_waiting.append({description, text});
+        m_waiting.append({description, text, 1});
         pump();
     }
 
@@ -159,7 +159,7 @@ public:
             return;
         }
         ++m_left;
-        m_waiting.append({std::nullopt, text});
+        m_waiting.append({std::nullopt, text, int(m_received)});
         pump();
     }
 
@@ -193,7 +193,8 @@ Q_SIGNALS:
     // Each names the reading it reports on; an end, how many texts of it
     // had come here.
     void listed(bool listed, const QList<EngineVoice> &voices);
-    void began(quint64 reading);
+    void began(quint64 reading, int text);
+    void textEnded(quint64 reading, int text);
     void ended(quint64 reading, quint64 received);
     void canceled(quint64 reading);
     void failed(quint64 reading);
@@ -217,6 +218,14 @@ private:
     {
         std::optional<QString> description;
         QString text;
+        int position = 1; // in the reading
+    };
+
+    // A text the daemon holds: its reading and its place there.
+    struct Held
+    {
+        quint64 reading = 0;
+        int position = 0;
     };
 
     void enqueue(const QByteArray &line, std::function<void(int, const QList<QByteArray> &)> answered,
@@ -456,14 +465,16 @@ private:
         const auto found = m_onDaemon.constFind(items.value(0).toULongLong());
         if (found == m_onDaemon.constEnd())
             return;
-        const quint64 reading = *found;
+        const auto [reading, position] = *found;
         if (code == 701) {
-            Q_EMIT began(reading);
+            Q_EMIT began(reading, position);
             return;
         }
         if (code != 702 && code != 703)
             return; // pause, resume and index marks are never asked for
         m_onDaemon.erase(found);
+        if (code == 702)
+            Q_EMIT textEnded(reading, position);
         if (reading != m_reading)
             return;
         --m_left;
@@ -571,16 +582,17 @@ private:
         }
         // The engine reads Hebrew points and cantillation marks letter by letter.
         const QByteArray data = SpeechDaemon::speakData(Speech::withoutHebrewMarks(waiting.text));
-        enqueue("SPEAK", [this, data, reading = m_reading](int code, const QList<QByteArray> &) {
+        const Held held{m_reading, waiting.position};
+        enqueue("SPEAK", [this, data, held](int code, const QList<QByteArray> &) {
             if (code / 100 != 2) {
-                textFailed(reading);
+                textFailed(held.reading);
                 return;
             }
-            m_queue.prepend(Command{data, [this, reading](int code, const QList<QByteArray> &items) {
+            m_queue.prepend(Command{data, [this, held](int code, const QList<QByteArray> &items) {
                                  if (code / 100 != 2)
-                                     textFailed(reading);
+                                     textFailed(held.reading);
                                  else
-                                     m_onDaemon.insert(items.value(0).toULongLong(), reading);
+                                     m_onDaemon.insert(items.value(0).toULongLong(), held);
                              }, true, true, false});
         }, true);
     }
@@ -605,7 +617,7 @@ private:
     QByteArray m_module;                          // the connection's output module, when known
 
     QList<Waiting> m_waiting;              // texts given, their commands not queued yet
-    QHash<qulonglong, quint64> m_onDaemon; // the daemon's number of each text it holds, to its reading
+    QHash<qulonglong, Held> m_onDaemon; // by the daemon's number of each text
     quint64 m_reading = 0;
     quint64 m_received = 0; // texts of the reading that came here
     qsizetype m_left = 0;   // and of them, those not ended or dropped
@@ -622,6 +634,7 @@ DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartD
     qRegisterMetaType<QList<EngineVoice>>();
     connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::began, this, &DaemonSpeechEngine::reportStarted, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::textEnded, this, &DaemonSpeechEngine::reportTextEnded, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::ended, this, &DaemonSpeechEngine::reportEnded, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::canceled, this, &DaemonSpeechEngine::reportCanceled, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::failed, this, &DaemonSpeechEngine::reportFailed, Qt::QueuedConnection);
@@ -720,6 +733,7 @@ void DaemonSpeechEngine::fallBack()
     m_fallback->setParent(this);
     connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
     connect(m_fallback, &SpeechEngine::speakingStarted, this, &SpeechEngine::speakingStarted);
+    connect(m_fallback, &SpeechEngine::textEnded, this, &SpeechEngine::textEnded);
     connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
     connect(m_fallback, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
     connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);

@@ -57,10 +57,10 @@ public:
             list();
         // Cut off before the new number is taken: what the text cut off
         // reports at once is still reported as its own.
-        m_next.clear();
-        m_speech->stop();
+        stop();
         m_reading = reading;
         m_received = 1;
+        m_spoken = 0;
         m_stopped = false;
         m_configuring = true;
         for (const QVoice &voice : std::as_const(m_voices)) {
@@ -104,6 +104,7 @@ public:
 private:
     void speak(const QString &text)
     {
+        ++m_spoken;
         m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
     }
 
@@ -114,8 +115,10 @@ private:
         if (m_configuring)
             return;
         switch (state) {
-        case QTextToSpeech::Speaking: Q_EMIT began(m_reading); break;
+        case QTextToSpeech::Speaking: Q_EMIT began(m_reading, m_spoken); break;
         case QTextToSpeech::Ready:
+            if (m_spoken > 0 && !m_stopped)
+                Q_EMIT textEnded(m_reading, m_spoken);
             if (!m_next.isEmpty())
                 speak(m_next.takeFirst());
             else
@@ -131,7 +134,8 @@ Q_SIGNALS:
     // dropped, whatever this thread is doing at the time. Each names the
     // reading it reports on, and an end how many texts that reading had here.
     void listed(bool available, const QList<EngineVoice> &voices);
-    void began(quint64 reading);
+    void began(quint64 reading, int text);
+    void textEnded(quint64 reading, int text);
     void ended(quint64 reading, quint64 received);
     void failed(quint64 reading);
 
@@ -141,6 +145,7 @@ private:
     bool m_configuring = false;
     quint64 m_reading = 0;
     quint64 m_received = 0; // texts of the reading given here
+    int m_spoken = 0;       // and of them, those handed to Qt's engine
     bool m_stopped = false;
     QStringList m_next;     // texts waiting for the engine to be ready
 };
@@ -153,6 +158,7 @@ QtSpeechEngine::QtSpeechEngine(QObject *parent)
     qRegisterMetaType<QList<EngineVoice>>();
     connect(m_worker, &QtSpeechWorker::listed, this, &QtSpeechEngine::listedFromWorker, Qt::QueuedConnection);
     connect(m_worker, &QtSpeechWorker::began, this, &QtSpeechEngine::reportStarted, Qt::QueuedConnection);
+    connect(m_worker, &QtSpeechWorker::textEnded, this, &QtSpeechEngine::reportTextEnded, Qt::QueuedConnection);
     connect(m_worker, &QtSpeechWorker::ended, this, &QtSpeechEngine::reportEnded, Qt::QueuedConnection);
     connect(m_worker, &QtSpeechWorker::failed, this, &QtSpeechEngine::reportFailed, Qt::QueuedConnection);
     if (QCoreApplication *app = QCoreApplication::instance())

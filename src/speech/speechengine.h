@@ -48,8 +48,11 @@ public:
 Q_SIGNALS:
     // The status left Starting, or a new listing is in voices().
     void voicesListed();
-    // The engine began to speak one of the texts it was given.
-    void speakingStarted();
+    // The engine began to speak one of the texts it was given: the text of
+    // the last say() is 1, the first said after it 2, and so on.
+    void speakingStarted(int text);
+    // The engine spoke that text to its end.
+    void textEnded(int text);
     // Every text given since the last say() has been spoken or cut off: the
     // engine is silent and has nothing left.
     void speakingEnded();
@@ -75,10 +78,15 @@ protected:
         ++m_handed;
         return m_reading;
     }
-    void reportStarted(quint64 reading)
+    void reportStarted(quint64 reading, int text)
     {
         if (reading == m_reading)
-            Q_EMIT speakingStarted();
+            Q_EMIT speakingStarted(text);
+    }
+    void reportTextEnded(quint64 reading, int text)
+    {
+        if (reading == m_reading)
+            Q_EMIT textEnded(text);
     }
     void reportEnded(quint64 reading, quint64 received)
     {

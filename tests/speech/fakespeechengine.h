@@ -62,7 +62,7 @@ public:
     void begin()
     {
         ++m_begun;
-        Q_EMIT speakingStarted();
+        Q_EMIT speakingStarted(int(m_begun));
     }
     void end() { Q_EMIT speakingEnded(); }
     void cancel() { Q_EMIT speakingCanceled(); }

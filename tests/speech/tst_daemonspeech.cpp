@@ -442,6 +442,7 @@ private Q_SLOTS:
         Speech::setEngine(&engine);
         const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
         QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
         QSignalSpy canceled(&engine, &SpeechEngine::speakingCanceled);
         QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
@@ -479,6 +480,10 @@ private Q_SLOTS:
         QTEST(int(canceled.size()), "canceledReports");
         QCOMPARE(failed.size(), 0);
         QCOMPARE(changes.size(), 2);
+        // Each text begins in its turn.
+        for (int i = 0; i < started.size(); ++i)
+            QCOMPARE(started.at(i).value(0).toInt(), i + 1);
+        QCOMPARE(started.size(), how == QLatin1String("at once") || how == QLatin1String("end") ? 3 : 2);
 
         // Nothing of it is sent any more: a new text, which comes after
         // whatever the engine was handed before, is the next to arrive.
