@@ -106,6 +106,11 @@ int codeOf(QByteArrayView line)
 // Lives in the engine's thread and owns the connection there. Commands go one
 // at a time, each when the answer to the one before has come: the daemon reads
 // the text that follows SPEAK only once it has said so.
+//
+// A reading is a text and those given after it; each is a message of its own
+// to the daemon, which speaks the messages of one connection in turn. The
+// client counts the texts of the reading from their arrival to the daemon's
+// end or cancel of each, and reports the reading's end when none is left.
 class DaemonClient : public QObject
 {
     Q_OBJECT
@@ -130,21 +135,40 @@ public:
         pump();
     }
 
-    void say(const QString &description, const QString &text)
+    void say(quint64 reading, const QString &description, const QString &text)
     {
-        m_pendingSay = std::make_pair(description, text);
+        cutReading();
+        m_reading = reading;
+        m_received = 1;
+        m_left = 1;
+        m_cut = false;
+        m_waiting.append({description, text, 1});
+        pump();
+    }
+
+    // Neither cuts off nor replaces a text: the daemon speaks this one after.
+    void sayNext(quint64 reading, const QString &text)
+    {
+        if (reading != m_reading)
+            return;
+        ++m_received;
+        if (m_cut) {
+            // The reading was cut off meanwhile; its end waited for this text.
+            if (m_left == 0)
+                Q_EMIT ended(m_reading, m_received);
+            return;
+        }
+        ++m_left;
+        m_waiting.append({std::nullopt, text, int(m_received)});
         pump();
     }
 
     void stop()
     {
-        // A text still waiting its turn is simply dropped.
-        m_pendingSay.reset();
-        m_queue.removeIf([](const Command &command) { return command.ofText; });
-        // A text already on its way is cut off once the daemon has it.
-        if (m_state == State::Open && (m_speaking || (m_inFlight && m_inFlight->ofText)))
-            enqueue("CANCEL SELF", {});
-        m_speaking = false;
+        const bool reading = m_left > 0;
+        cutReading();
+        if (reading && m_left == 0)
+            Q_EMIT ended(m_reading, m_received);
         pump();
     }
 
@@ -158,7 +182,7 @@ public:
         // Not while the daemon waits for a text: it would read the command
         // as part of it.
         const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
-        if (m_state == State::Open && !textAwaited && (m_speaking || (m_inFlight && m_inFlight->ofText))) {
+        if (m_state == State::Open && !textAwaited && (!m_onDaemon.isEmpty() || (m_inFlight && m_inFlight->ofText))) {
             m_socket->write("CANCEL SELF\r\n");
             m_socket->flush();
         }
@@ -166,10 +190,14 @@ public:
     }
 
 Q_SIGNALS:
+    // Each names the reading it reports on; an end, how many texts of it
+    // had come here.
     void listed(bool listed, const QList<EngineVoice> &voices);
-    void began();
-    void ended();
-    void failed();
+    void began(quint64 reading, int text);
+    void textEnded(quint64 reading, int text);
+    void ended(quint64 reading, quint64 received);
+    void canceled(quint64 reading);
+    void failed(quint64 reading);
 
 private:
     enum class State { Closed, Connecting, Starting, Open };
@@ -184,10 +212,43 @@ private:
         bool ofListing = false;
     };
 
+    // A text given, before its commands are queued: the voice of the first
+    // text of a reading, none for the texts after it.
+    struct Waiting
+    {
+        std::optional<QString> description;
+        QString text;
+        int position = 1; // in the reading
+    };
+
+    // A text the daemon holds: its reading and its place there.
+    struct Held
+    {
+        quint64 reading = 0;
+        int position = 0;
+    };
+
     void enqueue(const QByteArray &line, std::function<void(int, const QList<QByteArray> &)> answered,
                  bool ofText = false)
     {
         m_queue.append(Command{line, std::move(answered), ofText, false, false});
+    }
+
+    // What is left of the reading is dropped, and the daemon told to cut off
+    // what it has of it; the daemon's reports of those texts follow, and the
+    // reading ends with the last of them.
+    void cutReading()
+    {
+        if (m_cut)
+            return;
+        m_cut = true;
+        m_left -= m_waiting.size();
+        m_waiting.clear();
+        m_left -= std::count_if(m_queue.cbegin(), m_queue.cend(),
+                                [](const Command &command) { return command.ofText && command.line == "SPEAK"; });
+        m_queue.removeIf([](const Command &command) { return command.ofText; });
+        if (m_state == State::Open && (!m_onDaemon.isEmpty() || (m_inFlight && m_inFlight->ofText)))
+            enqueue("CANCEL SELF", {});
     }
 
     // Sends the next command when none awaits its answer; a listing goes
@@ -202,7 +263,7 @@ private:
             connect(m_socket, &QLocalSocket::disconnected, this, [this] { lost(); });
         }
         if (m_state == State::Closed) {
-            if (!m_listWanted && !m_pendingSay)
+            if (!m_listWanted && m_waiting.isEmpty())
                 return;
             m_state = State::Connecting;
             m_socket->connectToServer(m_path);
@@ -214,10 +275,10 @@ private:
             m_listWanted = false;
             startListing();
         }
-        if (m_queue.isEmpty() && m_pendingSay && !m_listing) {
-            const auto [description, text] = *m_pendingSay;
-            m_pendingSay.reset();
-            queueText(description, text);
+        if (m_queue.isEmpty() && !m_waiting.isEmpty() && !m_listing) {
+            for (const Waiting &waiting : std::as_const(m_waiting))
+                queueText(waiting);
+            m_waiting.clear();
         }
         if (m_queue.isEmpty())
             return;
@@ -301,12 +362,12 @@ private:
     {
         m_watchdog.stop();
         const bool wasListing = m_listing || m_listWanted;
-        const bool hadText = m_pendingSay || m_speaking || hasText();
+        const bool hadText = !m_waiting.isEmpty() || !m_onDaemon.isEmpty() || hasText();
         reset();
         if (wasListing)
             Q_EMIT listed(false, {});
         if (hadText)
-            Q_EMIT failed();
+            Q_EMIT failed(m_reading);
     }
 
     // The connection broke or the daemon stopped answering: the text being
@@ -336,13 +397,15 @@ private:
     {
         m_inFlight.reset();
         m_queue.clear();
-        m_pendingSay.reset();
+        m_waiting.clear();
+        m_onDaemon.clear();
+        m_left = 0;
+        m_cut = true;
         m_listWanted = false;
         m_listing = false;
         m_found.clear();
         m_in.clear();
         m_lineStart = 0;
-        m_speaking = false;
     }
 
     void readAnswers()
@@ -394,23 +457,41 @@ private:
         pump();
     }
 
-    // The daemon reports what became of a text: begun, ended, cut off. The
-    // reports of a text that was replaced are not passed on.
+    // The daemon reports what became of a text: begun, ended, cut off. A
+    // text cut off that was not asked to be cuts off the rest of its reading
+    // too, as a stop does.
     void report(int code, const QList<QByteArray> &items)
     {
-        const qulonglong id = items.value(0).toULongLong();
-        if (id < m_current)
+        const auto found = m_onDaemon.constFind(items.value(0).toULongLong());
+        if (found == m_onDaemon.constEnd())
             return;
-        switch (code) {
-        case 701: Q_EMIT began(); break;
-        case 702:
-        case 703:
-            if (id == m_current)
-                m_speaking = false;
-            Q_EMIT ended();
-            break;
-        default: break; // pause, resume and index marks are never asked for
+        const auto [reading, position] = *found;
+        if (code == 701) {
+            Q_EMIT began(reading, position);
+            return;
         }
+        if (code != 702 && code != 703)
+            return; // pause, resume and index marks are never asked for
+        m_onDaemon.erase(found);
+        if (code == 702)
+            Q_EMIT textEnded(reading, position);
+        if (reading != m_reading)
+            return;
+        --m_left;
+        if (code == 703 && !m_cut) {
+            Q_EMIT canceled(reading);
+            cutReading();
+            pump();
+        }
+        if (m_left == 0)
+            Q_EMIT ended(reading, m_received);
+    }
+
+    void textFailed(quint64 reading)
+    {
+        if (reading == m_reading)
+            --m_left;
+        Q_EMIT failed(reading);
     }
 
     void startListing()
@@ -482,12 +563,12 @@ private:
         Q_EMIT listed(true, unique);
     }
 
-    void queueText(const QString &description, const QString &text)
+    void queueText(const Waiting &waiting)
     {
-        if (m_speaking)
-            enqueue("CANCEL SELF", {}, true);
-        const auto found = m_voices.constFind(description.toCaseFolded());
-        // A description no installed voice has leaves the voice as it was.
+        // The voice is set once, before the first text of a reading; a
+        // description no installed voice has leaves the voice as it was.
+        const auto found = waiting.description ? m_voices.constFind(waiting.description->toCaseFolded())
+                                               : m_voices.constEnd();
         if (found != m_voices.constEnd()) {
             if (found->module != m_module) {
                 const QByteArray module = found->module;
@@ -500,19 +581,18 @@ private:
             enqueue("SET SELF SYNTHESIS_VOICE " + found->name, {}, true);
         }
         // The engine reads Hebrew points and cantillation marks letter by letter.
-        const QByteArray data = SpeechDaemon::speakData(Speech::withoutHebrewMarks(text));
-        enqueue("SPEAK", [this, data](int code, const QList<QByteArray> &) {
+        const QByteArray data = SpeechDaemon::speakData(Speech::withoutHebrewMarks(waiting.text));
+        const Held held{m_reading, waiting.position};
+        enqueue("SPEAK", [this, data, held](int code, const QList<QByteArray> &) {
             if (code / 100 != 2) {
-                Q_EMIT failed();
+                textFailed(held.reading);
                 return;
             }
-            m_queue.prepend(Command{data, [this](int code, const QList<QByteArray> &items) {
-                                 if (code / 100 != 2) {
-                                     Q_EMIT failed();
-                                     return;
-                                 }
-                                 m_current = items.value(0).toULongLong();
-                                 m_speaking = true;
+            m_queue.prepend(Command{data, [this, held](int code, const QList<QByteArray> &items) {
+                                 if (code / 100 != 2)
+                                     textFailed(held.reading);
+                                 else
+                                     m_onDaemon.insert(items.value(0).toULongLong(), held);
                              }, true, true, false});
         }, true);
     }
@@ -536,9 +616,12 @@ private:
     QHash<QString, SpeechDaemon::Voice> m_voices; // by folded description
     QByteArray m_module;                          // the connection's output module, when known
 
-    std::optional<std::pair<QString, QString>> m_pendingSay;
-    qulonglong m_current = 0; // the daemon's number of the latest text
-    bool m_speaking = false;  // that text may still be spoken
+    QList<Waiting> m_waiting;              // texts given, their commands not queued yet
+    QHash<qulonglong, Held> m_onDaemon; // by the daemon's number of each text
+    quint64 m_reading = 0;
+    quint64 m_received = 0; // texts of the reading that came here
+    qsizetype m_left = 0;   // and of them, those not ended or dropped
+    bool m_cut = true;      // the reading was stopped or cut off: later texts are dropped
 };
 
 DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
@@ -550,9 +633,11 @@ DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartD
 {
     qRegisterMetaType<QList<EngineVoice>>();
     connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
-    connect(m_client, &DaemonClient::began, this, &SpeechEngine::speakingStarted, Qt::QueuedConnection);
-    connect(m_client, &DaemonClient::ended, this, &SpeechEngine::speakingEnded, Qt::QueuedConnection);
-    connect(m_client, &DaemonClient::failed, this, &SpeechEngine::speakingFailed, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::began, this, &DaemonSpeechEngine::reportStarted, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::textEnded, this, &DaemonSpeechEngine::reportTextEnded, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::ended, this, &DaemonSpeechEngine::reportEnded, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::canceled, this, &DaemonSpeechEngine::reportCanceled, Qt::QueuedConnection);
+    connect(m_client, &DaemonClient::failed, this, &DaemonSpeechEngine::reportFailed, Qt::QueuedConnection);
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &DaemonSpeechEngine::shutDown);
     listVoices();
@@ -591,11 +676,25 @@ void DaemonSpeechEngine::listVoices()
 
 void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &text)
 {
-    if (m_fallback)
+    if (m_fallback) {
         m_fallback->say(voiceDescription, text);
-    else if (m_client)
-        QMetaObject::invokeMethod(m_client, [client = m_client, voiceDescription, text] { client->say(voiceDescription, text); },
+    } else if (m_client) {
+        const quint64 reading = startReading();
+        QMetaObject::invokeMethod(m_client, [client = m_client, reading, voiceDescription, text] {
+            client->say(reading, voiceDescription, text);
+        }, Qt::QueuedConnection);
+    }
+}
+
+void DaemonSpeechEngine::sayNext(const QString &text)
+{
+    if (m_fallback) {
+        m_fallback->sayNext(text);
+    } else if (m_client) {
+        const quint64 reading = addText();
+        QMetaObject::invokeMethod(m_client, [client = m_client, reading, text] { client->sayNext(reading, text); },
                                   Qt::QueuedConnection);
+    }
 }
 
 void DaemonSpeechEngine::stop()
@@ -634,7 +733,9 @@ void DaemonSpeechEngine::fallBack()
     m_fallback->setParent(this);
     connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
     connect(m_fallback, &SpeechEngine::speakingStarted, this, &SpeechEngine::speakingStarted);
+    connect(m_fallback, &SpeechEngine::textEnded, this, &SpeechEngine::textEnded);
     connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
+    connect(m_fallback, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
     connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
     // A fallback that already knows where it stands says so now.
     if (m_fallback->status() != Status::Starting)

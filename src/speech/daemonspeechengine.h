@@ -66,6 +66,7 @@ public:
     QList<EngineVoice> voices() const override;
     void listVoices() override;
     void say(const QString &voiceDescription, const QString &text) override;
+    void sayNext(const QString &text) override;
     void stop() override;
 
     // True once the fallback engine does the speaking.

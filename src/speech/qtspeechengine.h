@@ -21,13 +21,13 @@ public:
     QList<EngineVoice> voices() const override { return m_voices; }
     void listVoices() override;
     void say(const QString &voiceDescription, const QString &text) override;
+    void sayNext(const QString &text) override;
     void stop() override;
 
     // The engine reads Hebrew points and cantillation marks letter by letter.
     static bool spellsHebrewMarks() { return true; }
 
 private:
-    void stateFromWorker(int state);
     void listedFromWorker(bool available, const QList<EngineVoice> &voices);
     void shutDown();
 

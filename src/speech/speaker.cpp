@@ -120,17 +120,18 @@ void Speaker::follow(SpeechEngine *engine)
     for (const QMetaObject::Connection &connection : std::as_const(connections))
         disconnect(connection);
     connections.clear();
-    m_awaitingStart = false;
-    setSpeaking(false);
+    endReading();
     if (!engine)
         return;
     connections << connect(engine, &SpeechEngine::speakingStarted, this, &Speaker::engineStarted)
                 << connect(engine, &SpeechEngine::speakingEnded, this, &Speaker::engineEnded)
+                << connect(engine, &SpeechEngine::speakingCanceled, this, &Speaker::engineCanceled)
                 << connect(engine, &SpeechEngine::speakingFailed, this, &Speaker::engineFailed)
-                << connect(engine, &QObject::destroyed, this, [this] {
-                       m_awaitingStart = false;
-                       setSpeaking(false);
-                   });
+                << connect(engine, &QObject::destroyed, this, &Speaker::endReading);
+    // A program that ends hands its engine nothing more; the engine itself
+    // falls silent as it goes.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connections << connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_rest.clear(); });
 }
 
 bool Speaker::start(const QString &voiceDescription, const QString &text)
@@ -138,17 +139,19 @@ bool Speaker::start(const QString &voiceDescription, const QString &text)
     SpeechEngine *engine = Speech::engine();
     if (!engine || engine->status() == SpeechEngine::Status::Unavailable)
         return false;
-    // The text being spoken is cut off; the state stays Speaking when another
-    // one takes its place.
+    // The text being spoken is cut off with its pieces still to come; the
+    // state stays Speaking when another one takes its place.
     if (m_speaking)
         engine->stop();
+    m_rest.clear();
     if (text.trimmed().isEmpty()) {
-        m_awaitingStart = false;
-        setSpeaking(false);
+        endReading();
         return true;
     }
+    m_rest = Speech::TextPieces(text);
     m_awaitingStart = true;
-    engine->say(voiceDescription, text);
+    m_unbegun = 1;
+    engine->say(voiceDescription, m_rest.take());
     setSpeaking(true);
     return true;
 }
@@ -157,32 +160,68 @@ void Speaker::stop()
 {
     if (!m_speaking)
         return;
-    m_awaitingStart = false;
+    m_rest.clear();
     if (SpeechEngine *engine = Speech::engine())
         engine->stop();
+    endReading();
+}
+
+void Speaker::handNext()
+{
+    SpeechEngine *engine = Speech::engine();
+    if (m_rest.isEmpty() || !engine)
+        return;
+    ++m_unbegun;
+    engine->sayNext(m_rest.take());
+}
+
+void Speaker::endReading()
+{
+    m_rest.clear();
+    m_unbegun = 0;
+    m_awaitingStart = false;
     setSpeaking(false);
 }
 
 void Speaker::engineStarted()
 {
     // A start reported after a stop belongs to a text that was cut off.
-    if (!m_awaitingStart)
+    if (!m_speaking)
         return;
     m_awaitingStart = false;
-    setSpeaking(true);
+    if (m_unbegun > 0)
+        --m_unbegun;
+    // The engine begins the last piece it has: the next one waits behind it.
+    if (m_unbegun == 0)
+        handNext();
 }
 
 void Speaker::engineEnded()
 {
-    if (m_awaitingStart)
+    if (m_awaitingStart || !m_speaking)
         return;
-    setSpeaking(false);
+    // An engine that ran out before the next piece reached it takes it now.
+    if (!m_rest.isEmpty()) {
+        m_unbegun = 0;
+        handNext();
+        return;
+    }
+    endReading();
+}
+
+void Speaker::engineCanceled()
+{
+    endReading();
 }
 
 void Speaker::engineFailed()
 {
-    m_awaitingStart = false;
-    setSpeaking(false);
+    // Pieces the engine holds besides the one that failed are not read either.
+    if (m_speaking) {
+        if (SpeechEngine *engine = Speech::engine())
+            engine->stop();
+    }
+    endReading();
 }
 
 void Speaker::setSpeaking(bool speaking)

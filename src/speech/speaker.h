@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech/speechpieces.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,10 @@ QString availabilityNote(const QString &lang);
 } // namespace Speech
 
 // The one speaking state of the program: a text started from any window
-// replaces the one being spoken, and a stop from any window ends it.
+// replaces the one being spoken, and a stop from any window ends it. A long
+// text goes to the engine in pieces, the next one as the engine begins the one
+// before, so that the engine starts at once and always has the next at hand;
+// the state stays on from the first piece to the end of the last.
 class Speaker : public QObject
 {
     Q_OBJECT
@@ -56,14 +61,21 @@ private:
     Speaker() = default;
     void follow(SpeechEngine *engine);
     void setSpeaking(bool speaking);
+    void handNext();
+    void endReading();
     void engineStarted();
     void engineEnded();
+    void engineCanceled();
     void engineFailed();
 
     bool m_speaking = false;
     // A text was handed to the engine and its start not yet reported: an end
     // reported meanwhile belongs to the text it replaced.
     bool m_awaitingStart = false;
+    // What the engine has not been handed yet.
+    Speech::TextPieces m_rest;
+    // Pieces handed to the engine whose start it has not reported.
+    int m_unbegun = 0;
 };
 
 namespace Titbits {

@@ -11,13 +11,13 @@ class FakeSpeechEngine : public SpeechEngine
 public:
     struct Said
     {
-        QString voice;
+        QString voice; // empty for a text said after the one before
         QString text;
     };
 
     Status state = Status::Ready;
     QList<EngineVoice> installed;
-    QStringList calls; // "say", "stop", "list" in the order asked
+    QStringList calls; // "say", "next", "stop", "list" in the order asked
     QList<Said> said;
 
     Status status() const override { return state; }
@@ -27,11 +27,45 @@ public:
     {
         calls << QStringLiteral("say");
         said.append({voiceDescription, text});
+        m_readingStart = said.size() - 1;
+        m_begun = 0;
+    }
+    void sayNext(const QString &text) override
+    {
+        calls << QStringLiteral("next");
+        said.append({QString(), text});
     }
     void stop() override { calls << QStringLiteral("stop"); }
 
-    void begin() { Q_EMIT speakingStarted(); }
+    // The texts of the last reading: the one said last with a voice and those
+    // said after it.
+    QStringList readingPieces() const
+    {
+        QStringList pieces;
+        for (qsizetype i = m_readingStart; i >= 0 && i < said.size(); ++i)
+            pieces << said.at(i).text;
+        return pieces;
+    }
+    QString readingText() const { return readingPieces().join(QString()); }
+
+    // Each text of the reading begun in turn, those handed meanwhile too, and
+    // then the end: an engine that speaks the reading to its end. The
+    // reading's texts, joined.
+    QString speakToTheEnd()
+    {
+        while (m_readingStart >= 0 && m_readingStart + m_begun < said.size())
+            begin();
+        end();
+        return readingText();
+    }
+
+    void begin()
+    {
+        ++m_begun;
+        Q_EMIT speakingStarted(int(m_begun));
+    }
     void end() { Q_EMIT speakingEnded(); }
+    void cancel() { Q_EMIT speakingCanceled(); }
     void fail() { Q_EMIT speakingFailed(); }
     void finishListing(const QList<EngineVoice> &voices)
     {
@@ -39,4 +73,8 @@ public:
         state = Status::Ready;
         Q_EMIT voicesListed();
     }
+
+private:
+    qsizetype m_readingStart = -1;
+    qsizetype m_begun = 0; // texts of the reading begun
 };

@@ -2,6 +2,7 @@
 
 #include "speech/daemonspeechengine.h"
 #include "speech/speaker.h"
+#include "speech/speechpieces.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,7 +19,9 @@ namespace {
 
 // A speech daemon that knows the commands the engine sends. It answers from
 // its table of modules in pieces of a few bytes, as a socket may deliver
-// them, and reports a text begun as soon as it has it.
+// them. It speaks the texts of its client in turn, as speech-dispatcher
+// does: the first begins as soon as it has it, the others wait their turn,
+// and the test says when the one spoken ends or is cut off.
 class FakeDaemon : public QObject
 {
 public:
@@ -31,6 +34,8 @@ public:
             ++connections;
             m_client = client;
             m_data.reset();
+            m_spoken = 0;
+            m_waiting.clear();
             connect(client, &QLocalSocket::readyRead, this, [this, client] { serve(client); });
         });
     }
@@ -44,13 +49,39 @@ public:
     QList<QByteArray> texts;    // the bytes after each SPEAK, up to the closing dot
     int connections = 0;
 
-    void report(int code, const char *what)
+    bool endAtOnce = false; // each text ends as soon as it begins
+
+    // The text spoken ends, or is cut off as another program's speech would
+    // cut it; the next one waiting begins.
+    void finish() { endSpoken(702, "END"); }
+    void cutOff() { endSpoken(703, "CANCELED"); }
+    int waiting() const { return int(m_waiting.size()); }
+
+private:
+    void report(int code, int message, const char *what)
     {
-        send(m_client, QByteArray::number(code) + '-' + QByteArray::number(m_message) + "\r\n"
+        send(m_client, QByteArray::number(code) + '-' + QByteArray::number(message) + "\r\n"
                            + QByteArray::number(code) + "-1\r\n" + QByteArray::number(code) + ' ' + what + "\r\n");
     }
 
-private:
+    void endSpoken(int code, const char *what)
+    {
+        if (!m_spoken)
+            return;
+        report(code, m_spoken, what);
+        m_spoken = 0;
+        if (!m_waiting.isEmpty())
+            begin(m_waiting.takeFirst());
+    }
+
+    void begin(int message)
+    {
+        m_spoken = message;
+        report(701, message, "BEGIN");
+        if (endAtOnce)
+            finish();
+    }
+
     void serve(QLocalSocket *client)
     {
         while (client->canReadLine()) {
@@ -67,7 +98,10 @@ private:
                 }
                 ++m_message;
                 send(client, "225-" + QByteArray::number(m_message) + "\r\n225 OK MESSAGE QUEUED\r\n");
-                report(701, "BEGIN");
+                if (m_spoken)
+                    m_waiting << m_message;
+                else
+                    begin(m_message);
                 continue;
             }
             const QByteArray command = line.trimmed();
@@ -117,10 +151,15 @@ private:
             return "230 OK RECEIVING DATA\r\n";
         }
         if (command == "CANCEL SELF") {
-            QByteArray answer = "210 OK CANCELED\r\n";
-            // The report of the cut-off text follows the answer.
-            QTimer::singleShot(0, this, [this] { report(703, "CANCELED"); });
-            return answer;
+            // The reports of the texts cut off, those waiting first, follow
+            // the answer.
+            QTimer::singleShot(0, this, [this] {
+                for (const int message : std::exchange(m_waiting, {}))
+                    report(703, message, "CANCELED");
+                if (m_spoken)
+                    report(703, std::exchange(m_spoken, 0), "CANCELED");
+            });
+            return "210 OK CANCELED\r\n";
         }
         return "300 ERR UNKNOWN COMMAND\r\n";
     }
@@ -141,6 +180,8 @@ private:
     QPointer<QLocalSocket> m_client;
     std::optional<QByteArray> m_data;
     int m_message = 40;
+    int m_spoken = 0; // the text being spoken
+    QList<int> m_waiting;
 };
 
 const QList<std::pair<QByteArray, QByteArray>> twoModules = {
@@ -341,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(lastModuleBefore(speak), QByteArray("other"));
         QVERIFY(daemon.commands.contains("SET SELF NOTIFICATION end on"));
 
-        daemon.report(702, "END");
+        daemon.finish();
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(ended.size(), 1);
 
@@ -371,6 +412,95 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 0);
         QCOMPARE(daemon.connections, 1);
         Speech::setEngine(nullptr);
+    }
+
+    // A long text goes as several texts, the next one sent as the daemon
+    // begins the one before, so that it waits its turn there: no cancel and
+    // no voice between them. The engine ends the reading once, when the
+    // daemon has ended or cut off every text; a text the daemon cuts off on
+    // its own is reported apart from an end, and the rest of the reading goes
+    // with it, as with a stop.
+    void readsInPieces_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("sent");    // texts the daemon gets
+        QTest::addColumn<int>("cancels"); // CANCEL SELF sent
+        QTest::addColumn<int>("canceledReports");
+        QTest::newRow("to the end") << "end" << 3 << 0 << 0;
+        QTest::newRow("texts that end as they begin") << "at once" << 3 << 0 << 0;
+        QTest::newRow("stopped during the second") << "stop" << 3 << 1 << 0;
+        QTest::newRow("the first cut off by the daemon") << "cut" << 2 << 1 << 1;
+    }
+
+    void readsInPieces()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, sent);
+        FakeDaemon daemon(m_path, twoModules);
+        daemon.endAtOnce = how == QLatin1String("at once");
+        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
+        QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
+        QSignalSpy canceled(&engine, &SpeechEngine::speakingCanceled);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QSignalSpy changes(&Speaker::instance(), &Speaker::speakingChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        const QString line = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। ").repeated(50) + u'\n';
+        const QString text = line.repeated(2) + QStringLiteral(".শেষ");
+        const QStringList pieces = Speech::pieces(text);
+        QCOMPARE(pieces.size(), 3);
+
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), text}));
+        if (how == QLatin1String("at once")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(daemon.texts.size(), 2, 20000);
+            QCOMPARE(daemon.waiting(), 1);
+        }
+        if (how == QLatin1String("end") || how == QLatin1String("stop")) {
+            daemon.finish();
+            QTRY_COMPARE_WITH_TIMEOUT(daemon.texts.size(), 3, 20000);
+            QVERIFY(Speaker::instance().isSpeaking());
+            QCOMPARE(ended.size(), 0);
+        }
+        if (how == QLatin1String("end")) {
+            daemon.finish();
+            daemon.finish();
+        } else if (how == QLatin1String("stop")) {
+            Titbits::oleStopSpeaking();
+        } else if (how == QLatin1String("cut")) {
+            daemon.cutOff();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QCOMPARE(daemon.waiting(), 0);
+        QTEST(int(canceled.size()), "canceledReports");
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(changes.size(), 2);
+        // Each text begins in its turn.
+        for (int i = 0; i < started.size(); ++i)
+            QCOMPARE(started.at(i).value(0).toInt(), i + 1);
+        QCOMPARE(started.size(), how == QLatin1String("at once") || how == QLatin1String("end") ? 3 : 2);
+
+        // Nothing of it is sent any more: a new text, which comes after
+        // whatever the engine was handed before, is the next to arrive.
+        daemon.endAtOnce = false;
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), QStringLiteral("ফের")}));
+        QTRY_COMPARE_WITH_TIMEOUT(daemon.texts.constLast(), SpeechDaemon::speakData(QStringLiteral("ফের")), 20000);
+        QCOMPARE(daemon.texts.size(), sent + 1);
+        QCOMPARE(ended.size(), 1);
+        for (int i = 0; i < sent; ++i)
+            QCOMPARE(daemon.texts.at(i), SpeechDaemon::speakData(pieces.at(i)));
+        QTEST(int(daemon.commands.count("CANCEL SELF")), "cancels");
+        // The voice was set once for the reading, and once for the new text.
+        const qsizetype firstSpeak = daemon.commands.indexOf("SPEAK");
+        const qsizetype voiceAgain = daemon.commands.lastIndexOf("SET SELF LANGUAGE bn");
+        QVERIFY(firstSpeak < voiceAgain);
+        for (const QByteArray &command : daemon.commands.sliced(firstSpeak, voiceAgain - firstSpeak))
+            QVERIFY2(command == "SPEAK" || command == "CANCEL SELF", command.constData());
     }
 
     // A daemon that goes away with the text reports a failure, not a hang;

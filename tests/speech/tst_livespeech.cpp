@@ -5,13 +5,17 @@
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
 #include "speech/voices.h"
+#include "speech/speechpieces.h"
+#include "versions/versionspeech.h"
 
 #include "settings/settings.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,6 +23,8 @@
 #include <QTextToSpeech>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(Speech::Script)
 
 namespace {
 
@@ -30,6 +36,37 @@ QStringList voicesMarked(const QString &mark)
             names << entry.description;
     }
     return names;
+}
+
+// Every verse of the Greek New Testament that holds καὶ, or of the Hebrew
+// Bible that holds the divine name, one a line after its reference, as the
+// versions window lists what it found.
+QString foundVerses(Speech::Script script)
+{
+    static const QRegularExpression greek(QStringLiteral("[\u0370-\u03FF\u1F00-\u1FFF]"));
+    static const QRegularExpression name(QStringLiteral("\u05D9[\u0591-\u05C7]*\u05D4[\u0591-\u05C7]*\u05D5[\u0591-\u05C7]*\u05D4"));
+    const bool isGreek = script == Speech::Script::Greek;
+    QString list;
+    const QDir resources(QStringLiteral(VERSILO_RESOURCES));
+    for (const QString &file : resources.entryList(QDir::Files, QDir::Name)) {
+        if (file.contains(QLatin1Char('.')) || (!isGreek && !file.endsWith(QLatin1Char('M'))))
+            continue;
+        QFile book(resources.filePath(file));
+        if (!book.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList verses = QString::fromUtf8(book.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (verses.isEmpty() || verses.first().contains(greek) != isGreek)
+            continue;
+        for (const QString &verse : verses) {
+            const QStringList fields = verse.split(QLatin1Char('|'));
+            if (fields.size() < 4)
+                continue;
+            const QString text = fields.mid(3).join(QLatin1Char('|')).trimmed();
+            if (isGreek ? text.contains(QStringLiteral("καὶ")) : text.contains(name))
+                list += fields.at(0) + u' ' + fields.at(1) + u':' + fields.at(2) + u' ' + text + u'\n';
+        }
+    }
+    return list;
 }
 
 } // namespace
@@ -149,6 +186,95 @@ private Q_SLOTS:
         QVERIFY(!Speaker::instance().isSpeaking());
         QVERIFY(ended.wait(10000));
         Speech::setEngine(nullptr);
+    }
+
+    // A long list of found verses read aloud: prepared whole, handed a piece
+    // at a time, each piece queued behind the one spoken by the daemon, or
+    // held until Qt's engine, which has no queue, is ready again. The
+    // times are printed, not judged: the time from the choice to the first
+    // word, and from each piece's end to the next one's start. A piece the
+    // daemon cuts off, or speaks out of turn, fails the test.
+    void readsLongListsInPieces_data()
+    {
+        QTest::addColumn<Speech::Script>("script");
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("Greek, καὶ, the daemon's socket") << Speech::Script::Greek << true;
+        QTest::newRow("Hebrew, the divine name, the daemon's socket") << Speech::Script::Hebrew << true;
+        QTest::newRow("Greek, καὶ, Qt's engine") << Speech::Script::Greek << false;
+    }
+
+    void readsLongListsInPieces()
+    {
+        QFETCH(Speech::Script, script);
+        QFETCH(bool, direct);
+        const QString socket = SpeechDaemon::socketPath();
+        if (direct && socket.isEmpty())
+            QSKIP("the daemon's address names no local socket");
+        std::unique_ptr<SpeechEngine> made;
+        if (direct)
+            made = std::make_unique<DaemonSpeechEngine>(socket, SpeechDaemon::mayStartDaemon(), nullptr);
+        else
+            made = std::make_unique<QtSpeechEngine>();
+        SpeechEngine &engine = *made;
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QVERIFY(listed.wait(60000));
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        Titbits::mVoices.clear();
+        for (QString *choice : {&Titbits::voiceBangla, &Titbits::voiceGreek, &Titbits::voiceHebrew, &Titbits::voiceLatin})
+            choice->clear();
+        Titbits::loadVoices();
+        Titbits::checkVoices();
+        const QString voice = script == Speech::Script::Greek ? Titbits::voiceGreek : Titbits::voiceHebrew;
+        QVERIFY(!voice.isEmpty());
+        const QString verses = foundVerses(script);
+        QVERIFY(verses.size() > 5 * Speech::pieceLimit);
+
+        constexpr int piecesHeard = 4;
+        QElapsedTimer clock;
+        QList<int> order;            // the texts begun, in the order they began
+        QHash<int, qint64> begunAt;  // by text
+        QHash<int, qint64> endedAt;
+        connect(&engine, &SpeechEngine::speakingStarted, this, [&](int text) {
+            order << text;
+            begunAt.insert(text, clock.elapsed());
+        });
+        connect(&engine, &SpeechEngine::textEnded, this, [&](int text) { endedAt.insert(text, clock.elapsed()); });
+        QSignalSpy canceled(&engine, &SpeechEngine::speakingCanceled);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
+
+        clock.start();
+        VersionSpeech::Request request;
+        request.text = verses;
+        request.script = script;
+        const QString prepared = VersionSpeech::prepare(request, VersionSpeech::createDictNmb(QString()));
+        const qint64 preparedAt = clock.elapsed();
+        QVERIFY(Speaker::instance().start(voice, prepared));
+        const qint64 handedAt = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(order.size() >= piecesHeard || !canceled.isEmpty() || !failed.isEmpty()
+                                     || !Speaker::instance().isSpeaking(),
+                                 240000);
+        Speaker::instance().stop();
+        QVERIFY(ended.wait(20000));
+
+        qInfo("%s: %lld verses, %lld characters prepared in %lld ms and the first piece (%lld characters) handed at "
+              "%lld ms; the engine began to speak at %lld ms",
+              qPrintable(voice), qlonglong(verses.count(QLatin1Char('\n'))), qlonglong(prepared.size()), preparedAt,
+              qlonglong(Speech::pieces(prepared).constFirst().size()), handedAt, begunAt.value(1, -1));
+        for (int text = 2; text <= order.size(); ++text)
+            qInfo("  piece %d began %lld ms after piece %d ended", text,
+                  begunAt.value(text) - endedAt.value(text - 1, -1), text - 1);
+        QCOMPARE(canceled.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(order.size() >= piecesHeard);
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i), i + 1);
+        for (int text = 1; text < order.size(); ++text) {
+            QVERIFY(endedAt.contains(text));
+            QVERIFY(endedAt.value(text) <= begunAt.value(text + 1));
+        }
     }
 };
 

@@ -177,6 +177,34 @@ private Q_SLOTS:
         QCOMPARE(captions(afterwards), QStringList{QStringLiteral("Start Reading")});
     }
 
+    // A long selection goes to the engine in pieces, which together are the
+    // text the menu prepared; from the first piece to the end of the last
+    // the menus offer Stop Reading alone.
+    void stopThroughThePieces()
+    {
+        TextArea bible(QStringLiteral("[আদি ১:১] ")
+                       + QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।\n").repeated(200));
+        bible.select();
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(&bible.edit));
+        QCOMPARE(engine->said.size(), 1);
+        for (qsizetype begun = 0; begun < engine->said.size(); ++begun) {
+            engine->begin();
+            prepareEditMenu(&bible.edit);
+            QVERIFY(!startItem->isEnabled());
+            QVERIFY(stopItem->isEnabled());
+            QMenu menu;
+            QVERIFY(SpeechMenus::loadContextual(&bible.edit, &menu));
+            QCOMPARE(captions(menu), QStringList{QStringLiteral("Stop Reading")});
+        }
+        engine->end();
+        QVERIFY(engine->readingPieces().size() > 2);
+        const Speech::Selection selection{bible.edit.toPlainText()};
+        QCOMPARE(engine->readingText(), Speech::prepareSelection(selection, Speech::Variant::EditMenu).text);
+        prepareEditMenu(&bible.edit);
+        QVERIFY(startItem->isEnabled());
+        QVERIFY(!stopItem->isEnabled());
+    }
+
     void contextMenuItem_data()
     {
         QTest::addColumn<QString>("text");

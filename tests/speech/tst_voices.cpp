@@ -1,6 +1,7 @@
 #include "fakespeechengine.h"
 
 #include "speech/speaker.h"
+#include "speech/speechpieces.h"
 #include "speech/voices.h"
 
 #include "localization/catalogue.h"
@@ -24,6 +25,14 @@ QString described(const char *name, const char *language)
 {
     return describeVoice(voice(name, language));
 }
+
+// Ten verses of 900 characters: four pieces.
+QString longText()
+{
+    return (QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। ").repeated(20).left(899) + u'\n').repeated(10);
+}
+
+const QString bangla = QStringLiteral("Bengali - bn_BD");
 
 void clearChoices()
 {
@@ -282,6 +291,85 @@ private Q_SLOTS:
         for (const QList<QVariant> &change : std::as_const(changes))
             seen << change.first().toBool();
         QCOMPARE(seen, expected);
+    }
+
+    // A long text goes a piece at a time, the next one as the engine begins
+    // the one before, without a voice of its own; the state is on from the
+    // first piece to the end of the last, and changes nowhere between.
+    void readsInPieces()
+    {
+        const QString text = longText();
+        const QStringList pieces = Speech::pieces(text);
+        QCOMPARE(pieces.size(), 4);
+        QSignalSpy changes(&Speaker::instance(), &Speaker::speakingChanged);
+        QVERIFY(Titbits::oleStartSpeaking({bangla, text}));
+        QCOMPARE(engine->calls, QStringList{QStringLiteral("say")});
+        QCOMPARE(engine->said.constFirst().voice, bangla);
+        QCOMPARE(engine->said.constFirst().text, pieces.constFirst());
+        engine->begin();
+        QCOMPARE(engine->calls, (QStringList{QStringLiteral("say"), QStringLiteral("next")}));
+        QCOMPARE(engine->said.constLast().voice, QString());
+        QCOMPARE(engine->speakToTheEnd(), text);
+        QCOMPARE(engine->readingPieces(), pieces);
+        QCOMPARE(engine->calls.count(QStringLiteral("stop")), 0);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QCOMPARE(changes.size(), 2);
+    }
+
+    // Whatever ends a reading in any of its pieces drops the rest at once:
+    // what the engine reports afterwards of the pieces it had hands it
+    // nothing more. A stop or a failure silences the engine; a text the
+    // engine cut off itself needs no stop.
+    void endedDuringAPiece_data()
+    {
+        QTest::addColumn<int>("piece"); // the piece being spoken, from 1
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stopped in the first piece") << 1 << "stop";
+        QTest::newRow("stopped in a middle piece") << 2 << "stop";
+        QTest::newRow("stopped in the last piece") << 4 << "stop";
+        QTest::newRow("a new text in a middle piece") << 2 << "start";
+        QTest::newRow("cut off by the engine in a middle piece") << 2 << "cancel";
+        QTest::newRow("failed in a middle piece") << 3 << "fail";
+    }
+
+    void endedDuringAPiece()
+    {
+        QFETCH(int, piece);
+        QFETCH(QString, how);
+        QVERIFY(Titbits::oleStartSpeaking({bangla, longText()}));
+        for (int i = 0; i < piece; ++i)
+            engine->begin();
+        QCOMPARE(engine->said.size(), std::min(piece + 1, 4));
+        const qsizetype handed = engine->said.size();
+        const qsizetype calls = engine->calls.size();
+        QSignalSpy changes(&Speaker::instance(), &Speaker::speakingChanged);
+        if (how == QLatin1String("stop")) {
+            Titbits::oleStopSpeaking();
+        } else if (how == QLatin1String("start")) {
+            QVERIFY(Titbits::oleStartSpeaking({bangla, QStringLiteral("নতুন")}));
+        } else if (how == QLatin1String("cancel")) {
+            engine->cancel();
+        } else {
+            engine->fail();
+        }
+        const bool replaced = how == QLatin1String("start");
+        QStringList asked;
+        if (how != QLatin1String("cancel"))
+            asked << QStringLiteral("stop");
+        if (replaced)
+            asked << QStringLiteral("say");
+        QCOMPARE(engine->calls.mid(calls), asked);
+        QCOMPARE(Speaker::instance().isSpeaking(), replaced);
+        QCOMPARE(changes.size(), replaced ? 0 : 1);
+
+        engine->begin();
+        if (!replaced)
+            engine->end();
+        QCOMPARE(engine->said.size(), handed + (replaced ? 1 : 0));
+        QCOMPARE(Speaker::instance().isSpeaking(), replaced);
+        if (replaced)
+            QCOMPARE(engine->readingPieces(), QStringList{QStringLiteral("নতুন")});
+        Titbits::oleStopSpeaking();
     }
 
     void failuresAndNothingToSay()

@@ -557,7 +557,9 @@ private Q_SLOTS:
         QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech, StartSpeechMenu}));
         QTRY_COMPARE(engine.said.size(), 1);
         QCOMPARE(engine.said.constFirst().voice, QStringLiteral("Greek - el_GR"));
-        QCOMPARE(engine.said.constFirst().text, expected);
+        // The engine is handed it in pieces, which together are the text.
+        QCOMPARE(engine.speakToTheEnd(), expected);
+        QVERIFY(engine.readingPieces().size() > 1);
         closeWindow();
     }
 
