@@ -13,6 +13,7 @@ import select
 import shutil
 import subprocess
 import sys
+import time
 
 
 def start_display(size):
@@ -34,6 +35,37 @@ def start_display(size):
     return server, ":" + number.decode().strip()
 
 
+def current_desktop(env):
+    run = subprocess.run(["xdotool", "get_desktop"], env=env, capture_output=True, text=True)
+    answer = run.stdout.strip()
+    return int(answer) if run.returncode == 0 and answer.isdigit() else -1
+
+
+def go_to_desktop(env, key, number):
+    """Presses one of openbox's bindings (going to a desktop: pressing it
+    again does no harm) until the window manager has acted on it."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        subprocess.call(["xdotool", "key", key], env=env)
+        answered = time.monotonic() + 2
+        while time.monotonic() < answered:
+            if current_desktop(env) == number:
+                return True
+            time.sleep(0.02)
+    return False
+
+
+def settle_keyboard(env):
+    """The first key sent to a new display moves the server's keyboard over
+    to the device xdotool sends through, a change of keyboard map to the
+    window manager: openbox lets go of its key bindings and takes them again,
+    and a binding pressed in between (Alt+F4) reaches the window in front as
+    a plain key. That happens here, before the test, until a binding is seen
+    to act; the bindings hold from then on."""
+    if not (go_to_desktop(env, "super+F2", 1) and go_to_desktop(env, "super+F1", 0)):
+        sys.exit("openbox does not act on its key bindings")
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -46,6 +78,7 @@ def main():
     if bus:
         command = [bus, "--"] + command
     try:
+        settle_keyboard(env)
         return subprocess.call(command, env=env)
     finally:
         for process in (manager, server):

@@ -4,6 +4,7 @@
 // while the window is away for a switch of language, as a quick typist does.
 
 #include "mainwindowfixture.h"
+#include "menuwatch.h"
 #include "appwindows.h"
 
 #include "localization/catalogue.h"
@@ -23,7 +24,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <memory>
 
@@ -51,56 +51,13 @@ QTextEdit *paneOnItsPage(Pane pane)
     return pane == ReadingPassage ? window().reading().bibleFld : window().word().bibleOtherFld;
 }
 
-// The menus the keys open, each noted once; the item asked for is reached
-// with the arrow keys and chosen with Return, as a user does it, and a menu
-// without it is left with Escape.
-class MenuWatch : public QObject
+// Keys for a menu the keys opened, typed on the display as the keys that opened it.
+bool pressInMenu(QMenu *, MenuWatch::Key key)
 {
-public:
-    explicit MenuWatch(QString choose)
-        : m_choose(std::move(choose))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start(10);
-    }
-
-    int menus = 0;
-    QStringList items;
-    bool chosen = false;
-
-private:
-    void look()
-    {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        if (menu != m_last) {
-            m_last = menu;
-            ++menus;
-            items.clear();
-            for (QAction *item : menu->actions())
-                items << item->text();
-            m_steps = 0;
-        }
-        const bool offered = items.contains(m_choose);
-        if (!offered || m_steps > 20) {
-            menu->close();
-            return;
-        }
-        // One key a look: the menu shows the arrow's move before the next one.
-        if (menu->activeAction() && menu->activeAction()->text() == m_choose) {
-            chosen = pressOnDisplay(QStringLiteral("Return"));
-            return;
-        }
-        ++m_steps;
-        pressOnDisplay(QStringLiteral("Down"));
-    }
-
-    QString m_choose;
-    QTimer m_timer;
-    QMenu *m_last = nullptr;
-    int m_steps = 0;
-};
+    return pressOnDisplay(key == MenuWatch::Key::Down     ? QStringLiteral("Down")
+                          : key == MenuWatch::Key::Return ? QStringLiteral("Return")
+                                                          : QStringLiteral("Escape"));
+}
 
 } // namespace
 
@@ -161,7 +118,7 @@ private Q_SLOTS:
         QTRY_VERIFY(area->hasFocus());
 
         const QString zoom = txt::Titbits::kZoomTxt(Titbits::interfaceLanguage());
-        MenuWatch watch(zoom);
+        MenuWatch watch(zoom, pressInMenu);
         // The hook outlives the case: it keeps its own flag.
         const auto markerSeen = std::make_shared<bool>(false);
         EventHook::on(area, QEvent::KeyPress, [markerSeen](QEvent *event) {
@@ -173,6 +130,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(watch.menus, 1, 10000);
         QVERIFY2(watch.items.contains(zoom), qPrintable(watch.items.join(QLatin1String(" | "))));
         QTRY_VERIFY_WITH_TIMEOUT(watch.chosen, 10000);
+        QVERIFY2(!watch.closedByItself, "the menu closed before its item was chosen");
         QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::exists() && zoomerWin::instance().isVisible(), zoomerWin::showDelayMs + 10000);
         QTRY_COMPARE(zoomerWin::instance().TextArea1->toPlainText(), verse);
 

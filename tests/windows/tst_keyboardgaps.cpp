@@ -5,6 +5,7 @@
 #include "fakecharactermap.h"
 #include "genesisoneone.h"
 #include "mainwindowfixture.h"
+#include "menuwatch.h"
 #include "appwindows.h"
 
 #include "controls/fieldbuttons.h"
@@ -50,7 +51,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -240,53 +240,14 @@ const QList<IconButton> &iconButtons()
     return list;
 }
 
-// The menu a key opened: its items are noted, and the one asked for is
-// chosen with the arrows and Return, or the menu is left with Escape.
-class MenuWatch : public QObject
+// Keys for the menu a key opened, sent straight to it.
+bool pressInMenu(QMenu *menu, MenuWatch::Key key)
 {
-public:
-    explicit MenuWatch(QString choose)
-        : m_choose(std::move(choose))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
-        m_timer.start(20);
-    }
-
-    QStringList items;
-    bool chosen = false;
-    bool seen = false;
-
-private:
-    void look()
-    {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        m_timer.stop();
-        seen = true;
-        QAction *wanted = nullptr;
-        for (QAction *item : menu->actions()) {
-            if (item->isSeparator())
-                continue;
-            items << item->text();
-            if (!m_choose.isEmpty() && item->text() == m_choose && item->isEnabled())
-                wanted = item;
-        }
-        if (wanted) {
-            for (int steps = 0; menu->activeAction() != wanted && steps < 20; ++steps)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (menu->activeAction() == wanted) {
-                chosen = true;
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    }
-
-    QString m_choose;
-    QTimer m_timer;
-};
+    QTest::keyClick(menu, key == MenuWatch::Key::Down     ? Qt::Key_Down
+                          : key == MenuWatch::Key::Return ? Qt::Key_Return
+                                                          : Qt::Key_Escape);
+    return true;
+}
 
 const QString sampleText = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। [Gen 1:1]");
 
@@ -447,7 +408,7 @@ private Q_SLOTS:
         QVERIFY2(tabTo(text), "Tab does not reach the text");
         if (!a.zooms)
             QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-        MenuWatch watch(a.zooms ? zoomItem() : QString());
+        MenuWatch watch(a.zooms ? zoomItem() : QString(), pressInMenu);
         // The text given is still there: the menu is the one of a pane with text.
         const QTextEdit *rich = qobject_cast<QTextEdit *>(text);
         QVERIFY(!a.zooms || !rich || rich->toPlainText().contains(QStringLiteral("আদিতে")));
@@ -455,13 +416,20 @@ private Q_SLOTS:
             QTest::keyClick(text, Qt::Key_F10, Qt::ShiftModifier);
         else
             QTest::keyClick(text, Qt::Key_Menu);
-        QTRY_VERIFY2_WITH_TIMEOUT(watch.seen, "no menu opened", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(watch.seen(), "no menu opened", 30000);
         QVERIFY2(watch.items.contains(a.item()), qPrintable(watch.items.join(QLatin1String(" | "))));
+        QVERIFY2(!watch.closedByItself, "the menu closed before its item was chosen");
+        QCOMPARE(watch.menus, 1);
         if (!a.zooms)
             return;
-        QVERIFY(watch.chosen);
+        QTRY_VERIFY(watch.chosen);
         QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::exists() && zoomerWin::instance().isVisible(), zoomerWin::showDelayMs + 5000);
         QVERIFY(zoomerWin::instance().TextArea1->toPlainText().contains(QStringLiteral("আদিতে")));
+        // The zoom window comes with the keyboard. Waited for, its activation
+        // is not left queued behind a window closed and deleted: handled
+        // later, during the next row's menu, it would deactivate the
+        // application, and Qt closes every popup then.
+        QTRY_VERIFY(zoomerWin::instance().isActiveWindow());
     }
 
     void windowsAnnounced_data()
