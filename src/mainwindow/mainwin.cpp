@@ -47,6 +47,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
@@ -114,6 +115,10 @@ mainWin::mainWin()
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
+    // The Edit menu opening shows the selection its start item reads; working
+    // the menus out at every key leaves the selection as the user made it.
+    if (QMenu *edit = MenuBar1::instance().item(MenuItem::EditMenu)->menu())
+        connect(edit, &QMenu::aboutToShow, this, [this] { SpeechMenus::widenLoneSpace(speechArea()); });
     // The result lists name books before the first application of the
     // language sets them again.
     arrayBooks = BookListBox::arrayBooks(Titbits::interfaceLanguage());

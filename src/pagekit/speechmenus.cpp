@@ -14,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The selected text with plain line ends: the document ends its paragraphs
@@ -33,23 +36,34 @@ bool selectionInAncientVersion(const QTextEdit *area, const QTextCursor &selecti
     return TextMarks::isAncientVersion(first.charFormat());
 }
 
-// The selection to prepare. A lone space selected is widened to the six
-// characters from its start, visibly, so that a click between two words still
-// gives something to read.
-Speech::Selection takeSelection(QTextEdit *area, SpeechPane pane)
+// The selection the start items read. A lone space selected stands for the
+// six characters from its start (fewer at the end of the text), so that a
+// click between two words still gives something to read.
+QTextCursor selectionRead(const QTextEdit *area)
 {
     QTextCursor cursor = area->textCursor();
-    QString text = selectedText(cursor);
-    if (text == QLatin1String(" ")) {
-        const int start = cursor.selectionStart();
-        const int end = area->document()->characterCount() - 1;
-        cursor.setPosition(start);
-        cursor.setPosition(std::min(start + 6, end), QTextCursor::KeepAnchor);
-        area->setTextCursor(cursor);
-        text = selectedText(cursor);
-    }
-    return {text, pane == SpeechPane::Apparatus, selectionInAncientVersion(area, cursor)};
+    if (cursor.selectionEnd() - cursor.selectionStart() != 1 || selectedText(cursor) != QLatin1String(" "))
+        return cursor;
+    const int start = cursor.selectionStart();
+    const int end = area->document()->characterCount() - 1;
+    cursor.setPosition(start);
+    cursor.setPosition(std::min(start + 6, end), QTextCursor::KeepAnchor);
+    return cursor;
 }
+
+Speech::Selection selectionOf(const QTextEdit *area, const QTextCursor &cursor, SpeechPane pane)
+{
+    return {selectedText(cursor), pane == SpeechPane::Apparatus, selectionInAncientVersion(area, cursor)};
+}
+
+// What a context menu's start item reads: the selection as the menu showed it
+// and the voice found for it then. A copy: the area may change while the menu
+// is open, and the user chose what was selected.
+struct ContextReading
+{
+    QString voice;
+    Speech::Selection selection;
+};
 
 // The installed voice chosen for a script the menus read, or nothing.
 QString readingVoice(Speech::Script script)
@@ -66,6 +80,14 @@ QString speechTagFor(const Speech::Selection &selection, Speech::Variant variant
     const Speech::PreparedSpeech prepared = Speech::prepareSelection(selection, variant);
     const QString voice = readingVoice(prepared.script);
     return voice.isEmpty() ? QString() : Speech::makeSpeechTag(voice, prepared.text);
+}
+
+std::optional<ContextReading> contextReadingOf(const QAction *item)
+{
+    const QVariant data = item->data();
+    if (data.metaType() != QMetaType::fromType<ContextReading>())
+        return std::nullopt;
+    return data.value<ContextReading>();
 }
 
 // Nothing is being read and the area has a selection: the Edit menu's start
@@ -94,11 +116,15 @@ bool SpeechMenus::loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane)
     }
     if (!area->textCursor().hasSelection())
         return true;
-    const QString tag = speechTagFor(takeSelection(area, pane), Speech::Variant::ContextMenu);
-    if (tag.isEmpty())
+    // Only whether a voice reads it: a selection may be a whole book, and the
+    // menu should open at once.
+    widenLoneSpace(area);
+    ContextReading reading{QString(), selectionOf(area, area->textCursor(), pane)};
+    reading.voice = readingVoice(Speech::contextMenuScript(reading.selection));
+    if (reading.voice.isEmpty())
         return false;
     QAction *start = menu->addAction(txt::Titbits::kStartSpeech(lang));
-    start->setData(tag);
+    start->setData(QVariant::fromValue(reading));
     return true;
 }
 
@@ -107,7 +133,16 @@ bool SpeechMenus::loadSpeechMenus(QTextEdit *area)
     // Only whether a voice reads it: the menus are prepared at every key, and
     // the text is made into speech when it is asked for.
     return editMenuMayRead(area)
-        && !readingVoice(Speech::editMenuScript(takeSelection(area, SpeechPane::Text))).isEmpty();
+        && !readingVoice(Speech::editMenuScript(selectionOf(area, selectionRead(area), SpeechPane::Text))).isEmpty();
+}
+
+void SpeechMenus::widenLoneSpace(QTextEdit *area)
+{
+    if (!editMenuMayRead(area))
+        return;
+    const QTextCursor read = selectionRead(area);
+    if (read != area->textCursor())
+        area->setTextCursor(read);
 }
 
 bool SpeechMenus::isSpeechItem(const QAction *item)
@@ -115,7 +150,7 @@ bool SpeechMenus::isSpeechItem(const QAction *item)
     if (!item)
         return false;
     const QString text = item->text();
-    return item->data().toString().contains(Speech::speechTagSeparator)
+    return contextReadingOf(item)
         || text.compare(txt::Titbits::kStopSpeech(Titbits::interfaceLanguage()), Qt::CaseInsensitive) == 0
         || text.compare(txt::Titbits::kStopSpeech(QStringLiteral("bn")), Qt::CaseInsensitive) == 0;
 }
@@ -128,7 +163,12 @@ bool SpeechMenus::doSpeech(const QAction *item)
         Titbits::oleStopSpeaking();
         return true;
     }
-    const auto voiceAndText = Speech::splitSpeechTag(item->data().toString());
+    const std::optional<ContextReading> reading = contextReadingOf(item);
+    if (!reading)
+        return false;
+    // Through the tag all the same: a text that holds its separator is not read.
+    const QString spoken = Speech::prepareSelection(reading->selection, Speech::Variant::ContextMenu).text;
+    const auto voiceAndText = Speech::splitSpeechTag(Speech::makeSpeechTag(reading->voice, spoken));
     if (!voiceAndText)
         return false;
     Titbits::oleStartSpeaking({voiceAndText->first, voiceAndText->second});
@@ -138,8 +178,9 @@ bool SpeechMenus::doSpeech(const QAction *item)
 bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
 {
     // The voice may have gone since the menus were prepared.
+    widenLoneSpace(area);
     const QString tag = editMenuMayRead(area)
-        ? speechTagFor(takeSelection(area, SpeechPane::Text), Speech::Variant::EditMenu)
+        ? speechTagFor(selectionOf(area, area->textCursor(), SpeechPane::Text), Speech::Variant::EditMenu)
         : QString();
     if (!tag.isEmpty() && speakTag(tag))
         return true;

@@ -18,23 +18,30 @@ public:
     // Reading" while a text is spoken, else "Start Reading" when the selection
     // can be read by an installed voice. True tells the caller to put a
     // separator after it: an item was added, or the selection is empty.
+    // The start item keeps a copy of the selection, a lone space widened
+    // first, visibly; it is made into speech text only when chosen.
     static bool loadContextual(QTextEdit *area, QMenu *menu, SpeechPane pane = SpeechPane::Text);
 
     // Whether the Edit menu's start item can read the area's selection: nothing
     // is being read and an installed voice reads its script. A lone space
-    // selected is widened first, visibly.
+    // selected is judged by the six characters it stands for, and left as it is.
     static bool loadSpeechMenus(QTextEdit *area);
+    // A lone space selected in the area becomes the six characters from its
+    // start, which the start item reads, while nothing is being read: the main
+    // window's Edit menu shows it so as it opens.
+    static void widenLoneSpace(QTextEdit *area);
 
     // Acts on a chosen item of a context menu; false when it was no speech
     // item that could be acted on.
     static bool doSpeech(const QAction *item);
-    // A chosen context-menu item that doSpeech should have: its tag holds the
-    // separator of a speech tag, or it is the stop item in either language.
+    // A chosen context-menu item that doSpeech should have: the start item
+    // loadContextual made, or the stop item in either language.
     static bool isSpeechItem(const QAction *item);
 
     // The handlers of the Edit menu's items. The start reads the selection of
-    // the front window's area, made into speech text only now; a start that
-    // fails says so in a message box over the parent and gives false.
+    // the front window's area (a lone space widened), made into speech text
+    // only now; a start that fails says so in a message box over the parent
+    // and gives false.
     static bool _startSpeechMenu_Action(QTextEdit *area, QWidget *parent = nullptr);
     static bool _stopSpeechMenu_Action();
 

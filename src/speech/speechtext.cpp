@@ -3,11 +3,13 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +144,28 @@ Script editMenuScript(const Selection &selection)
     const qsizetype end = second < 0 ? text.size() : second;
     return decideScript(scriptOfFirstLetterIn(text.mid(first + 1, end - first - 1), false), text.left(first),
                         selection, Variant::EditMenu);
+}
+
+Script contextMenuScript(const Selection &selection)
+{
+    // Line by line as prepareSelection drops the labels, up to the first
+    // letter; one of no script of its own (Latin) has every label looked at.
+    std::optional<Script> first;
+    QString vulgateLabel;
+    for (const QStringView line : QStringTokenizer(QStringView(selection.text), u'\n')) {
+        const Unlabelled part = dropLabel(
+            line.toString().replace(QLatin1String("[["), QLatin1String("[")).replace(QLatin1String("]]"), QLatin1String("]")));
+        const QList<uint> letters = first ? QList<uint>() : QStringView(part.text).toUcs4();
+        if (std::any_of(letters.begin(), letters.end(), [](uint c) { return QChar::isLetter(c); }))
+            first = scriptOfFirstLetter(part.text);
+        if (first && *first != Script::None)
+            return decideScript(*first, {}, selection, Variant::ContextMenu);
+        if (vulgateLabel.isEmpty() && namesTheVulgateTranslator(part.label))
+            vulgateLabel = part.label;
+        if (first && !vulgateLabel.isEmpty())
+            break;
+    }
+    return decideScript(first.value_or(Script::None), vulgateLabel, selection, Variant::ContextMenu);
 }
 
 PreparedSpeech prepareSelection(const Selection &selection, Variant variant)

@@ -43,6 +43,9 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant);
 // The script prepareSelection finds for the Edit menu, without preparing the
 // text: what the menus need to know at every key.
 Script editMenuScript(const Selection &selection);
+// The same for a context menu, which only needs to know whether to offer
+// its item when it opens: a selection may be a whole book.
+Script contextMenuScript(const Selection &selection);
 
 // The edition's markers go, and every written form of the divine name becomes
 // the form that is read.

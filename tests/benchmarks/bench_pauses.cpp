@@ -15,7 +15,9 @@
 // firstreading, readingready, psalms,
 // language, memory, startup, wholerun, vsearchhebrew, vsearchgreek,
 // backtoreading, wordhits, maps, inserter, editorlines, editorparagraph,
-// greekkeys, hebrewkeys, menus).
+// greekkeys, hebrewkeys, greekmenu, psalmsmenu, menus). Each start of reading
+// also gives the time from the choice to the first text handed to the engine
+// and that text's length.
 //
 // The windows show offscreen unless DISPLAY names a display.
 //
@@ -63,6 +65,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QFile>
 #include <QEventLoop>
 #include <QLabel>
@@ -80,7 +84,9 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -152,7 +158,17 @@ double tickCost()
     return cheapest;
 }
 
-Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 60000)
+// One tick of the ticker: when it came, the gap since the one before and the
+// main thread's CPU in that gap, ms.
+struct Tick
+{
+    double at;
+    double gap;
+    double cpu;
+};
+
+Turns measureTurns(const std::function<void()> &action, const std::function<bool()> &done, int timeoutMs = 60000,
+                   std::vector<Tick> *timeline = nullptr)
 {
     // A turn is busy by the main thread's own time in it: on a loaded machine
     // the gaps between ticks grow while the thread waits for a core, and a
@@ -182,6 +198,8 @@ Turns measureTurns(const std::function<void()> &action, const std::function<bool
         const double gapCpu = cpuNow - lastTickCpu;
         turns.busiest = std::max(turns.busiest, gapCpu);
         lastTickCpu = cpuNow;
+        if (timeline)
+            timeline->push_back({now, gap, gapCpu});
         if (gapCpu >= busyCpu) {
             lastBusy = now;
             const double mainCpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - mainAtStart;
@@ -698,16 +716,30 @@ int editorCase(bool paragraphs)
 // --- What a key costs once the results are long and the menus are prepared
 // after it.
 
+// The stand-in engine, noting when it is first handed a text.
+class TimedEngine : public FakeSpeechEngine
+{
+public:
+    double firstSaidAt = 0; // CLOCK_MONOTONIC, ms
+
+    void say(const QString &voiceDescription, const QString &text) override
+    {
+        if (said.isEmpty())
+            firstSaidAt = clockMs(CLOCK_MONOTONIC);
+        FakeSpeechEngine::say(voiceDescription, text);
+    }
+};
+
 // A stand-in for the system's speech engine with a voice for each of the five
 // scripts, so that every speech item is live: what is timed is the program's
 // own work, not an engine's.
-FakeSpeechEngine &offerEveryVoice()
+TimedEngine &offerEveryVoice()
 {
     // Owned by the application, as the program's own engine is, so that it
     // goes with it and not among the statics after it.
-    auto *stand = new FakeSpeechEngine;
+    auto *stand = new TimedEngine;
     stand->setParent(qApp);
-    FakeSpeechEngine &engine = *stand;
+    TimedEngine &engine = *stand;
     engine.installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
                         {QStringLiteral("Greek"), QStringLiteral("el_GR")},
                         {QStringLiteral("Hebrew"), QStringLiteral("he_IL")},
@@ -736,20 +768,93 @@ Figures keyFigures(QWidget *widget, Qt::Key key, const QString &prefix)
     return figures;
 }
 
+// What a start of reading handed the engine: the time from the choice to the
+// first text and that text's length.
+Figures readingFigures(const TimedEngine &engine, double choiceAt)
+{
+    if (engine.said.isEmpty())
+        return {};
+    return {{QStringLiteral("start-reading-to-engine"), engine.firstSaidAt - choiceAt},
+            {QStringLiteral("start-reading-first-length"), double(engine.said.constFirst().text.size())}};
+}
+
+// The longest turn and the busiest one among the ticks after from, up to to.
+Figures turnsBetween(const std::vector<Tick> &timeline, double from, double to, const QString &prefix)
+{
+    double longest = 0;
+    double busiest = 0;
+    for (const Tick &tick : timeline) {
+        if (tick.at > from && tick.at <= to) {
+            longest = std::max(longest, tick.gap);
+            busiest = std::max(busiest, tick.cpu);
+        }
+    }
+    return {{prefix + QStringLiteral("longest"), longest}, {prefix + QStringLiteral("busiest-cpu"), busiest}};
+}
+
+// A right click at a point of an area, then, once its context menu has shown
+// for a while, its first item, Start Reading, chosen by keys: the turns of
+// each, and what the engine was handed. Empty when it did not come about.
+Figures contextMenuReading(QAbstractScrollArea *area, const QPoint &at, const TimedEngine &engine)
+{
+    double shownAt = 0;
+    double choiceAt = 0;
+    QTimer chooser;
+    chooser.setInterval(10);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        const double now = clockMs(CLOCK_MONOTONIC);
+        if (shownAt == 0)
+            shownAt = now;
+        if (now - shownAt < 400)
+            return;
+        chooser.stop();
+        choiceAt = now;
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) {
+            QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    });
+    chooser.start();
+    std::vector<Tick> timeline;
+    // The menu's own loop runs inside the click's turn, the ticker in it.
+    const Turns turns = measureTurns([area, at] { QTest::mouseClick(area->viewport(), Qt::RightButton, {}, at); },
+                                     [&engine] { return !engine.said.isEmpty(); }, 60000, &timeline);
+    if (!turns.finished || choiceAt == 0)
+        return {};
+    Figures figures = turnsBetween(timeline, 0, choiceAt, QStringLiteral("menu-"));
+    figures.merge(turnsBetween(timeline, choiceAt, std::numeric_limits<double>::max(), QStringLiteral("start-reading-")));
+    figures.merge(readingFigures(engine, choiceAt));
+    return figures;
+}
+
+// The versions window's results of a search in thousands of verses, the
+// loop quiet after it; null when the search did not come about.
+versionsWin *resultsListed(const VersionsQuery &query)
+{
+    versionsWin &win = versionsSearchPage(query.textId);
+    if (!QTest::qWaitForWindowExposed(&win))
+        return nullptr;
+    searchVersions(win, query);
+    if (!QTest::qWaitFor([&win] { return !win.searchHits().isEmpty() && !win.searchRunning(); }, 60000))
+        return nullptr;
+    QTest::qWait(600);
+    return &win;
+}
+
 // The search of the versions window in thousands of verses, then Down three
 // times in its results, each key a case of its own turns.
 int resultKeysCase(const VersionsQuery &query)
 {
     if (!mainWindowUp())
         return 1;
-    FakeSpeechEngine &engine = offerEveryVoice();
-    versionsWin &win = versionsSearchPage(query.textId);
-    if (!QTest::qWaitForWindowExposed(&win))
+    TimedEngine &engine = offerEveryVoice();
+    versionsWin *listed = resultsListed(query);
+    if (!listed)
         return 1;
-    searchVersions(win, query);
-    if (!QTest::qWaitFor([&win] { return !win.searchHits().isEmpty() && !win.searchRunning(); }, 60000))
-        return 1;
-    QTest::qWait(600);
+    versionsWin &win = *listed;
     QWidget *results = win.TextArea1;
     results->setFocus();
     MenuBar1 *bar = MenuBar1::barOf(&win);
@@ -768,12 +873,64 @@ int resultKeysCase(const VersionsQuery &query)
     }
     // Start Reading from the top: the whole list made into speech.
     QTest::keyClick(results, Qt::Key_Home, Qt::ControlModifier);
-    const Turns reading = measureTurns([&win] { MenuBar1::instance().route(MenuItem::StartSpeechMenu, &win); },
-                                       [&engine] { return !engine.said.isEmpty(); });
+    double choiceAt = 0;
+    const Turns reading = measureTurns(
+        [&win, &choiceAt] {
+            choiceAt = clockMs(CLOCK_MONOTONIC);
+            MenuBar1::instance().route(MenuItem::StartSpeechMenu, &win);
+        },
+        [&engine] { return !engine.said.isEmpty(); });
     if (!reading.finished)
         return 1;
     for (const auto &[name, value] : figuresOf(reading))
         figures[QStringLiteral("start-reading-") + name] = value;
+    figures.merge(readingFigures(engine, choiceAt));
+    printFigures(figures);
+    return 0;
+}
+
+// A right click at the top of the Greek results, then Start Reading chosen
+// in its menu.
+int greekMenuCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    TimedEngine &engine = offerEveryVoice();
+    versionsWin *win = resultsListed(greekQuery);
+    if (!win)
+        return 1;
+    win->TextArea1->setFocus();
+    QTest::keyClick(win->TextArea1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::qWait(400);
+    Figures figures = contextMenuReading(win->TextArea1, QPoint(20, 10), engine);
+    if (figures.empty())
+        return 1;
+    figures[QStringLiteral("characters")] = double(TextAreas::document(win->TextArea1)->characterCount());
+    printFigures(figures);
+    return 0;
+}
+
+// The reading page on Psalms whole, all of it selected in the Bible text
+// pane, then its context menu's Start Reading.
+int psalmsMenuCase()
+{
+    if (!mainWindowUp())
+        return 1;
+    TimedEngine &engine = offerEveryVoice();
+    ReadingPage &page = mainWin::instance().reading();
+    if (!onPsalms(page))
+        return 1;
+    page.entireBtn->click();
+    if (!QTest::qWaitFor([&page] { return page.passage.lines.size() > 2000 && page.passageLayout.isComplete(); },
+                         20000))
+        return 1;
+    page.bibleFld->setFocus();
+    page.bibleFld->selectAll();
+    QTest::qWait(400);
+    Figures figures = contextMenuReading(page.bibleFld, QPoint(40, 20), engine);
+    if (figures.empty())
+        return 1;
+    figures[QStringLiteral("characters")] = double(page.bibleFld->textCursor().selectedText().size());
     printFigures(figures);
     return 0;
 }
@@ -1014,6 +1171,10 @@ int runOnce(const QString &name, int argc, char **argv)
         return resultKeysCase(greekQuery);
     if (name == QLatin1String("hebrewkeys"))
         return resultKeysCase(hebrewQuery);
+    if (name == QLatin1String("greekmenu"))
+        return greekMenuCase();
+    if (name == QLatin1String("psalmsmenu"))
+        return psalmsMenuCase();
     if (name == QLatin1String("menus"))
         return menusCase();
     std::fprintf(stderr, "no case %s\n", qPrintable(name));
@@ -1047,6 +1208,8 @@ const Case cases[] = {
     {"editorparagraph", "the editor showing a 1 MB entry of one paragraph"},
     {"greekkeys", "Down three times in the versions window's Greek results"},
     {"hebrewkeys", "Down three times in the versions window's Hebrew results"},
+    {"greekmenu", "a right click at the top of the versions window's Greek results, then its Start Reading"},
+    {"psalmsmenu", "Psalms whole selected on the reading page, then its context menu's Start Reading"},
     {"menus", "one key let go with every window in its largest state: the bars prepared after it"},
 };
 

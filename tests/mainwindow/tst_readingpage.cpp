@@ -1,5 +1,7 @@
 #include "mainwindowfixture.h"
+#include "menuclicks.h"
 #include "zoomwindow.h"
+#include "../speech/fakespeechengine.h"
 #include "controls/iconbuttons.h"
 #include "controls/speechcanvas.h"
 #include "controls/swatches.h"
@@ -18,6 +20,10 @@
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
+#include "shell/menubar.h"
+#include "pagekit/speechmenus.h"
+#include "speech/speaker.h"
+#include "speech/voices.h"
 #include "windowkit/windowrequests.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -658,6 +664,59 @@ private Q_SLOTS:
         QCOMPARE(p.RefList->currentIndex().row(), 5);
         QCOMPARE(p.RefList->currentItem()->text(0), rows.at(5));
         win.bibleDirty = false;
+    }
+
+    // A drag that selects one space in the apparatus keeps it one space while
+    // the menus are worked out after the mouse is let go; the Edit menu
+    // opening shows the six characters its start item reads, the item in the
+    // state it had before.
+    void loneSpaceWidenedOnlyByTheEditMenu()
+    {
+        FakeSpeechEngine engine;
+        engine.installed = {{QStringLiteral("Bengali"), QStringLiteral("bn_BD")}};
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] {
+            while (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            Speech::setEngine(nullptr);
+        });
+        Titbits::voiceBangla = QStringLiteral("Bengali - bn_BD");
+        // The application serves the start item, as the program's does.
+        struct ApplicationItems : MenuCommandTarget
+        {
+            MenuBindings bindings;
+            const MenuBindings &menuBindings() const override { return bindings; }
+        } application;
+        application.bindings.bind(MenuItem::StartSpeechMenu,
+                                  [] { return SpeechMenus::_startSpeechMenu_Action(window().speechArea()); });
+        MenuBar1::instance().setApplicationTarget(&application);
+        const auto noApplication = qScopeGuard([] { MenuBar1::instance().setApplicationTarget(nullptr); });
+        QVERIFY(choose(Choice{33, 2, 0, 2, -1}));
+        ReadingPage &p = page();
+        // Daniel 3:24, whose apparatus opens with a Bangla note.
+        p.RefList->setCurrentItem(p.RefList->topLevelItem(23));
+        QTextEdit *notes = p.NotesFld;
+        QTRY_VERIFY(notes->toPlainText().startsWith(QStringLiteral("এপদ হিব্রু")));
+        const int space = int(notes->toPlainText().indexOf(QLatin1Char(' ')));
+        const QString sixRead = notes->toPlainText().mid(space, 6);
+        QTextCursor at(notes->document());
+        at.setPosition(space);
+        const QPoint from = notes->cursorRect(at).center();
+        at.setPosition(space + 1);
+        const QPoint to = notes->cursorRect(at).center();
+
+        QAction *start = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
+        start->setEnabled(false);
+        QTest::mousePress(notes->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(notes->viewport(), to);
+        QTest::mouseRelease(notes->viewport(), Qt::LeftButton, {}, to);
+        // Worked out after the release: on, for the six characters it reads.
+        QTRY_VERIFY(start->isEnabled());
+        QCOMPARE(notes->textCursor().selectedText(), QStringLiteral(" "));
+
+        QVERIFY(MenuClicks::choose(&MenuBar1::instance(), {MenuItem::EditMenu}));
+        QCOMPARE(notes->textCursor().selectedText(), sixRead);
+        QVERIFY(start->isEnabled());
     }
 
     // Every verse marked in the list takes the dark highlight when the

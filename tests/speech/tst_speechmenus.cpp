@@ -16,6 +16,7 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -73,10 +74,20 @@ QStringList captions(const QMenu &menu)
     return list;
 }
 
-QString spokenTextOf(const QAction *item)
+// What choosing a context menu's start item hands the engine, or "<nothing>".
+QString spokenWhenChosen(const QAction *item, const FakeSpeechEngine &engine)
 {
-    const auto pieces = Speech::splitSpeechTag(item->data().toString());
-    return pieces ? pieces->second : QStringLiteral("<no tag>");
+    const qsizetype before = engine.said.size();
+    const bool spoken = SpeechMenus::doSpeech(item);
+    if (spoken != (engine.said.size() == before + 1))
+        return QStringLiteral("<doSpeech said %1, the engine disagrees>").arg(spoken);
+    return spoken ? engine.said.last().text : QStringLiteral("<nothing>");
+}
+
+// A selection to prepare, its flags drawn with it.
+Speech::Selection selectionOf(const QString &text, bool apparatus, bool ancient)
+{
+    return {text, apparatus, ancient};
 }
 
 } // namespace
@@ -237,8 +248,13 @@ private Q_SLOTS:
         QTest::newRow("Hebrew after a verse number")
             << QStringLiteral("1 \u05D9\u05D5\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD") << plain << false << true
             << QStringLiteral("1 \u05D0\u05B2\u05D3\u05B9\u05E0\u05B8\u05D9 \u05D0\u05DC\u05D4\u05D9\u05DD");
-        QTest::newRow("a text holding the tag's separator is offered")
-            << QStringLiteral("আদিতে\x10ঈশ্বর") << plain << false << true << QStringLiteral("<no tag>");
+        QTest::newRow("a text holding the tag's separator is offered, but not read")
+            << QStringLiteral("আদিতে\x10ঈশ্বর") << plain << false << true << QStringLiteral("<nothing>");
+        QTest::newRow("Greek of a heading line, then Bangla verses: Bangla")
+            << QStringLiteral("[[Ἐν ἀρχῇ]]\n[১:১] আদিতে: ঈশ্বর") << plain << false << true
+            << QStringLiteral("আদিতে। ঈশ্বর");
+        QTest::newRow("the Vulgate named on a later line's label")
+            << QStringLiteral("[১:১] 12\n[Jerome] 3") << plain << false << true << QStringLiteral("12\n3");
     }
 
     void contextMenuItem()
@@ -259,10 +275,76 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(menu.actions().size(), 1);
-        QCOMPARE(spokenTextOf(menu.actions().first()), spoken);
-        // Choosing it speaks exactly when the tag splits in two.
-        QCOMPARE(SpeechMenus::doSpeech(menu.actions().first()), spoken != QStringLiteral("<no tag>"));
-        QCOMPARE(engine->said.size(), spoken != QStringLiteral("<no tag>") ? 1 : 0);
+        QVERIFY(SpeechMenus::isSpeechItem(menu.actions().first()));
+        QCOMPARE(spokenWhenChosen(menu.actions().first(), *engine), spoken);
+    }
+
+    // Whether a context menu offers its item is told without preparing the
+    // text; it must be what the preparation finds, for any selection: the
+    // tricky ones by name, then many drawn from the characters that decide.
+    void contextMenuScriptIsThePreparedOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("apparatus");
+        QTest::addColumn<bool>("ancient");
+        QTest::newRow("Bangla verse") << QStringLiteral("[আদি ১:১] আদিতে ঈশ্বর") << false << false;
+        QTest::newRow("Bangla in the apparatus") << QStringLiteral("[১:১] আদিতে") << true << false;
+        QTest::newRow("a heading line, then Greek") << QStringLiteral("[[Jn 1]]\n[1:1] Ἐν ἀρχῇ") << false << false;
+        QTest::newRow("three closing brackets") << QStringLiteral("[[Jn]]] Ἐν\nא") << false << false;
+        QTest::newRow("text after a second bracket is dropped") << QStringLiteral("[x] 1 ] Ἐν\nܒܪܫܝܬ") << false << false;
+        QTest::newRow("no letter, Vulgate label later") << QStringLiteral("[1:1] 12\n[Girolamo 1:2] 3") << false
+                                                         << false;
+        QTest::newRow("no letter, ancient mark") << QStringLiteral("[1:1] 12") << false << true;
+        QTest::newRow("label only") << QStringLiteral("[Jerome]") << false << false;
+        QTest::newRow("a line without a bracket keeps its text") << QStringLiteral("  \u05D0 ]") << false << false;
+        QTest::newRow("Latin letters, unmarked") << QStringLiteral("[Jn 1:1] In principio") << false << false;
+        QTest::newRow("a Latin first letter, Greek after it") << QStringLiteral("[1] a\n[2] Ἐν") << false << false;
+        QTest::newRow("a Latin first letter, the Vulgate named later")
+            << QStringLiteral("[1] a\n[Jerome] Ἐν") << false << false;
+        QTest::newRow("empty lines") << QStringLiteral("\n\n[a]\n") << false << true;
+
+        // The characters that steer the labels and the script, fixed seed.
+        const QStringList pieces = {QStringLiteral("["), QStringLiteral("]"), QStringLiteral("[["),
+                                    QStringLiteral("]]"), QStringLiteral("\n"), QStringLiteral(" "),
+                                    QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("\u03B1"),
+                                    QStringLiteral("\u05D0"), QStringLiteral("\u0986"), QStringLiteral("\u0710"),
+                                    QStringLiteral("Jerome"), QStringLiteral("\u201C")};
+        QRandomGenerator random(61);
+        for (int row = 0; row < 400; ++row) {
+            QString text;
+            const int length = random.bounded(12);
+            for (int i = 0; i < length; ++i)
+                text += pieces.at(random.bounded(pieces.size()));
+            QTest::addRow("drawn %d", row) << text << bool(random.bounded(2)) << bool(random.bounded(2));
+        }
+    }
+
+    void contextMenuScriptIsThePreparedOne()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, apparatus);
+        QFETCH(bool, ancient);
+        const Speech::Selection selection = selectionOf(text, apparatus, ancient);
+        const int told = int(Speech::contextMenuScript(selection));
+        const int prepared = int(Speech::prepareSelection(selection, Speech::Variant::ContextMenu).script);
+        QVERIFY2(told == prepared, qPrintable(QStringLiteral("told %1, prepared %2 for \"%3\"")
+                                                  .arg(told)
+                                                  .arg(prepared)
+                                                  .arg(QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")))));
+    }
+
+    // The start item reads what was selected when its menu opened, whatever
+    // becomes of the area while the menu is open.
+    void contextMenuReadsTheSelectionItShowed()
+    {
+        TextArea bible(QStringLiteral("[আদি ১:১] আদিতে ঈশ্বর\n[আদি ১:২] পৃথিবী"));
+        bible.select(QStringLiteral("আদিতে"), 5);
+        QMenu menu;
+        QVERIFY(SpeechMenus::loadContextual(&bible.edit, &menu));
+        bible.select(QStringLiteral("পৃথিবী"), 6);
+        bible.edit.setPlainText(QStringLiteral("ἀρχῇ"));
+        QCOMPARE(spokenWhenChosen(menu.actions().first(), *engine), QStringLiteral("আদিতে"));
+        QCOMPARE(engine->said.last().voice, bangla);
     }
 
     void editMenu()
@@ -293,6 +375,8 @@ private Q_SLOTS:
         QVERIFY(!stopItem->isEnabled());
     }
 
+    // A context menu opening and a start from the Edit menu show a lone space
+    // widened to the six characters read.
     void loneSpaceIsWidened()
     {
         TextArea area(QStringLiteral("আদিতে ঈশ্বর আকাশ"));
@@ -300,7 +384,16 @@ private Q_SLOTS:
         QMenu menu;
         QVERIFY(SpeechMenus::loadContextual(&area.edit, &menu));
         QCOMPARE(area.edit.textCursor().selectedText(), QStringLiteral(" ঈশ্বর"));
-        QCOMPARE(spokenTextOf(menu.actions().first()), QStringLiteral("ঈশ্বর"));
+        QCOMPARE(spokenWhenChosen(menu.actions().first(), *engine), QStringLiteral("ঈশ্বর"));
+        engine->begin();
+        engine->end();
+
+        area.select(QStringLiteral(" আকাশ"), 1);
+        QVERIFY(SpeechMenus::_startSpeechMenu_Action(&area.edit));
+        QCOMPARE(area.edit.textCursor().selectedText(), QStringLiteral(" আকাশ"));
+        QCOMPARE(engine->said.last().text, QStringLiteral("আকাশ"));
+        engine->begin();
+        engine->end();
 
         // Near the end of the text, fewer than six.
         TextArea shortArea(QStringLiteral("আদি ক"));
@@ -308,6 +401,50 @@ private Q_SLOTS:
         QMenu other;
         SpeechMenus::loadContextual(&shortArea.edit, &other);
         QCOMPARE(shortArea.edit.textCursor().selectedText(), QStringLiteral(" ক"));
+    }
+
+    // Working out the Edit menu's start item never moves a selection: a lone
+    // space is judged by the six characters it stands for, which the menu
+    // shows once it opens (widenLoneSpace), and the state stays the same.
+    void editMenuJudgesALoneSpaceWhereItLies_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before"); // what comes before the space
+        QTest::addColumn<QString>("widened");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Bangla after it") << QStringLiteral("আদিতে ঈশ্বর আকাশ") << QStringLiteral("আদিতে")
+                                         << QStringLiteral(" ঈশ্বর") << true;
+        QTest::newRow("Greek after it, no Greek voice") << QStringLiteral("আদিতে Ἐν ἀρχῇ") << QStringLiteral("আদিতে")
+                                                       << QStringLiteral(" Ἐν ἀρ") << false;
+        QTest::newRow("the text ends sooner") << QStringLiteral("আদি ক") << QStringLiteral("আদি")
+                                              << QStringLiteral(" ক") << true;
+    }
+
+    void editMenuJudgesALoneSpaceWhereItLies()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(QString, widened);
+        QFETCH(bool, enabled);
+        TextArea area(text);
+        QTextCursor space(area.edit.document());
+        space.setPosition(int(before.size()));
+        space.setPosition(int(before.size()) + 1, QTextCursor::KeepAnchor);
+        area.edit.setTextCursor(space);
+        startItem->setEnabled(!enabled);
+        prepareEditMenu(&area.edit);
+        QCOMPARE(startItem->isEnabled(), enabled);
+        QCOMPARE(area.edit.textCursor().selectedText(), QStringLiteral(" "));
+        QCOMPARE(SpeechMenus::loadSpeechMenus(&area.edit), enabled);
+        QCOMPARE(area.edit.textCursor().selectedText(), QStringLiteral(" "));
+
+        SpeechMenus::widenLoneSpace(&area.edit);
+        QCOMPARE(area.edit.textCursor().selectedText(), widened);
+        prepareEditMenu(&area.edit);
+        QCOMPARE(startItem->isEnabled(), enabled);
+        // Once widened it is no lone space: widening again changes nothing.
+        SpeechMenus::widenLoneSpace(&area.edit);
+        QCOMPARE(area.edit.textCursor().selectedText(), widened);
     }
 
     void stopItemInBangla()

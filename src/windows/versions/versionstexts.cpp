@@ -675,14 +675,19 @@ void versionsWin::area_Menu(QAbstractScrollArea *area, const QPoint &at)
     QMenu menu(this);
     const int position = TextAreas::cursorForPosition(area, at).position();
     QAction *speechItem = nullptr;
+    // What the start item reads, as the menu opened on it: the text is made
+    // into speech only when the item is chosen, a long list taking a while.
+    QString voice;
+    QString toRead;
+    const Speech::Script script = scriptFor(area);
     if (Speaker::instance().isSpeaking()) {
         speechItem = menu.addAction(txt::Titbits::kStopSpeech(l));
         QTextCursor cursor = TextAreas::textCursor(area);
         cursor.setPosition(cursor.selectionStart());
         TextAreas::setTextCursor(area, cursor);
-    } else if (const QString tag = speechTag(area, position); !tag.isEmpty()) {
+    } else if (voice = speechVoice(area); !voice.isEmpty()) {
         speechItem = menu.addAction(txt::Titbits::kStartSpeech(l));
-        speechItem->setData(tag);
+        toRead = speechText(area, position);
     } else {
         menu.addAction(txt::Titbits::kNoVoiceAv(l))->setEnabled(false);
     }
@@ -697,26 +702,29 @@ void versionsWin::area_Menu(QAbstractScrollArea *area, const QPoint &at)
     if (chosen == copy) {
         QApplication::clipboard()->setText(TextAreas::textCursor(area).selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
     } else if (chosen == speechItem) {
-        if (Speaker::instance().isSpeaking()) {
+        if (Speaker::instance().isSpeaking())
             Titbits::oleStopSpeaking();
-        } else if (const auto request = Speech::splitSpeechTag(chosen->data().toString())) {
-            Titbits::oleStartSpeaking({request->first, request->second});
-        }
+        else if (!voice.isEmpty())
+            readAloud(Speech::makeSpeechTag(voice, prepareSpeech(toRead, script)));
     }
 }
 
 QString versionsWin::speechText(QAbstractScrollArea *area, int position) const
 {
-    if (position < 0)
-        return TextAreas::textCursor(area).selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+    // A selection, else from the caret (-2) or a click, says what is read.
+    const QTextCursor cursor = TextAreas::textCursor(area);
+    if (cursor.hasSelection())
+        return cursor.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+    if (position == -2)
+        position = cursor.position();
     // From the character before the one clicked to the end.
     return TextAreas::plainText(area).mid(std::max(0, position - 1));
 }
 
-QString versionsWin::prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const
+QString versionsWin::prepareSpeech(const QString &text, Speech::Script script) const
 {
     VersionSpeech::Request request;
-    request.text = speechText(area, position);
+    request.text = text;
     request.script = script;
     request.noNumbers = Titbits::speechNoNumbers;
     request.bangla = bangla();

@@ -487,10 +487,14 @@ bool versionsWin::startSpeechMenu_Action()
     const bool denied = PagePanel2->currentIndex() == 1 && !allowSpeech;
     if (!area || denied || Speaker::instance().isSpeaking())
         return true;
-    const QString tag = speechTag(area, -2);
+    readAloud(speechTag(area, -2));
+    return true;
+}
+
+void versionsWin::readAloud(const QString &tag)
+{
     if (const auto request = Speech::splitSpeechTag(tag))
         Titbits::oleStartSpeaking({request->first, request->second});
-    return true;
 }
 
 void versionsWin::Event_EnableMenuItems()
@@ -534,14 +538,7 @@ QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
     const QString voice = speechVoice(area);
     if (voice.isEmpty())
         return QString();
-    const Speech::Script script = scriptFor(area);
-    // From the caret, unless a selection or a click says otherwise.
-    const QTextCursor cursor = TextAreas::textCursor(area);
-    if (cursor.hasSelection())
-        position = -1;
-    else if (position == -2)
-        position = cursor.position();
-    return Speech::makeSpeechTag(voice, prepareSpeech(area, script, position));
+    return Speech::makeSpeechTag(voice, prepareSpeech(speechText(area, position), scriptFor(area)));
 }
 
 bool versionsWin::loadSpeechMenusVersion(QAbstractScrollArea *area) const

@@ -259,6 +259,8 @@ private:
     void area_Menu(QAbstractScrollArea *area, const QPoint &at);
     bool area_KeyDown(QTextEdit *area, QKeyEvent *event);
     VersionColumns::Kind kindOf(const QAbstractScrollArea *area) const;
+    // The text an area reads: the selection, else from the position (-2: the
+    // caret) to the end.
     QString speechText(QAbstractScrollArea *area, int position) const;
     Speech::Script scriptFor(QAbstractScrollArea *area) const;
     // The voice that reads the area's text, or nothing when none is installed
@@ -267,7 +269,10 @@ private:
     // The voice and the text to read from an area: the selection, else from
     // the position (-2: the caret) on; empty when it has no voice.
     QString speechTag(QAbstractScrollArea *area, int position) const;
-    QString prepareSpeech(QAbstractScrollArea *area, Speech::Script script, int position) const;
+    QString prepareSpeech(const QString &text, Speech::Script script) const;
+    // Reads a speech tag aloud; nothing when it does not split into a voice
+    // and a text.
+    static void readAloud(const QString &tag);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_anchors = nullptr;

@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextBlock>
 #include <QLabel>
 #include <QRadioButton>
@@ -126,6 +127,23 @@ QString atCaret(const QTextEdit *area, int length)
     const int p = area->textCursor().position();
     return p == 0 ? QString() : area->toPlainText().mid(p - 1, length);
 }
+
+// A speech engine with the Latin voice installed and chosen, numbers read as
+// words, for as long as the test runs.
+struct LatinVoice
+{
+    FakeSpeechEngine engine;
+    LatinVoice()
+    {
+        engine.installed = {{QStringLiteral("Latin"), QStringLiteral("la_VA")}};
+        Speech::setEngine(&engine);
+        Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
+        Titbits::speechNoNumbers = false;
+    }
+    ~LatinVoice() { Speech::setEngine(nullptr); }
+    LatinVoice(const LatinVoice &) = delete;
+    LatinVoice &operator=(const LatinVoice &) = delete;
+};
 
 // How a test brings the window to its width.
 enum Route { ResizedHere, Reopened, ResizedOnSearch };
@@ -498,12 +516,8 @@ private Q_SLOTS:
     // column last clicked, and Stop Reading there stops it.
     void speechFromTheMenuBar()
     {
-        FakeSpeechEngine engine;
-        engine.installed = {{QStringLiteral("Latin"), QStringLiteral("la_VA")}};
-        Speech::setEngine(&engine);
-        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
-        Titbits::voiceLatin = QStringLiteral("Latin - la_VA");
-        Titbits::speechNoNumbers = false;
+        LatinVoice latin;
+        FakeSpeechEngine &engine = latin.engine;
         versionsWin &win = opened();
         win.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&win));
@@ -522,6 +536,84 @@ private Q_SLOTS:
         QTRY_COMPARE(engine.calls.last(), QStringLiteral("stop"));
         engine.end();
         closeWindow();
+    }
+
+    // Shift+Right over a space in a column selects that space and no more:
+    // the menus worked out after the key leave the selection as it is, and so
+    // does the Edit menu opening, this window widening nothing.
+    void loneSpaceStaysInTheColumns()
+    {
+        LatinVoice latin;
+        // The application's part of the preparation, as in the program.
+        MenuBar1::instance().setApplicationTarget(App::instance());
+        const auto restore = qScopeGuard([] {
+            while (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            MenuBar1::instance().setApplicationTarget(nullptr);
+        });
+        versionsWin &win = opened();
+        win.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win));
+        chooseBook(win, QStringLiteral("Genesis"));
+        QTextEdit *column = win.thoraArea[4];
+        QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        const qsizetype words = column->toPlainText().indexOf(QStringLiteral("In principio"));
+        QVERIFY(words >= 0);
+        QTextCursor caret(column->document());
+        caret.setPosition(int(words) + 2);
+        column->setTextCursor(caret);
+
+        MenuBar1 *bar = MenuClicks::barOf(&win);
+        QVERIFY(bar);
+        QAction *start = bar->item(MenuItem::StartSpeechMenu);
+        start->setEnabled(false);
+        QTest::keyClick(column, Qt::Key_Right, Qt::ShiftModifier);
+        QTRY_VERIFY(start->isEnabled());
+        QCOMPARE(column->textCursor().selectedText(), QStringLiteral(" "));
+        using enum MenuItem;
+        QVERIFY(MenuClicks::choose(bar, {EditMenu, editSpeech}));
+        QVERIFY(start->isEnabled());
+        QCOMPARE(column->textCursor().selectedText(), QStringLiteral(" "));
+    }
+
+    // The context menu of a column reads from the point clicked on, in the
+    // column's voice, the text made into speech once the item is chosen.
+    void columnMenuReadsFromTheClick()
+    {
+        LatinVoice latin;
+        FakeSpeechEngine &engine = latin.engine;
+        versionsWin &win = opened();
+        chooseBook(win, QStringLiteral("Genesis"));
+        QTextEdit *column = win.thoraArea[4];
+        // The second verse's line, clicked on at its start.
+        const QTextBlock second = column->document()->findBlockByNumber(1);
+        const QPoint at = column->cursorRect(QTextCursor(second)).center() + QPoint(1, 0);
+        const int clicked = column->cursorForPosition(at).position();
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *item : menu->actions())
+                offered << item->text();
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(column->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(offered.value(0), QStringLiteral("Start Reading"));
+        QTRY_COMPARE(engine.said.size(), 1);
+        QCOMPARE(engine.said.last().voice, QStringLiteral("Latin - la_VA"));
+        // What the menu bar's start reads from a caret at the same place.
+        QTextCursor caret(column->document());
+        caret.setPosition(clicked);
+        column->setTextCursor(caret);
+        engine.begin();
+        engine.end();
+        MenuBar1::instance().route(MenuItem::StartSpeechMenu, &win);
+        QCOMPARE(engine.said.size(), 2);
+        QCOMPARE(engine.said.first().text, engine.said.last().text);
+        QVERIFY2(!engine.said.first().text.contains(QStringLiteral("In principio")),
+                 qPrintable(engine.said.first().text.left(80)));
     }
 
     // A selection of long Greek results read aloud from the window's menu bar:
@@ -1258,6 +1350,6 @@ private:
 // A screen wider than the window, as the window needs.
 int main(int argc, char *argv[])
 {
-    return MainWindowFixture::exec<tst_VersionsWin>(argc, argv, QSize(1400, 900));
+    return MainWindowFixture::exec<tst_VersionsWin, App>(argc, argv, QSize(1400, 900));
 }
 #include "tst_versionswin.moc"
