@@ -4,11 +4,17 @@
 #include "localization/language.h"
 #include "speech/speaker.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +84,15 @@ QPointer<MenuBar1> &currentBar()
     return bar;
 }
 
+// Set while a bar is prepared: what the enable-menus events touch on the way
+// (a lone space selected, widened to the characters after it) is no change
+// for the bars to follow.
+bool &preparing()
+{
+    static bool flag = false;
+    return flag;
+}
+
 QTimer &soonTimer()
 {
     static QTimer *timer = [] {
@@ -88,6 +103,55 @@ QTimer &soonTimer()
         return t;
     }();
     return *timer;
+}
+
+// What a window shows changed without a key or a click: a timer or a thread's
+// result filled a list, chose its row, or put a text in an area. Every bar is
+// prepared once after the turn, however many changes the turn made.
+void shownStateChanged()
+{
+    if (!preparing() && !soonTimer().isActive())
+        MenuBar1::prepareEveryBarSoon();
+}
+
+// Follows, from its first showing on, what the items may depend on in a
+// widget: its text and selection, its list's rows and chosen row, its page or
+// choice. Widgets of other kinds hold nothing the items read.
+void followShownState(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return;
+    if (auto *text = qobject_cast<QTextEdit *>(widget)) {
+        QObject::connect(text, &QTextEdit::textChanged, text, shownStateChanged);
+        QObject::connect(text, &QTextEdit::selectionChanged, text, shownStateChanged);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, shownStateChanged);
+        QObject::connect(plain, &QPlainTextEdit::selectionChanged, plain, shownStateChanged);
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        QObject::connect(line, &QLineEdit::textChanged, line, shownStateChanged);
+        QObject::connect(line, &QLineEdit::selectionChanged, line, shownStateChanged);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        // The lists get their models when they are made, before they show.
+        if (QItemSelectionModel *selection = view->selectionModel()) {
+            QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, shownStateChanged);
+            QObject::connect(selection, &QItemSelectionModel::currentChanged, view, shownStateChanged);
+        }
+        if (QAbstractItemModel *model = view->model()) {
+            // A list emptied or made anew drops its selection without a word.
+            QObject::connect(model, &QAbstractItemModel::modelReset, view, shownStateChanged);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, view, shownStateChanged);
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, shownStateChanged);
+        }
+    } else if (auto *stack = qobject_cast<QStackedWidget *>(widget)) {
+        QObject::connect(stack, &QStackedWidget::currentChanged, stack, shownStateChanged);
+    } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+        QObject::connect(tabs, &QTabBar::currentChanged, tabs, shownStateChanged);
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, shownStateChanged);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable()) {
+        QObject::connect(button, &QAbstractButton::toggled, button, shownStateChanged);
+    }
 }
 
 // The top-level window an event was sent to, whether to its window on the
@@ -157,6 +221,13 @@ protected:
             break;
         case QEvent::Shortcut:
             m_keyPrepared = false;
+            break;
+        case QEvent::Polish:
+            followShownState(watched);
+            break;
+        case QEvent::FocusIn:
+            // The focus moved by the program, say to a list a search filled.
+            shownStateChanged();
             break;
         case QEvent::Show:
         case QEvent::Hide:
@@ -653,6 +724,7 @@ void MenuBar1::prepareEveryBarSoon()
 
 void MenuBar1::prepareBar(MenuBar1 &bar, QWidget *frontWindow)
 {
+    const QScopedValueRollback during(preparing(), true);
     MenuBar1 &bench = workbench();
     // What the events leave alone keeps what the bar showed.
     bench.takeStates(bar);

@@ -23,8 +23,10 @@ struct LocalizedConstant;
 // Each bar holds the states of its own window: what its menu would show if it
 // were opened now. They are worked out again whenever the active window
 // changes, a window shows or hides, the user's input may have changed what
-// they depend on, and before a key is matched against the shortcuts, so that
-// a shortcut, the opened menu and a screen reader all find the same states.
+// they depend on, a window's content changed without it (a timer or a thread
+// filled a list, chose its row, put a text in an area, moved the focus), and
+// before a key is matched against the shortcuts, so that a shortcut, the
+// opened menu and a screen reader all find the same states.
 class MenuBar1 : public QMenuBar
 {
     Q_OBJECT
