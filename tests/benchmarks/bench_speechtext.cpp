@@ -126,6 +126,7 @@ int main(int argc, char **argv)
     }
     std::printf("Greek list of kai, %lld characters\n", qlonglong(greek.size()));
     report("beautifyGreek alone", runs, [&] { return Titbits::beautifyGreek(greek); });
+    report("versions window: the steps before the Greek", runs, [&] { return versions(greek, Speech::Script::None); });
     report("versions window: prepared from the text", runs, [&] { return versions(greek, Speech::Script::Greek); });
     report("versions window: from the document, prepared", runs,
            [&] { return versions(greekDocument.toPlainText(), Speech::Script::Greek); });
