@@ -254,9 +254,14 @@ std::vector<char16_t> basicPlaneTable(Map map)
 
 // Every comparison below folds case, as all the program's text comparisons
 // do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
-char16_t folded(QChar c)
+// Looked up several times for each character of a long text: small enough to
+// be inlined, the table made once apart from it.
+inline char16_t folded(QChar c)
 {
-    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
+    static const char16_t *const table = [] {
+        static const std::vector<char16_t> made = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
+        return made.data();
+    }();
     return table[c.unicode()];
 }
 
