@@ -186,8 +186,12 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
 QString rewriteHebrew(QString text)
 {
     // The longer markers first, so that "#3#" does not leave a "#" behind.
-    for (const char *marker : {"#5#", "#4#", "#3#", "#2#", "#1#", "#3", "#2", "#"})
-        text.remove(QLatin1String(marker));
+    // Every marker holds a "#": a text with none, a whole search list among
+    // them, is looked through once instead of once a marker.
+    if (text.contains(QLatin1Char('#'))) {
+        for (const char *marker : {"#5#", "#4#", "#3#", "#2#", "#1#", "#3", "#2", "#"})
+            text.remove(QLatin1String(marker));
+    }
     // "דייי" before "ייי", so that its first letter goes with it.
     static const char16_t *const forms[] = {
         u"\u05D9\u05D5\u05D9",
