@@ -210,8 +210,12 @@ PreparedSpeech prepareSelection(const Selection &selection, Variant variant)
 QString rewriteHebrew(QString text)
 {
     // The longer markers first, so that "#3#" does not leave a "#" behind.
-    for (const char *marker : {"#5#", "#4#", "#3#", "#2#", "#1#", "#3", "#2", "#"})
-        text.remove(QLatin1String(marker));
+    // Every marker holds a "#": a text with none, a whole search list among
+    // them, is looked through once instead of once a marker.
+    if (text.contains(QLatin1Char('#'))) {
+        for (const char *marker : {"#5#", "#4#", "#3#", "#2#", "#1#", "#3", "#2", "#"})
+            text.remove(QLatin1String(marker));
+    }
     // "דייי" before "ייי", so that its first letter goes with it.
     static const char16_t *const forms[] = {
         u"\u05D9\u05D5\u05D9",
@@ -278,9 +282,14 @@ std::vector<char16_t> basicPlaneTable(Map map)
 
 // Every comparison below folds case, as all the program's text comparisons
 // do: a lunate epsilon is an epsilon, and the combining ypogegrammeni an iota.
-char16_t folded(QChar c)
+// Looked up several times for each character of a long text: small enough to
+// be inlined, the table made once apart from it.
+inline char16_t folded(QChar c)
 {
-    static const std::vector<char16_t> table = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
+    static const char16_t *const table = [] {
+        static const std::vector<char16_t> made = basicPlaneTable([](char32_t u) { return QChar::toCaseFolded(u); });
+        return made.data();
+    }();
     return table[c.unicode()];
 }
 

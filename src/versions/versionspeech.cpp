@@ -61,41 +61,97 @@ bool isDirectionMark(QChar c)
     return u == 0x200B || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E);
 }
 
-// Drops the reference that opens a line, with the direction marks before it;
-// a line that opens with words (the verse under a right-to-left label, or a
-// selection begun inside a verse) keeps them all.
-QString withoutLeadingLabel(const QString &line)
+bool isQuoteOrBracket(char16_t u)
 {
-    qsizetype i = 0;
-    while (i < line.size() && isDirectionMark(line.at(i)))
-        ++i;
-    if (i >= line.size() || line.at(i) != QLatin1Char('['))
-        return line;
-    const qsizetype close = line.indexOf(QLatin1Char(']'), i);
-    return close < 0 ? line : line.mid(close + 1);
+    return u == u'"' || u == u'(' || u == u')' || u == u'{' || u == u'}';
 }
 
-QString stripNumbers(const QString &text)
+// A search's list runs to hundreds of thousands of characters and is turned
+// into speech on the main thread as Start Reading is chosen: the walks below
+// read it once and write it once, each line end as one '\n' whatever wrote
+// it ("\r\n", "\r" or a paragraph separator).
+
+// The references go; the colons left between words are read as pauses.
+QString stripNumbers(QStringView text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (text.contains(QLatin1Char(']'))) {
-        for (QString &line : lines)
-            line = withoutLeadingLabel(line);
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *const d = out.data();
+    qsizetype n = 0;
+    for (qsizetype r = 0; r < text.size(); ++r) {
+        const char16_t u = text[r].unicode();
+        if (u == u'\r' && r + 1 < text.size() && text[r + 1] == u'\n')
+            continue;
+        d[n++] = u == u'\r' || u == 0x2029 ? QChar(u'\n') : text[r];
     }
-    QString out = lines.join(QLatin1Char('\n'));
-    out.remove(QRegularExpression(QStringLiteral("[0-9\u09E6-\u09EF\"\\[\\](){}]")));
-    out.replace(QLatin1Char(':'), QLatin1Char(' '));
-    while (out.contains(QStringLiteral("  ")))
-        out.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return out.trimmed();
+    // The rest in place: nothing written is longer than what it was read from.
+    const bool labels = QStringView(d, n).contains(QLatin1Char(']'));
+    qsizetype w = 0;
+    for (qsizetype from = 0; from <= n;) {
+        qsizetype end = QStringView(d, n).indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = n;
+        // The reference that opens a line goes, with the direction marks
+        // before it; a line that opens with words (the verse under a
+        // right-to-left label, or a selection begun inside a verse) keeps them.
+        qsizetype start = from;
+        if (labels) {
+            qsizetype i = from;
+            while (i < end && isDirectionMark(d[i]))
+                ++i;
+            if (i < end && d[i] == u'[') {
+                const qsizetype close = QStringView(d + i, end - i).indexOf(QLatin1Char(']'));
+                if (close >= 0)
+                    start = i + close + 1;
+            }
+        }
+        for (qsizetype r = start; r < end; ++r) {
+            char16_t u = d[r].unicode();
+            if ((u >= u'0' && u <= u'9') || (u >= 0x09E6 && u <= 0x09EF) || u == u'[' || u == u']'
+                || isQuoteOrBracket(u))
+                continue;
+            if (u == u':')
+                u = u' ';
+            if (u == u' ' && w > 0 && d[w - 1] == u' ')
+                continue;
+            d[w++] = QChar(u);
+        }
+        if (end == n)
+            break;
+        d[w++] = QChar(u'\n');
+        from = end + 1;
+    }
+    out.truncate(w);
+    return std::move(out).trimmed();
 }
 
-QString keepNumbers(QString text)
+// The references stay, in Latin digits, their brackets read as pauses.
+QString keepNumbers(QStringView text)
 {
-    text = Titbits::ReturnLatinFromIndic(text);
-    text.replace(QLatin1Char('['), QStringLiteral(": "));
-    text.replace(QLatin1Char(']'), QLatin1Char(':'));
-    return text;
+    // An opening bracket becomes two characters, every other one or none.
+    QString out(text.size() + text.count(QLatin1Char('[')), Qt::Uninitialized);
+    QChar *w = out.data();
+    for (qsizetype r = 0; r < text.size(); ++r) {
+        const QChar c = text[r];
+        switch (c.unicode()) {
+        case u'\r':
+            if (r + 1 < text.size() && text[r + 1] == u'\n')
+                continue;
+            *w++ = QChar(u'\n');
+            continue;
+        case 0x2029: *w++ = QChar(u'\n'); continue;
+        case u'[':
+            *w++ = QChar(u':');
+            *w++ = QChar(u' ');
+            continue;
+        case u']': *w++ = QChar(u':'); continue;
+        default: break;
+        }
+        if (isQuoteOrBracket(c.unicode()))
+            continue;
+        *w++ = c.unicode() >= 0x0980 && c.unicode() < 0x0A00 ? Titbits::latinFromIndic(c) : c;
+    }
+    out.truncate(w - out.constData());
+    return std::move(out).trimmed();
 }
 
 // The Latin title in place of the book abbreviation of a reference line.
@@ -261,14 +317,9 @@ QString prepare(const Request &request, const BookNames &names)
     QString text = request.text;
     if (!request.sampleMark.isEmpty())
         text.remove(request.sampleMark);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar(0x2029), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text = request.noNumbers ? stripNumbers(text) : keepNumbers(text);
-    text.remove(QRegularExpression(QStringLiteral("[\"(){}]")));
-    text = text.trimmed();
     switch (request.script) {
-    case Speech::Script::Hebrew: text = readDivineName(text); break;
+    case Speech::Script::Hebrew: text = readDivineName(std::move(text)); break;
     case Speech::Script::Greek: text = Titbits::beautifyGreek(text); break;
     case Speech::Script::Latin:
         if (!request.noNumbers)

@@ -8,14 +8,13 @@
 // Run bin/bench_speechtext [runs] by hand (QT_QPA_PLATFORM=offscreen without a display).
 
 #include "benchstats.h"
+#include "resultlist.h"
 #include "localization/catalogue.h"
 #include "passages/readingpassage.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"
 #include "speech/speechtext.h"
-#include "versions/versionbooks.h"
-#include "versions/versionsearch.h"
 #include "versions/versionspeech.h"
 
 #include <QGuiApplication>
@@ -28,22 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The verses of a whole text that hold a word, as the versions window lists
-// them: one verse a line, right to left with its reference on a line above.
-QString resultList(int textId, const QString &word)
-{
-    const QString resources = QStringLiteral(VERSILO_RESOURCES);
-    const VersionSearch::Corpus corpus =
-        VersionSearch::corpusOf(textId, VersionSearch::booksOf(textId), resources, true);
-    const QStringList codes = QString::fromLatin1(Titbits::versionBookCodesList).remove(QLatin1Char('/')).split(QLatin1Char('*'));
-    const QStringList tags = txt::Titbits::booksTag(QStringLiteral("en")).remove(QLatin1Char('/')).split(QLatin1Char('*'));
-    const QChar between = VersionSearch::rightToLeft(textId) ? QLatin1Char('\n') : QLatin1Char(' ');
-    QStringList lines;
-    for (const VersionSearch::Hit &hit : VersionSearch::search(corpus, word, codes, tags, false))
-        lines << hit.head + between + hit.text;
-    return lines.join(QLatin1Char('\n'));
-}
 
 // Psalms whole on the reading page, "[label] text" a verse.
 QString psalms()
@@ -102,8 +85,8 @@ int main(int argc, char **argv)
     }
     Titbits::fillDigitTable();
 
-    const QString greek = resultList(1, QStringLiteral("\u03BA\u03B1\u1F76"));
-    const QString hebrew = resultList(0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4"));
+    const QString greek = versionsResultList(1, QStringLiteral("\u03BA\u03B1\u1F76"));
+    const QString hebrew = versionsResultList(0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4"));
     const QString psalter = psalms();
     const QTextDocument greekDocument(greek), hebrewDocument(hebrew), psalterDocument(psalter);
     const VersionSpeech::BookNames names = VersionSpeech::createDictNmb(QStringLiteral("en"));
@@ -143,6 +126,7 @@ int main(int argc, char **argv)
     }
     std::printf("Greek list of kai, %lld characters\n", qlonglong(greek.size()));
     report("beautifyGreek alone", runs, [&] { return Titbits::beautifyGreek(greek); });
+    report("versions window: the steps before the Greek", runs, [&] { return versions(greek, Speech::Script::None); });
     report("versions window: prepared from the text", runs, [&] { return versions(greek, Speech::Script::Greek); });
     report("versions window: from the document, prepared", runs,
            [&] { return versions(greekDocument.toPlainText(), Speech::Script::Greek); });

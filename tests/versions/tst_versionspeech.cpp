@@ -1,12 +1,90 @@
 #include "versions/versionspeech.h"
 
+#include "resultlist.h"
+
 #include "localization/localizedtext.h"
 #include "scripture/store/digits.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace VersionSpeech;
 using Speech::Script;
+
+namespace {
+
+bool isDirectionMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x200B || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E);
+}
+
+QString withoutLeadingLabel(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && isDirectionMark(line.at(i)))
+        ++i;
+    if (i >= line.size() || line.at(i) != QLatin1Char('['))
+        return line;
+    const qsizetype close = line.indexOf(QLatin1Char(']'), i);
+    return close < 0 ? line : line.mid(close + 1);
+}
+
+// The preparation as first written, one replacement over the whole text after
+// another, kept to hold the single walk to the very same result. The Latin
+// titles are left out: they come after both alike.
+QString preparedStepByStep(const Request &request)
+{
+    QString text = request.text;
+    if (!request.sampleMark.isEmpty())
+        text.remove(request.sampleMark);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(0x2029), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (request.noNumbers) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (text.contains(QLatin1Char(']'))) {
+            for (QString &line : lines)
+                line = withoutLeadingLabel(line);
+        }
+        text = lines.join(QLatin1Char('\n'));
+        text.remove(QRegularExpression(QStringLiteral("[0-9\u09E6-\u09EF\"\\[\\](){}]")));
+        text.replace(QLatin1Char(':'), QLatin1Char(' '));
+        while (text.contains(QStringLiteral("  ")))
+            text.replace(QStringLiteral("  "), QStringLiteral(" "));
+        text = text.trimmed();
+    } else {
+        text = Titbits::ReturnLatinFromIndic(text);
+        text.replace(QLatin1Char('['), QStringLiteral(": "));
+        text.replace(QLatin1Char(']'), QLatin1Char(':'));
+    }
+    text.remove(QRegularExpression(QStringLiteral("[\"(){}]")));
+    text = text.trimmed();
+    switch (request.script) {
+    case Script::Hebrew: return readDivineName(text);
+    case Script::Greek: return Titbits::beautifyGreek(text);
+    default: return text;
+    }
+}
+
+// Pieces drawn at random: every character the walk treats apart, line ends
+// of each kind next to each other, and the sample mark.
+QString randomText(quint32 seed, int pieces)
+{
+    static const char16_t *const alphabet[] = {
+        u"\r\n", u"\r",     u"\n",     u"\u2029", u"[",      u"]",      u"(",      u")",  u"{",  u"}",
+        u"\"",    u":",      u" ",      u"  ",     u"\t",     u"1",      u"0",      u"9",  u"\u09E7", u"\u09EF",
+        u"\u0995", u"\u0980", u"\u09FF", u"\u200E", u"\u200F", u"\u202B", u"\u200B", u"a",  u"\u03B1", u"\u05D9",
+        u"(sample) "};
+    QRandomGenerator random(seed);
+    QString text;
+    for (int i = 0; i < pieces; ++i)
+        text += QString::fromUtf16(alphabet[random.bounded(int(std::size(alphabet)))]);
+    return text;
+}
+
+} // namespace
 
 class tst_VersionSpeech : public QObject
 {
@@ -124,6 +202,47 @@ private Q_SLOTS:
         request.bangla = bangla;
         request.sampleMark = QStringLiteral("(sample) ");
         QTEST(prepare(request, createDictNmb(QString())), "read");
+    }
+
+    // The walk against the replacements it took the place of, on the longest
+    // lists a search gives and on random texts, references kept and dropped.
+    void sameAsStepByStep_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("script");
+        const QString greek = versionsResultList(1, QStringLiteral("\u03BA\u03B1\u1F76"));
+        const QString hebrew = versionsResultList(0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4"));
+        QVERIFY(greek.size() > 500000 && hebrew.size() > 400000);
+        QTest::newRow("Greek list of kai") << greek << int(Script::Greek);
+        QTest::newRow("Hebrew list of the divine name") << hebrew << int(Script::Hebrew);
+        // As the document gives it, a paragraph separator a line end.
+        QTest::newRow("Greek list, paragraph separators")
+            << QString(greek).replace(QLatin1Char('\n'), QChar(0x2029)) << int(Script::Greek);
+        for (quint32 seed = 1; seed <= 40; ++seed)
+            QTest::addRow("random %u", seed) << randomText(seed, 300) << int(Script::None);
+    }
+    void sameAsStepByStep()
+    {
+        Request request;
+        request.text = FETCHED_TEXT();
+        request.script = Script(FETCHED_SCRIPT());
+        request.sampleMark = QStringLiteral("(sample) ");
+        const BookNames names = createDictNmb(QString());
+        for (const bool noNumbers : {false, true}) {
+            request.noNumbers = noNumbers;
+            const QString walked = prepare(request, names);
+            const QString stepped = preparedStepByStep(request);
+            if (walked != stepped) {
+                qsizetype at = 0;
+                while (at < walked.size() && at < stepped.size() && walked.at(at) == stepped.at(at))
+                    ++at;
+                QFAIL(qPrintable(QStringLiteral("noNumbers %1, first difference at %2: \"%3\" against \"%4\"")
+                                     .arg(noNumbers)
+                                     .arg(at)
+                                     .arg(walked.mid(std::max<qsizetype>(0, at - 20), 40),
+                                          stepped.mid(std::max<qsizetype>(0, at - 20), 40))));
+            }
+        }
     }
 
     void voices()

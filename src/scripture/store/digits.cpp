@@ -67,4 +67,12 @@ QString ReturnLatinFromIndic(const QString &text)
     return convert(text, indicToLatin, bengaliBlock, Case::Exact);
 }
 
+QChar latinFromIndic(QChar c)
+{
+    const char16_t offset = char16_t(c.unicode() - bengaliBlock);
+    return c.unicode() >= bengaliBlock && offset < indicToLatin.size() && indicToLatin[offset]
+               ? QChar(indicToLatin[offset])
+               : c;
+}
+
 } // namespace Titbits

@@ -20,4 +20,6 @@ QString ReturnIndicNmb(const QString &text);
 QString ReturnIndicForce(const QString &text);
 // Always to Latin.
 QString ReturnLatinFromIndic(const QString &text);
+// One character of ReturnLatinFromIndic, for a walk that does more than convert.
+QChar latinFromIndic(QChar c);
 } // namespace Titbits
