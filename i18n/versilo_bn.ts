@@ -2075,6 +2075,160 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The settings could not be read: every setting is back to its first-run value.</source>
         <translation>সেটিংস পড়া যায়নি: প্রতিটি সেটিং প্রথমবারের মানে ফিরে গেছে।</translation>
     </message>
+    <message id="FileIO.kMissing">
+        <source>The file “%1” is missing.</source>
+        <translation>“%1” ফাইলটি নেই।</translation>
+    </message>
+    <message id="FileIO.kCannotOpen">
+        <source>The file “%1” cannot be opened: %2.</source>
+        <translation>“%1” ফাইলটি খোলা যাচ্ছে না: %2।</translation>
+    </message>
+    <message id="FileIO.kNotRegularRead">
+        <source>The path “%1” leads to %2, not to a regular file, so it is not read.</source>
+        <translation>“%1” পথে রয়েছে %2, সাধারণ ফাইল নয়, তাই এটি পড়া হয়নি।</translation>
+    </message>
+    <message id="FileIO.kTooLarge">
+        <source>The file “%1” has %2 bytes, more than the %3 it may have, so it is not read.</source>
+        <translation>“%1” ফাইলটিতে %2 বাইট আছে, যা এর সর্বোচ্চ সীমা %3 বাইটের বেশি, তাই এটি পড়া হয়নি।</translation>
+    </message>
+    <message id="FileIO.kCannotRead">
+        <source>The file “%1” cannot be read: %2.</source>
+        <translation>“%1” ফাইলটি পড়া যাচ্ছে না: %2।</translation>
+    </message>
+    <message id="FileIO.kNoFolder">
+        <source>The file “%1” cannot be written: its folder could not be created.</source>
+        <translation>“%1” ফাইলটিতে লেখা যাচ্ছে না: এর ফোল্ডারটি তৈরি করা যায়নি।</translation>
+    </message>
+    <message id="FileIO.kNotRegularWrite">
+        <source>The path “%1” leads to %2, not to a regular file, so it is not replaced.</source>
+        <translation>“%1” পথে রয়েছে %2, সাধারণ ফাইল নয়, তাই এটি প্রতিস্থাপন করা হয়নি।</translation>
+    </message>
+    <message id="FileIO.kCannotWrite">
+        <source>The file “%1” cannot be written: %2.</source>
+        <translation>“%1” ফাইলটিতে লেখা যাচ্ছে না: %2।</translation>
+    </message>
+    <message id="FileIO.kFolder">
+        <source>a folder</source>
+        <translation>একটি ফোল্ডার</translation>
+    </message>
+    <message id="FileIO.kNamedPipe">
+        <source>a named pipe</source>
+        <translation>একটি নামযুক্ত পাইপ</translation>
+    </message>
+    <message id="FileIO.kDevice">
+        <source>a device</source>
+        <translation>একটি ডিভাইস</translation>
+    </message>
+    <message id="FileIO.kSocket">
+        <source>a socket</source>
+        <translation>একটি সকেট</translation>
+    </message>
+    <message id="FileIO.kSomethingElse">
+        <source>something else</source>
+        <translation>অন্য কিছু</translation>
+    </message>
+    <message id="PrefsRecord.kEndsEarly">
+        <source>The record ends early, at byte %1 of the %2 it needs.</source>
+        <translation>রেকর্ডটি আগেই শেষ হয়ে গেছে: %1 নম্বর বাইটে, যেখানে এর দরকার %2 বাইট।</translation>
+    </message>
+    <message id="PrefsRecord.kNegativeTextCount">
+        <source>The text length at byte %1 is negative.</source>
+        <translation>%1 নম্বর বাইটে লেখার দৈর্ঘ্য ঋণাত্মক।</translation>
+    </message>
+    <message id="PrefsRecord.kVoicesDoNotFit">
+        <source>The voice count at byte %1 does not fit the record.</source>
+        <translation>%1 নম্বর বাইটে কণ্ঠের সংখ্যা রেকর্ডে ধরে না।</translation>
+    </message>
+    <message id="PrefsRecord.kNoColour">
+        <source>The colour text at byte %1 names no colour.</source>
+        <translation>%1 নম্বর বাইটে রঙের লেখাটি কোনো রঙের নাম নয়।</translation>
+    </message>
+    <message id="PrefsRecord.kBytesLeftOver">
+        <source>The record ends at byte %1, but the file goes on to byte %2.</source>
+        <translation>রেকর্ডটি %1 নম্বর বাইটে শেষ হয়েছে, কিন্তু ফাইলটি %2 নম্বর বাইট পর্যন্ত চলেছে।</translation>
+    </message>
+    <message id="PrefsRecord.kNotKept">
+        <source>The damaged file could not be kept as “%1”: %2.</source>
+        <translation>ক্ষতিগ্রস্ত ফাইলটি “%1” নামে রাখা যায়নি: %2।</translation>
+    </message>
+    <message id="DownloadWindow.kNotFound">
+        <source>Upgrade file not found on the server.</source>
+        <translation>সার্ভারে আপগ্রেড ফাইলটি পাওয়া যায়নি।</translation>
+    </message>
+    <message id="DownloadWindow.kHttpError">
+        <source>An HTTP error occurred while retrieving the upgrade file.</source>
+        <translation>আপগ্রেড ফাইলটি আনার সময় একটি HTTP ত্রুটি ঘটেছে।</translation>
+    </message>
+    <message id="DownloadWindow.kNoFile">
+        <source>Downloaded file doesn't exist. Try a different download location.</source>
+        <translation>নামানো ফাইলটির কোনো অস্তিত্ব নেই। নামানোর জন্য অন্য কোনো স্থান বেছে নিন।</translation>
+    </message>
+    <message id="DownloadWindow.kNoFreeName">
+        <source>every name it could take there is taken</source>
+        <translation>সেখানে এর জন্য সম্ভাব্য সব নাম আগেই নেওয়া হয়ে গেছে</translation>
+    </message>
+    <message id="DownloadWindow.kNotPlainName">
+        <source>“%1” is no plain file name</source>
+        <translation>“%1” কোনো সাধারণ ফাইলের নাম নয়</translation>
+    </message>
+    <message id="WebConnection.kNoMarker">
+        <source>Sorry, something went wrong.
+Please tell developer (%1) that WebConnection got error 101.</source>
+        <translation>দুঃখিত, কিছু একটা ভুল হয়েছে।
+দয়া করে নির্মাতাকে (%1) জানান যে WebConnection-এ ত্রুটি 101 ঘটেছে।</translation>
+    </message>
+    <message id="mainWin.kSynWrongContent">
+        <source>Wrong content of Synopsis sources.</source>
+        <translation>সমান্তরাল অংশের উৎসগুলির বিষয়বস্তু ভুল।</translation>
+    </message>
+    <message id="ScriptureStore.kEndsAt">
+        <source>The file “%1” ends at byte %2, where %3 (4 bytes) was expected.</source>
+        <translation>“%1” ফাইলটি %2 নম্বর বাইটে শেষ হয়ে গেছে, যেখানে %3 (৪ বাইট) থাকার কথা ছিল।</translation>
+    </message>
+    <message id="ScriptureStore.kFieldPastEnd">
+        <source>Record %2 of the file “%1” gives %4 of %5 bytes at byte %3, but only %6 bytes remain.</source>
+        <translation>“%1” ফাইলের %2 নম্বর রেকর্ড %3 নম্বর বাইটে %4 দেয় %5 বাইট, কিন্তু বাকি আছে মাত্র %6 বাইট।</translation>
+    </message>
+    <message id="ScriptureStore.kRecordCount">
+        <source>the record count</source>
+        <translation>রেকর্ডের সংখ্যা</translation>
+    </message>
+    <message id="ScriptureStore.kKeyLength">
+        <source>a key length</source>
+        <translation>কী-এর দৈর্ঘ্য</translation>
+    </message>
+    <message id="ScriptureStore.kTextLength">
+        <source>a text length</source>
+        <translation>লেখার দৈর্ঘ্য</translation>
+    </message>
+    <message id="ScriptureStore.kCountPastEnd">
+        <source>The file “%1” announces %2 records, which its remaining %3 bytes cannot hold.</source>
+        <translation>“%1” ফাইলটি %2টি রেকর্ডের কথা জানায়, যা এর অবশিষ্ট %3 বাইটে ধরে না।</translation>
+    </message>
+    <message id="ScriptureStore.kNotUtf8">
+        <source>The file “%1” is no whole UTF-8 text: it is cut short or damaged.</source>
+        <translation>“%1” ফাইলটি সম্পূর্ণ UTF-8 লেখা নয়: এটি কাটা পড়েছে বা ক্ষতিগ্রস্ত।</translation>
+    </message>
+    <message id="ScriptureStore.kNoRecords">
+        <source>The file “%1” holds no records: it is cut short or damaged.</source>
+        <translation>“%1” ফাইলটিতে কোনো রেকর্ড নেই: এটি কাটা পড়েছে বা ক্ষতিগ্রস্ত।</translation>
+    </message>
+    <message id="ScriptureStore.kKeyNotEnded">
+        <source>The last record of the file “%1” has no end to its key: the file is cut short.</source>
+        <translation>“%1” ফাইলের শেষ রেকর্ডের কী-এর কোনো সমাপ্তি নেই: ফাইলটি কাটা পড়েছে।</translation>
+    </message>
+    <message id="ScriptureStore.kNoLineEnd">
+        <source>The last record of the file “%1” has no line end: the file is cut short.</source>
+        <translation>“%1” ফাইলের শেষ রেকর্ডে কোনো লাইনের সমাপ্তি নেই: ফাইলটি কাটা পড়েছে।</translation>
+    </message>
+    <message id="ScriptureStore.kRecordsCounted">
+        <source>The file “%1” holds %2 records instead of %3.</source>
+        <translation>“%1” ফাইলটিতে %3টির বদলে %2টি রেকর্ড আছে।</translation>
+    </message>
+    <message id="ScriptureStore.kTooFewVerses">
+        <source>The file “%1” holds %2 verses, but the last book begins at verse %3.</source>
+        <translation>“%1” ফাইলটিতে %2টি পদ আছে, কিন্তু শেষ পুস্তকটি শুরু হয় %3 নম্বর পদে।</translation>
+    </message>
     <message id="mainWin.kLoadFailed">
         <source>The Bible text could not be loaded.</source>
         <translation>বাইবেলের পাঠ লোড করা যায়নি।</translation>
@@ -2293,10 +2447,6 @@ There was an error when creating the database.</source>
         <source>the term is empty.</source>
         <translation>পরিভাষাটি ফাঁকা।</translation>
     </message>
-    <message id="ExchangeFile.kCannotWrite">
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 লেখা যাচ্ছে না: %2</translation>
-    </message>
     <message id="ExchangeFile.kKeyTooLong">
         <source>The key “%1…” is longer than %2 bytes.</source>
         <translation>কী “%1…” %2 বাইটের চেয়ে দীর্ঘ।</translation>
@@ -2354,11 +2504,11 @@ There was an error when creating the database.</source>
         <translation>‘,’-এর পরে ফাঁক দিন</translation>
     </message>
     <message id="concWin.kSaveFailed">
-        <source>The concordance could not be saved to %1.
-%2
+        <source>The concordance could not be saved.
+%1
 The window stays open with its text.</source>
-        <translation>শব্দসূচিটি %1-এ সংরক্ষণ করা যায়নি।
-%2
+        <translation>শব্দসূচিটি সংরক্ষণ করা যায়নি।
+%1
 উইন্ডোটি তার লেখাসহ খোলা থাকবে।</translation>
     </message>
     <message id="WebConnection.kLastUpdate">

@@ -2075,6 +2075,160 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>The settings could not be read: every setting is back to its first-run value.</source>
         <translation>Non è stato possibile leggere le impostazioni: ogni impostazione è tornata al valore iniziale.</translation>
     </message>
+    <message id="FileIO.kMissing">
+        <source>The file “%1” is missing.</source>
+        <translation>Il file «%1» non esiste.</translation>
+    </message>
+    <message id="FileIO.kCannotOpen">
+        <source>The file “%1” cannot be opened: %2.</source>
+        <translation>Il file «%1» non può essere aperto: %2.</translation>
+    </message>
+    <message id="FileIO.kNotRegularRead">
+        <source>The path “%1” leads to %2, not to a regular file, so it is not read.</source>
+        <translation>Il percorso «%1» porta a %2, non a un file regolare, perciò non viene letto.</translation>
+    </message>
+    <message id="FileIO.kTooLarge">
+        <source>The file “%1” has %2 bytes, more than the %3 it may have, so it is not read.</source>
+        <translation>Il file «%1» ha %2 byte, più dei %3 che può avere, perciò non viene letto.</translation>
+    </message>
+    <message id="FileIO.kCannotRead">
+        <source>The file “%1” cannot be read: %2.</source>
+        <translation>Il file «%1» non può essere letto: %2.</translation>
+    </message>
+    <message id="FileIO.kNoFolder">
+        <source>The file “%1” cannot be written: its folder could not be created.</source>
+        <translation>Il file «%1» non può essere scritto: non è stato possibile crearne la cartella.</translation>
+    </message>
+    <message id="FileIO.kNotRegularWrite">
+        <source>The path “%1” leads to %2, not to a regular file, so it is not replaced.</source>
+        <translation>Il percorso «%1» porta a %2, non a un file regolare, perciò non viene sostituito.</translation>
+    </message>
+    <message id="FileIO.kCannotWrite">
+        <source>The file “%1” cannot be written: %2.</source>
+        <translation>Il file «%1» non può essere scritto: %2.</translation>
+    </message>
+    <message id="FileIO.kFolder">
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message id="FileIO.kNamedPipe">
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message id="FileIO.kDevice">
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message id="FileIO.kSocket">
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message id="FileIO.kSomethingElse">
+        <source>something else</source>
+        <translation>qualcos’altro</translation>
+    </message>
+    <message id="PrefsRecord.kEndsEarly">
+        <source>The record ends early, at byte %1 of the %2 it needs.</source>
+        <translation>Il record finisce prima del previsto, al byte %1 dei %2 che gli servono.</translation>
+    </message>
+    <message id="PrefsRecord.kNegativeTextCount">
+        <source>The text length at byte %1 is negative.</source>
+        <translation>La lunghezza del testo al byte %1 è negativa.</translation>
+    </message>
+    <message id="PrefsRecord.kVoicesDoNotFit">
+        <source>The voice count at byte %1 does not fit the record.</source>
+        <translation>Il numero delle voci al byte %1 non sta nel record.</translation>
+    </message>
+    <message id="PrefsRecord.kNoColour">
+        <source>The colour text at byte %1 names no colour.</source>
+        <translation>Il testo del colore al byte %1 non indica alcun colore.</translation>
+    </message>
+    <message id="PrefsRecord.kBytesLeftOver">
+        <source>The record ends at byte %1, but the file goes on to byte %2.</source>
+        <translation>Il record finisce al byte %1, ma il file prosegue fino al byte %2.</translation>
+    </message>
+    <message id="PrefsRecord.kNotKept">
+        <source>The damaged file could not be kept as “%1”: %2.</source>
+        <translation>Non è stato possibile conservare il file danneggiato come «%1»: %2.</translation>
+    </message>
+    <message id="DownloadWindow.kNotFound">
+        <source>Upgrade file not found on the server.</source>
+        <translation>File di aggiornamento non trovato sul server.</translation>
+    </message>
+    <message id="DownloadWindow.kHttpError">
+        <source>An HTTP error occurred while retrieving the upgrade file.</source>
+        <translation>Si è verificato un errore HTTP durante lo scaricamento del file di aggiornamento.</translation>
+    </message>
+    <message id="DownloadWindow.kNoFile">
+        <source>Downloaded file doesn't exist. Try a different download location.</source>
+        <translation>Il file scaricato non esiste. Prova un’altra posizione per lo scaricamento.</translation>
+    </message>
+    <message id="DownloadWindow.kNoFreeName">
+        <source>every name it could take there is taken</source>
+        <translation>tutti i nomi che potrebbe avere lì sono già presi</translation>
+    </message>
+    <message id="DownloadWindow.kNotPlainName">
+        <source>“%1” is no plain file name</source>
+        <translation>«%1» non è un semplice nome di file</translation>
+    </message>
+    <message id="WebConnection.kNoMarker">
+        <source>Sorry, something went wrong.
+Please tell developer (%1) that WebConnection got error 101.</source>
+        <translation>Spiacenti, qualcosa è andato storto.
+Per favore, comunica allo sviluppatore (%1) che WebConnection ha dato l’errore 101.</translation>
+    </message>
+    <message id="mainWin.kSynWrongContent">
+        <source>Wrong content of Synopsis sources.</source>
+        <translation>Contenuto errato delle fonti dei Paralleli.</translation>
+    </message>
+    <message id="ScriptureStore.kEndsAt">
+        <source>The file “%1” ends at byte %2, where %3 (4 bytes) was expected.</source>
+        <translation>Il file «%1» finisce al byte %2, dove ci si aspettava %3 (4 byte).</translation>
+    </message>
+    <message id="ScriptureStore.kFieldPastEnd">
+        <source>Record %2 of the file “%1” gives %4 of %5 bytes at byte %3, but only %6 bytes remain.</source>
+        <translation>Il record %2 del file «%1» indica al byte %3 %4 di %5 byte, ma ne restano solo %6.</translation>
+    </message>
+    <message id="ScriptureStore.kRecordCount">
+        <source>the record count</source>
+        <translation>il numero dei record</translation>
+    </message>
+    <message id="ScriptureStore.kKeyLength">
+        <source>a key length</source>
+        <translation>una lunghezza della chiave</translation>
+    </message>
+    <message id="ScriptureStore.kTextLength">
+        <source>a text length</source>
+        <translation>una lunghezza del testo</translation>
+    </message>
+    <message id="ScriptureStore.kCountPastEnd">
+        <source>The file “%1” announces %2 records, which its remaining %3 bytes cannot hold.</source>
+        <translation>Il file «%1» dichiara %2 record, che i %3 byte rimanenti non possono contenere.</translation>
+    </message>
+    <message id="ScriptureStore.kNotUtf8">
+        <source>The file “%1” is no whole UTF-8 text: it is cut short or damaged.</source>
+        <translation>Il file «%1» non è un testo UTF-8 completo: è troncato o danneggiato.</translation>
+    </message>
+    <message id="ScriptureStore.kNoRecords">
+        <source>The file “%1” holds no records: it is cut short or damaged.</source>
+        <translation>Il file «%1» non contiene alcun record: è troncato o danneggiato.</translation>
+    </message>
+    <message id="ScriptureStore.kKeyNotEnded">
+        <source>The last record of the file “%1” has no end to its key: the file is cut short.</source>
+        <translation>L’ultimo record del file «%1» non ha una fine della chiave: il file è troncato.</translation>
+    </message>
+    <message id="ScriptureStore.kNoLineEnd">
+        <source>The last record of the file “%1” has no line end: the file is cut short.</source>
+        <translation>L’ultimo record del file «%1» non ha un fine riga: il file è troncato.</translation>
+    </message>
+    <message id="ScriptureStore.kRecordsCounted">
+        <source>The file “%1” holds %2 records instead of %3.</source>
+        <translation>Il file «%1» contiene %2 record invece di %3.</translation>
+    </message>
+    <message id="ScriptureStore.kTooFewVerses">
+        <source>The file “%1” holds %2 verses, but the last book begins at verse %3.</source>
+        <translation>Il file «%1» contiene %2 versetti, ma l’ultimo libro inizia al versetto %3.</translation>
+    </message>
     <message id="mainWin.kLoadFailed">
         <source>The Bible text could not be loaded.</source>
         <translation>Non è stato possibile caricare il testo della Bibbia.</translation>
@@ -2293,10 +2447,6 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>the term is empty.</source>
         <translation>il termine è vuoto.</translation>
     </message>
-    <message id="ExchangeFile.kCannotWrite">
-        <source>%1 cannot be written: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
     <message id="ExchangeFile.kKeyTooLong">
         <source>The key “%1…” is longer than %2 bytes.</source>
         <translation>La chiave “%1…” supera i %2 byte.</translation>
@@ -2354,11 +2504,11 @@ Si è verificato un errore durante la creazione del database.</translation>
         <translation>Inserisci lo spazio dopo ‘,’</translation>
     </message>
     <message id="concWin.kSaveFailed">
-        <source>The concordance could not be saved to %1.
-%2
+        <source>The concordance could not be saved.
+%1
 The window stays open with its text.</source>
-        <translation>Non è stato possibile salvare la concordanza in %1.
-%2
+        <translation>Non è stato possibile salvare la concordanza.
+%1
 La finestra resta aperta con il suo testo.</translation>
     </message>
     <message id="WebConnection.kLastUpdate">

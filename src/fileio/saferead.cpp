@@ -1,5 +1,7 @@
 #include "saferead.h"
 
+#include "localization/catalogue.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -15,30 +17,29 @@ namespace FileIO {
 
 namespace {
 
-ReadResult failed(ReadResult::Failure failure, const QString &error, const QString &reason = {})
+ReadResult failed(ReadResult::Failure failure, const QString &reason = {})
 {
     ReadResult result;
     result.failure = failure;
-    result.error = error;
     result.reason = reason;
     return result;
 }
 
 ReadResult cannotOpen(const QString &reason, bool missing)
 {
-    if (missing)
-        return failed(ReadResult::Missing, QStringLiteral("the file is missing (%1)").arg(reason), reason);
-    return failed(ReadResult::CannotOpen, QStringLiteral("the file cannot be opened: %1").arg(reason), reason);
+    return failed(missing ? ReadResult::Missing : ReadResult::CannotOpen, reason);
 }
 
-ReadResult notRegular(const QString &what)
+ReadResult notRegular(FileKind kind)
 {
-    return failed(ReadResult::NotRegular, QStringLiteral("this is %1, not a regular file, so it is not read").arg(what));
+    ReadResult result = failed(ReadResult::NotRegular);
+    result.kind = kind;
+    return result;
 }
 
 ReadResult cannotRead(const QString &reason)
 {
-    return failed(ReadResult::CannotRead, QStringLiteral("the file cannot be read: %1").arg(reason), reason);
+    return failed(ReadResult::CannotRead, reason);
 }
 
 ReadResult checkSize(qint64 size, qint64 maxBytes)
@@ -47,34 +48,19 @@ ReadResult checkSize(qint64 size, qint64 maxBytes)
     result.size = size;
     if (size > maxBytes) {
         result.failure = ReadResult::TooLarge;
-        result.error = QStringLiteral("the file has %1 bytes, more than the %2 it may have, so it is not read")
-                           .arg(size)
-                           .arg(maxBytes);
+        result.limit = maxBytes;
     }
     return result;
 }
 
 #ifdef Q_OS_UNIX
-QString whatIs(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("something else");
-}
-
 ReadResult checkOpen(int fd, qint64 maxBytes)
 {
     struct stat info{};
     if (::fstat(fd, &info) != 0)
         return cannotRead(qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
-        return notRegular(whatIs(info.st_mode));
+        return notRegular(kindOfMode(info.st_mode));
     return checkSize(info.st_size, maxBytes);
 }
 #endif
@@ -103,12 +89,32 @@ ReadResult openRegularFile(const QString &path, qint64 maxBytes, QFile *file)
     if (!info.exists())
         return cannotOpen(QStringLiteral("No such file or directory"), true);
     if (!info.isFile())
-        return notRegular(info.isDir() ? QStringLiteral("a folder") : QStringLiteral("something else"));
+        return notRegular(info.isDir() ? FileKind::Folder : FileKind::Other);
     file->setFileName(path);
     if (!file->open(QIODevice::ReadOnly))
         return cannotOpen(file->errorString(), false);
     return checkSize(file->size(), maxBytes);
 #endif
+}
+
+QString ReadResult::message(const QString &path, const QString &lang) const
+{
+    const QString shown = shownPath(path);
+    switch (failure) {
+    case None:
+        break;
+    case Missing:
+        return txt::FileIO::kMissing(lang).arg(shown);
+    case CannotOpen:
+        return txt::FileIO::kCannotOpen(lang).arg(shown, shownReason(reason));
+    case NotRegular:
+        return txt::FileIO::kNotRegularRead(lang).arg(shown, kindName(kind, lang));
+    case TooLarge:
+        return txt::FileIO::kTooLarge(lang).arg(shown, shownNumber(size, lang), shownNumber(limit, lang));
+    case CannotRead:
+        return txt::FileIO::kCannotRead(lang).arg(shown, shownReason(reason));
+    }
+    return {};
 }
 
 ReadResult readRegularFile(const QString &path, qint64 maxBytes)

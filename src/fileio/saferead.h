@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileproblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,10 +23,16 @@ struct ReadResult
     QByteArray data;        // the whole file, when readRegularFile() succeeded
     Failure failure = None;
     qint64 size = -1;       // the file's size when it was opened, once known
+    qint64 limit = -1;      // the caller's limit, for TooLarge
+    FileKind kind = FileKind::Other; // what stands at the path, for NotRegular
     QString reason;         // the system's words, for Missing, CannotOpen and CannotRead
-    QString error;          // what was wrong, in a sentence for a log or a message
 
     bool ok() const { return failure == None; }
+    // What was wrong with the file at path, as one sentence in lang (a
+    // language code as LocalizedText takes it): for a log, or for a box in
+    // the language of the box's other texts. The system's reason stays as
+    // the system gave it.
+    QString message(const QString &path, const QString &lang) const;
 };
 
 // Reads the whole file at path, but only if it is a regular file of at most
@@ -32,7 +40,7 @@ struct ReadResult
 // take its place between the question and the reading; the open itself never
 // waits, even for a named pipe without a writer. No more than the size the
 // file had when opened is read, so a file that keeps growing never fills the
-// memory. error and reason do not name the path: the caller does.
+// memory.
 ReadResult readRegularFile(const QString &path, qint64 maxBytes);
 
 // The same checks, for a caller that maps the file rather than reading it:

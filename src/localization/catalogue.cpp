@@ -23,6 +23,7 @@ const std::vector<const LocalizedConstant *> &all()
 #include "texts_exchange.inc"
 #include "texts_editor.inc"
 #include "texts_versionsaids.inc"
+#include "texts_fileio.inc"
     };
 #undef VERSILO_TEXT
     return constants;

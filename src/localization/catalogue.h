@@ -27,6 +27,7 @@
 #include "texts_exchange.inc"
 #include "texts_editor.inc"
 #include "texts_versionsaids.inc"
+#include "texts_fileio.inc"
 #undef VERSILO_TEXT
 
 namespace txt {

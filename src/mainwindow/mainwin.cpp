@@ -216,7 +216,7 @@ void mainWin::ReadPrefs()
         // No record, or one that cannot be trusted: the first-run defaults,
         // written at once.
         if (file.state == PrefsFileResult::Damaged)
-            qWarning("%s: %s", qPrintable(path), qPrintable(file.error));
+            qWarning("%s: %s", qPrintable(path), qPrintable(file.error(QStringLiteral("en"))));
         newUser = true;
         const QScreen *screen = Titbits::currentScreenIndex >= 0 && Titbits::currentScreenIndex < screens.size()
             ? screens.at(Titbits::currentScreenIndex)
@@ -236,7 +236,7 @@ void mainWin::ReadPrefs()
     m_prefsTrouble = {};
     if (file.state == PrefsFileResult::Damaged) {
         m_prefsTrouble.headlines << txt::mainWin::kPrefsReset(lang);
-        m_prefsTrouble.details << keepDamagedPrefs(path, file.error);
+        m_prefsTrouble.details << keepDamagedPrefs(path, file.error(lang));
     }
     if (QString error; file.state != PrefsFileResult::Read && !storePrefs(&error)) {
         m_prefsTrouble.headlines << txt::mainWin::kPrefsNotSaved(lang);
@@ -261,11 +261,11 @@ QString mainWin::keepDamagedPrefs(const QString &path, const QString &why)
     // The user's settings are gone from use, not from the disk: the damaged
     // record stays beside the new one, for the user or for whoever helps them.
     QString keepError;
-    const QString kept = keepDamagedPrefsFile(path, QDate::currentDate(), &keepError);
+    const QString lang = Titbits::interfaceLanguage();
+    const QString kept = keepDamagedPrefsFile(path, QDate::currentDate(), lang, &keepError);
     QString details = why;
     if (!kept.isEmpty())
-        details += QStringLiteral("\n\n")
-            + txt::mainWin::kPrefsKeptAs(Titbits::interfaceLanguage()).arg(QDir::toNativeSeparators(kept));
+        details += QStringLiteral("\n\n") + txt::mainWin::kPrefsKeptAs(lang).arg(QDir::toNativeSeparators(kept));
     else if (!keepError.isEmpty())
         details += QStringLiteral("\n\n") + keepError;
     return details;
@@ -313,7 +313,13 @@ bool mainWin::storePrefs(QString *error)
     // saved one.
     if (startPageShown)
         Settings::set<PrefsField::tempPane>(PagePanel1->currentIndex());
-    return writePrefsFile(prefsFilePath(), prefsInForce(), error);
+    const QString path = prefsFilePath();
+    FileIO::WriteFailure failure;
+    if (writePrefsFile(path, prefsInForce(), &failure))
+        return true;
+    if (error)
+        *error = failure.message(path, Titbits::interfaceLanguage());
+    return false;
 }
 
 bool mainWin::WritePrefs()

@@ -2,6 +2,7 @@
 
 #include "fileio/atomicwrite.h"
 #include "fileio/saferead.h"
+#include "localization/catalogue.h"
 #include "settings/folders.h"
 
 #include <QDir>
@@ -88,8 +89,8 @@ class Reader
 public:
     explicit Reader(QByteArrayView data) : m_data(data) {}
 
-    bool failed() const { return !m_error.isEmpty(); }
-    QString error() const { return m_error; }
+    bool failed() const { return m_problem.what != PrefsProblem::None; }
+    PrefsProblem problem() const { return m_problem; }
 
     void int16(int &value)
     {
@@ -130,7 +131,7 @@ public:
         if (const auto parsed = colourFromText(bytes))
             value = *parsed;
         else
-            fail(QStringLiteral("the colour text at byte %1 names no colour").arg(at));
+            fail(PrefsProblem::NoColour, at);
     }
 
     void voices(QList<VoiceEntry> &list)
@@ -143,7 +144,7 @@ public:
         // Each entry takes at least its two counts, so a count that the
         // remaining bytes cannot hold is refused before anything is reserved.
         if (last < -1 || qsizetype(last + 1) * 4 > m_data.size() - m_pos) {
-            fail(QStringLiteral("the voice count at byte %1 does not fit the record").arg(at));
+            fail(PrefsProblem::VoicesDoNotFit, at);
             return;
         }
         list.clear();
@@ -161,7 +162,7 @@ public:
     void finish()
     {
         if (!failed() && m_pos != m_data.size())
-            fail(QStringLiteral("%1 bytes follow the end of the record").arg(m_data.size() - m_pos));
+            fail(PrefsProblem::BytesLeftOver, m_pos, m_data.size());
     }
 
 private:
@@ -170,9 +171,7 @@ private:
         if (failed())
             return false;
         if (m_data.size() - m_pos < count) {
-            fail(QStringLiteral("the record ends early, at byte %1 of %2 needed")
-                     .arg(m_data.size())
-                     .arg(m_pos + count));
+            fail(PrefsProblem::EndsEarly, m_data.size(), m_pos + count);
             return false;
         }
         return true;
@@ -186,7 +185,7 @@ private:
         if (failed())
             return {};
         if (count < 0) {
-            fail(QStringLiteral("the text count at byte %1 is negative").arg(at));
+            fail(PrefsProblem::NegativeTextCount, at);
             return {};
         }
         if (!need(count))
@@ -196,15 +195,15 @@ private:
         return bytes;
     }
 
-    void fail(const QString &why)
+    void fail(PrefsProblem::What what, qint64 first, qint64 second = 0)
     {
-        if (m_error.isEmpty())
-            m_error = why;
+        if (!failed())
+            m_problem = {what, first, second};
     }
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
-    QString m_error;
+    PrefsProblem m_problem;
 };
 
 // Reads or writes one field as its kind is stored; Io is the Writer or the
@@ -277,15 +276,35 @@ QByteArray encodePrefs(const PrefsRecord &record)
     return writer.bytes;
 }
 
-std::optional<PrefsRecord> decodePrefs(QByteArrayView data, QString *error)
+QString PrefsProblem::message(const QString &lang) const
+{
+    const auto number = [&lang](qint64 value) { return FileIO::shownNumber(value, lang); };
+    switch (what) {
+    case None:
+        break;
+    case EndsEarly:
+        return txt::PrefsRecord::kEndsEarly(lang).arg(number(first), number(second));
+    case NegativeTextCount:
+        return txt::PrefsRecord::kNegativeTextCount(lang).arg(number(first));
+    case VoicesDoNotFit:
+        return txt::PrefsRecord::kVoicesDoNotFit(lang).arg(number(first));
+    case NoColour:
+        return txt::PrefsRecord::kNoColour(lang).arg(number(first));
+    case BytesLeftOver:
+        return txt::PrefsRecord::kBytesLeftOver(lang).arg(number(first), number(second));
+    }
+    return {};
+}
+
+std::optional<PrefsRecord> decodePrefs(QByteArrayView data, PrefsProblem *problem)
 {
     Reader reader(data);
     PrefsRecord record;
     walkRecord(reader, record);
     reader.finish();
     if (reader.failed()) {
-        if (error)
-            *error = reader.error();
+        if (problem)
+            *problem = reader.problem();
         return std::nullopt;
     }
     return record;
@@ -333,11 +352,12 @@ PrefsFileResult readPrefsFile(const QString &path)
         return result;
 
     result.state = PrefsFileResult::Damaged;
+    result.path = path;
     if (!file.ok()) {
-        result.error = file.error;
+        result.file = file;
         return result;
     }
-    auto record = decodePrefs(file.data, &result.error);
+    auto record = decodePrefs(file.data, &result.problem);
     if (!record)
         return result;
     clampPrefs(*record);
@@ -346,7 +366,12 @@ PrefsFileResult readPrefsFile(const QString &path)
     return result;
 }
 
-QString keepDamagedPrefsFile(const QString &path, const QDate &day, QString *error)
+QString PrefsFileResult::error(const QString &lang) const
+{
+    return file.ok() ? problem.message(lang) : file.message(path, lang);
+}
+
+QString keepDamagedPrefsFile(const QString &path, const QDate &day, const QString &lang, QString *error)
 {
     const QFileInfo entry(path);
     // A pipe, a device or a folder is not the user's record, and a link may
@@ -360,21 +385,12 @@ QString keepDamagedPrefsFile(const QString &path, const QDate &day, QString *err
     QFile file(path);
     if (file.rename(kept))
         return kept;
-    if (error) {
-        *error = QStringLiteral("The damaged preferences could not be kept as \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(kept), file.errorString());
-    }
+    if (error)
+        *error = txt::PrefsRecord::kNotKept(lang).arg(FileIO::shownPath(kept), FileIO::shownReason(file.errorString()));
     return {};
 }
 
-bool writePrefsFile(const QString &path, const PrefsRecord &record, QString *error)
+bool writePrefsFile(const QString &path, const PrefsRecord &record, FileIO::WriteFailure *failure)
 {
-    QString why;
-    if (FileIO::writeAtomically(path, encodePrefs(record), &why))
-        return true;
-    if (error) {
-        *error = QStringLiteral("The preferences could not be saved in \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(path), why);
-    }
-    return false;
+    return FileIO::writeAtomically(path, encodePrefs(record), failure);
 }

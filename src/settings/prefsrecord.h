@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileio/atomicwrite.h"
+#include "fileio/saferead.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
@@ -301,11 +304,30 @@ struct PrefsRecord
 // The record's bytes, field by field.
 QByteArray encodePrefs(const PrefsRecord &record);
 
+// What makes bytes no whole record, and where.
+struct PrefsProblem
+{
+    enum What {
+        None,
+        EndsEarly,         // the bytes end at first, where second are needed
+        NegativeTextCount, // the count at byte first
+        VoicesDoNotFit,    // the voice count at byte first
+        NoColour,          // the colour text at byte first
+        BytesLeftOver,     // the record ends at first, the bytes at second
+    };
+    What what = None;
+    qint64 first = 0;
+    qint64 second = 0;
+
+    // One sentence in lang.
+    QString message(const QString &lang) const;
+};
+
 // The record held in data, or nothing when data is not one whole record (too
 // short, a count that runs past the end, a colour text that names no colour,
-// bytes left over); *error then says what was wrong. Values come back as
+// bytes left over); *problem then says what was wrong. Values come back as
 // stored: clampPrefs makes them safe to use.
-std::optional<PrefsRecord> decodePrefs(QByteArrayView data, QString *error = nullptr);
+std::optional<PrefsRecord> decodePrefs(QByteArrayView data, PrefsProblem *problem = nullptr);
 
 // Brings every number into the range its row gives: indexes of pages, rows and
 // buttons into their range, window sizes out of the negative.
@@ -324,7 +346,15 @@ struct PrefsFileResult
     enum State { Missing, Read, Damaged };
     State state = Missing;
     PrefsRecord record; // the clamped record when state is Read
-    QString error;      // why the file was not usable when state is Damaged
+    // When state is Damaged: the path, and what kept the file from being
+    // read, else what its bytes lack.
+    QString path;
+    FileIO::ReadResult file;
+    PrefsProblem problem;
+
+    // Why the file was not usable, as one sentence in lang: the language is
+    // known only once the record in force is.
+    QString error(const QString &lang) const;
 };
 
 // Missing means a first run. A damaged file is reported, never half applied.
@@ -335,9 +365,10 @@ PrefsFileResult readPrefsFile(const QString &path);
 // bracket when an earlier copy has that name, so that no kept copy is ever
 // replaced. Only a regular file is moved (a link is not followed): anything
 // else stays where it is. Returns the kept copy's path, or an empty string
-// when nothing was moved; *error then says why, if something should have been.
-QString keepDamagedPrefsFile(const QString &path, const QDate &day, QString *error = nullptr);
+// when nothing was moved; *error then says why, in lang, if something should
+// have been.
+QString keepDamagedPrefsFile(const QString &path, const QDate &day, const QString &lang, QString *error = nullptr);
 
 // Replaces the file in one step: on failure the earlier file stays as it was,
-// the result is false and *error holds a message for the user.
-bool writePrefsFile(const QString &path, const PrefsRecord &record, QString *error = nullptr);
+// the result is false and *failure says why.
+bool writePrefsFile(const QString &path, const PrefsRecord &record, FileIO::WriteFailure *failure = nullptr);

@@ -269,9 +269,9 @@ bool write(const QString &path, EntryKind kind, const QList<ExchangeRecord> &rec
     QByteArray bytes;
     if (!encode(kind, records, &bytes, error))
         return false;
-    QString why;
-    if (!FileIO::writeAtomically(path, bytes, &why)) {
-        *error = txt::ExchangeFile::kCannotWrite(lang()).arg(QDir::toNativeSeparators(path), why);
+    FileIO::WriteFailure failure;
+    if (!FileIO::writeAtomically(path, bytes, &failure)) {
+        *error = failure.message(path, lang());
         return false;
     }
     return true;

@@ -199,7 +199,7 @@ const WordList &storedList(int textId, bool hebrewUnpointed)
         const bool whole = read.ok() && FileIO::decodeWholeUtf8(read.data, &text);
         if (!whole)
             qWarning("Word list %s not read: %s", qPrintable(name),
-                     qPrintable(read.ok() ? QStringLiteral("not whole UTF-8") : read.error));
+                     qPrintable(read.ok() ? QStringLiteral("not whole UTF-8") : read.message(path, QStringLiteral("en"))));
         it = lists.insert(name, whole ? parse(read.data) : WordList());
     }
     return *it;

@@ -116,7 +116,7 @@ const VersionText &VersionTexts::file(const QString &fileName)
         if (read.failure == FileIO::ReadResult::Missing) {
             qCWarning(lcVersions).noquote() << "Version file missing:" << path;
         } else if (!read.ok()) {
-            qCWarning(lcVersions).noquote() << "Version file not read:" << path << "-" << read.error;
+            qCWarning(lcVersions).noquote() << "Version file not read:" << read.message(path, QStringLiteral("en"));
         } else {
             const QByteArray &bytes = read.data;
             QString decoded;

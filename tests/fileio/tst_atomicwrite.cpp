@@ -58,21 +58,27 @@ void TestAtomicWrite::replacesOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<bool>("written");
-    QTest::newRow("nothing there") << "none" << true;
-    QTest::newRow("regular file") << "file" << true;
-    QTest::newRow("link to a regular file") << "link to file" << true;
-    QTest::newRow("folder") << "folder" << false;
-    QTest::newRow("named pipe") << "fifo" << false;
-    QTest::newRow("link to a device") << "link to device" << false;
+    QTest::addColumn<QString>("message"); // %1 is the path
+    QTest::newRow("nothing there") << "none" << true << "";
+    QTest::newRow("regular file") << "file" << true << "";
+    QTest::newRow("link to a regular file") << "link to file" << true << "";
+    const QString notReplaced = QStringLiteral("The path “%1” leads to %2, not to a regular file, so it is not replaced.");
+    QTest::newRow("folder") << "folder" << false << notReplaced.arg(QStringLiteral("%1"), QStringLiteral("a folder"));
+    QTest::newRow("named pipe") << "fifo" << false << notReplaced.arg(QStringLiteral("%1"), QStringLiteral("a named pipe"));
+    QTest::newRow("link to a device") << "link to device" << false
+                                      << notReplaced.arg(QStringLiteral("%1"), QStringLiteral("a device"));
+    QTest::newRow("a file where the folder should be") << "file in the way" << false
+                                                       << "The file “%1” cannot be written: its folder could not be created.";
 }
 
 void TestAtomicWrite::replacesOnlyRegularFiles()
 {
     QFETCH(QString, setup);
     QFETCH(bool, written);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Versilo Prefs"));
+    QString path = dir.filePath(QStringLiteral("Versilo Prefs"));
     const QString target = dir.filePath(QStringLiteral("target"));
     const QByteArray targetName = QFile::encodeName(target);
     if (setup == QLatin1String("file") || setup == QLatin1String("link to file")) {
@@ -94,9 +100,14 @@ void TestAtomicWrite::replacesOnlyRegularFiles()
     }
     if (setup.startsWith(QLatin1String("link to")))
         QVERIFY(QFile::link(target, path));
+    if (setup == QLatin1String("file in the way")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        path += QStringLiteral("/Versilo Prefs");
+    }
 
-    QString why;
-    QCOMPARE(FileIO::writeAtomically(path, "new", &why), written);
+    FileIO::WriteFailure failure;
+    QCOMPARE(FileIO::writeAtomically(path, "new", &failure), written);
     if (written) {
         // Written through a link, which stays a link.
         QFile file(path);
@@ -104,7 +115,7 @@ void TestAtomicWrite::replacesOnlyRegularFiles()
         QCOMPARE(file.readAll(), QByteArray("new"));
         QCOMPARE(QFileInfo(path).isSymLink(), setup == QLatin1String("link to file"));
     } else {
-        QVERIFY2(why.contains(QLatin1String("not a regular file")), qPrintable(why));
+        QCOMPARE(failure.message(path, QStringLiteral("en")), message.arg(path));
     }
     if (setup == QLatin1String("link to device") && ::geteuid() == 0) {
         struct stat info{};
@@ -132,15 +143,19 @@ void TestAtomicWrite::refusedWriteNamesItsCause()
     const QString path = dir.filePath(QStringLiteral("Versilo Prefs"));
     QVERIFY(FileIO::writeAtomically(path, "old"));
 
-    QString why;
+    FileIO::WriteFailure failure;
     bool written = true;
     {
         const FileSizeLimit limit(room);
         QVERIFY(limit.active);
-        written = FileIO::writeAtomically(path, QByteArray(4096, 'x'), &why);
+        written = FileIO::writeAtomically(path, QByteArray(4096, 'x'), &failure);
     }
     QVERIFY(!written);
-    QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    // The system's words, as the system gives them.
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QCOMPARE(failure.reason, reason);
+    QCOMPARE(failure.message(path, QStringLiteral("en")),
+             QStringLiteral("The file “%1” cannot be written: %2.").arg(path, reason));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));

@@ -51,20 +51,27 @@ void TestSafeRead::readsOnlyRegularFilesWithinTheLimit_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("failure");
-    QTest::addColumn<QString>("mentions");
+    QTest::addColumn<QString>("message"); // in English, %1 the path
 
     const QByteArray full(limit, 'x');
+    const QString missing = QStringLiteral("The file “%1” is missing.");
+    const QString notRead = QStringLiteral("The path “%1” leads to %2, not to a regular file, so it is not read.");
     QTest::newRow("regular file") << "file" << QByteArray("Gen|1|1| \xd7\x91\n") << int(ReadResult::None) << "";
     QTest::newRow("exactly the limit") << "file" << full << int(ReadResult::None) << "";
     QTest::newRow("empty file") << "file" << QByteArray() << int(ReadResult::None) << "";
-    QTest::newRow("one byte over the limit") << "file" << full + 'y' << int(ReadResult::TooLarge) << "65 bytes";
-    QTest::newRow("missing file") << "none" << QByteArray() << int(ReadResult::Missing) << "missing";
-    QTest::newRow("link to nothing") << "dangling" << QByteArray() << int(ReadResult::Missing) << "missing";
-    QTest::newRow("folder") << "folder" << QByteArray() << int(ReadResult::NotRegular) << "a folder";
-    QTest::newRow("named pipe") << "fifo" << QByteArray() << int(ReadResult::NotRegular) << "a named pipe";
-    QTest::newRow("link to /dev/zero") << "zero" << QByteArray() << int(ReadResult::NotRegular) << "a device";
+    QTest::newRow("one byte over the limit") << "file" << full + 'y' << int(ReadResult::TooLarge)
+                                             << "The file “%1” has 65 bytes, more than the 64 it may have, so it is not read.";
+    QTest::newRow("missing file") << "none" << QByteArray() << int(ReadResult::Missing) << missing;
+    QTest::newRow("link to nothing") << "dangling" << QByteArray() << int(ReadResult::Missing) << missing;
+    QTest::newRow("folder") << "folder" << QByteArray() << int(ReadResult::NotRegular)
+                            << notRead.arg(QStringLiteral("%1"), QStringLiteral("a folder"));
+    QTest::newRow("named pipe") << "fifo" << QByteArray() << int(ReadResult::NotRegular)
+                                << notRead.arg(QStringLiteral("%1"), QStringLiteral("a named pipe"));
+    QTest::newRow("link to /dev/zero") << "zero" << QByteArray() << int(ReadResult::NotRegular)
+                                       << notRead.arg(QStringLiteral("%1"), QStringLiteral("a device"));
+    // The system's reason as the system gives it (the tests run in the C locale).
     QTest::newRow("unreadable file") << "unreadable" << QByteArray("secret") << int(ReadResult::CannotOpen)
-                                     << "cannot be opened";
+                                     << "The file “%1” cannot be opened: Permission denied.";
 }
 
 void TestSafeRead::readsOnlyRegularFilesWithinTheLimit()
@@ -72,7 +79,7 @@ void TestSafeRead::readsOnlyRegularFilesWithinTheLimit()
     QFETCH(QString, setup);
     QFETCH(QByteArray, bytes);
     QFETCH(int, failure);
-    QFETCH(QString, mentions);
+    QFETCH(QString, message);
     if (setup == QLatin1String("unreadable") && ::geteuid() == 0)
         QSKIP("Running as root, which reads any file whatever its permissions.");
 
@@ -98,18 +105,19 @@ void TestSafeRead::readsOnlyRegularFilesWithinTheLimit()
     QVERIFY2(!hung, "the read waited instead of answering");
     QCOMPARE(int(read.failure), failure);
     QCOMPARE(read.ok(), failure == ReadResult::None);
+    QCOMPARE(read.message(path, QStringLiteral("en")), message.isEmpty() ? QString() : message.arg(path));
     if (read.ok()) {
         QCOMPARE(read.data, bytes);
         QCOMPARE(read.size, bytes.size());
-        QVERIFY(read.error.isEmpty());
     } else {
         QVERIFY(read.data.isEmpty());
-        QVERIFY2(read.error.contains(mentions), qPrintable(read.error));
-        // The caller names the file.
-        QVERIFY(!read.error.contains(path));
     }
-    if (failure == ReadResult::TooLarge)
+    if (failure == ReadResult::TooLarge) {
         QCOMPARE(read.size, bytes.size());
+        // A Bangla sentence counts in Bangla digits.
+        const QString bangla = read.message(path, QStringLiteral("bn"));
+        QVERIFY2(bangla.contains(QStringLiteral("৬৫")) && bangla.contains(QStringLiteral("৬৪")), qPrintable(bangla));
+    }
     if (failure == ReadResult::Missing || failure == ReadResult::CannotOpen)
         QVERIFY(!read.reason.isEmpty());
 }

@@ -487,9 +487,9 @@ void TestPrefsRecord::roundTrip()
     const PrefsRecord original = distinctRecord(bit);
     const QByteArray bytes = encodePrefs(original);
 
-    QString error;
-    const auto decoded = decodePrefs(bytes, &error);
-    QVERIFY2(decoded, qPrintable(error));
+    PrefsProblem problem;
+    const auto decoded = decodePrefs(bytes, &problem);
+    QVERIFY2(decoded, qPrintable(problem.message(QStringLiteral("en"))));
     QVERIFY(*decoded == original);
     QCOMPARE(encodePrefs(*decoded), bytes);
 }
@@ -546,9 +546,9 @@ void TestPrefsRecord::goldenRecordReadAndWrittenBack()
 {
     const QByteArray golden = readAll(goldenFixture);
     QVERIFY(!golden.isEmpty());
-    QString error;
-    const auto decoded = decodePrefs(golden, &error);
-    QVERIFY2(decoded, qPrintable(error));
+    PrefsProblem problem;
+    const auto decoded = decodePrefs(golden, &problem);
+    QVERIFY2(decoded, qPrintable(problem.message(QStringLiteral("en"))));
     QVERIFY(*decoded == goldenRecord());
     QCOMPARE(encodePrefs(*decoded), golden);
 
@@ -572,10 +572,10 @@ void TestPrefsRecord::refusesEveryShortRecord()
 {
     const QByteArray full = encodePrefs(distinctRecord(0));
     for (qsizetype cut = 0; cut < full.size(); ++cut) {
-        QString error;
-        const auto decoded = decodePrefs(QByteArrayView(full).first(cut), &error);
+        PrefsProblem problem;
+        const auto decoded = decodePrefs(QByteArrayView(full).first(cut), &problem);
         QVERIFY2(!decoded, qPrintable(QStringLiteral("cut at %1").arg(cut)));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(problem.what != PrefsProblem::None);
     }
 }
 
@@ -583,22 +583,30 @@ void TestPrefsRecord::refusesDamaged_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QString>("message");
 
-    // Offsets in the first-run record.
-    QTest::newRow("text count past the end") << 134 << le16(0x7FFF);
-    QTest::newRow("negative text count") << 134 << le16(-1);
-    QTest::newRow("colour text that names no colour") << 136 << QByteArray("#18dbzz");
-    QTest::newRow("colour text without its mark") << 235 << QByteArray("3399ff0");
-    QTest::newRow("voice count below -1") << 247 << le16(-2);
-    QTest::newRow("voice count beyond the bytes") << 247 << le16(32767);
-    QTest::newRow("last voice text runs past the end") << 258 << le16(5);
-    QTest::newRow("a byte after the last field") << 260 << QByteArray(1, '\0');
+    // Offsets in the first-run record, which takes 260 bytes; a field is
+    // named by the byte where it begins, its count.
+    const QString noColour = QStringLiteral("The colour text at byte %1 names no colour.");
+    const QString voices = QStringLiteral("The voice count at byte 247 does not fit the record.");
+    QTest::newRow("text count past the end") << 134 << le16(0x7FFF)
+                                             << "The record ends early, at byte 260 of the 32903 it needs.";
+    QTest::newRow("negative text count") << 134 << le16(-1) << "The text length at byte 134 is negative.";
+    QTest::newRow("colour text that names no colour") << 136 << QByteArray("#18dbzz") << noColour.arg(134);
+    QTest::newRow("colour text without its mark") << 235 << QByteArray("3399ff0") << noColour.arg(233);
+    QTest::newRow("voice count below -1") << 247 << le16(-2) << voices;
+    QTest::newRow("voice count beyond the bytes") << 247 << le16(32767) << voices;
+    QTest::newRow("last voice text runs past the end") << 258 << le16(5)
+                                                       << "The record ends early, at byte 260 of the 265 it needs.";
+    QTest::newRow("a byte after the last field") << 260 << QByteArray(1, '\0')
+                                                 << "The record ends at byte 260, but the file goes on to byte 261.";
 }
 
 void TestPrefsRecord::refusesDamaged()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, replacement);
+    QFETCH(QString, message);
     QByteArray bytes = encodePrefs(fixtureFirstRun());
     QVERIFY(decodePrefs(bytes));
     if (offset == bytes.size())
@@ -606,9 +614,9 @@ void TestPrefsRecord::refusesDamaged()
     else
         bytes.replace(offset, replacement.size(), replacement);
 
-    QString error;
-    QVERIFY(!decodePrefs(bytes, &error));
-    QVERIFY(!error.isEmpty());
+    PrefsProblem problem;
+    QVERIFY(!decodePrefs(bytes, &problem));
+    QCOMPARE(problem.message(QStringLiteral("en")), message);
 }
 
 void TestPrefsRecord::clampsOutOfRange_data()
@@ -684,8 +692,8 @@ void TestPrefsRecord::fileReadAndReplaced()
     // The folder is made on the first write.
     PrefsRecord longer = distinctRecord(1);
     clampPrefs(longer);
-    QString error;
-    QVERIFY2(writePrefsFile(path, longer, &error), qPrintable(error));
+    FileIO::WriteFailure failure;
+    QVERIFY2(writePrefsFile(path, longer, &failure), qPrintable(failure.message(path, QStringLiteral("en"))));
     PrefsFileResult read = readPrefsFile(path);
     QCOMPARE(read.state, PrefsFileResult::Read);
     QVERIFY(read.record == longer);
@@ -693,7 +701,7 @@ void TestPrefsRecord::fileReadAndReplaced()
     // A shorter record leaves nothing of the longer one behind.
     PrefsRecord shorter = fixtureFirstRun();
     shorter.tempPane = 9;
-    QVERIFY(writePrefsFile(path, shorter, &error));
+    QVERIFY(writePrefsFile(path, shorter));
     QCOMPARE(readAll(path), encodePrefs(shorter));
     read = readPrefsFile(path);
     QCOMPARE(read.state, PrefsFileResult::Read);
@@ -703,7 +711,7 @@ void TestPrefsRecord::fileReadAndReplaced()
     QVERIFY(file.resize(200));
     read = readPrefsFile(path);
     QCOMPARE(read.state, PrefsFileResult::Damaged);
-    QVERIFY(!read.error.isEmpty());
+    QCOMPARE(read.problem.what, PrefsProblem::EndsEarly);
 }
 
 // A damaged record is moved aside under the day's name, never over an
@@ -755,7 +763,7 @@ void TestPrefsRecord::damagedFileKeptBeside()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
     QString error;
-    const QString result = keepDamagedPrefsFile(path, QDate(2026, 12, 17), &error);
+    const QString result = keepDamagedPrefsFile(path, QDate(2026, 12, 17), QStringLiteral("en"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     if (kept.isEmpty()) {
         QVERIFY(result.isEmpty());
@@ -786,13 +794,13 @@ void TestPrefsRecord::failedWriteKeepsOldFile()
     QVERIFY(writePrefsFile(path, old));
     const QByteArray oldBytes = readAll(path);
 
-    QString error;
+    FileIO::WriteFailure failure;
     bool written = true;
     if (how == QLatin1String("read-only folder")) {
         if (geteuid() == 0)
             QSKIP("permissions do not stop the superuser");
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        written = writePrefsFile(path, distinctRecord(0), &error);
+        written = writePrefsFile(path, distinctRecord(0), &failure);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner);
     } else {
@@ -804,13 +812,14 @@ void TestPrefsRecord::failedWriteKeepsOldFile()
         rlimit small = saved;
         small.rlim_cur = 100;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        written = writePrefsFile(path, distinctRecord(0), &error);
+        written = writePrefsFile(path, distinctRecord(0), &failure);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
     }
 
     QVERIFY(!written);
-    QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(failure.what, FileIO::WriteFailure::System);
+    QVERIFY(!failure.reason.isEmpty());
     QCOMPARE(readAll(path), oldBytes);
     // No temporary file is left beside the record.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Versilo Prefs")});

@@ -4,6 +4,8 @@
 
 #include "fileio/saferead.h"
 #include "fileio/utf8text.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
 #include "scripture/store/searchform.h"
 
 #include <QFile>
@@ -24,6 +26,17 @@ namespace PairsFile {
 
 namespace {
 
+// The messages are for the box that tells the load failed.
+QString lang()
+{
+    return Titbits::interfaceLanguage();
+}
+
+QString number(qint64 value)
+{
+    return FileIO::shownNumber(value, lang());
+}
+
 class Reader
 {
 public:
@@ -34,11 +47,10 @@ public:
     qsizetype size() const { return m_bytes.size(); }
     const char *data() const { return m_bytes.data(); }
 
-    bool readInt32(qint32 *value, const char *what, QString *error)
+    bool readInt32(qint32 *value, const LocalizedConstant &what, QString *error)
     {
         if (remaining() < 4) {
-            *error = QStringLiteral("%1: the file ends at byte %2 where %3 (4 bytes) was expected.")
-                         .arg(m_name).arg(m_pos).arg(QLatin1String(what));
+            *error = txt::ScriptureStore::kEndsAt(lang()).arg(m_name, number(m_pos), what(lang()));
             return false;
         }
         *value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
@@ -47,15 +59,15 @@ public:
     }
 
     // Steps over one length-prefixed field and tells where its bytes are.
-    bool skipField(qsizetype *at, qsizetype *size, const char *what, qsizetype record, QString *error)
+    bool skipField(qsizetype *at, qsizetype *size, const LocalizedConstant &what, qsizetype record, QString *error)
     {
         const qsizetype lengthAt = m_pos;
         qint32 length = 0;
         if (!readInt32(&length, what, error))
             return false;
         if (length < 0 || length > remaining()) {
-            *error = QStringLiteral("%1: record %2 at byte %3 gives a %4 of %5 bytes, but %6 bytes remain.")
-                         .arg(m_name).arg(record).arg(lengthAt).arg(QLatin1String(what)).arg(length).arg(remaining());
+            *error = txt::ScriptureStore::kFieldPastEnd(lang()).arg(m_name, number(record), number(lengthAt), what(lang()),
+                                                                    number(length), number(remaining()));
             return false;
         }
         *at = m_pos;
@@ -208,8 +220,8 @@ bool planChunks(Reader &reader, qsizetype records, int chunks, std::vector<Chunk
             plan->push_back(at);
         }
         qsizetype keyAt, keyBytes, textAt, textBytes;
-        if (!reader.skipField(&keyAt, &keyBytes, "key length", i, error)
-            || !reader.skipField(&textAt, &textBytes, "text length", i, error))
+        if (!reader.skipField(&keyAt, &keyBytes, txt::ScriptureStore::kKeyLength, i, error)
+            || !reader.skipField(&textAt, &textBytes, txt::ScriptureStore::kTextLength, i, error))
             return false;
         at.keyAt += keyBytes;
         at.textBytes += textBytes;
@@ -280,14 +292,13 @@ Result decode(QByteArrayView bytes, const QString &displayName, const Options &o
     Result result;
     Reader reader(bytes, displayName);
     qint32 highest = 0;
-    if (!reader.readInt32(&highest, "the record count", &result.error))
+    if (!reader.readInt32(&highest, txt::ScriptureStore::kRecordCount, &result.error))
         return result;
     // Each record takes at least its two length fields, so a count that cannot
     // fit is refused before anything is allocated for it.
     const qint64 records = qint64(highest) + 1;
     if (highest < 0 || records > reader.remaining() / 8) {
-        result.error = QStringLiteral("%1: the header announces %2 records, which %3 remaining bytes cannot hold.")
-                           .arg(displayName).arg(records).arg(reader.remaining());
+        result.error = txt::ScriptureStore::kCountPastEnd(lang()).arg(displayName, number(records), number(reader.remaining()));
         return result;
     }
     const int chunks = options.chunks > 0 ? options.chunks : chunksFor(bytes.size());
@@ -428,7 +439,7 @@ Result read(const QString &path, const Options &options)
     const FileIO::ReadResult opened = FileIO::openRegularFile(path, maxFileBytes, &file);
     if (!opened.ok()) {
         Result result;
-        result.error = QStringLiteral("%1: %2").arg(path, opened.error);
+        result.error = opened.message(path, Titbits::interfaceLanguage());
         return result;
     }
     // Mapped rather than read: the bytes are only decoded once.

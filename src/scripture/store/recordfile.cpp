@@ -2,6 +2,8 @@
 
 #include "fileio/saferead.h"
 #include "fileio/utf8text.h"
+#include "localization/catalogue.h"
+#include "localization/language.h"
 
 namespace RecordFile {
 
@@ -37,19 +39,21 @@ bool field(QStringView record, int n, QStringView *out)
     return true;
 }
 
-// What shows that a file was cut short, or nothing when it looks whole. Every
-// record of the bundled files ends with a line end, and a cut one would lose
-// its end without a word: the notes keep no count to compare with.
-QString cutShort(QStringView text)
+// What shows that the file at path was cut short, or nothing when it looks
+// whole. Every record of the bundled files ends with a line end, and a cut
+// one would lose its end without a word: the notes keep no count to compare
+// with.
+QString cutShort(QStringView text, const QString &path)
 {
+    const QString lang = Titbits::interfaceLanguage();
     const qsizetype last = text.lastIndexOf(openMark);
     if (last < 0)
-        return QStringLiteral("no records: the file is cut short or damaged.");
+        return txt::ScriptureStore::kNoRecords(lang).arg(path);
     // A "[" that a run of three leaves before the last piece cannot start a "]]".
     if (!text.sliced(last + openMark.size()).contains(closeMark))
-        return QStringLiteral("the last record has no end to its key: the file is cut short.");
+        return txt::ScriptureStore::kKeyNotEnded(lang).arg(path);
     if (!text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
-        return QStringLiteral("the last record has no line end: the file is cut short.");
+        return txt::ScriptureStore::kNoLineEnd(lang).arg(path);
     return QString();
 }
 
@@ -129,17 +133,16 @@ bool readText(const QString &path, QString *text, QString *error)
     constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
     const FileIO::ReadResult file = FileIO::readRegularFile(path, maxFileBytes);
     if (!file.ok()) {
-        *error = QStringLiteral("%1: %2").arg(path, file.error);
+        *error = file.message(path, Titbits::interfaceLanguage());
         return false;
     }
     QString decoded;
     if (!FileIO::decodeWholeUtf8(file.data, &decoded)) {
-        *error = QStringLiteral("%1: not whole UTF-8 text: the file is cut short or damaged.").arg(path);
+        *error = txt::ScriptureStore::kNotUtf8(Titbits::interfaceLanguage()).arg(FileIO::shownPath(path));
         return false;
     }
-    const QString cut = cutShort(decoded);
-    if (!cut.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(path, cut);
+    if (const QString cut = cutShort(decoded, FileIO::shownPath(path)); !cut.isEmpty()) {
+        *error = cut;
         return false;
     }
     *text = decoded;

@@ -7,6 +7,7 @@
 #include "pairsfile.h"
 #include "recordfile.h"
 
+#include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
@@ -232,8 +233,10 @@ bool ScriptureStore::build(const QString &resourceDir, SharedTables *tables, QSt
     // Every book's offset must name a verse of the text, or the pages would
     // index past its end.
     if (const int lastOffset = tables->offsets.value(tables->bangla.constLast()).toInt(); arrayPair.size() <= lastOffset) {
-        *error = QStringLiteral("%1: the file holds %2 verses, but the last book begins at verse %3.")
-                     .arg(QLatin1String(PairsFile::fileName)).arg(arrayPair.size()).arg(lastOffset);
+        const QString lang = Titbits::interfaceLanguage();
+        *error = txt::ScriptureStore::kTooFewVerses(lang).arg(QLatin1String(PairsFile::fileName),
+                                                              FileIO::shownNumber(arrayPair.size(), lang),
+                                                              FileIO::shownNumber(lastOffset, lang));
         return false;
     }
     if (!dataBaseRead) {
@@ -378,8 +381,9 @@ bool ScriptureStore::readDataBase(const QString &resourceDir, QString *error, So
         if (records.size() == expected)
             return true;
         *failed = source;
-        *error = QStringLiteral("%1: %2 records instead of %3.")
-                     .arg(QLatin1String(file)).arg(records.size()).arg(expected);
+        const QString lang = Titbits::interfaceLanguage();
+        *error = txt::ScriptureStore::kRecordsCounted(lang).arg(QLatin1String(file), FileIO::shownNumber(records.size(), lang),
+                                                                FileIO::shownNumber(expected, lang));
         return false;
     };
     return countIs(tempIntrod, introductionCount, "Introd.txt", Source::Introductions)

@@ -309,14 +309,15 @@ void prefsWin::closeEvent(QCloseEvent *event)
 // file saved before, and the user is told.
 bool prefsWin::writePrefs()
 {
-    QString error;
-    if (writePrefsFile(prefsFilePath(), prefsInForce(), &error))
+    const QString path = prefsFilePath();
+    FileIO::WriteFailure failure;
+    if (writePrefsFile(path, prefsInForce(), &failure))
         return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                txt::mainWin::kPrefsNotSaved(Titbits::interfaceLanguage()), QMessageBox::Ok);
+    const QString lang = Titbits::interfaceLanguage();
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), txt::mainWin::kPrefsNotSaved(lang), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("prefsNotSaved"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(error);
+    box->setInformativeText(failure.message(path, lang));
     box->open();
     return false;
 }

@@ -153,12 +153,12 @@ void DownloadWindow::FileDownloader_FileReceived()
     if (status == 404) {
         DownloadProgress->setValue(0);
         removeFile();
-        report(QStringLiteral("Upgrade file not found on the server."));
+        report(txt::DownloadWindow::kNotFound());
         return;
     }
     if (status != 200 || reply->error() != QNetworkReply::NoError) {
         removeFile();
-        report(QStringLiteral("An HTTP error occurred while retrieving the upgrade file."));
+        report(txt::DownloadWindow::kHttpError());
         return;
     }
     const QByteArray rest = reply->readAll();
@@ -171,7 +171,7 @@ void DownloadWindow::FileDownloader_FileReceived()
     theFile.close();
     DownloadProgress->setValue(100);
     if (!m_written || !theFile.exists()) {
-        report(QStringLiteral("Downloaded file doesn't exist. Try a different download location."));
+        report(txt::DownloadWindow::kNoFile());
         return;
     }
     fetchSignature();

@@ -1,5 +1,7 @@
 #include "installerfile.h"
 
+#include "localization/catalogue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +57,7 @@ QString numberedName(const QString &name, int number)
 bool createFresh(const QString &folder, const QString &name, QFile *file, QString *error)
 {
     if (!isPlainName(name)) {
-        *error = QStringLiteral("no plain file name");
+        *error = txt::DownloadWindow::kNotPlainName().arg(name);
         return false;
     }
     // Joined by hand: QDir::filePath would take a name that begins with ":"
@@ -72,7 +74,7 @@ bool createFresh(const QString &folder, const QString &name, QFile *file, QStrin
             return false;
         }
     }
-    *error = QStringLiteral("no free name");
+    *error = txt::DownloadWindow::kNoFreeName();
     return false;
 }
 

@@ -26,7 +26,7 @@ QString targetFolder();
 // is taken, "base (2).ext", "base (3).ext", ...: an existing file is never
 // opened, let alone overwritten. A name that is not plain is refused. On
 // success *file is open for writing and names the new file; on failure
-// *error says why.
+// *error says why, in the language of the download window's texts.
 bool createFresh(const QString &folder, const QString &name, QFile *file, QString *error);
 
 } // namespace InstallerFile

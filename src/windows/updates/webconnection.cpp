@@ -118,8 +118,7 @@ void WebConnection::Event_ContentReceived(const QUrl &, int, const QString &cont
             tell(txt::WebConnection::kLastUpdate(), txt::WebConnection::kLastUpdateExpl());
         break;
     case UpdatePage::Verdict::NoMarker:
-        tell(QStringLiteral("Sorry, something went wrong.\nPlease tell developer (%1) that WebConnection got error 101.")
-                 .arg(UpdateConfig::current().contact));
+        tell(txt::WebConnection::kNoMarker().arg(UpdateConfig::current().contact));
         break;
     case UpdatePage::Verdict::NewVersion:
         offerDownload();

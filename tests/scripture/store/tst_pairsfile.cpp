@@ -135,7 +135,7 @@ private Q_SLOTS:
         const QByteArray good = int32(1) + record("a", "alpha") + record("b", "beta");
         QTest::newRow("empty file") << QByteArray() << "byte 0";
         QTest::newRow("short header") << QByteArray("\x01\x00", 2) << "byte 0";
-        QTest::newRow("truncated text") << good.left(good.size() - 1) << "record 1";
+        QTest::newRow("truncated text") << good.left(good.size() - 1) << "Record 1 ";
         QTest::newRow("truncated length") << good.left(good.size() - 6) << "byte";
         QTest::newRow("negative length") << int32(0) + int32(-5) + QByteArray(16, 'x') << "-5";
         QTest::newRow("oversized length") << int32(0) + int32(1000) + QByteArray(16, 'x') << "1000";
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, mentions);
         const PairsFile::Result result = PairsFile::decode(bytes, QStringLiteral("LBcontent.orvelpairs"));
-        QVERIFY(result.error.startsWith(QStringLiteral("LBcontent.orvelpairs")));
+        QVERIFY(result.error.contains(QStringLiteral("“LBcontent.orvelpairs”")));
         QVERIFY2(result.error.contains(mentions), qPrintable(result.error));
         // No partial text: the records read before the fault are dropped too.
         QVERIFY(result.arrayPair.isEmpty());
@@ -215,7 +215,7 @@ private Q_SLOTS:
         const QByteArray damaged = file(records - 3);
         const PairsFile::Result damagedOne = PairsFile::decode(damaged, QStringLiteral("fixture"), inChunks(1));
         const PairsFile::Result damagedSplit = PairsFile::decode(damaged, QStringLiteral("fixture"), inChunks(chunks));
-        QVERIFY2(damagedOne.error.contains(QStringLiteral("record %1").arg(records - 3)), qPrintable(damagedOne.error));
+        QVERIFY2(damagedOne.error.contains(QStringLiteral("Record %1 ").arg(records - 3)), qPrintable(damagedOne.error));
         QCOMPARE(damagedSplit.error, damagedOne.error);
         QVERIFY(damagedSplit.arrayPair.isEmpty());
         QVERIFY(damagedSplit.searchPair.isEmpty());

@@ -236,10 +236,11 @@ bool concWin::writeTheFile()
     const QString path = chooseSaveFile(this, folder, cw::kConc() + QStringLiteral(".txt"));
     if (path.isEmpty())
         return false;
-    QString why;
+    FileIO::WriteFailure failure;
     // The file holds the text exactly: UTF-8, no byte-order mark, nothing added.
-    if (!FileIO::writeAtomically(path, TextArea1->toPlainText().toUtf8(), &why)) {
-        reportFailure(this, cw::kSaveFailed(windowLanguage()).arg(QDir::toNativeSeparators(path), why));
+    if (!FileIO::writeAtomically(path, TextArea1->toPlainText().toUtf8(), &failure)) {
+        const QString lang = windowLanguage();
+        reportFailure(this, cw::kSaveFailed(lang).arg(failure.message(path, lang)));
         return false;
     }
     pSaved = true;

@@ -288,7 +288,7 @@ void SynopsisPage::populateSynBox()
         Synopsis::listRows(m_shownSections.at(index), m_banglaSections.value(index), kind,
                            Synopsis::shownNames(Titbits::banglaInUse()), similarOnly);
     if (!listing.ok) {
-        QMessageBox::warning(&mainWindow(), QString(), QStringLiteral("Wrong content of Synopsis sources."));
+        QMessageBox::warning(&mainWindow(), QString(), txt::mainWin::kSynWrongContent(Titbits::interfaceLanguage()));
         return;
     }
     {

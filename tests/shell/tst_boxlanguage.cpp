@@ -1,0 +1,300 @@
+#include "localization/catalogue.h"
+#include "localization/language.h"
+#include "localization/localizedtext.h"
+#include "mainwindow/mainwin.h"
+#include "mainwindow/pages/concordance/concwin.h"
+#include "settings/prefsrecord.h"
+#include "settings/settings.h"
+#include "shell/app.h"
+#include "shell/splashwindow.h"
+#include "userdata/exchangelisting.h"
+#include "windows/exchange/exportimportwin.h"
+#include "windows/updates/downloadwindow.h"
+#include "windows/updates/updateconfig.h"
+
+#include "localhttpsserver.h"
+#include "offscreenscreen.h"
+
+#include <QMessageBox>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+// A box that tells of a failure speaks the interface's language from its
+// headline to its last detail: only the path and the system's own reason may
+// stay as they are. In English each line of it is one whole sentence.
+
+namespace {
+
+// How long a case waits for its box: far more than a start takes, however
+// busy the machine.
+constexpr int boxWait = 120000;
+
+struct Box
+{
+    QString text;
+    QString details;
+};
+
+// Reads each message box as it comes and answers it, as a user would.
+class BoxReader
+{
+public:
+    BoxReader()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            seen.append({box->text(), box->informativeText()});
+            QTimer::singleShot(0, box, &QDialog::accept);
+        });
+        m_timer.start(20);
+    }
+    QList<Box> seen;
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
+
+// Pieces of English no Bangla or Italian box may hold: every catalogue
+// entry's English cut at its placeholders and line ends, where a piece is a
+// phrase of three words or more, and the English the file helpers and the
+// download window wrote before they took their texts from the catalogue.
+const QStringList &englishPhrases()
+{
+    static const QStringList phrases = [] {
+        QStringList all{
+            QStringLiteral("not a regular file, so it is not read"),
+            QStringLiteral("not a regular file, so it is not replaced"),
+            QStringLiteral("the file is missing"),
+            QStringLiteral("the file cannot be opened"),
+            QStringLiteral("the file cannot be read"),
+            QStringLiteral("more than the"),
+            QStringLiteral("the folder could not be created"),
+            QStringLiteral("The preferences could not be saved in"),
+            QStringLiteral("The damaged preferences could not be kept"),
+            QStringLiteral("cannot be written"),
+            QStringLiteral("no free name"),
+            QStringLiteral("no plain file name"),
+        };
+        static const QRegularExpression cut(QStringLiteral("%\\d+|[\\r\\n]"));
+        for (const LocalizedConstant *constant : txt::all()) {
+            for (const QString &piece : QString::fromUtf8(constant->english).split(cut, Qt::SkipEmptyParts)) {
+                const QString phrase = piece.trimmed();
+                if (phrase.count(QLatin1Char(' ')) >= 2)
+                    all.append(phrase);
+            }
+        }
+        all.removeDuplicates();
+        return all;
+    }();
+    return phrases;
+}
+
+void useLanguage(const QString &lang)
+{
+    Localization::setSystemLanguage(lang);
+    Titbits::systemIsBangla = lang == QLatin1String("bn");
+    Titbits::systemIsItalian = lang == QLatin1String("it");
+    Titbits::banglaInterface = false;
+}
+
+// A named pipe at path: what the system may keep there besides a file.
+bool makePipe(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+} // namespace
+
+class TestBoxLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // Straight to the loopback server, whatever the environment says.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        QVERIFY(m_server.start(QStringLiteral("local")));
+        UpdateConfig config;
+        config.caCertificates = LocalHttpsServer::authority();
+        config.transferTimeoutMs = boxWait;
+        UpdateConfig::replaceForTests(config);
+    }
+
+    void init() { m_boxes = std::make_unique<BoxReader>(); }
+
+    // Every window a case opened goes, the boxes that come meanwhile (the
+    // first run's welcome) answered.
+    void cleanup()
+    {
+        concWin::closeIfOpen();
+        ExportImportWin::closeIfOpen();
+        m_download.reset();
+        refreshWin::closeIfOpen();
+        mainWin::closeIfOpen();
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWin::exists() && !refreshWin::exists() && !concWin::exists(), boxWait);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_boxes.reset();
+        if (!m_remove.isEmpty())
+            QFile::remove(m_remove);
+        m_remove.clear();
+        useLanguage(QStringLiteral("en"));
+    }
+
+    void failureBoxes_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("shows"); // what the box must hold in its language
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
+            const QString pipe = txt::FileIO::kNamedPipe(lang);
+            const auto row = [&lang](const char *road) {
+                return &(QTest::addRow("%s, %s", road, qPrintable(lang)) << QString::fromLatin1(road) << lang);
+            };
+            *row("preferences a named pipe") << pipe;
+            *row("preferences a link to /dev/zero") << txt::FileIO::kDevice(lang);
+            *row("export to a named pipe") << pipe;
+            *row("concordance saved to a named pipe") << pipe;
+            *row("download not found") << txt::DownloadWindow::kNotFound(lang);
+            *row("download refused by the server") << txt::DownloadWindow::kHttpError(lang);
+        }
+    }
+
+    void failureBoxes()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, lang);
+        QFETCH(QString, shows);
+        useLanguage(lang);
+        const QList<Box> &seen = m_boxes->seen;
+        QString path;
+        if (road.startsWith(QLatin1String("preferences")))
+            startOverOddPreferences(road.endsWith(QLatin1String("pipe")), &path);
+        else if (road.startsWith(QLatin1String("export")))
+            exportToPipe(&path);
+        else if (road.startsWith(QLatin1String("concordance")))
+            saveConcordanceToPipe(&path);
+        else
+            download(road.endsWith(QLatin1String("found")) ? 404 : 500);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), boxWait);
+
+        const Box box = seen.first();
+        const QString all = box.text + QLatin1Char('\n') + box.details;
+        QVERIFY2(all.contains(shows), qPrintable(all));
+        // The path as it is, in its own separators.
+        if (!path.isEmpty())
+            QVERIFY2(all.contains(QDir::toNativeSeparators(path)), qPrintable(all));
+        if (lang == QLatin1String("en")) {
+            for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                QVERIFY2(line.front().isUpper(), qPrintable(line));
+                QVERIFY2(line.endsWith(QLatin1Char('.')), qPrintable(line));
+            }
+            // Said once, in the headline; the details say why.
+            QVERIFY2(all.count(QStringLiteral("saved")) <= 1, qPrintable(all));
+            return;
+        }
+        QString shown = all;
+        if (!path.isEmpty())
+            shown.remove(QDir::toNativeSeparators(path));
+        for (const QString &phrase : englishPhrases())
+            QVERIFY2(!shown.contains(phrase, Qt::CaseInsensitive), qPrintable(phrase + QStringLiteral(" in: ") + all));
+    }
+
+private:
+    // Starts the program over a pipe or a link to /dev/zero at the
+    // preferences' path, which it can neither read nor replace.
+    void startOverOddPreferences(bool pipe, QString *made)
+    {
+        const QString path = prefsFilePath();
+        QFile::remove(path);
+        QVERIFY(pipe ? makePipe(path) : QFile::link(QStringLiteral("/dev/zero"), path));
+        m_remove = *made = path;
+        // The first-run values the start falls back on speak the system's language.
+        applyPrefs(PrefsRecord{});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + QStringLiteral(": ")));
+        // The first start of the run is the application's own open event;
+        // later ones come back through the splash, as after a restart.
+        static bool opened = false;
+        if (!opened) {
+            opened = true;
+            QVERIFY(App::instance()->Event_Open());
+            QApplication::setQuitOnLastWindowClosed(false);
+            return;
+        }
+        refreshWin::instance().show();
+        mainWin::instance();
+    }
+
+    void exportToPipe(QString *made)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("terms.theolb"));
+        QVERIFY(makePipe(path));
+        m_remove = *made = path;
+        ExportImportWin &w = ExportImportWin::instance();
+        w.chooseDestination = [path](const QString &) { return path; };
+        w.open(ExchangeRows{EntryKind::Theo, true, {{QStringLiteral("কৃপা"), QStringLiteral("first"), {}, QStringLiteral("কৃপা")}}},
+               {});
+        QTest::mouseClick(w.PushButton1, Qt::LeftButton);
+    }
+
+    void saveConcordanceToPipe(QString *made)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("conc.txt"));
+        QVERIFY(makePipe(path));
+        m_remove = *made = path;
+        concWin &output = concWin::instance();
+        output.TextArea1->setPlainText(QStringLiteral("ঈশ্বর: Mt 1:1, 5"));
+        output.chooseSaveFile = [path](QWidget *, const QString &, const QString &) { return path; };
+        output.askSave = [](QWidget *) { return int(QMessageBox::No); };
+        output.show();
+        output.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&output));
+        QTest::keyClick(output.TextArea1, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    void download(int status)
+    {
+        m_server.routes.insert("/dl/VersiloLB-setup.run", {status, "<html>The server's own words</html>"});
+        DownloadWindow &window = DownloadWindow::instance();
+        m_download.reset(&window);
+        window.Download(m_server.url(QStringLiteral("/dl/VersiloLB-setup.run")).toString());
+        window.show();
+    }
+
+    QTemporaryDir m_dir;
+    LocalHttpsServer m_server;
+    std::unique_ptr<BoxReader> m_boxes;
+    std::unique_ptr<DownloadWindow> m_download;
+    QString m_remove; // the pipe or link a case made
+};
+
+int main(int argc, char *argv[])
+{
+    // A desktop-sized offscreen screen: the default one is narrower than the
+    // main window's minimum width.
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(folder, 1600, 1000))
+        return 1;
+    App app(argc, argv);
+    mainWin::serve(app);
+    TestBoxLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_boxlanguage.moc"
