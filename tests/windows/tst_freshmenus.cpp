@@ -153,6 +153,17 @@ private Q_SLOTS:
         QTRY_VERIFY(reading().booksReady);
     }
 
+    // Each row starts in the main window, the menu the last one opened gone.
+    void init()
+    {
+        QVERIFY(!QApplication::activePopupWidget());
+        // On the offscreen screen the menu the last row closed can stay the
+        // active window; the row is read from the window the user works in.
+        if (QApplication::activeWindow() != &window())
+            window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window());
+    }
+
     void cleanup() { closeMenus(); }
 
     void stateAfterFill_data()
