@@ -8,13 +8,18 @@
 
 #include "appwindows.h"
 #include "mainwindow/mainwin.h"
+#include "controls/toolbars.h"
 #include "mainwindow/pages/reading/readingpage.h"
+#include "mainwindow/pages/wordsearch/wordpage.h"
+#include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
 #include "shell/menubar.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -49,11 +54,26 @@ QString chosenReference()
 // The fills. Each is made ready by the clicks that leave the item in its
 // state before the fill, then asked for as the user asks, and waited for by
 // what it shows. False when a step did not come about.
-enum class Fill { SearchByReference, EntireBook };
+enum class Fill { SearchByReference, EntireBook, SearchByWord };
+
+// The page shown, turned to by its button on the toolbar as the user turns.
+bool pageShown(int page)
+{
+    mainWin &w = window();
+    const QList<QAction *> buttons = {w.Toolbar11->ToolItem1, w.Toolbar11->ToolItem2};
+    QWidget *button = w.Toolbar11->widgetForAction(buttons.at(page));
+    if (!button)
+        return false;
+    if (w.PagePanel1->currentIndex() != page)
+        QTest::mouseClick(button, Qt::LeftButton);
+    return QTest::qWaitFor([&w, page] { return w.PagePanel1->currentIndex() == page; });
+}
 
 bool bookChosen(const QString &book)
 {
     ReadingPage &p = reading();
+    if (!pageShown(0))
+        return false;
     return clickRow(p.BooksBox, book) && QTest::qWaitFor([&p] { return p.booksReady && chosenReference().isEmpty(); });
 }
 
@@ -62,6 +82,21 @@ bool ready(Fill which)
     switch (which) {
     case Fill::SearchByReference: return bookChosen(QStringLiteral("Exodus"));
     case Fill::EntireBook: return bookChosen(QStringLiteral("Ruth"));
+    case Fill::SearchByWord: {
+        // A book clicked empties the hits; a word to find is put in the list.
+        WordPage &p = window().word();
+        if (!pageShown(1) || p.BooksWordBox->topLevelItemCount() < 2)
+            return false;
+        const QRect cell = p.BooksWordBox->visualItemRect(p.BooksWordBox->topLevelItem(1));
+        QTest::mouseClick(p.BooksWordBox->viewport(), Qt::LeftButton, {}, cell.center());
+        if (!QTest::qWaitFor([&p] { return p.RefOtherList->rowCount() == 0; }))
+            return false;
+        p.VerseFld->setFocus();
+        // A Bangla word comes as text with no key of its own, as from an input method.
+        QTest::sendKeyEvent(QTest::Click, p.VerseFld, Qt::Key_unknown, QStringLiteral("পথ"), Qt::NoModifier);
+        QTest::keyClick(p.VerseFld, Qt::Key_Return);
+        return QTest::qWaitFor([&p] { return p.wordsBox->topLevelItemCount() > 0 && p.VerseFld->text().isEmpty(); });
+    }
     }
     return false;
 }
@@ -78,6 +113,11 @@ bool fill(Fill which)
         return QTest::qWaitFor([&p] {
             return p.RefList->topLevelItemCount() > 20 && chosenReference() == QLatin1String("Ruth 1:1");
         });
+    case Fill::SearchByWord: {
+        WordPage &w = window().word();
+        QTest::mouseClick(w.searchWordBtn, Qt::LeftButton);
+        return QTest::qWaitFor([&w] { return w.RefOtherList->rowCount() > 0 && w.RefOtherList->chosenCurrentRow() == 0; });
+    }
     }
     return false;
 }
@@ -113,6 +153,17 @@ private Q_SLOTS:
         QTRY_VERIFY(reading().booksReady);
     }
 
+    // Each row starts in the main window, the menu the last one opened gone.
+    void init()
+    {
+        QVERIFY(!QApplication::activePopupWidget());
+        // On the offscreen screen the menu the last row closed can stay the
+        // active window; the row is read from the window the user works in.
+        if (QApplication::activeWindow() != &window())
+            window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window());
+    }
+
     void cleanup() { closeMenus(); }
 
     void stateAfterFill_data()
@@ -125,6 +176,8 @@ private Q_SLOTS:
         // The list fills on a timer after the click, and chooses its first verse.
         QTest::newRow("search by reference") << Fill::SearchByReference << EditMenu << editCreateNote << true;
         QTest::newRow("entire book") << Fill::EntireBook << EditMenu << editCreateNote << true;
+        // The hits fill at the click and the first is chosen.
+        QTest::newRow("search by word") << Fill::SearchByWord << EditMenu << editCreateNote << true;
     }
 
     void stateAfterFill()
