@@ -220,9 +220,13 @@ private:
             if (m_keys.empty() || m_window.isActiveWindow())
                 handBack();
             // The desktop gave the keyboard to none of the program's windows;
-            // one of them that has it (a box the switch raised) keeps it.
+            // one of them that has it (a box the switch raised) keeps it, and
+            // the window looks again later: once that one closes, the
+            // keyboard may go nowhere, and the keys would wait for good.
             else if (!QApplication::activeWindow())
                 m_window.activateWindow();
+            else
+                m_deadline.start();
         });
     }
 

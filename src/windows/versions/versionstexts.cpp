@@ -705,7 +705,7 @@ void versionsWin::area_Menu(QAbstractScrollArea *area, const QPoint &at)
         if (Speaker::instance().isSpeaking())
             Titbits::oleStopSpeaking();
         else if (!voice.isEmpty())
-            readAloud(Speech::makeSpeechTag(voice, prepareSpeech(toRead, script)));
+            readAloud(voice, prepareSpeech(toRead, script));
     }
 }
 

@@ -487,14 +487,19 @@ bool versionsWin::startSpeechMenu_Action()
     const bool denied = PagePanel2->currentIndex() == 1 && !allowSpeech;
     if (!area || denied || Speaker::instance().isSpeaking())
         return true;
-    readAloud(speechTag(area, -2));
+    // The selection, else the text from the caret on.
+    if (const QString voice = speechVoice(area); !voice.isEmpty())
+        readAloud(voice, prepareSpeech(speechText(area, -2), scriptFor(area)));
     return true;
 }
 
-void versionsWin::readAloud(const QString &tag)
+void versionsWin::readAloud(const QString &voice, const QString &text)
 {
-    if (const auto request = Speech::splitSpeechTag(tag))
-        Titbits::oleStartSpeaking({request->first, request->second});
+    // No tag is built: a whole result list runs to a megabyte, and the tag and
+    // its splitting would copy it twice in the turn the user waits for.
+    if (voice.isEmpty() || voice.contains(Speech::speechTagSeparator) || text.contains(Speech::speechTagSeparator))
+        return;
+    Titbits::oleStartSpeaking({voice, text});
 }
 
 void versionsWin::Event_EnableMenuItems()
@@ -531,14 +536,6 @@ QString versionsWin::speechVoice(QAbstractScrollArea *area) const
     if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
         return QString();
     return voice;
-}
-
-QString versionsWin::speechTag(QAbstractScrollArea *area, int position) const
-{
-    const QString voice = speechVoice(area);
-    if (voice.isEmpty())
-        return QString();
-    return Speech::makeSpeechTag(voice, prepareSpeech(speechText(area, position), scriptFor(area)));
 }
 
 bool versionsWin::loadSpeechMenusVersion(QAbstractScrollArea *area) const

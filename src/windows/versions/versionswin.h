@@ -266,13 +266,10 @@ private:
     // The voice that reads the area's text, or nothing when none is installed
     // for its script or the area is empty.
     QString speechVoice(QAbstractScrollArea *area) const;
-    // The voice and the text to read from an area: the selection, else from
-    // the position (-2: the caret) on; empty when it has no voice.
-    QString speechTag(QAbstractScrollArea *area, int position) const;
     QString prepareSpeech(const QString &text, Speech::Script script) const;
-    // Reads a speech tag aloud; nothing when it does not split into a voice
-    // and a text.
-    static void readAloud(const QString &tag);
+    // Reads the text with the voice, as a speech tag of the two would be
+    // read: nothing without a voice, or when either holds the tag's separator.
+    static void readAloud(const QString &voice, const QString &text);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_anchors = nullptr;
