@@ -219,11 +219,12 @@ private:
                 return;
             if (m_keys.empty() || m_window.isActiveWindow())
                 handBack();
-            // The desktop gave the keyboard to none of the program's windows;
-            // one of them that has it (a box the switch raised) keeps it, and
-            // the window looks again later: once that one closes, the
-            // keyboard may go nowhere, and the keys would wait for good.
-            else if (!QApplication::activeWindow())
+            // The desktop gave the keyboard to none of the program's windows
+            // (or to one that has closed since, whose activation a platform
+            // may keep); one of them on the screen that has it (a box the
+            // switch raised) keeps it, and the window looks again later: once
+            // that one closes, the keys would otherwise wait for good.
+            else if (const QWidget *active = QApplication::activeWindow(); !active || !active->isVisible())
                 m_window.activateWindow();
             else
                 m_deadline.start();
