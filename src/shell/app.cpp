@@ -139,8 +139,7 @@ bool App::Event_Open()
     // started once the splash is up, its thread takes no time from it.
     Speech::startEngine(this);
 
-    MenuBar1::instance().setApplicationTarget(this);
-    bindMenus();
+    takeMenus();
     trimMenus();
     Q_EMIT privateFontsWanted(true);
     Shell::markStartUp("fonts added");
@@ -226,6 +225,12 @@ void App::bindWindowItems()
     bindRequest<Months>(m_bindings, utilMonths, true);
     bindRequest<About>(m_bindings, appleAbout, false);
     bindRequest<CheckUpdates>(m_bindings, appleUpdate, false);
+}
+
+void App::takeMenus()
+{
+    MenuBar1::instance().setApplicationTarget(this);
+    bindMenus();
 }
 
 void App::bindMenus()

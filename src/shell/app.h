@@ -52,6 +52,10 @@ public:
     // must end at once: run from a wrong folder, or another instance runs.
     bool Event_Open();
 
+    // The application's part of the menus: every bar asks it after the front
+    // window, and its commands (reading aloud, closing) are bound. Start-up
+    // does it once the splash is up.
+    void takeMenus();
     const MenuBindings &menuBindings() const override { return m_bindings; }
     void Event_EnableMenuItems() override;
 

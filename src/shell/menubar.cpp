@@ -722,6 +722,11 @@ void MenuBar1::prepareEveryBarSoon()
     soonTimer().start();
 }
 
+bool MenuBar1::preparationPending()
+{
+    return soonTimer().isActive();
+}
+
 void MenuBar1::prepareBar(MenuBar1 &bar, QWidget *frontWindow)
 {
     const QScopedValueRollback during(preparing(), true);

@@ -65,6 +65,9 @@ public:
     // Every bar for its own window; soon, once for every call made before it.
     static void prepareEveryBar();
     static void prepareEveryBarSoon();
+    // A preparation of every bar is asked for and not yet made: until it is,
+    // an item may still show what it showed before the last change.
+    static bool preparationPending();
 
     // Every caption from its constant in the interface language; Exit keeps the
     // system's language, Options the caption kept at start.
