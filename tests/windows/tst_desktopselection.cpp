@@ -8,6 +8,7 @@
 #include "genesisoneone.h"
 
 #include "../speech/fakespeechengine.h"
+#include "menuwatch.h"
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -26,7 +27,6 @@
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -41,46 +41,13 @@ bool press(const QStringList &keys)
     return QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys) == 0;
 }
 
-// Chooses an item of the next menu that opens by the arrow keys and Return,
-// as the user does, from inside the menu's own loop: each move the menu makes
-// asks for the next key. A menu without the item is left with Escape.
-class MenuChoice : public QObject
+// One key of a menu's walk, sent through the display.
+bool pressInMenu(QMenu *, MenuWatch::Key key)
 {
-public:
-    explicit MenuChoice(QString item)
-        : m_item(std::move(item))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    QStringList offered;
-    bool chosen = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *menu = qobject_cast<QMenu *>(watched);
-        if (!menu || event->type() != QEvent::Show || m_menu)
-            return false;
-        m_menu = menu;
-        for (const QAction *item : menu->actions())
-            offered << item->text();
-        const bool there = offered.contains(m_item);
-        connect(menu, &QMenu::hovered, this, [this](const QAction *item) {
-            if (item->text() == m_item)
-                chosen = press({QStringLiteral("Return")});
-            else if (++m_moves < 20)
-                press({QStringLiteral("Down")});
-        });
-        QTimer::singleShot(0, this, [there] { press({there ? QStringLiteral("Down") : QStringLiteral("Escape")}); });
-        return false;
-    }
-
-private:
-    QString m_item;
-    QMenu *m_menu = nullptr;
-    int m_moves = 0;
-};
+    return press({key == MenuWatch::Key::Down     ? QStringLiteral("Down")
+                  : key == MenuWatch::Key::Return ? QStringLiteral("Return")
+                                                  : QStringLiteral("Escape")});
+}
 
 // The widget the Tab key leaves for the pane: the one before it in the
 // window's Tab order that takes the focus now.
@@ -170,18 +137,20 @@ private:
         const QString readAloud = txt::Titbits::kStartSpeech(lang);
         clipboard->setText(QStringLiteral("before"));
         {
-            MenuChoice choice(copy);
+            MenuWatch choice(copy, pressInMenu);
             QVERIFY(press({QStringLiteral("Menu")}));
             QTRY_VERIFY_WITH_TIMEOUT(choice.chosen, 10000);
-            QVERIFY2(choice.offered.contains(readAloud), qPrintable(choice.offered.join(QLatin1String(" | "))));
+            QVERIFY2(!choice.closedByItself, "the menu closed before its item was chosen");
+            QVERIFY2(choice.items.contains(readAloud), qPrintable(choice.items.join(QLatin1String(" | "))));
         }
         QTRY_COMPARE(clipboard->text(), five);
         QTRY_VERIFY(!QApplication::activePopupWidget() && pane->hasFocus());
         QCOMPARE(pane->textCursor().selectedText(), five);
         {
-            MenuChoice choice(readAloud);
+            MenuWatch choice(readAloud, pressInMenu);
             QVERIFY(press({QStringLiteral("Menu")}));
             QTRY_VERIFY_WITH_TIMEOUT(choice.chosen, 10000);
+            QVERIFY2(!choice.closedByItself, "the menu closed before its item was chosen");
         }
         QTRY_COMPARE(engine.said.size(), 1);
         QCOMPARE(engine.said.last().voice, Titbits::voiceBangla);
