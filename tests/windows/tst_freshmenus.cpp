@@ -39,7 +39,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QTimer>
 #include <QLineEdit>
@@ -326,6 +328,7 @@ class ImportAnswers : public QObject
 public:
     ImportAnswers()
     {
+        m_since.start();
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start();
@@ -334,13 +337,27 @@ public:
 private:
     void answer()
     {
+        // A window that never takes its answer fails the row, not the run.
+        if (m_since.hasExpired(60000)) {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                modal->reject();
+            return;
+        }
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            // Asked again at each tick until the dialog takes it: the dialog
+            // may still put a name of its own in the field as its folder
+            // loads, and a completer's list may take a Return.
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (name && name->isVisible() && !m_fileAnswered) {
-                m_fileAnswered = true;
+            if (!name || !name->isVisible())
+                return;
+            QWidget *list = name->completer() ? name->completer()->popup() : nullptr;
+            if (list && list->isVisible()) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (name->text() != importFile()) {
                 name->setFocus();
                 QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(name, importFile());
+            } else {
                 QTest::keyClick(name, Qt::Key_Return);
             }
             return;
@@ -358,8 +375,8 @@ private:
         }
     }
 
+    QElapsedTimer m_since;
     QTimer m_timer;
-    bool m_fileAnswered = false;
     bool m_listAnswered = false;
 };
 
