@@ -1501,6 +1501,10 @@ The vision on the road to Damascus/9:3-18/22:6-21/26:12-18
         <source>Stop Reading</source>
         <translation>পাঠ থামান</translation>
     </message>
+    <message id="Titbits.kNoVoiceFound">
+        <source>Error: voicesM.</source>
+        <translation>ত্রুটি: পাঠের জন্য কোনো কণ্ঠস্বর নেই (voicesM.)।</translation>
+    </message>
     <message id="Titbits.kStartSpeechSave">
         <source></source>
         <translation>পাঠ অডিও ফাইলে সংরক্ষণ…</translation>
@@ -2478,6 +2482,14 @@ There was an error when creating the database.</source>
     <message id="mainWin.kConcNoWords">
         <source>Add at least one word to the list before starting the concordance.</source>
         <translation>শব্দসূচি শুরু করার আগে তালিকায় অন্তত একটি শব্দ যোগ করুন।</translation>
+    </message>
+    <message id="mainWin.kConcFailed">
+        <source>Error conc.</source>
+        <translation>শব্দসূচি তৈরিতে ত্রুটি (conc.)।</translation>
+    </message>
+    <message id="mainWin.kConcMultiFailed">
+        <source>Error multi conc.</source>
+        <translation>একাধিক শব্দের শব্দসূচি তৈরিতে ত্রুটি (multi conc.)।</translation>
     </message>
     <message id="mainWin.kConcUnplaced">
         <source>The book of these verses could not be found; they are listed as stored: %1</source>

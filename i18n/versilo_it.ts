@@ -1745,6 +1745,10 @@ Cuore/121</translation>
         <source>Stop Reading</source>
         <translation>Interrompi lettura</translation>
     </message>
+    <message id="Titbits.kNoVoiceFound">
+        <source>Error: voicesM.</source>
+        <translation>Errore: nessuna voce per leggere il testo (voicesM.).</translation>
+    </message>
     <message id="Titbits.kStartSpeechSave">
         <source></source>
         <translation>Salva la lettura in un file audio…</translation>
@@ -2478,6 +2482,14 @@ Si è verificato un errore durante la creazione del database.</translation>
     <message id="mainWin.kConcNoWords">
         <source>Add at least one word to the list before starting the concordance.</source>
         <translation>Aggiungi almeno una parola all’elenco prima di avviare la concordanza.</translation>
+    </message>
+    <message id="mainWin.kConcFailed">
+        <source>Error conc.</source>
+        <translation>Errore nella concordanza (conc.).</translation>
+    </message>
+    <message id="mainWin.kConcMultiFailed">
+        <source>Error multi conc.</source>
+        <translation>Errore nella concordanza di più parole (multi conc.).</translation>
     </message>
     <message id="mainWin.kConcUnplaced">
         <source>The book of these verses could not be found; they are listed as stored: %1</source>

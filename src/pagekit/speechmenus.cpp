@@ -184,7 +184,8 @@ bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
         : QString();
     if (!tag.isEmpty() && speakTag(tag))
         return true;
-    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Error: voicesM."), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString(), txt::Titbits::kNoVoiceFound(Titbits::interfaceLanguage()), QMessageBox::Ok,
+                    parent);
     box.exec();
     return false;
 }

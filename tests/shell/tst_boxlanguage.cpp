@@ -7,6 +7,8 @@
 #include "settings/settings.h"
 #include "shell/app.h"
 #include "shell/splashwindow.h"
+#include "pagekit/speechmenus.h"
+#include "speech/speaker.h"
 #include "userdata/exchangelisting.h"
 #include "windows/exchange/exportimportwin.h"
 #include "windows/updates/downloadwindow.h"
@@ -171,6 +173,7 @@ private Q_SLOTS:
             *row("concordance saved to a named pipe") << pipe;
             *row("download not found") << txt::DownloadWindow::kNotFound(lang);
             *row("download refused by the server") << txt::DownloadWindow::kHttpError(lang);
+            *row("reading aloud with no voice left") << txt::Titbits::kNoVoiceFound(lang);
         }
     }
 
@@ -188,6 +191,8 @@ private Q_SLOTS:
             exportToPipe(&path);
         else if (road.startsWith(QLatin1String("concordance")))
             saveConcordanceToPipe(&path);
+        else if (road.startsWith(QLatin1String("reading")))
+            readWithoutVoice();
         else
             download(road.endsWith(QLatin1String("found")) ? 404 : 500);
         if (QTest::currentTestFailed())
@@ -266,6 +271,17 @@ private:
         output.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&output));
         QTest::keyClick(output.TextArea1, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    // Start Reading chosen after the voice the menu found went away: no
+    // engine, so no voice is installed.
+    void readWithoutVoice()
+    {
+        Speech::setEngine(nullptr);
+        QTextEdit area;
+        area.setPlainText(QStringLiteral("আদিতে ঈশ্বর"));
+        area.selectAll();
+        QVERIFY(!SpeechMenus::_startSpeechMenu_Action(&area, nullptr));
     }
 
     void download(int status)

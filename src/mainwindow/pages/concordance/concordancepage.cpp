@@ -757,7 +757,7 @@ void ConcordancePage::DoSearchConc()
             QApplication::beep();
         }
     } catch (const std::exception &) {
-        showMessage(QStringLiteral("Error conc."), true);
+        showMessage(mw::kConcFailed(Titbits::interfaceLanguage()), true);
     }
     loadingTxt = false;
     if (!skippedBooks.isEmpty())
@@ -907,7 +907,7 @@ void ConcordancePage::closeConcMulti(bool failed)
     searchConcBtn->setText(txt::Titbits::kStart(Titbits::interfaceLanguage()));
     searchConcBtn->setDefault(true);
     if (failed)
-        showMessage(QStringLiteral("Error multi conc."), true);
+        showMessage(mw::kConcMultiFailed(Titbits::interfaceLanguage()), true);
     // A run stopped before its first word was compiled leaves nothing to show.
     if (complete || !text.isEmpty()) {
         concWin &output = concWin::instance();
