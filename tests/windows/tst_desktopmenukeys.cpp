@@ -133,6 +133,10 @@ private Q_SLOTS:
         QVERIFY2(!watch.closedByItself, "the menu closed before its item was chosen");
         QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::exists() && zoomerWin::instance().isVisible(), zoomerWin::showDelayMs + 10000);
         QTRY_COMPARE(zoomerWin::instance().TextArea1->toPlainText(), verse);
+        // The zoom window comes with the keyboard, and is closed once it has
+        // it, as a user closes it: closed before, the key below at times
+        // reached no window on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::instance().isActiveWindow(), 10000);
 
         zoomerWin::closeIfOpen();
         window().activateWindow();
