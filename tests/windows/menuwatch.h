@@ -40,6 +40,17 @@ public:
 
     bool seen() const { return menus > 0; }
 
+    // The key's name as xdotool types it on a display.
+    static QString keyName(Key key)
+    {
+        switch (key) {
+        case Key::Down: return QStringLiteral("Down");
+        case Key::Return: return QStringLiteral("Return");
+        case Key::Escape: return QStringLiteral("Escape");
+        }
+        return QString();
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {

@@ -54,9 +54,7 @@ QTextEdit *paneOnItsPage(Pane pane)
 // Keys for a menu the keys opened, typed on the display as the keys that opened it.
 bool pressInMenu(QMenu *, MenuWatch::Key key)
 {
-    return pressOnDisplay(key == MenuWatch::Key::Down     ? QStringLiteral("Down")
-                          : key == MenuWatch::Key::Return ? QStringLiteral("Return")
-                                                          : QStringLiteral("Escape"));
+    return pressOnDisplay(MenuWatch::keyName(key));
 }
 
 } // namespace

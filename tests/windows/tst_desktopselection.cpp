@@ -44,9 +44,7 @@ bool press(const QStringList &keys)
 // One key of a menu's walk, sent through the display.
 bool pressInMenu(QMenu *, MenuWatch::Key key)
 {
-    return press({key == MenuWatch::Key::Down     ? QStringLiteral("Down")
-                  : key == MenuWatch::Key::Return ? QStringLiteral("Return")
-                                                  : QStringLiteral("Escape")});
+    return press({MenuWatch::keyName(key)});
 }
 
 // The widget the Tab key leaves for the pane: the one before it in the

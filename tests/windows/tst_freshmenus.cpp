@@ -25,8 +25,6 @@
 #include "pagekit/listbox.h"
 #include "settings/settings.h"
 #include "shell/menubar.h"
-#include "pagekit/speechmenus.h"
-#include "speech/speechtext.h"
 #include "speech/speaker.h"
 #include "speech/voices.h"
 #include "windows/exchange/exportimportwin.h"
