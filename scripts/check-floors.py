@@ -6,6 +6,12 @@ error, so that a new folder is placed on purpose. Besides the floors: only the
 main window's own files and main.cpp include mainwindow/, and a secondary
 window under windows/ includes no other window.
 
+Folders of one floor may include one another, but never in a ring (two
+folders that include each other, or three or more that come round to the
+first): the order between them is then hidden, since the floors no longer tell
+which stands below which, and none of them can be tested, moved or reused
+without all the others.
+
 Exit status 0 when the tree keeps to its floors, 1 with a list otherwise.
 """
 import os
@@ -62,7 +68,12 @@ def resolve(src, including, name):
 
 def check(src):
     faults = []
-    for root, _, files in os.walk(src):
+    # (including folder, included folder) -> the first include line between
+    # two folders of one floor
+    sideways = {}
+    for root, folders, files in os.walk(src):
+        # A fixed walk names the same include line on every machine.
+        folders.sort()
         for file in sorted(files):
             if not file.endswith((".h", ".cpp")):
                 continue
@@ -85,6 +96,36 @@ def check(src):
                     fault = judge(path, source, target)
                     if fault:
                         faults.append(f"{path}:{number}: includes {target}: {fault}")
+                        continue
+                    folder = folder_of(target)
+                    if folder != source and floor_of(folder) == floor_of(source):
+                        sideways.setdefault((source, folder), f"{path}:{number}: includes {target}")
+    return faults + rings(sideways)
+
+
+def rings(sideways):
+    """Faults for folders of one floor that reach one another by includes."""
+    reach = {}
+    for source, folder in sideways:
+        reach.setdefault(source, set()).add(folder)
+    changed = True
+    while changed:
+        changed = False
+        for source, folders in reach.items():
+            further = set().union(*(reach.get(folder, set()) for folder in folders)) - folders
+            if further:
+                folders |= further
+                changed = True
+    faults = []
+    seen = set()
+    for source in sorted(reach):
+        if source in seen or source not in reach[source]:
+            continue
+        ring = sorted(f for f in reach[source] if source in reach.get(f, set()))
+        seen.update(ring)
+        lines = [sideways[pair] for pair in sorted(sideways) if pair[0] in ring and pair[1] in ring]
+        faults.append(f"{', '.join(ring)} include each other, which hides the order between them: "
+                      + "; ".join(lines))
     return faults
 
 

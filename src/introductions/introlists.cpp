@@ -1,8 +1,7 @@
 #include "introlists.h"
 
-#include "bookorder.h"
-
 #include "localization/catalogue.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/userdatabase.h"

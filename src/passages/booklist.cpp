@@ -1,6 +1,6 @@
 #include "booklist.h"
 
-#include "introductions/bookorder.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "entrysort.h"
 
-#include "introductions/bookorder.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/digits.h"
 
 #include <QStringList>

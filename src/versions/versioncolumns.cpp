@@ -5,8 +5,8 @@
 #include "versionlines.h"
 #include "versiontexts.h"
 
-#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 

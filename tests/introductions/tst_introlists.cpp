@@ -1,7 +1,7 @@
-#include "introductions/bookorder.h"
 #include "introductions/introlists.h"
 
 #include "localization/catalogue.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "userdata/userdatabase.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/wordsearch/wordpage.h"
 #include "scripture/references/references.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"
@@ -20,7 +21,6 @@
 #include "controls/fieldbuttons.h"
 #include "controls/overlayscrollbars.h"
 #include "controls/iconbuttons.h"
-#include "introductions/bookorder.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "tablebible.h"
 
-#include "introductions/bookorder.h"
 #include "passages/passageselector.h"
 #include "passages/readingpassage.h"
 #include "passages/versepops.h"
 
 #include "localization/language.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/scripturestore.h"
 
 #include <QTest>

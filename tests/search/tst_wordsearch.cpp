@@ -2,8 +2,8 @@
 
 #include "localization/language.h"
 
-#include "introductions/bookorder.h"
 #include "scripture/references/references.h"
+#include "scripture/store/bookorder.h"
 #include "search/bookranges.h"
 #include "search/hitrows.h"
 #include "search/resultline.h"

@@ -1,6 +1,6 @@
-#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "scripture/store/scripturestore.h"

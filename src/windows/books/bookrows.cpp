@@ -1,6 +1,6 @@
 #include "bookrows.h"
 
-#include "introductions/bookorder.h"
+#include "scripture/store/bookorder.h"
 
 #include <algorithm>
 #include <numeric>

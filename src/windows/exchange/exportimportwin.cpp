@@ -1,6 +1,5 @@
 #include "exportimportwin.h"
 
-#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
@@ -9,6 +8,7 @@
 #include "pagekit/longruns.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/taborder.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/digits.h"
 #include "settings/settings.h"
 #include "shell/filetypes.h"

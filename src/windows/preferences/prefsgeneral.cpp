@@ -7,12 +7,12 @@
 
 #include "controls/focusring.h"
 #include "controls/orvelcocoa.h"
-#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "pagekit/eventhook.h"
 #include "pagekit/listbox.h"
 #include "pagekit/screenreadernames.h"
 #include "pagekit/settingsbinder.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "settings/settings.h"
 

@@ -1,10 +1,10 @@
 #include "../../mainwindow/mainwindowfixture.h"
 #include "editortests.h"
 
-#include "introductions/bookorder.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "mainwindow/mainwin.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/digits.h"
 #include "settings/settings.h"

@@ -8,7 +8,7 @@
 #include "localization/localizedtext.h"
 #include "pagekit/fieldtools.h"
 #include "pagekit/inserterlist.h"
-#include "introductions/bookorder.h"
+#include "scripture/store/bookorder.h"
 #include "scripture/store/booktables.h"
 #include "scripture/store/scripturestore.h"
 #include "search/bookranges.h"

@@ -1,6 +1,6 @@
 #include "bookorder.h"
 
-#include "scripture/store/booktables.h"
+#include "booktables.h"
 
 #include <array>
 
