@@ -13,7 +13,7 @@ packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-tools-dev-
           qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
           speech-dispatcher speech-dispatcher-espeak-ng espeak-ng bibledit-data openbox
           qt6-image-formats-plugins qt6-translations-l10n xdotool dbus-bin dbus-daemon
-          dbus-session-bus-common)
+          dbus-session-bus-common libxcb1-dev)
 
 install_missing() {
     local missing=()

@@ -11,11 +11,21 @@ bool isLineEnd(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// Whether the character that starts at a place is a combining mark; one
+// beyond the Basic Multilingual Plane is written as a surrogate pair.
+bool markAt(QStringView text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return QChar::isMark(QChar::surrogateToUcs4(c, text.at(at + 1)));
+    return c.isMark();
+}
+
 // A cut that would part a letter from what belongs to it, the second half of
 // a surrogate pair or a combining mark, moves back before the letter.
 qsizetype beforeTheLetter(QStringView text, qsizetype start, qsizetype cut)
 {
-    while (cut > start + 1 && cut < text.size() && (text.at(cut).isLowSurrogate() || text.at(cut).isMark()))
+    while (cut > start + 1 && cut < text.size() && (text.at(cut).isLowSurrogate() || markAt(text, cut)))
         --cut;
     return cut;
 }

@@ -317,7 +317,9 @@ const LetterRow letterRows[] = {
     {u"\u1F40", u'\u03BF'},
     {u"\u1F78\u1F42\u1F43\u1F44\u1F45", u'\u03CC'},
     {u"\u1F51\u1F50", u'\u03C5'},
-    {u"\u1F7A\u1FE6\u1F52\u1F53\u1F54\u1F55\u1F56\u1F57", u'\u03CD'},
+    // The upsilons with the rough breathing and an accent are made the tonos
+    // form by the spellings below, which tell the relative from the negation.
+    {u"\u1F7A\u1FE6\u1F52\u1F54\u1F56", u'\u03CD'},
     {u"\u1F61\u1F60", u'\u03C9'},
     {u"\u1F7C\u1FF6\u1F62\u1F63\u1F64\u1F65\u1F66\u1F67\u1FA0\u1FF2\u1FF4\u1FF7\u1FA2\u1FA3\u1FA4\u1FA5\u1FA6\u1FA7",
      u'\u03CE'},
@@ -433,6 +435,13 @@ constexpr char16_t koronis = u'\u1FBD';
 constexpr char16_t omicron = u'\u03BF';
 constexpr char16_t upsilonWithTonos = u'\u03CD';
 
+// The upsilons with the rough breathing and the grave, the acute or the
+// circumflex, left by the plain letters for the spellings.
+bool isRoughUpsilonWithAccent(char16_t letter)
+{
+    return letter == u'\u1F53' || letter == u'\u1F55' || letter == u'\u1F57';
+}
+
 // How many characters the spellings can add to a text at the most: what a
 // lone word's spelling adds, and one for each ύ, a negation's maybe.
 qsizetype mostAdded(QStringView text)
@@ -456,7 +465,9 @@ qsizetype mostAdded(QStringView text)
 // "ού" after a space is the negation only where no letter or mark follows,
 // so that οὖν, οὕτως and οὗτος stay words of their own. What follows is
 // known only once the next character is written, the koronis and its space
-// gone, so the check is made on the text as written.
+// gone, so the check is made on the text as written. The negation has the
+// smooth breathing or none: an ύ that had the rough one (the relative οὗ,
+// "where", "whose") is never made the negation.
 class SpelledText
 {
 public:
@@ -466,13 +477,13 @@ public:
     {
     }
 
-    void put(QChar c, char32_t codePoint)
+    void put(QChar c, char32_t codePoint, bool roughBreathing = false)
     {
         if (m_negationWaits && !QChar::isLetter(codePoint) && !QChar::isMark(codePoint))
             makeNegation();
         *m_end++ = c;
-        m_negationWaits = folded(c) == upsilonWithTonos && m_end - m_begin >= 3 && folded(m_end[-2]) == omicron
-                          && m_end[-3] == QLatin1Char(' ');
+        m_negationWaits = !roughBreathing && folded(c) == upsilonWithTonos && m_end - m_begin >= 3
+                          && folded(m_end[-2]) == omicron && m_end[-3] == QLatin1Char(' ');
     }
 
     // The end of the text follows the negation too. Returns the length written.
@@ -502,7 +513,7 @@ private:
 
 // The spellings a modern voice would misread, over the plain letters: υι as
 // γι, the lone words, the koronis, and "ού" after a space as the negation
-// "ουκ". Each of them once looked at the whole text the one before left; a
+// "ουκ", where the ύ did not have the rough breathing. Each of them once looked at the whole text the one before left; a
 // single walk gives the same because none of them makes what another finds,
 // but for what the koronis joins, which the negation looks at.
 //
@@ -519,7 +530,9 @@ QString withSpokenSpellings(QString greek)
     const QStringView text(data + room, size);
 
     SpelledText out(data);
-    const auto put = [&out](QChar c, char32_t codePoint) { out.put(c, codePoint); };
+    const auto put = [&out](QChar c, char32_t codePoint, bool roughBreathing = false) {
+        out.put(c, codePoint, roughBreathing);
+    };
     const auto putAll = [&](std::u16string_view by) {
         for (const char16_t c : by)
             put(QChar(c), c);
@@ -565,6 +578,11 @@ QString withSpokenSpellings(QString greek)
             }
         }
         afterSpace = c == QLatin1Char(' ');
+        if (isRoughUpsilonWithAccent(letter)) {
+            put(QChar(upsilonWithTonos), upsilonWithTonos, true);
+            ++i;
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
             const QChar low = text.at(i + 1);
             put(c, QChar::surrogateToUcs4(c, low));

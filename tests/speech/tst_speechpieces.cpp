@@ -42,6 +42,8 @@ private Q_SLOTS:
             << runOf(3999) + QStringLiteral("\U0001D538") + runOf(600) << QList<qsizetype>{3999, 602};
         QTest::newRow("not before a combining mark")
             << runOf(4000) + QChar(0x05B8) + runOf(500) << QList<qsizetype>{3999, 502};
+        QTest::newRow("not before a combining mark beyond the Basic Multilingual Plane")
+            << runOf(4000) + QStringLiteral("\U0001D165") + runOf(500) << QList<qsizetype>{3999, 503};
         QTest::newRow("the text's end within 4,000 ends the piece") << runOf(3500) << QList<qsizetype>{3500};
         QTest::newRow("blank lines after a cut stay with the piece before")
             << lines(1, 2000) + QStringLiteral("\n\n   \n") + runOf(100) << QList<qsizetype>{2006, 100};

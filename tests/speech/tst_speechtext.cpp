@@ -66,8 +66,12 @@ const GreekRow greekRows[] = {
 
 const QString negation = QStringLiteral(" \u03BF\u03CD");
 
-// " ού" made " ουκ" where no letter or mark follows it: the one change made
-// to the rows since.
+// The two changes made to the rows since. " ού" is made " ουκ" only where no
+// letter or mark follows it; and the ύ of the relative οὗ, the upsilon with
+// the rough breathing and an accent, is never the negation's: row 13 makes
+// those three ύ only after the negation's row.
+const QStringList roughUpsilons = {QStringLiteral("\u1F53"), QStringLiteral("\u1F55"), QStringLiteral("\u1F57")};
+
 QString negationAlone(const QString &text)
 {
     QString out;
@@ -88,14 +92,20 @@ QString negationAlone(const QString &text)
 QString beautifyGreekRowByRow(const QString &text)
 {
     QString greek = text.normalized(QString::NormalizationForm_C).toLower();
+    QString roughBy;
     for (const GreekRow &row : greekRows) {
         const QString by = QString::fromUtf16(row.by);
         for (const char16_t *replaced : row.replaced) {
             const QString what = QString::fromUtf16(replaced);
-            if (what == negation)
+            if (roughUpsilons.contains(what)) {
+                roughBy = by;
+            } else if (what == negation) {
                 greek = negationAlone(greek);
-            else
+                for (const QString &rough : roughUpsilons)
+                    greek.replace(rough, roughBy, Qt::CaseInsensitive);
+            } else {
                 greek.replace(what, by, Qt::CaseInsensitive);
+            }
         }
     }
     return greek;
@@ -337,6 +347,13 @@ private Q_SLOTS:
             << QStringLiteral("καὶ οὔ\u1FBD ἐγώ") << QStringLiteral("καί ούεγώ");
         QTest::newRow("ού before a lone word that keeps its leading space")
             << QStringLiteral("καὶ οὔ\u1FBD ἐ τέλος") << QStringLiteral("καί ουκ οι τέλος");
+        // The negation has the smooth breathing or none; the relative, "where"
+        // or "whose", the rough one, also when written decomposed or capital.
+        QTest::newRow("the relative οὗ is not the negation")
+            << QStringLiteral("ἐν τόπῳ οὗ ἦν, ἀφ\u1FBD οὗ. καὶ οὕ οὓ Οὗ ο\u03C5\u0314\u0342")
+            << QStringLiteral("εν τόπω ού ήν, αφού. καί ού ού ού ού");
+        QTest::newRow("the negation with the smooth breathing or none")
+            << QStringLiteral("καὶ οὖ οὒ οὔ οῦ, Οὔ") << QStringLiteral("καί ουκ ουκ ουκ ουκ, ουκ");
     }
 
     void beautifyGreek()
@@ -367,7 +384,7 @@ private Q_SLOTS:
         // Multilingual Plane, which lower to other lengths.
         letters += QStringLiteral("\u03F5\u0345\u1F08\u039F\u03A5\u0301.\n\u0130\U00010400");
         const QList<uint> all = letters.toUcs4();
-        const QList<uint> crowded = QStringLiteral("      \u03B5\u03B9\u03B1\u03BF\u03C5\u03CD\u1FBD\u03F5\u0345")
+        const QList<uint> crowded = QStringLiteral("      \u03B5\u03B9\u03B1\u03BF\u03C5\u03CD\u1F57\u1F56\u1FBD\u03F5\u0345")
                                         .toUcs4();
         QRandomGenerator random(61);
         QStringList strings;

@@ -46,7 +46,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -137,10 +143,70 @@ bool typeText(const QString &text)
     return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
-bool clickAt(QPoint global)
+// A reply of the X server's, freed with it.
+template<typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply *reply)
 {
-    return xdo({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-                QStringLiteral("click"), QStringLiteral("1")});
+    return {reply, &std::free};
+}
+
+// Where a click at a point of a widget goes, as the X server would route it
+// now; empty when it reaches the widget there. The widget's geometry follows
+// a move of its window at once, the window itself only once the window
+// manager has moved its frame: the X server has the last word. The click goes
+// to the topmost window of the screen that holds the point, which must be
+// the frame of the widget's window, and lands inside that at the place Qt
+// has for the point.
+QString whereAClickGoes(const QWidget *widget, QPoint local)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return QStringLiteral("no X server");
+    xcb_connection_t *x = x11->connection();
+    const QWidget *top = widget->window();
+    const auto client = xcb_window_t(top->winId());
+    // The client's ancestor among the root's children: the frame.
+    xcb_window_t root = XCB_NONE;
+    xcb_window_t frame = client;
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, frame), nullptr));
+        if (!tree)
+            return QStringLiteral("the window is gone");
+        root = tree->root;
+        if (tree->parent == root || tree->parent == XCB_NONE)
+            break;
+        frame = tree->parent;
+    }
+    const QPoint global = widget->mapToGlobal(local);
+    const auto onScreen = owned(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, root, root, int16_t(global.x()), int16_t(global.y())), nullptr));
+    const auto inWindow = owned(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, root, client, int16_t(global.x()), int16_t(global.y())), nullptr));
+    if (!onScreen || !inWindow)
+        return QStringLiteral("the X server did not answer");
+    if (onScreen->child != frame)
+        return QStringLiteral("the X server shows another window at %1,%2").arg(global.x()).arg(global.y());
+    const QPoint there(inWindow->dst_x, inWindow->dst_y);
+    const QPoint meant = widget->mapTo(top, local);
+    if (there != meant)
+        return QStringLiteral("%1,%2 lands at %3,%4 in the window, not at %5,%6")
+            .arg(global.x()).arg(global.y()).arg(there.x()).arg(there.y()).arg(meant.x()).arg(meant.y());
+    return {};
+}
+
+// A click at a point of a widget, sent to the display once the X server
+// routes it there; what kept it from there, or nothing. Before the window
+// manager had moved a window just moved, a click went to the one beneath.
+QString clickOn(const QWidget *widget, QPoint local)
+{
+    QString fault;
+    if (!QTest::qWaitFor([&] { return (fault = whereAClickGoes(widget, local)).isEmpty(); }, 10000))
+        return fault;
+    const QPoint global = widget->mapToGlobal(local);
+    if (!xdo({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+              QStringLiteral("click"), QStringLiteral("1")}))
+        return QStringLiteral("xdotool did not click");
+    return {};
 }
 
 bool activeIs(const QWidget *w)
@@ -474,8 +540,8 @@ private Q_SLOTS:
         list->scrollToItem(isaiah);
         QRect cell = list->visualItemRect(isaiah);
         cell.setWidth(list->columnWidth(0));
-        const QPoint onCell = list->viewport()->mapToGlobal(cell.center());
-        QVERIFY(clickAt(onCell));
+        const QString fault = clickOn(list->viewport(), cell.center());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QTRY_COMPARE_WITH_TIMEOUT(editor->TextArea1->toPlainText(), QStringLiteral("Read (") + title, 10000);
         QVERIFY(activeIs(editor));
         QVERIFY(editor->TextArea1->hasFocus());
@@ -486,7 +552,7 @@ private Q_SLOTS:
         QCOMPARE(editor->TextArea1->textCursor().position(), editor->TextArea1->toPlainText().size());
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(books->isVisible());
-        QCOMPARE(QApplication::topLevelAt(onCell), static_cast<QWidget *>(books));
+        QCOMPARE(QApplication::topLevelAt(list->viewport()->mapToGlobal(cell.center())), static_cast<QWidget *>(books));
     }
 
     // With no editor open, the books window opened by its key comes with the
@@ -520,7 +586,8 @@ private Q_SLOTS:
         versions->findField->clear();
 
         QWidget *button = versions->wordInsertBtn;
-        QVERIFY(clickAt(button->mapToGlobal(button->rect().center())));
+        const QString fault = clickOn(button, button->rect().center());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QTRY_VERIFY_WITH_TIMEOUT(InserterWinOther::existing() && InserterWinOther::existing()->isVisible(), 10000);
         QWidget *list = InserterWinOther::existing();
         QVERIFY(framed(list));
