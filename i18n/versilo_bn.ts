@@ -2389,7 +2389,7 @@ There was an error when creating the database.</source>
     </message>
     <message id="ExchangeFile.kCountBelow">
         <source>The index of its last record, %1, is below -1.</source>
-        <translation>এর শেষ রেকর্ডের সূচক %1, যা -1-এর চেয়ে কম।</translation>
+        <translation>এর শেষ রেকর্ডের সূচক %1, যা -১-এর চেয়ে কম।</translation>
     </message>
     <message id="ExchangeFile.kCountTooLarge">
         <source>The file announces %1 record(s) but holds only %2 bytes after its header.</source>
