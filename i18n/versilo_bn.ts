@@ -2179,7 +2179,7 @@ html, body { background: WhiteSmoke; font-size: 12.6px; line-height: 13.8px; col
         <source>Sorry, something went wrong.
 Please tell developer (%1) that WebConnection got error 101.</source>
         <translation>দুঃখিত, কিছু একটা ভুল হয়েছে।
-দয়া করে নির্মাতাকে (%1) জানান যে WebConnection-এ ত্রুটি 101 ঘটেছে।</translation>
+দয়া করে নির্মাতাকে (%1) জানান যে WebConnection-এ ত্রুটি ১০১ ঘটেছে।</translation>
     </message>
     <message id="mainWin.kSynWrongContent">
         <source>Wrong content of Synopsis sources.</source>
@@ -2389,7 +2389,7 @@ There was an error when creating the database.</source>
     </message>
     <message id="ExchangeFile.kCountBelow">
         <source>The index of its last record, %1, is below -1.</source>
-        <translation>এর শেষ রেকর্ডের সূচক %1, যা -1-এর চেয়ে কম।</translation>
+        <translation>এর শেষ রেকর্ডের সূচক %1, যা -১-এর চেয়ে কম।</translation>
     </message>
     <message id="ExchangeFile.kCountTooLarge">
         <source>The file announces %1 record(s) but holds only %2 bytes after its header.</source>
@@ -2553,7 +2553,7 @@ The window stays open with its text.</source>
     </message>
     <message id="WebConnection.kPageTooLarge">
         <source>The update page was too large (over %1 MB), so it was not read.</source>
-        <translation>হালনাগাদের পাতাটি খুব বড় (%1 MB-এর বেশি), তাই সেটি পড়া হয়নি।</translation>
+        <translation>হালনাগাদের পাতাটি খুব বড় (%1 মেগাবাইটের বেশি), তাই সেটি পড়া হয়নি।</translation>
     </message>
     <message id="DownloadWindow.kDownloadInstaller">
         <source>Download Installer</source>

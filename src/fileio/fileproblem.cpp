@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -61,17 +62,42 @@ QString shownReason(const QString &reason)
     return reason.endsWith(QLatin1Char('.')) ? reason.chopped(1) : reason;
 }
 
-QString shownNumber(qint64 value, const QString &lang)
+namespace {
+
+QString languageOf(const QString &lang)
 {
-    QString digits = QString::number(value);
-    const QString code = lang.isEmpty() ? Localization::systemLanguage() : lang;
+    return lang.isEmpty() ? Localization::systemLanguage() : lang;
+}
+
+// Latin digits become Bangla ones in a Bangla sentence; signs and the
+// decimal point stay.
+QString inDigitsOf(QString number, const QString &code)
+{
     if (code != QLatin1String("bn"))
-        return digits;
-    for (QChar &c : digits) {
-        if (c.isDigit())
+        return number;
+    for (QChar &c : number) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             c = QChar(u'০' + (c.unicode() - u'0'));
     }
-    return digits;
+    return number;
+}
+
+} // namespace
+
+QString shownNumber(qint64 value, const QString &lang)
+{
+    const QString code = languageOf(lang);
+    return inDigitsOf(QString::number(value), code);
+}
+
+QString shownDecimal(double value, const QString &lang)
+{
+    const QString code = languageOf(lang);
+    // Written as briefly as it is exact, with no grouping: 0.5, 60, 1.25.
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (code == QLatin1String("it"))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return inDigitsOf(text, code);
 }
 
 } // namespace FileIO

@@ -28,5 +28,8 @@ QString shownReason(const QString &reason);
 
 // A count in the digits of lang's sentences.
 QString shownNumber(qint64 value, const QString &lang);
+// A measure that may have a fraction (seconds), in the digits and with the
+// decimal sign of lang's sentences.
+QString shownDecimal(double value, const QString &lang);
 
 } // namespace FileIO

@@ -5,11 +5,11 @@
 #include "userdatabase.h"
 
 #include "fileio/atomicwrite.h"
+#include "fileio/fileproblem.h"
 #include "fileio/saferead.h"
 #include "fileio/utf8text.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "scripture/store/scripturestore.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -61,7 +61,7 @@ QString lang()
 // A number in a message, in the digits of the language the message is in.
 QString number(qint64 value)
 {
-    return ScriptureStore::ReturnIndicFromLatin(QString::number(value));
+    return FileIO::shownNumber(value, lang());
 }
 
 // Verse keys hold ড়, ঢ় and য় as single letters. A file that went through NFC
@@ -244,8 +244,7 @@ bool encode(EntryKind kind, const QList<ExchangeRecord> &records, QByteArray *by
         const QByteArray text = record.text.toUtf8();
         if (key.size() > std::numeric_limits<qint16>::max()) {
             // One call: a key may itself hold "%2".
-            *error = txt::ExchangeFile::kKeyTooLong(lang()).arg(record.key.left(40),
-                                                                 QString::number(std::numeric_limits<qint16>::max()));
+            *error = txt::ExchangeFile::kKeyTooLong(lang()).arg(record.key.left(40), number(std::numeric_limits<qint16>::max()));
             return false;
         }
         if (text.size() > EntrySize::maxBytes || written == std::numeric_limits<qint32>::max()) {

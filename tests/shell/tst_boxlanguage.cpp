@@ -6,6 +6,8 @@
 #include "settings/prefsrecord.h"
 #include "settings/settings.h"
 #include "shell/app.h"
+#include "shell/menubar.h"
+#include "shell/singleinstance.h"
 #include "shell/splashwindow.h"
 #include "pagekit/speechmenus.h"
 #include "speech/speaker.h"
@@ -13,10 +15,12 @@
 #include "windows/exchange/exportimportwin.h"
 #include "windows/updates/downloadwindow.h"
 #include "windows/updates/updateconfig.h"
+#include "windows/updates/updates.h"
 
 #include "localhttpsserver.h"
 #include "offscreenscreen.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -27,6 +31,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <chrono>
+#include <future>
 
 #include <sys/stat.h>
 
@@ -135,6 +142,9 @@ private Q_SLOTS:
         config.caCertificates = LocalHttpsServer::authority();
         config.transferTimeoutMs = boxWait;
         UpdateConfig::replaceForTests(config);
+        m_config = config;
+        // Help's check for updates, as the program serves it.
+        Updates::registerWindow();
     }
 
     void init() { m_boxes = std::make_unique<BoxReader>(); }
@@ -151,6 +161,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!mainWin::exists() && !refreshWin::exists() && !concWin::exists(), boxWait);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_boxes.reset();
+        m_server.closeHeld();
+        m_server.routes.clear();
+        UpdateConfig::replaceForTests(m_config);
         if (!m_remove.isEmpty())
             QFile::remove(m_remove);
         m_remove.clear();
@@ -221,7 +234,143 @@ private Q_SLOTS:
             QVERIFY2(!shown.contains(phrase, Qt::CaseInsensitive), qPrintable(phrase + QStringLiteral(" in: ") + all));
     }
 
+    // A number in a box is written in the digits of the box's language, the
+    // program's own numbers as well as those it counts or measures: Bangla
+    // digits in Bangla, while English and Italian keep theirs.
+    void numbersInTheirDigits_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("opening"); // the box's text up to its number
+        QTest::addColumn<QString>("shows");   // the number in its sentence
+        const auto row = [](const char *road, const char *lang, const LocalizedConstant &text, const char *shows) {
+            const QString code = QString::fromLatin1(lang);
+            QTest::addRow("%s, %s", road, lang) << QString::fromLatin1(road) << code
+                                                << text(code).section(QStringLiteral("%1"), 0, 0) << QString::fromUtf8(shows);
+        };
+        row("update check unanswered", "bn", txt::WebConnection::kTimedOut, "সার্ভার ১.৫ সেকেন্ড ধরে");
+        row("update page too large", "bn", txt::WebConnection::kPageTooLarge, "(৪ মেগাবাইটের বেশি)");
+        row("update page without marker", "bn", txt::WebConnection::kNoMarker, "ত্রুটি ১০১ ঘটেছে");
+        row("export of an overlong key", "bn", txt::ExchangeFile::kKeyTooLong, "৩২৭৬৭ বাইটের");
+        row("import of a count below none", "bn", txt::ExchangeFile::kCountBelow, "সূচক -২, যা -১-এর");
+        row("update check unanswered", "en", txt::WebConnection::kTimedOut, "The server did not answer for 1.5 seconds.");
+        row("update check unanswered", "it", txt::WebConnection::kTimedOut, "Il server non ha risposto per 1,5 secondi.");
+    }
+
+    void numbersInTheirDigits()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, lang);
+        QFETCH(QString, opening);
+        QFETCH(QString, shows);
+        useLanguage(lang);
+        QString path;
+        if (road.startsWith(QLatin1String("update")))
+            checkForUpdates(road);
+        else if (road.startsWith(QLatin1String("export")))
+            exportOverlongKey();
+        else
+            openFileCountingBelowNone(&path);
+        if (QTest::currentTestFailed())
+            return;
+        // Other boxes may come first (the first run's welcome).
+        const auto boxOfRoad = [this, &opening]() -> QString {
+            for (const Box &box : m_boxes->seen) {
+                const QString all = box.text + QLatin1Char('\n') + box.details;
+                if (all.contains(opening))
+                    return all;
+            }
+            return {};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!boxOfRoad().isEmpty(), boxWait);
+        const QString all = boxOfRoad();
+        QVERIFY2(all.contains(shows), qPrintable(all));
+        if (lang != QLatin1String("bn"))
+            return;
+        QString shown = all;
+        if (!path.isEmpty())
+            shown.remove(QDir::toNativeSeparators(path));
+        static const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+        QVERIFY2(!shown.contains(latinDigit), qPrintable(all));
+    }
+
 private:
+    // The first start of the run is the application's own open event;
+    // later ones come back through the splash, as after a restart.
+    void startProgram()
+    {
+        static bool opened = false;
+        if (!opened) {
+            opened = true;
+            QVERIFY(App::instance()->Event_Open());
+            QApplication::setQuitOnLastWindowClosed(false);
+            return;
+        }
+        refreshWin::instance().show();
+        mainWin::instance();
+    }
+
+    // Help's "Check for Updates" while the program runs, against a page
+    // that never answers, one past the size limit or one without the marker.
+    void checkForUpdates(const QString &road)
+    {
+        LocalHttpsServer::Route page{200, "<html>No marker here</html>"};
+        UpdateConfig config = m_config;
+        if (road.endsWith(QLatin1String("unanswered"))) {
+            page.answer = false;
+            config.transferTimeoutMs = 1500;
+        } else if (road.endsWith(QLatin1String("large"))) {
+            page.body = QByteArray((4 << 20) + 1, 'x');
+        }
+        m_server.routes.insert("/page.html", page);
+        config.pageUrl = m_server.url(QStringLiteral("/page.html"));
+        config.contact = QStringLiteral("maker@example.org");
+        UpdateConfig::replaceForTests(config);
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
+        // The menu is chosen once the window is up and its start is over.
+        QTRY_VERIFY_WITH_TIMEOUT(mainWin::existing() && mainWin::existing()->isVisible() && Titbits::appReady, boxWait);
+        MenuBar1 &bar = MenuBar1::instance();
+        bar.prepareMenus();
+        QAction *check = bar.item(MenuItem::appleUpdate);
+        QVERIFY(check && check->isEnabled());
+        check->trigger();
+    }
+
+    // An export whose term is longer than an exchange file's key may be.
+    void exportOverlongKey()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("long.theolb"));
+        m_remove = path;
+        // Three bytes a letter: past the 32767 bytes a key may take.
+        const QString term(12000, u'ক');
+        ExportImportWin &w = ExportImportWin::instance();
+        w.chooseDestination = [path](const QString &) { return path; };
+        w.open(ExchangeRows{EntryKind::Theo, true, {{term, QStringLiteral("first"), {}, term}}}, {});
+        QTest::mouseClick(w.PushButton1, Qt::LeftButton);
+    }
+
+    // A terms file whose header announces a last record below -1, opened
+    // from the desktop while the program runs: a second start hands it over.
+    void openFileCountingBelowNone(QString *made)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("count below.theolb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray("\xfe\xff\xff\xff", 4)) == 4); // -2, little-endian
+        file.close();
+        m_remove = *made = path;
+        startProgram();
+        if (QTest::currentTestFailed())
+            return;
+        // The second start waits for the running one, which answers only
+        // while this thread goes on taking events.
+        auto second = std::async(std::launch::async, [path] { return SingleInstanceChannel().claim(path); });
+        QTRY_VERIFY_WITH_TIMEOUT(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready, boxWait);
+        QVERIFY2(!second.get(), "the second start took the lock");
+    }
+
     // Starts the program over a pipe or a link to /dev/zero at the
     // preferences' path, which it can neither read nor replace.
     void startOverOddPreferences(bool pipe, QString *made)
@@ -233,17 +382,7 @@ private:
         // The first-run values the start falls back on speak the system's language.
         applyPrefs(PrefsRecord{});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + QStringLiteral(": ")));
-        // The first start of the run is the application's own open event;
-        // later ones come back through the splash, as after a restart.
-        static bool opened = false;
-        if (!opened) {
-            opened = true;
-            QVERIFY(App::instance()->Event_Open());
-            QApplication::setQuitOnLastWindowClosed(false);
-            return;
-        }
-        refreshWin::instance().show();
-        mainWin::instance();
+        startProgram();
     }
 
     void exportToPipe(QString *made)
@@ -298,6 +437,7 @@ private:
     std::unique_ptr<BoxReader> m_boxes;
     std::unique_ptr<DownloadWindow> m_download;
     QString m_remove; // the pipe or link a case made
+    UpdateConfig m_config;
 };
 
 int main(int argc, char *argv[])

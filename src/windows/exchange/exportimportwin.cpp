@@ -1,5 +1,6 @@
 #include "exportimportwin.h"
 
+#include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/anchorlayout.h"
@@ -9,7 +10,6 @@
 #include "pagekit/pagecontrols.h"
 #include "pagekit/taborder.h"
 #include "scripture/store/bookorder.h"
-#include "scripture/store/digits.h"
 #include "settings/settings.h"
 #include "shell/filetypes.h"
 #include "typefaces/families.h"
@@ -71,8 +71,7 @@ QFont banglaButtonFont()
 // in that language's digits.
 QString entriesWritten(qsizetype count)
 {
-    const QString number = QString::number(count);
-    return txt::ExportImportWin::kImpCount().arg(Titbits::systemIsBangla ? Titbits::ReturnIndicNmb(number) : number);
+    return txt::ExportImportWin::kImpCount().arg(FileIO::shownNumber(count, QString()));
 }
 
 // Sizes in pixels, as the design measured them.

@@ -1,5 +1,6 @@
 #include "updateconfig.h"
 
+#include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ QNetworkReply *get(QNetworkAccessManager *manager, const QUrl &url)
 QString failure(const QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::OperationCanceledError)
-        return txt::WebConnection::kTimedOut().arg(reply->request().transferTimeout() / 1000.0);
+        return txt::WebConnection::kTimedOut().arg(FileIO::shownDecimal(reply->request().transferTimeout() / 1000.0, QString()));
     return reply->errorString();
 }
 

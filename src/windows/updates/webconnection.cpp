@@ -1,6 +1,7 @@
 #include "webconnection.h"
 
 #include "downloadwindow.h"
+#include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "updateconfig.h"
 #include "updatepage.h"
@@ -67,7 +68,7 @@ void WebConnection::finished()
     // The size is watched as the page comes in, but a fast server can hand
     // over the whole of it before the first progress report.
     if (m_tooLarge || m_reply->bytesAvailable() > largestPage) {
-        Event_Error(txt::WebConnection::kPageTooLarge().arg(largestPage >> 20));
+        Event_Error(txt::WebConnection::kPageTooLarge().arg(FileIO::shownNumber(largestPage >> 20, QString())));
         deleteLater();
         return;
     }
