@@ -97,8 +97,6 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     }
     nameAfter(synMenu, txt::Titbits::kSynopsis);
     nameAfter(synopsisLBox, mw::kFew);
-    for (QTextEdit *column : synopsisFld)
-        nameAfter(column, mw::kText);
     setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], speechSyn, synopsisFld[1], speechSyn1, synopsisFld[2], speechSyn2, synopsisFld[3], speechSyn3});
     SettingsBinder::bindRadios<PrefsField::synValue>(synopsBtn);
     SettingsBinder::bind<PrefsField::extraLangSyn>(extraLangSyn);
@@ -336,6 +334,31 @@ void SynopsisPage::synMenu_Change()
         showMapThumbnail();
     placeSynopsisColumns();
     setButtonsByContent();
+    nameColumns();
+}
+
+// Named here rather than with the page's other controls: a column's heading
+// depends on the section chosen, and the switch of language chooses anew.
+void SynopsisPage::nameColumns()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    const QStringList places = mw::kSynColumnPanes(lang).split(QLatin1Char('*'));
+    const QStringList evangelists = mw::NTonly(lang).split(QLatin1Char('*')).mid(0, 4);
+    for (int k = 0; k < 4; ++k) {
+        QString heading;
+        switch (chosenKind()) {
+        case Synopsis::Kind::Gospels:
+            heading = evangelists.value(k);
+            break;
+        case Synopsis::Kind::OtInNt:
+            heading = k == 0 ? mw::kOT(lang) : mw::kNT(lang);
+            break;
+        default:
+            break;
+        }
+        const QString place = places.value(k);
+        synopsisFld[k]->setAccessibleName(heading.isEmpty() ? place : mw::kSynColumnHeading(lang).arg(place, heading));
+    }
 }
 
 void SynopsisPage::showMapThumbnail()

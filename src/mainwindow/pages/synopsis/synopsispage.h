@@ -133,6 +133,9 @@ private:
     void writeOriginal(int column, const QList<SynopsisEntry> &entries);
     void setButtonsByContent();
     void rebuildSelectedRow();
+    // The columns' names for screen readers: each by its place and, where
+    // the section's kind gives the column one, its heading.
+    void nameColumns();
 
     // The sections as the menu shows them and in Bangla, index for index.
     QList<Synopsis::Section> m_shownSections;
