@@ -109,7 +109,7 @@ private Q_SLOTS:
         // The pages act on the boxes as on the user's ticks.
         QCOMPARE(!again.reading().NotesFld->isHidden(), ticked);
         QCOMPARE(!again.reading().Label73->isHidden(), ticked);
-        QCOMPARE(Titbits::synOriginalLangs, ticked);
+        QCOMPARE(again.synopsis().synOriginalLangs, ticked);
         QCOMPARE(again.synopsis().pExtraSynVersions, ticked);
         QVERIFY(again.close());
         QTRY_VERIFY(!mainWin::exists());

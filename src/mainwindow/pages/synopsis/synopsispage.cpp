@@ -103,7 +103,7 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     SettingsBinder::bind<PrefsField::extraLangSynAltern>(extraLangSynAltern);
     connectHandlers();
     // The boxes kept from the last run set the options from the start.
-    Titbits::synOriginalLangs = extraLangSyn->isChecked();
+    synOriginalLangs = extraLangSyn->isChecked();
     pExtraSynVersions = extraLangSynAltern->isChecked();
     openControls();
     initSynMenu();
@@ -129,7 +129,7 @@ void SynopsisPage::followAncientSettings()
             }
             if (pExtraSynVersions && relevant)
                 rebuildSelectedRow();
-        } else if (field == PrefsField::hebrewUnpointed && Titbits::synOriginalLangs && kind >= 0 && kind <= 3) {
+        } else if (field == PrefsField::hebrewUnpointed && synOriginalLangs && kind >= 0 && kind <= 3) {
             rebuildSelectedRow();
         }
     });
@@ -430,7 +430,7 @@ void SynopsisPage::TimerSyn_Action()
         setButtonsByContent();
         return;
     }
-    const bool wait = Titbits::synOriginalLangs && pExtraSynVersions && loadSynVersions();
+    const bool wait = synOriginalLangs && pExtraSynVersions && loadSynVersions();
     if (wait) {
         winMessage::instance().show();
         winMessage::instance().repaint();
@@ -488,7 +488,7 @@ void SynopsisPage::buildColumns(const QString &tag, Synopsis::Kind kind)
     for (int c = 0; c < columns; ++c) {
         const Synopsis::Column found =
             c < plans.size() ? Synopsis::buildColumn(bible, plans.at(c), bangla) : Synopsis::Column{};
-        if (!Titbits::synOriginalLangs) {
+        if (!synOriginalLangs) {
             writePlain(c, found.block());
             continue;
         }
@@ -624,7 +624,7 @@ void SynopsisPage::resizeEvent(QResizeEvent *event)
 void SynopsisPage::extraLangSyn_Action()
 {
     const bool ticked = extraLangSyn->isChecked();
-    Titbits::synOriginalLangs = ticked;
+    synOriginalLangs = ticked;
     rebuildSelectedRow();
     extraLangSynAltern->setEnabled(ticked);
 }
