@@ -2523,9 +2523,21 @@ There was an error when creating the database.</source>
         <source>Words to look up</source>
         <translation>খোঁজার শব্দগুলি</translation>
     </message>
-    <message id="mainWin.kSynColumnPanes">
-        <source>First column*Second column*Third column*Fourth column</source>
-        <translation>প্রথম কলাম*দ্বিতীয় কলাম*তৃতীয় কলাম*চতুর্থ কলাম</translation>
+    <message id="mainWin.kFirstColumn">
+        <source>First column</source>
+        <translation>প্রথম কলাম</translation>
+    </message>
+    <message id="mainWin.kSecondColumn">
+        <source>Second column</source>
+        <translation>দ্বিতীয় কলাম</translation>
+    </message>
+    <message id="mainWin.kThirdColumn">
+        <source>Third column</source>
+        <translation>তৃতীয় কলাম</translation>
+    </message>
+    <message id="mainWin.kFourthColumn">
+        <source>Fourth column</source>
+        <translation>চতুর্থ কলাম</translation>
     </message>
     <message id="mainWin.kSynColumnHeading">
         <source>%1: %2</source>

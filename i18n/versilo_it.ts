@@ -2523,9 +2523,21 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>Words to look up</source>
         <translation>Parole da cercare</translation>
     </message>
-    <message id="mainWin.kSynColumnPanes">
-        <source>First column*Second column*Third column*Fourth column</source>
-        <translation>Prima colonna*Seconda colonna*Terza colonna*Quarta colonna</translation>
+    <message id="mainWin.kFirstColumn">
+        <source>First column</source>
+        <translation>Prima colonna</translation>
+    </message>
+    <message id="mainWin.kSecondColumn">
+        <source>Second column</source>
+        <translation>Seconda colonna</translation>
+    </message>
+    <message id="mainWin.kThirdColumn">
+        <source>Third column</source>
+        <translation>Terza colonna</translation>
+    </message>
+    <message id="mainWin.kFourthColumn">
+        <source>Fourth column</source>
+        <translation>Quarta colonna</translation>
     </message>
     <message id="mainWin.kSynColumnHeading">
         <source>%1: %2</source>

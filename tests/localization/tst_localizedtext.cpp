@@ -140,7 +140,6 @@ private Q_SLOTS:
         QTest::newRow("booksTitleGreek") << &txt::Titbits::booksTitleGreek << "*" << 219;
         QTest::newRow("booksTitleLatin") << &txt::Titbits::booksTitleLatin << "*" << 219;
         QTest::newRow("kEvangelists") << &txt::Titbits::kEvangelists << "*" << 4;
-        QTest::newRow("kSynColumnPanes") << &txt::mainWin::kSynColumnPanes << "*" << 4;
         QTest::newRow("kChaptersEn") << &txt::mainWin::kChaptersEn << "\r" << 73;
         QTest::newRow("kTheolEngl") << &txt::mainWin::kTheolEngl << "\n" << 121;
     }

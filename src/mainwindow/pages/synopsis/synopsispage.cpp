@@ -342,7 +342,8 @@ void SynopsisPage::synMenu_Change()
 void SynopsisPage::nameColumns()
 {
     const QString lang = Titbits::interfaceLanguage();
-    const QStringList places = mw::kSynColumnPanes(lang).split(QLatin1Char('*'));
+    const std::array<const LocalizedConstant *, 4> places{&mw::kFirstColumn, &mw::kSecondColumn, &mw::kThirdColumn,
+                                                          &mw::kFourthColumn};
     const QStringList evangelists = mw::NTonly(lang).split(QLatin1Char('*')).mid(0, 4);
     for (int k = 0; k < 4; ++k) {
         QString heading;
@@ -356,7 +357,7 @@ void SynopsisPage::nameColumns()
         default:
             break;
         }
-        const QString place = places.value(k);
+        const QString place = (*places[k])(lang);
         synopsisFld[k]->setAccessibleName(heading.isEmpty() ? place : mw::kSynColumnHeading(lang).arg(place, heading));
     }
 }
