@@ -2495,9 +2495,61 @@ There was an error when creating the database.</source>
         <source>The book of these verses could not be found; they are listed as stored: %1</source>
         <translation>এই পদগুলির পুস্তক নির্ণয় করা যায়নি; সেগুলি যেমন সংরক্ষিত আছে তেমনভাবেই দেখানো হয়েছে: %1</translation>
     </message>
+    <message id="mainWin.kFirstPassagePane">
+        <source>First passage (left)</source>
+        <translation>প্রথম অংশ (বাঁ দিকে)</translation>
+    </message>
+    <message id="mainWin.kSecondPassagePane">
+        <source>Second passage (right)</source>
+        <translation>দ্বিতীয় অংশ (ডান দিকে)</translation>
+    </message>
+    <message id="mainWin.kFirstPassageBook">
+        <source>Book of the first passage</source>
+        <translation>প্রথম অংশের পুস্তক</translation>
+    </message>
+    <message id="mainWin.kSecondPassageBook">
+        <source>Book of the second passage</source>
+        <translation>দ্বিতীয় অংশের পুস্তক</translation>
+    </message>
+    <message id="mainWin.kTopicPassagesPane">
+        <source>Passages of the chosen topic</source>
+        <translation>নির্বাচিত বিষয়ের পদগুলি</translation>
+    </message>
+    <message id="mainWin.kAidTextPane">
+        <source>Text of the chosen entry</source>
+        <translation>নির্বাচিত এন্ট্রির পাঠ</translation>
+    </message>
+    <message id="mainWin.kConcWordsList">
+        <source>Words to look up</source>
+        <translation>খোঁজার শব্দগুলি</translation>
+    </message>
+    <message id="mainWin.kFirstColumn">
+        <source>First column</source>
+        <translation>প্রথম কলাম</translation>
+    </message>
+    <message id="mainWin.kSecondColumn">
+        <source>Second column</source>
+        <translation>দ্বিতীয় কলাম</translation>
+    </message>
+    <message id="mainWin.kThirdColumn">
+        <source>Third column</source>
+        <translation>তৃতীয় কলাম</translation>
+    </message>
+    <message id="mainWin.kFourthColumn">
+        <source>Fourth column</source>
+        <translation>চতুর্থ কলাম</translation>
+    </message>
+    <message id="mainWin.kSynColumnHeading">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="concWin.kConc">
         <source>Concordance</source>
         <translation>শব্দসূচি</translation>
+    </message>
+    <message id="concWin.kOutputPane">
+        <source>Concordance text</source>
+        <translation>শব্দসূচির পাঠ</translation>
     </message>
     <message id="concWin.kSaveAsk">
         <source>Do you want to save the concordance?</source>

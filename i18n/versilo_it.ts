@@ -2495,9 +2495,61 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>The book of these verses could not be found; they are listed as stored: %1</source>
         <translation>Non è stato possibile attribuire questi versetti a un libro; sono elencati come sono memorizzati: %1</translation>
     </message>
+    <message id="mainWin.kFirstPassagePane">
+        <source>First passage (left)</source>
+        <translation>Primo passo (a sinistra)</translation>
+    </message>
+    <message id="mainWin.kSecondPassagePane">
+        <source>Second passage (right)</source>
+        <translation>Secondo passo (a destra)</translation>
+    </message>
+    <message id="mainWin.kFirstPassageBook">
+        <source>Book of the first passage</source>
+        <translation>Libro del primo passo</translation>
+    </message>
+    <message id="mainWin.kSecondPassageBook">
+        <source>Book of the second passage</source>
+        <translation>Libro del secondo passo</translation>
+    </message>
+    <message id="mainWin.kTopicPassagesPane">
+        <source>Passages of the chosen topic</source>
+        <translation>Passi del tema scelto</translation>
+    </message>
+    <message id="mainWin.kAidTextPane">
+        <source>Text of the chosen entry</source>
+        <translation>Testo della voce scelta</translation>
+    </message>
+    <message id="mainWin.kConcWordsList">
+        <source>Words to look up</source>
+        <translation>Parole da cercare</translation>
+    </message>
+    <message id="mainWin.kFirstColumn">
+        <source>First column</source>
+        <translation>Prima colonna</translation>
+    </message>
+    <message id="mainWin.kSecondColumn">
+        <source>Second column</source>
+        <translation>Seconda colonna</translation>
+    </message>
+    <message id="mainWin.kThirdColumn">
+        <source>Third column</source>
+        <translation>Terza colonna</translation>
+    </message>
+    <message id="mainWin.kFourthColumn">
+        <source>Fourth column</source>
+        <translation>Quarta colonna</translation>
+    </message>
+    <message id="mainWin.kSynColumnHeading">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="concWin.kConc">
         <source>Concordance</source>
         <translation>Concordanza</translation>
+    </message>
+    <message id="concWin.kOutputPane">
+        <source>Concordance text</source>
+        <translation>Testo della concordanza</translation>
     </message>
     <message id="concWin.kSaveAsk">
         <source>Do you want to save the concordance?</source>

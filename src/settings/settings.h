@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <type_traits>
 #include <utility>
 
 // The settings that the preferences file keeps live in two homes, as each row
@@ -63,6 +64,20 @@ auto &liveSetting();
 VERSILO_PREFS_TABLE(VERSILO_PREFS_LIVE_SETTING, VERSILO_PREFS_NO_RESERVED)
 #undef VERSILO_PREFS_LIVE_SETTING
 
+// A field's first-run value, as its row gives it.
+template<PrefsField Field>
+auto firstRunSetting();
+
+#define VERSILO_PREFS_FIRST_RUN_SETTING(name, kind, owner, firstRun, range) \
+    template<>                                                             \
+    inline auto firstRunSetting<PrefsField::name>()                        \
+    {                                                                      \
+        PrefsValue<PrefsKind::kind> value = firstRun;                      \
+        return value;                                                      \
+    }
+VERSILO_PREFS_TABLE(VERSILO_PREFS_FIRST_RUN_SETTING, VERSILO_PREFS_NO_RESERVED)
+#undef VERSILO_PREFS_FIRST_RUN_SETTING
+
 // Tells whoever listens which setting changed, so that pages and windows can
 // refresh without knowing who changed it.
 class Settings : public QObject
@@ -73,13 +88,18 @@ public:
     static Settings &instance();
 
     // Changes a setting; listeners hear of it when the value is a new one.
+    // A number is kept in the range its row gives, as a read record is: a
+    // value computed from a small screen never goes out of it.
     template<PrefsField Field, typename Value>
     static void set(Value &&value)
     {
         auto &live = liveSetting<Field>();
-        if (live == value)
+        std::remove_cvref_t<decltype(live)> wanted = std::forward<Value>(value);
+        if constexpr (std::is_same_v<decltype(wanted), int>)
+            wanted = prefsFieldInfo(Field).range.applied(wanted, firstRunSetting<Field>());
+        if (live == wanted)
             return;
-        live = std::forward<Value>(value);
+        live = std::move(wanted);
         instance().announce(Field);
     }
 

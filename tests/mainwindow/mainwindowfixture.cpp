@@ -88,6 +88,16 @@ bool show(const Options &options, QString *error)
     return true;
 }
 
+mainWin &remade(QSize windowSize)
+{
+    mainWin &win = mainWin::instance();
+    win.TimerPrefs.stop();
+    win.TimerTops.stop();
+    win.resize(windowSize);
+    win.show();
+    return win;
+}
+
 bool settled()
 {
     mainWin &win = mainWin::instance();

@@ -26,6 +26,8 @@
 #include <memory>
 #include <type_traits>
 
+class mainWin;
+
 namespace MainWindowFixture {
 
 struct Options {
@@ -59,6 +61,12 @@ bool show(const Options &options, QString *error);
 // Makes the window's content area this size, whatever the menu bar and
 // toolbar take above it.
 bool setContentSize(QSize size);
+
+// The main window as a start brings it up, for a test that closes it (as
+// Quit does) and wants another: the one prepare made, or once that has
+// closed one made anew; its start-up timers stopped, its preferences not
+// yet read, shown at the given size.
+mainWin &remade(QSize windowSize = QSize(1000, 700));
 
 // The window shown, no language switch under way and none of its start-up
 // or search timers pending.

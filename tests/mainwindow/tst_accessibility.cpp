@@ -2,16 +2,24 @@
 #include "controls/toolbars.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
+#include "mainwindow/pages/compare/comparepage.h"
+#include "mainwindow/pages/concordance/concwin.h"
+#include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/reading/readingpage.h"
 #include "pagekit/booklistbox.h"
 #include "pagekit/designpage.h"
 #include "pagekit/listbox.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHash>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,25 +49,69 @@ bool nameSaysNothing(const QString &name)
     return number.match(name).hasMatch();
 }
 
-// The controls the keyboard reaches on the page on show, each by the path of
-// object names that finds it, with its name.
-QList<std::pair<QString, QString>> namesOnPage(int page)
+struct Named
 {
-    mainWin &win = window();
-    win.SetToolBar(page);
-    QCoreApplication::processEvents();
-    QList<std::pair<QString, QString>> names;
-    const QList<QWidget *> widgets = win.findChildren<QWidget *>();
+    QString path; // the object names that find the control
+    QString name;
+    bool pane = false; // a text area or a list
+};
+
+// The controls the keyboard reaches in a window, each with its name.
+QList<Named> namesIn(QWidget *top)
+{
+    QList<Named> names;
+    const QList<QWidget *> widgets = top->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible())
             continue;
         QString path = widget->objectName();
-        for (QWidget *up = widget->parentWidget(); up && up != &win; up = up->parentWidget())
+        for (QWidget *up = widget->parentWidget(); up && up != top; up = up->parentWidget())
             path = up->objectName() + QLatin1Char('/') + path;
         path += QStringLiteral(" (%1)").arg(QLatin1String(widget->metaObject()->className()));
-        names.append({path, accessibleName(widget)});
+        names.append({path, accessibleName(widget), qobject_cast<QAbstractScrollArea *>(widget) != nullptr});
     }
     return names;
+}
+
+// The controls the keyboard reaches on the page on show.
+QList<Named> namesOnPage(int page)
+{
+    mainWin &win = window();
+    win.SetToolBar(page);
+    QCoreApplication::processEvents();
+    return namesIn(&win);
+}
+
+// What a screen reader cannot tell apart among controls shown together: a
+// control whose name says nothing, and panes that share a name.
+QStringList untold(const QList<Named> &names, const QString &where)
+{
+    QStringList faults;
+    QHash<QString, QString> paneNamed;
+    for (const Named &control : names) {
+        if (nameSaysNothing(control.name))
+            faults << QStringLiteral("%1: %2 \"%3\"").arg(where, control.path, control.name);
+        if (!control.pane || control.name.isEmpty())
+            continue;
+        if (const auto other = paneNamed.constFind(control.name); other != paneNamed.cend())
+            faults << QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(where, *other, control.path, control.name);
+        else
+            paneNamed.insert(control.name, control.path);
+    }
+    return faults;
+}
+
+// The interface in the language the system and the choice of Bangla make,
+// switched as the menu command switches it.
+bool interfaceIn(const QString &system, bool bangla)
+{
+    const bool italian = system == QLatin1String("it");
+    if (Titbits::systemIsItalian == italian && Titbits::banglaInterface == bangla)
+        return true;
+    Localization::setSystemLanguage(system);
+    Titbits::systemIsItalian = italian;
+    Titbits::banglaInterface = !bangla;
+    return switchLanguage() && Titbits::banglaInterface == bangla;
 }
 
 QList<QAction *> pageButtons()
@@ -117,36 +169,70 @@ private Q_SLOTS:
                  qPrintable(error));
     }
 
-    // Every control the keyboard reaches on the seven pages has a name a
-    // screen reader can say, in the interface language, also after a switch.
+    // Every control the keyboard reaches on the seven pages, and in the
+    // concordance output window, has a name a screen reader can say, in the
+    // interface language, also after a switch; no two panes shown together
+    // share one. The synopsis page is seen with each section's columns.
     void everyControlNamed_data()
     {
+        QTest::addColumn<QString>("system");
         QTest::addColumn<bool>("bangla");
-        QTest::newRow("English") << false;
-        QTest::newRow("Bangla") << true;
-        QTest::newRow("English again") << false;
+        QTest::addColumn<bool>("outputWindow");
+        QTest::newRow("English") << QStringLiteral("en") << false << false;
+        QTest::newRow("Bangla") << QStringLiteral("en") << true << false;
+        QTest::newRow("Italian") << QStringLiteral("it") << false << false;
+        QTest::newRow("English again") << QStringLiteral("en") << false << false;
+        QTest::newRow("output window, Bangla") << QStringLiteral("en") << true << true;
+        QTest::newRow("output window, Italian") << QStringLiteral("it") << false << true;
+        QTest::newRow("output window, English") << QStringLiteral("en") << false << true;
     }
 
     void everyControlNamed()
     {
+        QFETCH(QString, system);
         QFETCH(bool, bangla);
-        if (Titbits::banglaInterface != bangla)
-            QVERIFY(switchLanguage());
-        QStringList unnamed;
-        for (int page = 0; page < 7; ++page) {
-            for (const auto &[path, name] : namesOnPage(page)) {
-                if (nameSaysNothing(name))
-                    unnamed << QStringLiteral("page %1: %2 \"%3\"").arg(page).arg(path, name);
-            }
+        QFETCH(bool, outputWindow);
+        QVERIFY(interfaceIn(system, bangla));
+        const QString lang = bangla ? QStringLiteral("bn") : system;
+        if (outputWindow) {
+            concWin &output = concWin::instance();
+            output.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&output));
+            const QStringList faults = untold(namesIn(&output), QStringLiteral("output window"));
+            const QString name = accessibleName(output.TextArea1);
+            output.askSave = [](QWidget *) { return int(QMessageBox::No); };
+            output.close();
+            QTRY_VERIFY(!concWin::exists());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            QCOMPARE(name, txt::concWin::kOutputPane(lang));
+            return;
         }
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        QStringList faults;
+        for (int page = 0; page < 7; ++page)
+            faults << untold(namesOnPage(page), QStringLiteral("page %1").arg(page));
+        SynopsisPage &synopsis = window().synopsis();
+        QString gospelColumn;
+        window().SetToolBar(4);
+        for (int section = 1; section < synopsis.synMenu->count(); ++section) {
+            synopsis.synMenu->setCurrentIndex(section);
+            if (synopsis.synMenu->currentIndex() != section)
+                continue; // a separator
+            faults << untold(namesIn(&window()), synopsis.synMenu->currentText());
+            if (synopsis.synopsisFld[3]->isVisible() && gospelColumn.isEmpty())
+                gospelColumn = accessibleName(synopsis.synopsisFld[0]);
+        }
+        synopsis.synMenu->setCurrentIndex(0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // The names follow the language of the captions.
-        const QString lang = bangla ? QStringLiteral("bn") : QStringLiteral("en");
         ReadingPage &r = window().reading();
         QCOMPARE(accessibleName(r.BooksBox), txt::mainWin::kBook(lang));
         const QString verseTo = accessibleName(r.versePop[1]);
         QVERIFY2(verseTo.contains(txt::mainWin::kVerse(lang)), qPrintable(verseTo));
         QVERIFY(verseTo != accessibleName(r.versePop[0]));
+        QCOMPARE(accessibleName(window().compare().parallelFld[1]), txt::mainWin::kSecondPassagePane(lang));
+        // A gospel column is named by its gospel too.
+        const QString matthew = txt::mainWin::NTonly(lang).section(QLatin1Char('*'), 0, 0);
+        QVERIFY2(gospelColumn.contains(matthew), qPrintable(gospelColumn));
     }
 
     // A page button pressed or toggled by a screen reader does what a click

@@ -20,18 +20,6 @@
 
 namespace {
 
-// A main window as a start brings it up, its preferences not yet read: the
-// first one made by the fixture, the next one after the first has closed.
-mainWin &bringUp()
-{
-    mainWin &win = mainWin::instance();
-    win.TimerPrefs.stop();
-    win.TimerTops.stop();
-    win.resize(1000, 700);
-    win.show();
-    return win;
-}
-
 struct Box
 {
     const char *name;
@@ -88,7 +76,7 @@ private Q_SLOTS:
     void boxesSurviveARestart()
     {
         QFETCH(bool, ticked);
-        mainWin &win = bringUp();
+        mainWin &win = MainWindowFixture::remade();
         win.ReadPrefs();
         QList<Box> all = boxes(win, PrefsRecord{});
         if (!ticked)
@@ -112,7 +100,7 @@ private Q_SLOTS:
             *flag = !ticked;
         applyPrefs(opposite);
 
-        mainWin &again = bringUp();
+        mainWin &again = MainWindowFixture::remade();
         for (const Box &box : boxes(again, stored.record))
             QVERIFY2(box.stored == ticked, box.name);
         again.ReadPrefs();
@@ -121,7 +109,7 @@ private Q_SLOTS:
         // The pages act on the boxes as on the user's ticks.
         QCOMPARE(!again.reading().NotesFld->isHidden(), ticked);
         QCOMPARE(!again.reading().Label73->isHidden(), ticked);
-        QCOMPARE(Titbits::synOriginalLangs, ticked);
+        QCOMPARE(again.synopsis().synOriginalLangs, ticked);
         QCOMPARE(again.synopsis().pExtraSynVersions, ticked);
         QVERIFY(again.close());
         QTRY_VERIFY(!mainWin::exists());

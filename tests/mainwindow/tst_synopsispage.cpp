@@ -341,7 +341,7 @@ private Q_SLOTS:
         const QStringList plain = columnLines(0);
         page().extraLangSyn->click();
         QVERIFY(QTest::qWaitFor([] { return !window().TimerSyn.isActive(); }));
-        QVERIFY(Titbits::synOriginalLangs);
+        QVERIFY(page().synOriginalLangs);
         QVERIFY(page().extraLangSynAltern->isEnabled());
         const QString original = page().synopsisFld[0]->toPlainText();
         QVERIFY2(original.contains(QRegularExpression(QStringLiteral("\\p{Greek}"))), qPrintable(original.left(200)));

@@ -346,12 +346,12 @@ void statisticWin::Event_Open()
     PagePanel1->setCurrentIndex(page);
     tempHeight = Titbits::statWinHeight;
     if (page == CountPage && Titbits::statWinHeight == 0)
-        Titbits::statWinHeight = countPageFirstHeight;
+        Settings::set<PrefsField::statWinHeight>(countPageFirstHeight);
     const int height = page == WordPage ? wordPageHeight : int(Titbits::statWinHeight);
     const QRect available = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                              : QRect(0, 0, 1400, 900);
     if (available.height() < height + m_bar + Titbits::statWinTop)
-        Titbits::statWinTop = 31;
+        Settings::set<PrefsField::statWinTop>(31);
     setPageHeight(page);
     const int h = std::min(height + m_bar, available.height() - (height + m_bar > available.height() ? 40 : 0));
     setGeometry(Titbits::statWinLeft, Titbits::statWinTop, windowWidth, h);
@@ -486,23 +486,26 @@ void statisticWin::PagePanel1_Change()
     if (page == WordPage) {
         setPageHeight(WordPage);
         if (available.height() < Titbits::statWinTop + wordPageHeight + m_bar)
-            Titbits::statWinTop = 31;
+            Settings::set<PrefsField::statWinTop>(31);
         // x() is the frame's left; the content keeps its own.
         setGeometry(geometry().x(), Titbits::statWinTop, windowWidth, wordPageHeight + m_bar);
         return;
     }
     setPageHeight(CountPage);
+    // The height the screen leaves below the top of 31 may be none at all
+    // on a small screen: the settings owner keeps the stored one in its range.
+    const int fitted = available.height() - 31 - 8 - m_bar;
     if (Titbits::statWinHeight == 0) {
-        Titbits::statWinTop = 31;
-        Titbits::statWinHeight = available.height() - 31 - 8 - m_bar;
+        Settings::set<PrefsField::statWinTop>(31);
+        Settings::set<PrefsField::statWinHeight>(fitted);
     } else {
         if (Titbits::statWinHeight < countPageMinimum) {
-            Titbits::statWinTop = 31;
-            Titbits::statWinHeight = 360;
+            Settings::set<PrefsField::statWinTop>(31);
+            Settings::set<PrefsField::statWinHeight>(360);
         }
         if (available.height() < Titbits::statWinTop + Titbits::statWinHeight + m_bar) {
-            Titbits::statWinTop = 31;
-            Titbits::statWinHeight = available.height() - 31 - 8 - m_bar;
+            Settings::set<PrefsField::statWinTop>(31);
+            Settings::set<PrefsField::statWinHeight>(fitted);
         }
     }
     setGeometry(geometry().x(), Titbits::statWinTop, windowWidth, Titbits::statWinHeight + m_bar);
@@ -777,7 +780,7 @@ void statisticWin::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     // The content's top, as the window is placed by it: y() is the frame's.
     if (inited)
-        Titbits::statWinTop = geometry().y();
+        Settings::set<PrefsField::statWinTop>(geometry().y());
 }
 
 void statisticWin::changeEvent(QEvent *event)
@@ -796,8 +799,8 @@ void statisticWin::closeEvent(QCloseEvent *event)
     // The inserter worked for this window; it comes back for the main window.
     Titbits::handInserterBack();
     const QRect normal = isMax ? normalGeometry() : geometry();
-    Titbits::statWinTop = normal.top();
-    Titbits::statWinLeft = normal.left();
-    Titbits::statWinHeight = tempHeight;
+    Settings::set<PrefsField::statWinTop>(normal.top());
+    Settings::set<PrefsField::statWinLeft>(normal.left());
+    Settings::set<PrefsField::statWinHeight>(tempHeight);
     event->accept();
 }

@@ -81,14 +81,15 @@ ComparePage::ComparePage(mainWin &win, QWidget *parent)
         {slot(speechCanvas01), "speechCanvas01", -1, nullptr, {827, 217, 20, 20}, locks("T R"), noFont()},
         {slot(Canvas4), "Canvas4", -1, nullptr, {401, 217, 20, 20}, locks("T R"), noFont()},
     });
-    nameAfter(BooksBoxMulti, {Label57});
-    nameAfter(BooksBoxMultiBis, {Label58});
+    // Both selectors show the same headings: the names say whose they are.
+    nameAfter(BooksBoxMulti, mw::kFirstPassageBook);
+    nameAfter(BooksBoxMultiBis, mw::kSecondPassageBook);
     for (int n = 0; n < 2; ++n) {
         nameAfter(ChapterMulti[n], {n == 0 ? Label36 : Label35, n == 0 ? Label64 : Label65, Label37});
         nameAfter(VerseMulti[n], {n == 0 ? Label36 : Label35, n == 0 ? Label64 : Label65, Label39});
         nameAfter(ChapterMultiBis[n], {n == 0 ? Label42 : Label41, n == 0 ? Label66 : Label67, Label38});
         nameAfter(VerseMultiBis[n], {n == 0 ? Label42 : Label41, n == 0 ? Label66 : Label67, Label55});
-        nameAfter(parallelFld[n], mw::kText);
+        nameAfter(parallelFld[n], n == 0 ? mw::kFirstPassagePane : mw::kSecondPassagePane);
     }
     setTabChain({BooksBoxMulti, ChapterMulti[0], VerseMulti[0], ChapterMulti[1], VerseMulti[1], paralBtn[0], BooksBoxMultiBis, ChapterMultiBis[0], VerseMultiBis[0], ChapterMultiBis[1], VerseMultiBis[1], paralBtn[1], parallFullBtn, parallelFld[0], Canvas4, parallelFld[1], speechCanvas01});
     connectHandlers();

@@ -136,7 +136,8 @@ ConcordancePage::ConcordancePage(mainWin &win, QWidget *parent)
     setTextColour(Label68, 0x464646);
     nameAfter(BooksConcMenu, {Label61});
     nameAfter(concTxtFld, txt::Titbits::kSearchByWord);
-    nameAfter(concBox, txt::Titbits::kConc);
+    // The heading "Concordance" stands over the compiled text, not the words.
+    nameAfter(concBox, mw::kConcWordsList);
     nameAfter(concBeforeMenu, {Label48});
     nameAfter(concAfterMenu, {Label49});
     nameAfter(filterConcMenu, txt::Controls::kWordMatch);

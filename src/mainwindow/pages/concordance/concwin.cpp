@@ -94,6 +94,8 @@ concWin::concWin()
     resize(designWidth, designHeight + m_bar);
     setMinimumSize(leastWidth, leastHeight + m_bar);
     TextArea1 = new QTextEdit(this);
+    // Nothing on the window captions the text: a screen reader needs its name.
+    TextArea1->setAccessibleName(cw::kOutputPane(windowLanguage()));
     TextArea1->setAcceptRichText(false);
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -74,7 +74,7 @@ IntroPage::IntroPage(mainWin &win, QWidget *parent)
         {slot(helpTikaIntro), "helpTikaIntro", -1, nullptr, {806, 216, 18, 18}, locks("T R"), noFont()},
     });
     nameAfter(introListBox, txt::Titbits::kOther);
-    nameAfter(introFld, txt::Titbits::kOther);
+    nameAfter(introFld, mw::kAidTextPane);
     setTabChain({OtherBtn[0], OtherBtn[1], OtherBtn[2], OtherBtn[3], OtherBtn[4], OtherBtn[5], introListBox, introFld, helpTikaIntro});
     // Once a row is chosen the list always has one.
     introListBox->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -97,15 +97,13 @@ SynopsisPage::SynopsisPage(mainWin &win, QWidget *parent)
     }
     nameAfter(synMenu, txt::Titbits::kSynopsis);
     nameAfter(synopsisLBox, mw::kFew);
-    for (QTextEdit *column : synopsisFld)
-        nameAfter(column, mw::kText);
     setTabChain({synMenu, synopsBtn[0], synopsBtn[1], synopsisLBox, extraLangSyn, extraLangSynAltern, synopsisFld[0], speechSyn, synopsisFld[1], speechSyn1, synopsisFld[2], speechSyn2, synopsisFld[3], speechSyn3});
     SettingsBinder::bindRadios<PrefsField::synValue>(synopsBtn);
     SettingsBinder::bind<PrefsField::extraLangSyn>(extraLangSyn);
     SettingsBinder::bind<PrefsField::extraLangSynAltern>(extraLangSynAltern);
     connectHandlers();
     // The boxes kept from the last run set the options from the start.
-    Titbits::synOriginalLangs = extraLangSyn->isChecked();
+    synOriginalLangs = extraLangSyn->isChecked();
     pExtraSynVersions = extraLangSynAltern->isChecked();
     openControls();
     initSynMenu();
@@ -131,7 +129,7 @@ void SynopsisPage::followAncientSettings()
             }
             if (pExtraSynVersions && relevant)
                 rebuildSelectedRow();
-        } else if (field == PrefsField::hebrewUnpointed && Titbits::synOriginalLangs && kind >= 0 && kind <= 3) {
+        } else if (field == PrefsField::hebrewUnpointed && synOriginalLangs && kind >= 0 && kind <= 3) {
             rebuildSelectedRow();
         }
     });
@@ -336,6 +334,32 @@ void SynopsisPage::synMenu_Change()
         showMapThumbnail();
     placeSynopsisColumns();
     setButtonsByContent();
+    nameColumns();
+}
+
+// Named here rather than with the page's other controls: a column's heading
+// depends on the section chosen, and the switch of language chooses anew.
+void SynopsisPage::nameColumns()
+{
+    const QString lang = Titbits::interfaceLanguage();
+    const std::array<const LocalizedConstant *, 4> places{&mw::kFirstColumn, &mw::kSecondColumn, &mw::kThirdColumn,
+                                                          &mw::kFourthColumn};
+    const QStringList evangelists = mw::NTonly(lang).split(QLatin1Char('*')).mid(0, 4);
+    for (int k = 0; k < 4; ++k) {
+        QString heading;
+        switch (chosenKind()) {
+        case Synopsis::Kind::Gospels:
+            heading = evangelists.value(k);
+            break;
+        case Synopsis::Kind::OtInNt:
+            heading = k == 0 ? mw::kOT(lang) : mw::kNT(lang);
+            break;
+        default:
+            break;
+        }
+        const QString place = (*places[k])(lang);
+        synopsisFld[k]->setAccessibleName(heading.isEmpty() ? place : mw::kSynColumnHeading(lang).arg(place, heading));
+    }
 }
 
 void SynopsisPage::showMapThumbnail()
@@ -407,7 +431,7 @@ void SynopsisPage::TimerSyn_Action()
         setButtonsByContent();
         return;
     }
-    const bool wait = Titbits::synOriginalLangs && pExtraSynVersions && loadSynVersions();
+    const bool wait = synOriginalLangs && pExtraSynVersions && loadSynVersions();
     if (wait) {
         winMessage::instance().show();
         winMessage::instance().repaint();
@@ -465,7 +489,7 @@ void SynopsisPage::buildColumns(const QString &tag, Synopsis::Kind kind)
     for (int c = 0; c < columns; ++c) {
         const Synopsis::Column found =
             c < plans.size() ? Synopsis::buildColumn(bible, plans.at(c), bangla) : Synopsis::Column{};
-        if (!Titbits::synOriginalLangs) {
+        if (!synOriginalLangs) {
             writePlain(c, found.block());
             continue;
         }
@@ -601,7 +625,7 @@ void SynopsisPage::resizeEvent(QResizeEvent *event)
 void SynopsisPage::extraLangSyn_Action()
 {
     const bool ticked = extraLangSyn->isChecked();
-    Titbits::synOriginalLangs = ticked;
+    synOriginalLangs = ticked;
     rebuildSelectedRow();
     extraLangSynAltern->setEnabled(ticked);
 }

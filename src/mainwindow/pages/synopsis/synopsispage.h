@@ -21,12 +21,6 @@ class mImageWell;
 class speechCanvas;
 struct SynopsisEntry;
 
-namespace Titbits {
-// The synopsis columns show each verse's original-language text before its
-// Bangla text. Follows the page's "Original text" box.
-inline bool synOriginalLangs = false;
-} // namespace Titbits
-
 // Page 4: synopsis and parallels. The section menu, the rows of parallel
 // passages of the chosen section, and up to four text columns.
 class SynopsisPage : public DesignPage
@@ -109,6 +103,9 @@ public:
     // The column pressed last.
     int synTxtIdx = 0;
     bool fireSynBtn = false;
+    // The columns show each verse's original-language text before its
+    // Bangla text. Follows the page's "Original text" box.
+    bool synOriginalLangs = false;
     bool pExtraSynVersions = false;
     bool synopsisEntered = false;
     // Set while the lists of the page are put back after a language switch.
@@ -133,6 +130,9 @@ private:
     void writeOriginal(int column, const QList<SynopsisEntry> &entries);
     void setButtonsByContent();
     void rebuildSelectedRow();
+    // The columns' names for screen readers: each by its place and, where
+    // the section's kind gives the column one, its heading.
+    void nameColumns();
 
     // The sections as the menu shows them and in Bangla, index for index.
     QList<Synopsis::Section> m_shownSections;

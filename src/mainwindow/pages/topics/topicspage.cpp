@@ -56,7 +56,7 @@ TopicsPage::TopicsPage(mainWin &win, QWidget *parent)
     });
     nameAfter(TopicsMenuBox, {Label60});
     nameAfter(topicsBox, txt::Titbits::kSearchByTopics);
-    nameAfter(topicsFld, mw::kText);
+    nameAfter(topicsFld, mw::kTopicPassagesPane);
     setTabChain({TopicsMenuBox, topicsBox, topicsFld, Canvas3});
     connectHandlers();
     openControls();
