@@ -1,3 +1,4 @@
+#include "resultlist.h"
 #include "silentdaemon.h"
 
 #include "speech/daemonspeechengine.h"
@@ -10,14 +11,9 @@
 
 #include "settings/settings.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextToSpeech>
@@ -39,34 +35,13 @@ QStringList voicesMarked(const QString &mark)
 }
 
 // Every verse of the Greek New Testament that holds καὶ, or of the Hebrew
-// Bible that holds the divine name, one a line after its reference, as the
-// versions window lists what it found.
+// Bible that holds the divine name, as the versions window lists what it
+// found.
 QString foundVerses(Speech::Script script)
 {
-    static const QRegularExpression greek(QStringLiteral("[\u0370-\u03FF\u1F00-\u1FFF]"));
-    static const QRegularExpression name(QStringLiteral("\u05D9[\u0591-\u05C7]*\u05D4[\u0591-\u05C7]*\u05D5[\u0591-\u05C7]*\u05D4"));
-    const bool isGreek = script == Speech::Script::Greek;
-    QString list;
-    const QDir resources(QStringLiteral(VERSILO_RESOURCES));
-    for (const QString &file : resources.entryList(QDir::Files, QDir::Name)) {
-        if (file.contains(QLatin1Char('.')) || (!isGreek && !file.endsWith(QLatin1Char('M'))))
-            continue;
-        QFile book(resources.filePath(file));
-        if (!book.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList verses = QString::fromUtf8(book.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (verses.isEmpty() || verses.first().contains(greek) != isGreek)
-            continue;
-        for (const QString &verse : verses) {
-            const QStringList fields = verse.split(QLatin1Char('|'));
-            if (fields.size() < 4)
-                continue;
-            const QString text = fields.mid(3).join(QLatin1Char('|')).trimmed();
-            if (isGreek ? text.contains(QStringLiteral("καὶ")) : text.contains(name))
-                list += fields.at(0) + u' ' + fields.at(1) + u':' + fields.at(2) + u' ' + text + u'\n';
-        }
-    }
-    return list;
+    if (script == Speech::Script::Greek)
+        return versionsResultList(1, QStringLiteral("\u03BA\u03B1\u1F76"));
+    return versionsResultList(0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4"));
 }
 
 } // namespace
@@ -259,7 +234,7 @@ private Q_SLOTS:
         Speaker::instance().stop();
         QVERIFY(ended.wait(20000));
 
-        qInfo("%s: %lld verses, %lld characters prepared in %lld ms and the first piece (%lld characters) handed at "
+        qInfo("%s: %lld lines, %lld characters prepared in %lld ms and the first piece (%lld characters) handed at "
               "%lld ms; the engine began to speak at %lld ms",
               qPrintable(voice), qlonglong(verses.count(QLatin1Char('\n'))), qlonglong(prepared.size()), preparedAt,
               qlonglong(Speech::pieces(prepared).constFirst().size()), handedAt, begunAt.value(1, -1));
