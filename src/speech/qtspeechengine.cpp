@@ -101,7 +101,7 @@ public:
     // it is ready again.
     void sayNext(quint64 reading, const QString &text)
     {
-        if (reading != m_reading || !speech())
+        if (reading != m_reading || !speech() || unreachable())
             return;
         ++m_received;
         if (m_stopped) {
@@ -119,7 +119,9 @@ public:
     {
         m_next.clear();
         m_stopped = true;
-        if (speech())
+        // An engine without a connection would only try to connect again,
+        // which takes the daemon's client library a second or more.
+        if (speech() && !unreachable())
             m_speech->stop();
     }
 
@@ -163,8 +165,8 @@ private:
     // yet, so it is looked for before the engine is spoken to.
     QTextToSpeech *speech()
     {
-        if (m_speech && m_watch && m_watch->state() == QLocalSocket::ConnectedState)
-            m_watch->waitForReadyRead(0);
+        if (m_speech && m_watch && SpeechDaemon::closedByDaemon(*m_watch))
+            daemonGone();
         return m_speech;
     }
 

@@ -120,8 +120,30 @@ private Q_SLOTS:
         second.finish();
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(failed.size(), reading ? 1 : 0);
+        // The fake daemon answers only while this thread runs its loop; gone
+        // first, it is not waited for as the engine ends.
+        second.end();
         Speech::setEngine(nullptr);
         engine.reset();
+    }
+
+    // With no daemon to be had any more, a Start through Qt's engine fails
+    // at once rather than wait for a report that never comes.
+    void noDaemonAfterTheEnd()
+    {
+        FakeDaemon daemon(m_path, modules);
+        QtSpeechEngine engine;
+        Speech::setEngine(&engine);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 20000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        daemon.end();
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+        Speech::setEngine(nullptr);
     }
 
 private:
