@@ -15,7 +15,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+
+#include <sys/socket.h>
 
 namespace SpeechDaemon {
 
@@ -64,6 +67,15 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
         voices.append({{QString::fromUtf8(name), QLocale(tag).name()}, module, name.toByteArray(), language.toByteArray()});
     }
     return voices;
+}
+
+bool closedByDaemon(const QLocalSocket &connection)
+{
+    if (connection.state() != QLocalSocket::ConnectedState)
+        return false;
+    char byte = 0;
+    const ssize_t got = ::recv(int(connection.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 QByteArray speakData(const QString &text)
@@ -137,6 +149,11 @@ public:
 
     void say(quint64 reading, const QString &description, const QString &text)
     {
+        // A daemon that ended while nothing was read may not have been seen
+        // to go yet. Seen now, it takes nothing of the new text with it: the
+        // text connects again instead of failing on the broken connection.
+        if (m_socket && m_state == State::Open && SpeechDaemon::closedByDaemon(*m_socket))
+            lost();
         cutReading();
         m_reading = reading;
         m_received = 1;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class DaemonClient;
+class QLocalSocket;
 
 // The speech daemon (speech-dispatcher) spoken to over its own socket. Qt's
 // engine reaches the same daemon through a client library that reads each
@@ -41,6 +42,10 @@ struct Voice
 // <TAB>variant" lines), each placed in the locale of its language with its
 // variant, when it has one.
 QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module);
+
+// True when the daemon has closed this connection (it ended), looked at now
+// and without reading from it: the close may not have been handled yet.
+bool closedByDaemon(const QLocalSocket &connection);
 
 // A text as the daemon takes it after SPEAK: lines ended by CR LF, a line that
 // begins with a dot given a second one (a lone dot ends the text), and the

@@ -1,3 +1,4 @@
+#include "resultlist.h"
 #include "silentdaemon.h"
 
 #include "speech/daemonspeechengine.h"
@@ -10,19 +11,19 @@
 
 #include "settings/settings.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextToSpeech>
 
 #include <memory>
+
+#include <csignal>
 
 Q_DECLARE_METATYPE(Speech::Script)
 
@@ -39,34 +40,47 @@ QStringList voicesMarked(const QString &mark)
 }
 
 // Every verse of the Greek New Testament that holds καὶ, or of the Hebrew
-// Bible that holds the divine name, one a line after its reference, as the
-// versions window lists what it found.
+// Bible that holds the divine name, as the versions window lists what it
+// found.
 QString foundVerses(Speech::Script script)
 {
-    static const QRegularExpression greek(QStringLiteral("[\u0370-\u03FF\u1F00-\u1FFF]"));
-    static const QRegularExpression name(QStringLiteral("\u05D9[\u0591-\u05C7]*\u05D4[\u0591-\u05C7]*\u05D5[\u0591-\u05C7]*\u05D4"));
-    const bool isGreek = script == Speech::Script::Greek;
-    QString list;
-    const QDir resources(QStringLiteral(VERSILO_RESOURCES));
-    for (const QString &file : resources.entryList(QDir::Files, QDir::Name)) {
-        if (file.contains(QLatin1Char('.')) || (!isGreek && !file.endsWith(QLatin1Char('M'))))
-            continue;
-        QFile book(resources.filePath(file));
-        if (!book.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList verses = QString::fromUtf8(book.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (verses.isEmpty() || verses.first().contains(greek) != isGreek)
-            continue;
-        for (const QString &verse : verses) {
-            const QStringList fields = verse.split(QLatin1Char('|'));
-            if (fields.size() < 4)
-                continue;
-            const QString text = fields.mid(3).join(QLatin1Char('|')).trimmed();
-            if (isGreek ? text.contains(QStringLiteral("καὶ")) : text.contains(name))
-                list += fields.at(0) + u' ' + fields.at(1) + u':' + fields.at(2) + u' ' + text + u'\n';
-        }
+    if (script == Speech::Script::Greek)
+        return versionsResultList(1, QStringLiteral("\u03BA\u03B1\u1F76"));
+    return versionsResultList(0, QStringLiteral("\u05D9\u05D4\u05D5\u05D4"));
+}
+
+// The daemon's engine, or Qt's, installed as the program's once it has listed
+// its voices, with the voice of each script chosen afresh; null when it
+// lists none.
+std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
+{
+    std::unique_ptr<SpeechEngine> made;
+    if (direct)
+        made = std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr);
+    else
+        made = std::make_unique<QtSpeechEngine>();
+    Speech::setEngine(made.get());
+    QSignalSpy listed(made.get(), &SpeechEngine::voicesListed);
+    if (!listed.wait(60000) || made->status() != SpeechEngine::Status::Ready) {
+        Speech::setEngine(nullptr);
+        return nullptr;
     }
-    return list;
+    Titbits::mVoices.clear();
+    for (QString *choice : {&Titbits::voiceBangla, &Titbits::voiceGreek, &Titbits::voiceHebrew, &Titbits::voiceLatin})
+        choice->clear();
+    Titbits::loadVoices();
+    Titbits::checkVoices();
+    return made;
+}
+
+// The daemon that serves the socket, from the pid file it keeps beside it;
+// the socket's own peer is the parent that started it and is gone.
+pid_t daemonPid()
+{
+    QFile file(QFileInfo(SpeechDaemon::socketPath()).dir().filePath(QStringLiteral("pid/speech-dispatcher.pid")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return pid_t(file.readAll().trimmed().toInt());
 }
 
 } // namespace
@@ -210,22 +224,10 @@ private Q_SLOTS:
         const QString socket = SpeechDaemon::socketPath();
         if (direct && socket.isEmpty())
             QSKIP("the daemon's address names no local socket");
-        std::unique_ptr<SpeechEngine> made;
-        if (direct)
-            made = std::make_unique<DaemonSpeechEngine>(socket, SpeechDaemon::mayStartDaemon(), nullptr);
-        else
-            made = std::make_unique<QtSpeechEngine>();
+        const std::unique_ptr<SpeechEngine> made = installListedEngine(direct);
+        QVERIFY(made);
         SpeechEngine &engine = *made;
-        Speech::setEngine(&engine);
         const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
-        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
-        QVERIFY(listed.wait(60000));
-        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
-        Titbits::mVoices.clear();
-        for (QString *choice : {&Titbits::voiceBangla, &Titbits::voiceGreek, &Titbits::voiceHebrew, &Titbits::voiceLatin})
-            choice->clear();
-        Titbits::loadVoices();
-        Titbits::checkVoices();
         const QString voice = script == Speech::Script::Greek ? Titbits::voiceGreek : Titbits::voiceHebrew;
         QVERIFY(!voice.isEmpty());
         const QString verses = foundVerses(script);
@@ -259,7 +261,7 @@ private Q_SLOTS:
         Speaker::instance().stop();
         QVERIFY(ended.wait(20000));
 
-        qInfo("%s: %lld verses, %lld characters prepared in %lld ms and the first piece (%lld characters) handed at "
+        qInfo("%s: %lld lines, %lld characters prepared in %lld ms and the first piece (%lld characters) handed at "
               "%lld ms; the engine began to speak at %lld ms",
               qPrintable(voice), qlonglong(verses.count(QLatin1Char('\n'))), qlonglong(prepared.size()), preparedAt,
               qlonglong(Speech::pieces(prepared).constFirst().size()), handedAt, begunAt.value(1, -1));
@@ -275,6 +277,53 @@ private Q_SLOTS:
             QVERIFY(endedAt.contains(text));
             QVERIFY(endedAt.value(text) <= begunAt.value(text + 1));
         }
+    }
+
+    // The daemon killed during the second piece of a long list: the reading
+    // ends as failed with no stop asked, and the next text starts a new
+    // daemon and is read. The time from the kill to the end is printed.
+    void daemonKilledDuringAReading_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("the daemon's socket") << true;
+        QTest::newRow("Qt's engine") << false;
+    }
+
+    void daemonKilledDuringAReading()
+    {
+        QFETCH(bool, direct);
+        if (SpeechDaemon::socketPath().isEmpty() || !SpeechDaemon::mayStartDaemon())
+            QSKIP("the program does not start this machine's daemon");
+        const std::unique_ptr<SpeechEngine> made = installListedEngine(direct);
+        QVERIFY(made);
+        SpeechEngine &engine = *made;
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        VersionSpeech::Request request;
+        request.text = foundVerses(Speech::Script::Greek);
+        request.script = Speech::Script::Greek;
+        QVERIFY(Speaker::instance().start(
+            Titbits::voiceGreek, VersionSpeech::prepare(request, VersionSpeech::createDictNmb(QString()))));
+        QTRY_VERIFY_WITH_TIMEOUT(started.size() >= 2 || !Speaker::instance().isSpeaking(), 240000);
+        QVERIFY(Speaker::instance().isSpeaking());
+        const pid_t daemon = daemonPid();
+        QVERIFY(daemon > 0);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(daemon, SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        qInfo("the reading ended %lld ms after the kill", clock.elapsed());
+        QCOMPARE(failed.size(), 1);
+
+        started.clear();
+        QVERIFY(Titbits::oleStartSpeaking({Titbits::voiceBangla, QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।")}));
+        QVERIFY(started.wait(60000));
+        const pid_t next = daemonPid();
+        QVERIFY(next > 0);
+        QVERIFY(next != daemon);
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 30000);
+        QCOMPARE(failed.size(), 1);
     }
 };
 

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+#include <utility>
+
+// A speech daemon that knows the commands the program's engine and Qt's
+// speech engine send. It answers from its table of modules in pieces of a few
+// bytes, as a socket may deliver them. It speaks the texts of its client in
+// turn, as speech-dispatcher does: the first begins as soon as it has it, the
+// others wait their turn, and the test says when the one spoken ends or is cut
+// off. The client is the connection that sent a command last; one that sends
+// none (a watch on the daemon) is only kept open.
+class FakeDaemon : public QObject
+{
+public:
+    FakeDaemon(const QString &path, QList<std::pair<QByteArray, QByteArray>> modules)
+        : m_modules(std::move(modules))
+    {
+        m_server.listen(path);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            QLocalSocket *client = m_server.nextPendingConnection();
+            ++connections;
+            m_open << client;
+            connect(client, &QLocalSocket::readyRead, this, [this, client] { serve(client); });
+        });
+    }
+
+    bool listening() const { return m_server.isListening(); }
+
+    // The daemon ends as a killed one does: every connection closes at once,
+    // with nothing more said on it, and nobody listens any more.
+    void end()
+    {
+        m_server.close();
+        for (QLocalSocket *client : std::as_const(m_open)) {
+            if (client)
+                client->abort();
+        }
+        m_open.clear();
+    }
+
+    QByteArray failing;    // a command answered with an error
+    QByteArray closing;    // a command after which the connection is closed, unanswered
+    bool closeAfterText = false;
+    QList<QByteArray> commands; // every command line, the texts left out
+    QList<QByteArray> texts;    // the bytes after each SPEAK, up to the closing dot
+    int connections = 0;
+
+    bool endAtOnce = false; // each text ends as soon as it begins
+
+    // The text spoken ends, or is cut off as another program's speech would
+    // cut it; the next one waiting begins.
+    void finish() { endSpoken(702, "END"); }
+    void cutOff() { endSpoken(703, "CANCELED"); }
+    int waiting() const { return int(m_waiting.size()); }
+
+private:
+    void report(int code, int message, const char *what)
+    {
+        send(m_client, QByteArray::number(code) + '-' + QByteArray::number(message) + "\r\n"
+                           + QByteArray::number(code) + "-1\r\n" + QByteArray::number(code) + ' ' + what + "\r\n");
+    }
+
+    void endSpoken(int code, const char *what)
+    {
+        if (!m_spoken)
+            return;
+        report(code, m_spoken, what);
+        m_spoken = 0;
+        if (!m_waiting.isEmpty())
+            begin(m_waiting.takeFirst());
+    }
+
+    void begin(int message)
+    {
+        m_spoken = message;
+        report(701, message, "BEGIN");
+        if (endAtOnce)
+            finish();
+    }
+
+    void serve(QLocalSocket *client)
+    {
+        if (client != m_client) {
+            m_client = client;
+            m_data.reset();
+            m_spoken = 0;
+            m_waiting.clear();
+        }
+        while (client->canReadLine()) {
+            const QByteArray line = client->readLine();
+            if (m_data) {
+                *m_data += line;
+                if (line != ".\r\n")
+                    continue;
+                texts << *m_data;
+                m_data.reset();
+                if (closeAfterText) {
+                    client->close();
+                    return;
+                }
+                ++m_message;
+                send(client, "225-" + QByteArray::number(m_message) + "\r\n225 OK MESSAGE QUEUED\r\n");
+                if (m_spoken)
+                    m_waiting << m_message;
+                else
+                    begin(m_message);
+                continue;
+            }
+            const QByteArray command = line.trimmed();
+            commands << command;
+            if (command == closing) {
+                client->close();
+                return;
+            }
+            send(client, answer(command));
+        }
+    }
+
+    QByteArray answer(const QByteArray &command)
+    {
+        if (command == failing)
+            return "300 ERR INTERNAL\r\n";
+        // Commands are known in either case, as the daemon knows them; Qt's
+        // engine sends some in small letters.
+        const QByteArray keyword = command.toUpper();
+        if (keyword.startsWith("SET SELF CLIENT_NAME "))
+            return "208 OK CLIENT NAME SET\r\n";
+        if (keyword.startsWith("SET SELF NOTIFICATION "))
+            return "220 OK NOTIFICATION SET\r\n";
+        if (keyword.startsWith("SET SELF PRIORITY "))
+            return "202 OK PRIORITY SET\r\n";
+        if (keyword.startsWith("SET SELF VOLUME ")) {
+            m_volume = command.mid(16).toInt();
+            return "218 OK VOLUME SET\r\n";
+        }
+        if (keyword.startsWith("SET SELF LANGUAGE "))
+            return "201 OK LANGUAGE SET\r\n";
+        if (keyword.startsWith("SET SELF SYNTHESIS_VOICE "))
+            return "209 OK VOICE SET\r\n";
+        if (keyword == "LIST OUTPUT_MODULES") {
+            QByteArray list;
+            for (const auto &module : std::as_const(m_modules))
+                list += "250-" + module.first + "\r\n";
+            return list + "250 OK MODULE LIST SENT\r\n";
+        }
+        if (keyword.startsWith("SET SELF OUTPUT_MODULE ")) {
+            m_module = command.mid(23);
+            return "216 OK OUTPUT MODULE SET\r\n";
+        }
+        if (keyword == "GET OUTPUT_MODULE")
+            return "251-" + (m_module.isEmpty() ? m_modules.value(0).first : m_module) + "\r\n251 OK GET RETURNED\r\n";
+        if (keyword == "GET VOLUME")
+            return "251-" + QByteArray::number(m_volume) + "\r\n251 OK GET RETURNED\r\n";
+        if (keyword == "LIST SYNTHESIS_VOICES") {
+            QByteArray list;
+            for (const auto &module : std::as_const(m_modules)) {
+                if (module.first == m_module)
+                    list = module.second;
+            }
+            return list + "249 OK VOICE LIST SENT\r\n";
+        }
+        if (keyword == "SPEAK") {
+            m_data = QByteArray();
+            return "230 OK RECEIVING DATA\r\n";
+        }
+        if (keyword == "CANCEL SELF" || keyword == "CANCEL ALL") {
+            // The reports of the texts cut off, those waiting first, follow
+            // the answer.
+            QTimer::singleShot(0, this, [this] {
+                for (const int message : std::exchange(m_waiting, {}))
+                    report(703, message, "CANCELED");
+                if (m_spoken)
+                    report(703, std::exchange(m_spoken, 0), "CANCELED");
+            });
+            return "210 OK CANCELED\r\n";
+        }
+        return "300 ERR UNKNOWN COMMAND\r\n";
+    }
+
+    void send(QLocalSocket *client, const QByteArray &bytes)
+    {
+        if (!client || client->state() != QLocalSocket::ConnectedState)
+            return;
+        for (qsizetype at = 0; at < bytes.size(); at += 7) {
+            client->write(bytes.mid(at, 7));
+            client->flush();
+        }
+    }
+
+    QLocalServer m_server;
+    QList<std::pair<QByteArray, QByteArray>> m_modules;
+    QByteArray m_module;
+    int m_volume = 0;
+    QPointer<QLocalSocket> m_client;
+    QList<QPointer<QLocalSocket>> m_open;
+    std::optional<QByteArray> m_data;
+    int m_message = 40;
+    int m_spoken = 0; // the text being spoken
+    QList<int> m_waiting;
+};

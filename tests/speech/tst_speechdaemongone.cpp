@@ -1,0 +1,157 @@
+#include "fakedaemon.h"
+
+#include "speech/daemonspeechengine.h"
+#include "speech/qtspeechengine.h"
+#include "speech/speaker.h"
+#include "speech/speechpieces.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
+
+#include <memory>
+
+namespace {
+
+const QList<std::pair<QByteArray, QByteArray>> modules = {{"espeak-ng", "249-Bengali\tbn\tnone\r\n"}};
+
+QString bengali()
+{
+    return QStringLiteral("Bengali - ") + QLocale(QStringLiteral("bn")).name();
+}
+
+} // namespace
+
+// A speech daemon that ends (killed, say) while the program uses it, through
+// Qt's engine and through the program's own client. Qt's engine reaches the
+// daemon that SPEECHD_ADDRESS names, so a fake one on a private socket serves
+// both, and a second one on the same socket stands for the daemon started
+// anew.
+class TestSpeechDaemonGone : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("Qt's speechd engine is not installed");
+        QVERIFY(m_dir.isValid());
+        // Qt's engine starts in the user's locale, and fails without a voice
+        // for it.
+        QLocale::setDefault(QLocale(QLocale::Bengali, QLocale::Bangladesh));
+    }
+
+    void init()
+    {
+        // A socket of its own for every test: a closed server's may linger.
+        m_path = m_dir.filePath(QStringLiteral("speechd-%1.sock").arg(++m_sockets));
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + m_path.toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        Speech::setEngine(nullptr);
+        qunsetenv("SPEECHD_ADDRESS");
+    }
+
+    // A reading whose daemon ends during its second piece ends as failed, with
+    // no stop asked; a daemon that ends between readings is noticed as well.
+    // Either way the next text is read by the daemon started next, and nothing
+    // speaks to the one that has gone.
+    void nextStartReadsFromANewDaemon_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("Qt's engine, during a reading") << true << true;
+        QTest::newRow("Qt's engine, between readings") << true << false;
+        QTest::newRow("the daemon's socket, during a reading") << false << true;
+        QTest::newRow("the daemon's socket, between readings") << false << false;
+    }
+
+    void nextStartReadsFromANewDaemon()
+    {
+        QFETCH(bool, qt);
+        QFETCH(bool, reading);
+        auto first = std::make_unique<FakeDaemon>(m_path, modules);
+        QVERIFY(first->listening());
+        std::unique_ptr<SpeechEngine> engine;
+        if (qt)
+            engine = std::make_unique<QtSpeechEngine>();
+        else
+            engine = std::make_unique<DaemonSpeechEngine>(m_path, false, nullptr);
+        Speech::setEngine(engine.get());
+        QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
+        QSignalSpy started(engine.get(), &SpeechEngine::speakingStarted);
+        QSignalSpy failed(engine.get(), &SpeechEngine::speakingFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 20000);
+        QCOMPARE(engine->status(), SpeechEngine::Status::Ready);
+
+        if (reading) {
+            const QString line = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। ").repeated(50) + u'\n';
+            const QString text = line.repeated(2) + QStringLiteral("শেষ");
+            QCOMPARE(Speech::pieces(text).size(), 3);
+            QVERIFY(Titbits::oleStartSpeaking({bengali(), text}));
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+            first->finish();
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 20000);
+            first->end();
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+            QCOMPARE(failed.size(), 1);
+        } else {
+            QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+            first->finish();
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+            first->end();
+        }
+
+        QLocalServer::removeServer(m_path);
+        FakeDaemon second(m_path, modules);
+        QVERIFY(second.listening());
+        const qsizetype begun = started.size();
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), begun + 1, 20000);
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(second.texts.size(), 1);
+        QVERIFY(second.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
+        second.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(failed.size(), reading ? 1 : 0);
+        // The fake daemon answers only while this thread runs its loop; gone
+        // first, it is not waited for as the engine ends.
+        second.end();
+        Speech::setEngine(nullptr);
+        engine.reset();
+    }
+
+    // With no daemon to be had any more, a Start through Qt's engine fails
+    // at once rather than wait for a report that never comes.
+    void noDaemonAfterTheEnd()
+    {
+        FakeDaemon daemon(m_path, modules);
+        QtSpeechEngine engine;
+        Speech::setEngine(&engine);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 20000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        daemon.end();
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+        Speech::setEngine(nullptr);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_sockets = 0;
+};
+
+QTEST_GUILESS_MAIN(TestSpeechDaemonGone)
+
+#include "tst_speechdaemongone.moc"
