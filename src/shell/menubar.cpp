@@ -68,6 +68,34 @@ void editLine(QLineEdit *line, MenuItem item)
     }
 }
 
+// A line field drops its selection when the keyboard leaves it for anything
+// but a pop-up or another window, a bar taken to be walked by keys among
+// them: the Edit menu the keys open would find nothing to copy, cut or
+// delete. Told that a pop-up took the keyboard, the field keeps its
+// selection, as it keeps it when the mouse opens the menu and the keyboard
+// stays where it was. An object of its own: a menu bar installs and removes
+// itself as the application's filter for its Alt key.
+class SelectionKeeper : public QObject
+{
+public:
+    explicit SelectionKeeper(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut || static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason
+            || !qobject_cast<QLineEdit *>(watched))
+            return false;
+        QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &keeping);
+        return true;
+    }
+};
+
 } // namespace
 
 namespace {
@@ -330,6 +358,8 @@ MenuBar1::MenuBar1()
     build();
     liveBars().append(this);
     new KeyWatch(*this);
+    new SelectionKeeper(this);
+    followKeyboardField();
 }
 
 MenuBar1::MenuBar1(Kind kind, QWidget *window)
@@ -340,8 +370,18 @@ MenuBar1::MenuBar1(Kind kind, QWidget *window)
     setObjectName(QStringLiteral("MenuBar1"));
     build();
     followOriginal();
-    if (kind == Kind::Copy)
+    if (kind == Kind::Copy) {
         liveBars().append(this);
+        followKeyboardField();
+    }
+}
+
+void MenuBar1::followKeyboardField()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        if (now == this && before != this)
+            m_fieldBeforeKeys = before && before->window() == window() ? before : nullptr;
+    });
 }
 
 MenuBar1::~MenuBar1()
@@ -763,10 +803,22 @@ void MenuBar1::prepareForFront(MenuBar1 &bench, QWidget *frontWindow)
     }
 }
 
-void MenuBar1::prepareEditCommands(QWidget *frontWindow)
+QWidget *MenuBar1::keyboardField(QWidget *window)
 {
     // The field the window's keys go to, whether or not it is in front.
-    QWidget *focus = frontWindow ? frontWindow->focusWidget() : QApplication::focusWidget();
+    QWidget *focus = window ? window->focusWidget() : QApplication::focusWidget();
+    // A bar opened by the keys (Alt, Alt and a letter, Escape from a menu)
+    // holds the keyboard while its menus are used, and gives it back to the
+    // field it took it from once they close: that field is the one the
+    // editing items are about.
+    if (auto *bar = qobject_cast<MenuBar1 *>(focus))
+        return bar->m_fieldBeforeKeys;
+    return focus;
+}
+
+void MenuBar1::prepareEditCommands(QWidget *frontWindow)
+{
+    QWidget *focus = keyboardField(frontWindow);
     auto *line = qobject_cast<QLineEdit *>(focus);
     auto *text = qobject_cast<QTextEdit *>(focus);
     auto *plain = qobject_cast<QPlainTextEdit *>(focus);
@@ -795,7 +847,7 @@ void MenuBar1::prepareEditCommands(QWidget *frontWindow)
 
 bool MenuBar1::runEditCommand(MenuItem item)
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = keyboardField(m_front);
     if (auto *line = qobject_cast<QLineEdit *>(focus))
         editLine(line, item);
     else if (auto *text = qobject_cast<QTextEdit *>(focus))
