@@ -99,7 +99,6 @@ private:
         bool autoEnable = true;
     };
     enum class Kind { Application, Copy, Workbench };
-    class KeyWatch;
     class CurrentBar;
 
     MenuBar1();
