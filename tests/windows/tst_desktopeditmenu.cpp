@@ -203,6 +203,8 @@ void openEditMenu(MenuBar1 &bar, Road road, MenuItem item)
                      QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
         break;
     }
+    case AltThenCtrlC:
+        QFAIL("this road opens no menu");
     }
     QTRY_VERIFY_WITH_TIMEOUT(edit->isVisible(), 10000);
     QVERIFY2(offered(bar, item), "not offered in the opened menu");
