@@ -253,15 +253,19 @@ QAction *MenuBar1::addEntry(QMenu *menu, MenuItem item, const LocalizedConstant 
     auto *action = new QAction(caption ? (*caption)() : QString::fromUtf8(fixedCaption), menu);
     keep(item, action, caption, autoEnable);
     action->setMenuRole(role);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcutFromText(shortcut));
-        // Each window that shows the bar has its own copy, so a key acts
-        // through the bar of the window it is pressed in, and only there.
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
+    if (!shortcut.isEmpty())
+        setKeys(action, {shortcutFromText(shortcut)});
     connect(action, &QAction::triggered, this, [this, item] { chosen(item); });
     menu->addAction(action);
     return action;
+}
+
+void MenuBar1::setKeys(QAction *action, const QList<QKeySequence> &keys)
+{
+    action->setShortcuts(keys);
+    // Each window that shows the bar has its own copy, so a key acts
+    // through the bar of the window it is pressed in, and only there.
+    action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void MenuBar1::addSeparator(QMenu *menu, MenuItem item)
@@ -289,7 +293,10 @@ void MenuBar1::build()
     addEntry(exportMenu, subExpNotes, &kImpNotes, nullptr, none, true);
     addEntry(exportMenu, subExpTheo, &kImpTheo, nullptr, none, true);
     addSeparator(file, win32Separator);
-    addEntry(file, FileQuit, &kFileQuit, nullptr, none, true, QAction::QuitRole);
+    QAction *quit = addEntry(file, FileQuit, &kFileQuit, nullptr, none, true, QAction::QuitRole);
+    // The desktop's own keys for quitting a program (Ctrl+Q on Linux), which
+    // a system with an application menu gives its quit item by itself.
+    setKeys(quit, QKeySequence::keyBindings(QKeySequence::Quit));
 
     QMenu *edit = addMenu(nullptr, EditMenu, &kEdit);
     addEntry(edit, EditUndo, nullptr, "&Undo", QStringLiteral("Ctrl+Z"), true);
@@ -418,8 +425,7 @@ std::optional<MenuItem> MenuBar1::itemForKeys(QKeyCombination keys) const
 {
     const QKeySequence pressed(keys);
     for (MenuItem item : MenuItems::all) {
-        const QKeySequence shortcut = m_entries[int(item)].action->shortcut();
-        if (!shortcut.isEmpty() && shortcut == pressed)
+        if (m_entries[int(item)].action->shortcuts().contains(pressed))
             return item;
     }
     return std::nullopt;

@@ -121,6 +121,7 @@ private:
     QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
     QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
+    static void setKeys(QAction *action, const QList<QKeySequence> &keys);
     void addSeparator(QMenu *menu, MenuItem item);
     void keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable);
     // The field the editing items of the window act on; with no window
