@@ -2,43 +2,19 @@
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
-#include "speech/speaker.h"
+#include "menubarwatch.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTextEdit>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// Commands that the platform serves when no handler of the program takes them.
-bool servedByPlatform(MenuItem item)
-{
-    switch (item) {
-    case MenuItem::EditUndo:
-    case MenuItem::EditCut:
-    case MenuItem::EditCopy:
-    case MenuItem::EditPaste:
-    case MenuItem::EditClear:
-    case MenuItem::EditSelectAll:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The text areas share their editing calls; a line field deletes instead.
 template <typename Area>
@@ -68,9 +44,33 @@ void editLine(QLineEdit *line, MenuItem item)
     }
 }
 
-} // namespace
+// A line field drops its selection when the keyboard leaves it for anything
+// but a pop-up or another window, a bar taken to be walked by keys among
+// them: the Edit menu the keys open would find nothing to copy, cut or
+// delete. Told that a pop-up took the keyboard, the field keeps its
+// selection, as it keeps it when the mouse opens the menu and the keyboard
+// stays where it was. An object of its own: a menu bar installs and removes
+// itself as the application's filter for its Alt key.
+class SelectionKeeper : public QObject
+{
+public:
+    explicit SelectionKeeper(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
 
-namespace {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut || static_cast<QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason
+            || !qobject_cast<QLineEdit *>(watched))
+            return false;
+        QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &keeping);
+        return true;
+    }
+};
 
 QList<QPointer<MenuBar1>> &liveBars()
 {
@@ -82,91 +82,6 @@ QPointer<MenuBar1> &currentBar()
 {
     static QPointer<MenuBar1> bar;
     return bar;
-}
-
-// Set while a bar is prepared: what the enable-menus events touch on the way
-// (a lone space selected, widened to the characters after it) is no change
-// for the bars to follow.
-bool &preparing()
-{
-    static bool flag = false;
-    return flag;
-}
-
-QTimer &soonTimer()
-{
-    static QTimer *timer = [] {
-        auto *t = new QTimer(qApp);
-        t->setSingleShot(true);
-        t->setInterval(0);
-        QObject::connect(t, &QTimer::timeout, t, [] { MenuBar1::prepareEveryBar(); });
-        return t;
-    }();
-    return *timer;
-}
-
-// What a window shows changed without a key or a click: a timer or a thread's
-// result filled a list, chose its row, or put a text in an area. Every bar is
-// prepared once after the turn, however many changes the turn made.
-void shownStateChanged()
-{
-    if (!preparing() && !soonTimer().isActive())
-        MenuBar1::prepareEveryBarSoon();
-}
-
-// Follows, from its first showing on, what the items may depend on in a
-// widget: its text and selection, its list's rows and chosen row, its page or
-// choice. Widgets of other kinds hold nothing the items read.
-void followShownState(QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return;
-    if (auto *text = qobject_cast<QTextEdit *>(widget)) {
-        QObject::connect(text, &QTextEdit::textChanged, text, shownStateChanged);
-        QObject::connect(text, &QTextEdit::selectionChanged, text, shownStateChanged);
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, shownStateChanged);
-        QObject::connect(plain, &QPlainTextEdit::selectionChanged, plain, shownStateChanged);
-    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
-        QObject::connect(line, &QLineEdit::textChanged, line, shownStateChanged);
-        QObject::connect(line, &QLineEdit::selectionChanged, line, shownStateChanged);
-    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
-        // The lists get their models when they are made, before they show.
-        if (QItemSelectionModel *selection = view->selectionModel()) {
-            QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, shownStateChanged);
-            QObject::connect(selection, &QItemSelectionModel::currentChanged, view, shownStateChanged);
-        }
-        if (QAbstractItemModel *model = view->model()) {
-            // A list emptied or made anew drops its selection without a word.
-            QObject::connect(model, &QAbstractItemModel::modelReset, view, shownStateChanged);
-            QObject::connect(model, &QAbstractItemModel::rowsInserted, view, shownStateChanged);
-            QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, shownStateChanged);
-        }
-    } else if (auto *stack = qobject_cast<QStackedWidget *>(widget)) {
-        QObject::connect(stack, &QStackedWidget::currentChanged, stack, shownStateChanged);
-    } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
-        QObject::connect(tabs, &QTabBar::currentChanged, tabs, shownStateChanged);
-    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, shownStateChanged);
-    } else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable()) {
-        QObject::connect(button, &QAbstractButton::toggled, button, shownStateChanged);
-    }
-}
-
-// The top-level window an event was sent to, whether to its window on the
-// display or straight to a widget.
-QWidget *windowOf(QObject *receiver)
-{
-    if (auto *widget = qobject_cast<QWidget *>(receiver))
-        return widget->window();
-    if (auto *handle = qobject_cast<QWindow *>(receiver)) {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->windowHandle() == handle)
-                return window;
-        }
-    }
-    return QApplication::activeWindow();
 }
 
 } // namespace
@@ -189,134 +104,6 @@ private:
     QPointer<MenuBar1> m_before;
 };
 
-// Watches every event of the application for the bars. An object of its own:
-// a menu bar installs and removes itself as the application's filter for its
-// Alt key, which would take a filter of the bar's own away with it.
-class MenuBar1::KeyWatch : public QObject
-{
-public:
-    explicit KeyWatch(MenuBar1 &bar)
-        : QObject(&bar)
-        , m_bar(bar)
-    {
-        qApp->installEventFilter(this);
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, [] { MenuBar1::prepareEveryBarSoon(); });
-        connect(&Speaker::instance(), &Speaker::speakingChanged, this, [] { MenuBar1::prepareEveryBarSoon(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            return shortcutOverride(watched, static_cast<QKeyEvent *>(event));
-        case QEvent::KeyPress:
-            return keyPress(watched, static_cast<QKeyEvent *>(event));
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonRelease:
-            // What the user did may have changed what the items depend on:
-            // a page shown, a text chosen, an entry edited.
-            m_keyPrepared = false;
-            MenuBar1::prepareEveryBarSoon();
-            break;
-        case QEvent::Shortcut:
-            m_keyPrepared = false;
-            break;
-        case QEvent::Polish:
-            followShownState(watched);
-            break;
-        case QEvent::FocusIn:
-            // The focus moved by the program, say to a list a search filled.
-            shownStateChanged();
-            break;
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-                MenuBar1::prepareEveryBarSoon();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    static QKeyCombination keysOf(const QKeyEvent *key)
-    {
-        return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
-    }
-
-    // A key is offered to its window, the focus widget and that one's parents
-    // in turn before Qt matches it against the shortcuts; the bar is prepared
-    // where it starts. A key from the display starts at its window; any key
-    // ends with a press, a release or a shortcut event.
-    bool shortcutOverride(QObject *watched, QKeyEvent *key)
-    {
-        const QKeyCombination keys = keysOf(key);
-        if (watched->isWindowType() || keys != m_keys)
-            m_keyPrepared = false;
-        if (m_keyPrepared)
-            return false;
-        m_keyPrepared = true;
-        m_keys = keys;
-        m_forward = {};
-        const std::optional<MenuItem> item = m_bar.itemForKeys(keys);
-        if (!item)
-            return false;
-        QWidget *window = windowOf(watched);
-        if (auto *forwarder = dynamic_cast<MenuKeysForwarder *>(window))
-            return forwardLater(*item, forwarder->servedWindow(), key);
-        if (MenuBar1 *bar = MenuBar1::barOf(window))
-            bar->prepareMenus();
-        return false;
-    }
-
-    // The key is taken from Qt's shortcuts and acts on its press, for the
-    // window served, when that window's menu offers the item.
-    bool forwardLater(MenuItem item, QWidget *served, QKeyEvent *key)
-    {
-        MenuBar1 *bar = MenuBar1::barOf(served);
-        if (!bar || servedByPlatform(item))
-            return false;
-        bar->prepareMenus();
-        if (!bar->item(item)->isEnabled())
-            return false;
-        m_forward = {item, served};
-        key->accept();
-        return true;
-    }
-
-    bool keyPress(QObject *watched, QKeyEvent *key)
-    {
-        m_keyPrepared = false;
-        if (m_forward.served && keysOf(key) == m_keys) {
-            const Forward forward = std::exchange(m_forward, {});
-            m_bar.route(forward.item, forward.served);
-            return true;
-        }
-        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier)
-            return false;
-        // F10 opens the first menu of the window's bar, and closes an open one.
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            menu->close();
-            return true;
-        }
-        MenuBar1 *bar = MenuBar1::barOf(windowOf(watched));
-        return bar && bar->isVisible() && bar->openFirstMenu();
-    }
-
-    struct Forward
-    {
-        MenuItem item = MenuItem::FileMenu;
-        QPointer<QWidget> served;
-    };
-
-    MenuBar1 &m_bar;
-    bool m_keyPrepared = false;
-    QKeyCombination m_keys;
-    Forward m_forward;
-};
-
 MenuBar1 &MenuBar1::instance()
 {
     // Owned by the main window once it installs the bar; never deleted before.
@@ -329,7 +116,9 @@ MenuBar1::MenuBar1()
     setObjectName(QStringLiteral("MenuBar1"));
     build();
     liveBars().append(this);
-    new KeyWatch(*this);
+    MenuBarWatch::start(*this);
+    new SelectionKeeper(this);
+    followKeyboardField();
 }
 
 MenuBar1::MenuBar1(Kind kind, QWidget *window)
@@ -340,8 +129,18 @@ MenuBar1::MenuBar1(Kind kind, QWidget *window)
     setObjectName(QStringLiteral("MenuBar1"));
     build();
     followOriginal();
-    if (kind == Kind::Copy)
+    if (kind == Kind::Copy) {
         liveBars().append(this);
+        followKeyboardField();
+    }
+}
+
+void MenuBar1::followKeyboardField()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        if (now == this && before != this)
+            m_fieldBeforeKeys = before && before->window() == window() ? before : nullptr;
+    });
 }
 
 MenuBar1::~MenuBar1()
@@ -454,15 +253,19 @@ QAction *MenuBar1::addEntry(QMenu *menu, MenuItem item, const LocalizedConstant 
     auto *action = new QAction(caption ? (*caption)() : QString::fromUtf8(fixedCaption), menu);
     keep(item, action, caption, autoEnable);
     action->setMenuRole(role);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcutFromText(shortcut));
-        // Each window that shows the bar has its own copy, so a key acts
-        // through the bar of the window it is pressed in, and only there.
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
+    if (!shortcut.isEmpty())
+        setKeys(action, {shortcutFromText(shortcut)});
     connect(action, &QAction::triggered, this, [this, item] { chosen(item); });
     menu->addAction(action);
     return action;
+}
+
+void MenuBar1::setKeys(QAction *action, const QList<QKeySequence> &keys)
+{
+    action->setShortcuts(keys);
+    // Each window that shows the bar has its own copy, so a key acts
+    // through the bar of the window it is pressed in, and only there.
+    action->setShortcutContext(Qt::WindowShortcut);
 }
 
 void MenuBar1::addSeparator(QMenu *menu, MenuItem item)
@@ -490,7 +293,10 @@ void MenuBar1::build()
     addEntry(exportMenu, subExpNotes, &kImpNotes, nullptr, none, true);
     addEntry(exportMenu, subExpTheo, &kImpTheo, nullptr, none, true);
     addSeparator(file, win32Separator);
-    addEntry(file, FileQuit, &kFileQuit, nullptr, none, true, QAction::QuitRole);
+    QAction *quit = addEntry(file, FileQuit, &kFileQuit, nullptr, none, true, QAction::QuitRole);
+    // The desktop's own keys for quitting a program (Ctrl+Q on Linux), which
+    // a system with an application menu gives its quit item by itself.
+    setKeys(quit, QKeySequence::keyBindings(QKeySequence::Quit));
 
     QMenu *edit = addMenu(nullptr, EditMenu, &kEdit);
     addEntry(edit, EditUndo, nullptr, "&Undo", QStringLiteral("Ctrl+Z"), true);
@@ -619,8 +425,7 @@ std::optional<MenuItem> MenuBar1::itemForKeys(QKeyCombination keys) const
 {
     const QKeySequence pressed(keys);
     for (MenuItem item : MenuItems::all) {
-        const QKeySequence shortcut = m_entries[int(item)].action->shortcut();
-        if (!shortcut.isEmpty() && shortcut == pressed)
+        if (m_entries[int(item)].action->shortcuts().contains(pressed))
             return item;
     }
     return std::nullopt;
@@ -685,7 +490,7 @@ void MenuBar1::routeToFront(MenuItem item)
         QApplication::closeAllWindows();
         return;
     }
-    if (servedByPlatform(item))
+    if (MenuItems::servedByPlatform(item))
         runEditCommand(item);
 }
 
@@ -714,22 +519,16 @@ void MenuBar1::prepareEveryBar()
 
 void MenuBar1::prepareEveryBarSoon()
 {
-    // The application going down takes the engine with it, whose end tells
-    // that reading stopped: no bar is left to prepare, and the timer could
-    // no longer be started.
-    if (QCoreApplication::closingDown())
-        return;
-    soonTimer().start();
+    MenuBarWatch::prepareSoon();
 }
 
 bool MenuBar1::preparationPending()
 {
-    return soonTimer().isActive();
+    return MenuBarWatch::preparationPending();
 }
 
 void MenuBar1::prepareBar(MenuBar1 &bar, QWidget *frontWindow)
 {
-    const QScopedValueRollback during(preparing(), true);
     MenuBar1 &bench = workbench();
     // What the events leave alone keeps what the bar showed.
     bench.takeStates(bar);
@@ -754,7 +553,7 @@ void MenuBar1::prepareForFront(MenuBar1 &bench, QWidget *frontWindow)
     // A command whose window is not there to serve it is shown, but not offered.
     for (MenuItem item : MenuItems::all) {
         QAction *action = bench.m_entries[int(item)].action;
-        if (action->isSeparator() || action->menu() || item == MenuItem::FileQuit || servedByPlatform(item))
+        if (action->isSeparator() || action->menu() || item == MenuItem::FileQuit || MenuItems::servedByPlatform(item))
             continue;
         const bool served = (front && front->menuBindings().binds(item))
             || (m_application && m_application->menuBindings().binds(item));
@@ -763,10 +562,22 @@ void MenuBar1::prepareForFront(MenuBar1 &bench, QWidget *frontWindow)
     }
 }
 
-void MenuBar1::prepareEditCommands(QWidget *frontWindow)
+QWidget *MenuBar1::keyboardField(QWidget *window)
 {
     // The field the window's keys go to, whether or not it is in front.
-    QWidget *focus = frontWindow ? frontWindow->focusWidget() : QApplication::focusWidget();
+    QWidget *focus = window ? window->focusWidget() : QApplication::focusWidget();
+    // A bar opened by the keys (Alt, Alt and a letter, Escape from a menu)
+    // holds the keyboard while its menus are used, and gives it back to the
+    // field it took it from once they close: that field is the one the
+    // editing items are about.
+    if (auto *bar = qobject_cast<MenuBar1 *>(focus))
+        return bar->m_fieldBeforeKeys;
+    return focus;
+}
+
+void MenuBar1::prepareEditCommands(QWidget *frontWindow)
+{
+    QWidget *focus = keyboardField(frontWindow);
     auto *line = qobject_cast<QLineEdit *>(focus);
     auto *text = qobject_cast<QTextEdit *>(focus);
     auto *plain = qobject_cast<QPlainTextEdit *>(focus);
@@ -795,7 +606,7 @@ void MenuBar1::prepareEditCommands(QWidget *frontWindow)
 
 bool MenuBar1::runEditCommand(MenuItem item)
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = keyboardField(m_front);
     if (auto *line = qobject_cast<QLineEdit *>(focus))
         editLine(line, item);
     else if (auto *text = qobject_cast<QTextEdit *>(focus))

@@ -99,7 +99,6 @@ private:
         bool autoEnable = true;
     };
     enum class Kind { Application, Copy, Workbench };
-    class KeyWatch;
     class CurrentBar;
 
     MenuBar1();
@@ -122,8 +121,13 @@ private:
     QAction *addEntry(QMenu *menu, MenuItem item, const LocalizedConstant *caption, const char *fixedCaption,
                       const QString &shortcut, bool autoEnable, QAction::MenuRole role = QAction::NoRole);
     QMenu *addMenu(QMenu *parent, MenuItem item, const LocalizedConstant *caption);
+    static void setKeys(QAction *action, const QList<QKeySequence> &keys);
     void addSeparator(QMenu *menu, MenuItem item);
     void keep(MenuItem item, QAction *action, const LocalizedConstant *caption, bool autoEnable);
+    // The field the editing items of the window act on; with no window
+    // named, the field of the window that has the keyboard.
+    static QWidget *keyboardField(QWidget *window);
+    void followKeyboardField();
     void prepareEditCommands(QWidget *front);
     bool runEditCommand(MenuItem item);
 
@@ -134,4 +138,6 @@ private:
     MenuBar1 *m_original = nullptr;
     MenuBar1 *m_workbench = nullptr;
     QPointer<QWidget> m_front;
+    // Where the keyboard was when this bar took it to be walked by keys.
+    QPointer<QWidget> m_fieldBeforeKeys;
 };

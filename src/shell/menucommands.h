@@ -59,6 +59,23 @@ constexpr const char *name(MenuItem item)
     return names[int(item)];
 }
 
+// The standard editing commands, which act on the focused text field when no
+// handler of the program takes them, as the platform has them act.
+constexpr bool servedByPlatform(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::EditUndo:
+    case MenuItem::EditCut:
+    case MenuItem::EditCopy:
+    case MenuItem::EditPaste:
+    case MenuItem::EditClear:
+    case MenuItem::EditSelectAll:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The item of a name given as text, ignoring case. A name that no item has is
 // reported as a warning: it is a fault of the caller, never a silent skip.
 std::optional<MenuItem> named(const QString &name);

@@ -146,6 +146,19 @@ private Q_SLOTS:
         QCOMPARE(bar().item(MenuItem::utilAbbrev)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     }
 
+    // The desktop's Quit keys belong to Exit alone, in every bar.
+    void quitKeysAreExitsAlone()
+    {
+        QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+        quit << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        for (MenuItem item : MenuItems::all) {
+            if (item == MenuItem::FileQuit)
+                continue;
+            for (const QKeySequence &keys : bar().item(item)->shortcuts())
+                QVERIFY2(!quit.contains(keys), MenuItems::name(item));
+        }
+    }
+
     void routingFrontWindowFirst()
     {
         FrontWindow front;

@@ -1,9 +1,11 @@
 // A text area's menu by real keys on a desktop, where the display's own
 // handling of the Menu key comes into play: each key opens the program's menu
-// once, and the menu's items are chosen by keys too. And a menu key typed
-// while the window is away for a switch of language, as a quick typist does.
+// once, and the menu's items are chosen by keys too. A menu key typed while
+// the window is away for a switch of language, as a quick typist does. And
+// the desktop's Quit keys, which ask the editor about an unsaved entry first.
 
 #include "mainwindowfixture.h"
+#include "menuclicks.h"
 #include "menuwatch.h"
 #include "appwindows.h"
 
@@ -15,15 +17,21 @@
 #include "pagekit/eventhook.h"
 #include "settings/settings.h"
 #include "shell/app.h"
+#include "shell/menubar.h"
+#include "windows/editor/editorwin.h"
 #include "windows/zoom/zoomerwin.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -179,6 +187,81 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(MainWindowFixture::settled() && window().isActiveWindow(), 30000);
         QCOMPARE(Titbits::banglaInterface, bangla);
         QCOMPARE(switches, 2);
+    }
+
+    void quitAsksAboutAnUnsavedEntry_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Ctrl+Q") << QStringList{QStringLiteral("ctrl+q")};
+        const auto letterOf = [](const QString &caption) {
+            return QString(QChar(QKeySequence::mnemonic(caption)[0].key()).toLower());
+        };
+        QTest::newRow("Alt+F, then Exit's letter")
+            << QStringList{QStringLiteral("alt+") + letterOf(txt::Titbits::kFile()), letterOf(txt::Titbits::kFileQuit())};
+    }
+
+    // The quit keys typed in the editor with an entry edited and not saved:
+    // the editor asks first, and Cancel keeps every window open with the
+    // edit, as choosing Exit does.
+    void quitAsksAboutAnUnsavedEntry()
+    {
+        QFETCH(QStringList, keys);
+        MenuBar1::instance().setApplicationTarget(App::instance());
+        const auto noApplication = qScopeGuard([] {
+            MenuBar1::instance().setApplicationTarget(nullptr);
+            if (editorWin *editor = editorWin::existing())
+                editor->mModified = false;
+            editorWin::closeIfOpen();
+        });
+        window().SetToolBar(0);
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(MenuClicks::choose(&MenuBar1::instance(), {MenuItem::UtilityMenu, MenuItem::utilIntro}));
+        QTRY_VERIFY(editorWin::existing() && editorWin::existing()->isVisible());
+        editorWin *editor = editorWin::existing();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        // The second entry, then the first: a click on the entry already
+        // chosen changes nothing.
+        QTreeWidget *entries = editor->Listbox1;
+        QTRY_VERIFY(entries->topLevelItemCount() > 1);
+        for (int row : {1, 0}) {
+            entries->scrollToItem(entries->topLevelItem(row));
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                              entries->visualItemRect(entries->topLevelItem(row)).center());
+        }
+        QTRY_VERIFY(!editor->TextArea1->isReadOnly());
+        editor->TextArea1->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(editor->TextArea1->hasFocus());
+        QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("lux")}) == 0);
+        QTRY_VERIFY(editor->mModified);
+        const QString edited = editor->TextArea1->toPlainText();
+
+        // The question runs a loop of its own: it is watched for and answered
+        // from within it, by Escape typed on the display.
+        QStringList asked;
+        QPointer<QMessageBox> answered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&asked, &answered] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == answered || !box->isActiveWindow())
+                return;
+            answered = box;
+            asked << box->text();
+            pressOnDisplay(QStringLiteral("Escape"));
+        });
+        answer.start(50);
+        QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} + keys)
+                == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+        answer.stop();
+        QCOMPARE(asked, QStringList{txt::Titbits::kAskModify()});
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->mModified);
+        QCOMPARE(editor->TextArea1->toPlainText(), edited);
+        QVERIFY(window().isVisible());
+        QVERIFY(window().userDatabase.isOpen());
     }
 };
 

@@ -1,0 +1,105 @@
+// The real program on a desktop, quit by the keys a user types: the desktop's
+// Quit keys (Ctrl+Q) and File › Exit by its letters. Either ends the run with
+// status 0, the preferences written with the window's place and the page
+// shown, as Exit has always done.
+
+#include "localization/catalogue.h"
+#include "localization/localizedtext.h"
+#include "settings/prefsrecord.h"
+
+#include "programrun.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int startWait = 120000;
+
+QString xdotool(const QStringList &arguments, int *status = nullptr)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    const bool finished = tool.waitForFinished(30000);
+    if (status)
+        *status = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    return finished ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
+// The program's window the window manager holds active, once one is.
+bool programInFront(qint64 pid)
+{
+    const QString active = xdotool({QStringLiteral("getactivewindow")});
+    const QStringList shown = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                       QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return !active.isEmpty() && shown.contains(active);
+}
+
+// The letter of a caption's "&", as xdotool names its key.
+QString letterOf(const QString &caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return mnemonic.isEmpty() ? QString() : QChar(mnemonic[0].key()).toLower();
+}
+
+} // namespace
+
+class TestDesktopQuit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Localization::setSystemLanguage(QStringLiteral("en")); }
+
+    void quitsAsExitDoes_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Ctrl+Q") << QStringList{QStringLiteral("ctrl+q")};
+        QTest::newRow("Alt+F, then Exit's letter")
+            << QStringList{QStringLiteral("alt+") + letterOf(txt::Titbits::kFile()), letterOf(txt::Titbits::kFileQuit())};
+    }
+
+    void quitsAsExitDoes()
+    {
+        QFETCH(QStringList, keys);
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        PrefsRecord prefs = firstRunPrefs(QRect(0, 0, 1280, 800), 0x3399ff);
+        prefs.mainWinLeft = 60;
+        prefs.mainWinTop = 90;
+        prefs.mainWinWidth = 1100;
+        prefs.mainWinHeight = 640;
+        prefs.tempPane = 2;
+        prefs.checkUpdatesAtLaunch = false;
+        ProgramRun run(dir, prefs);
+        QVERIFY(run.saved);
+        run.logStartUp();
+        run.start();
+        QVERIFY(run.process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), output.constData(),
+                                  startWait);
+        QTRY_VERIFY_WITH_TIMEOUT(programInFront(run.process.processId()), 30000);
+        // Whatever is in the file now is not what the quit writes.
+        QVERIFY(QFile::remove(run.prefsPath));
+
+        int status = -1;
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} + keys, &status);
+        QCOMPARE(status, 0);
+        const bool ended = run.process.waitForFinished(30000);
+        output += run.process.readAll();
+        QVERIFY2(ended, output.constData());
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        const PrefsFileResult written = readPrefsFile(run.prefsPath);
+        QCOMPARE(written.state, PrefsFileResult::Read);
+        QCOMPARE(QSize(written.record.mainWinWidth, written.record.mainWinHeight), QSize(1100, 640));
+        QCOMPARE(written.record.tempPane, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopQuit)
+#include "tst_desktopquit.moc"
