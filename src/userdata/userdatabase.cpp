@@ -216,7 +216,11 @@ bool UserDatabase::checkIntegrity()
 {
     // A damaged file that SQLite still opens can take a new entry, say it was
     // written and lose another on the next start: it is refused whole instead.
-    Statement check(LBdatabase, "pragma quick_check");
+    // The full check, because the quick one never compares a key index with
+    // its table, and a key the index holds for another row makes the upsert
+    // write over that row. On a user's file of a few hundred kilobytes the
+    // two cost the same.
+    Statement check(LBdatabase, "pragma integrity_check");
     QStringList problems;
     int rc = check.prepared() ? check.step() : SQLITE_ERROR;
     for (; rc == SQLITE_ROW; rc = check.step())

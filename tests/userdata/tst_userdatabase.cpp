@@ -1,3 +1,4 @@
+#include "damageddatabase.h"
 #include "localization/catalogue.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
@@ -466,6 +467,8 @@ void TestUserDatabase::failedReadFailsOpen_data()
     QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S";
     QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S";
     QTest::newRow("a damaged page that still reads") << "key index" << "^Database Error: 11\\n\\n\\S";
+    QTest::newRow("an index out of step with its table")
+        << "key out of step" << "^Database Error: 11\\n\\nrow 1 missing from index LBnotes_key$";
     QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody";
 }
 
@@ -474,7 +477,9 @@ void TestUserDatabase::failedReadFailsOpen()
     QFETCH(QString, damage);
     QFETCH(QString, report);
     Fixture fx;
-    if (damage == QLatin1String("no column")) {
+    if (damage == QLatin1String("key out of step")) {
+        QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
+    } else if (damage == QLatin1String("no column")) {
         // Tables and keys all there, so nothing is upgraded; one table lacks its text.
         {
             UserDatabase db;
@@ -513,6 +518,7 @@ void TestUserDatabase::failedReadFailsOpen()
     // Nothing half read is shown, and nothing is written over.
     QVERIFY(db.introDict().isEmpty() && db.notesDict().isEmpty() && db.theolDict().isEmpty());
     QVERIFY(!db.writeDBnotes(QStringLiteral("মথি,১,২"), QStringLiteral("x")));
+    QVERIFY(!db.writeDBnotes(QStringLiteral("আদি,১,১"), QStringLiteral("x")));
     db.close();
     QCOMPARE(readAll(fx.path), before);
     QVERIFY(!QFile::exists(fx.path + QStringLiteral("-journal")));

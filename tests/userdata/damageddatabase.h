@@ -1,0 +1,60 @@
+#pragma once
+
+#include "userdata/userdatabase.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <sqlite3.h>
+
+// User databases damaged as a failing disk or a fuzzer leaves them: SQLite
+// still opens each one, and only a check of the file finds what is wrong.
+namespace DamagedDatabase {
+
+inline qint64 pageSizeAndRoot(const QString &path, const char *table, qint64 *root)
+{
+    sqlite3 *db = nullptr;
+    qint64 size = 0;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "select rootpage, (select page_size from pragma_page_size) from sqlite_master"
+                                   " where name = ?1", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            *root = sqlite3_column_int64(stmt, 0);
+            size = sqlite3_column_int64(stmt, 1);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+    return size;
+}
+
+// The notes of আদি ১:১ and ১:২, and then the first one's key in the table
+// changed by one byte to "আদ\u09ff,১,১" while the key index still holds
+// the old key for that row. A write to আদি ১:১ finds the row through the
+// index and replaces the text of the note stored under the other key.
+inline bool keyOutOfStep(const QString &path)
+{
+    {
+        UserDatabase db;
+        if (!db.open(path) || !db.writeDBnotes(QStringLiteral("আদি,১,১"), QStringLiteral("the first verse"))
+            || !db.writeDBnotes(QStringLiteral("আদি,১,২"), QStringLiteral("the second verse")))
+            return false;
+    }
+    qint64 root = 0;
+    const qint64 pageSize = pageSizeAndRoot(path, "LBnotes", &root);
+    QFile file(path);
+    if (pageSize <= 0 || root < 2 || !file.open(QIODevice::ReadWrite) || !file.seek((root - 1) * pageSize))
+        return false;
+    QByteArray page = file.read(pageSize);
+    const QByteArray key = QStringLiteral("আদি,১,১").toUtf8();
+    const qsizetype at = page.indexOf(key);
+    if (at < 0 || page.indexOf(key, at + 1) >= 0)
+        return false;
+    page.replace(at, key.size(), QStringLiteral("আদ\u09ff,১,১").toUtf8());
+    return file.seek((root - 1) * pageSize) && file.write(page) == pageSize;
+}
+
+} // namespace DamagedDatabase
