@@ -689,6 +689,9 @@ void mainWin::openUserDatabase()
                     reports.join(QStringLiteral("\n\n")), QMessageBox::Ok, isVisible() ? this : nullptr);
     if (!opened)
         box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
+    // A line for each bad cell, up to a hundred: behind the details, where
+    // the list scrolls, the box stays within its screen.
+    box.setDetailedText(userDatabase.damageFound());
     box.exec();
 }
 

@@ -57,4 +57,38 @@ inline bool keyOutOfStep(const QString &path)
     return file.seek((root - 1) * pageSize) && file.write(page) == pageSize;
 }
 
+// Enough short notes that a leaf page of their table holds a hundred cells
+// and more, and then that page's cell offsets all zero (fuzz case "leaf page
+// with cell offsets 0"): SQLite's check gives a line for each cell, as many
+// lines as it gives at most.
+inline bool cellOffsetsZeroed(const QString &path)
+{
+    {
+        UserDatabase db;
+        QList<UserDatabase::Entry> notes;
+        for (int i = 0; i < 2000; ++i)
+            notes.append({QStringLiteral("key %1").arg(i), QStringLiteral("a short note")});
+        if (!db.open(path) || !db.writeEntries(EntryKind::Notes, notes))
+            return false;
+    }
+    qint64 root = 0;
+    const qint64 pageSize = pageSizeAndRoot(path, "LBnotes", &root);
+    QFile file(path);
+    if (pageSize <= 0 || !file.open(QIODevice::ReadWrite))
+        return false;
+    // Page 1 holds the schema; a table's leaf page begins with 0x0d, then the
+    // first free block, then the number of cells, the cell offsets from byte 8.
+    for (qint64 number = 2; number * pageSize <= file.size(); ++number) {
+        if (!file.seek((number - 1) * pageSize))
+            return false;
+        QByteArray page = file.read(pageSize);
+        const int cells = (uchar(page.at(3)) << 8) | uchar(page.at(4));
+        if (page.at(0) != '\x0d' || cells <= 100)
+            continue;
+        page.replace(8, 2 * cells, QByteArray(2 * cells, '\0'));
+        return file.seek((number - 1) * pageSize) && file.write(page) == pageSize;
+    }
+    return false;
+}
+
 } // namespace DamagedDatabase
