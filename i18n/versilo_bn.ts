@@ -2363,6 +2363,10 @@ There was an error when creating the database.</source>
         <source>The user database “%1” could not be opened.</source>
         <translation>ব্যবহারকারীর ডেটাবেস “%1” খোলা যায়নি।</translation>
     </message>
+    <message id="UserDatabase.kDamaged">
+        <source>The file is damaged: what SQLite's check found wrong in it is listed in the details. The file has been left as it was.</source>
+        <translation>ফাইলটি ক্ষতিগ্রস্ত: SQLite-এর পরীক্ষায় এতে যা ভুল পাওয়া গেছে, তা বিস্তারিত অংশে দেওয়া আছে। ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে।</translation>
+    </message>
     <message id="UserDatabase.kReadOnly">
         <source>The user database “%1” is read-only: its entries are shown, but changes to them cannot be saved.</source>
         <translation>ব্যবহারকারীর ডেটাবেস “%1” কেবল-পঠনযোগ্য: এর ভুক্তিগুলো দেখানো হচ্ছে, কিন্তু সেগুলোর কোনো পরিবর্তন সংরক্ষণ করা যাবে না।</translation>

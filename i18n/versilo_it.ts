@@ -2363,6 +2363,10 @@ Si è verificato un errore durante la creazione del database.</translation>
         <source>The user database “%1” could not be opened.</source>
         <translation>Non è stato possibile aprire il database dell’utente “%1”.</translation>
     </message>
+    <message id="UserDatabase.kDamaged">
+        <source>The file is damaged: what SQLite's check found wrong in it is listed in the details. The file has been left as it was.</source>
+        <translation>Il file è danneggiato: ciò che il controllo di SQLite vi ha trovato di errato è elencato nei dettagli. Il file è stato lasciato com’era.</translation>
+    </message>
     <message id="UserDatabase.kReadOnly">
         <source>The user database “%1” is read-only: its entries are shown, but changes to them cannot be saved.</source>
         <translation>Il database dell’utente “%1” è di sola lettura: le sue voci vengono mostrate, ma le modifiche non possono essere salvate.</translation>

@@ -186,6 +186,10 @@ void mainWin::Event_Open()
 
 void mainWin::TimerPrefs_Action()
 {
+    // Ended on a signal before the record was read, the start reads none and
+    // writes none: the timer can still come due in the turn that ends the loop.
+    if (Shell::endingOnSignal)
+        return;
     finishBody();
     ReadPrefs();
     Shell::markStartUp("preferences read");
@@ -366,7 +370,9 @@ void mainWin::initWin()
                         QMessageBox::Ok);
         box.setInformativeText(error);
         box.exec();
-        QCoreApplication::exit(1);
+        // A signal that ended the box ends the program as it would any time.
+        if (!Shell::endingOnSignal)
+            QCoreApplication::exit(1);
         return;
     }
     Shell::markStartUp("store built");
@@ -689,6 +695,9 @@ void mainWin::openUserDatabase()
                     reports.join(QStringLiteral("\n\n")), QMessageBox::Ok, isVisible() ? this : nullptr);
     if (!opened)
         box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
+    // A line for each bad cell, up to a hundred: behind the details, where
+    // the list scrolls, the box stays within its screen.
+    box.setDetailedText(userDatabase.damageFound());
     box.exec();
 }
 

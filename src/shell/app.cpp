@@ -104,6 +104,10 @@ bool App::folderNameRefused(const QString &programFolder)
 
 bool App::Event_Open()
 {
+    // Caught from the first step, so that a signal at any moment of the
+    // start, a box of it up included, ends the program as a signal does
+    // later, not by the default road. Until an event loop turns it waits.
+    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     Shell::markStartUp("application made");
     Titbits::prefsCaption = txt::Titbits::kPrefs();
     // The boxes that may come before the main window already show Qt's
@@ -147,11 +151,6 @@ bool App::Event_Open()
     // Without a main window the splash would stay up for good.
     if (!isSignalConnected(QMetaMethod::fromSignal(&App::mainWindowWanted)))
         qCritical("No main window is wired to the application; start-up cannot go on.");
-    // Caught from before the main window is made, so that a signal seen
-    // once the start says the window is made never takes the default road;
-    // it is read only once the event loop runs, when the window is whole
-    // and can store itself.
-    connect(new EndSignals(this), &EndSignals::endRequested, this, &App::endOnSignal);
     Q_EMIT mainWindowWanted();
 
     if (Titbits::systemIsBangla) {
@@ -173,6 +172,17 @@ bool App::Event_Open()
 void App::endOnSignal()
 {
     Shell::endingOnSignal = true;
+    endNow();
+    // A signal read by the loop of a box of the start, over the splash,
+    // comes before the main loop has begun: ending every loop ends only the
+    // box, and the start would go on. The end is made once more at the main
+    // loop's first turn, when the window is whole and closes as on any other
+    // signal; a main loop that has ended never makes it.
+    QMetaObject::invokeMethod(this, &App::endNow, Qt::QueuedConnection);
+}
+
+void App::endNow()
+{
     Q_EMIT endRequested();
     // Every event loop ends, those of open dialogs included.
     exit(0);

@@ -97,6 +97,7 @@ protected:
 private:
     void Event_CancelClose();
     void endOnSignal();
+    void endNow();
     void Event_AppearanceChanged();
     void trimMenus();
     void bindMenus();

@@ -1,5 +1,6 @@
 #include "userdatabase.h"
 
+#include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 
@@ -109,7 +110,8 @@ UserDatabase::~UserDatabase()
 
 QString UserDatabase::errorReport(int code, const QString &message)
 {
-    return txt::UserDatabase::kErrorReport(Titbits::interfaceLanguage()).arg(code).arg(message);
+    const QString lang = Titbits::interfaceLanguage();
+    return txt::UserDatabase::kErrorReport(lang).arg(FileIO::shownNumber(code, lang), message);
 }
 
 QString UserDatabase::creationFailedReport()
@@ -154,6 +156,7 @@ bool UserDatabase::open(const QString &path)
     m_readOnly = false;
     m_opening = true;
     m_openReports.clear();
+    m_damageFound.clear();
     const bool opened = QFileInfo::exists(path) ? openDB() : createNewDB();
     m_opening = false;
     const QString file = QDir::toNativeSeparators(path);
@@ -216,7 +219,11 @@ bool UserDatabase::checkIntegrity()
 {
     // A damaged file that SQLite still opens can take a new entry, say it was
     // written and lose another on the next start: it is refused whole instead.
-    Statement check(LBdatabase, "pragma quick_check");
+    // The full check, because the quick one never compares a key index with
+    // its table, and a key the index holds for another row makes the upsert
+    // write over that row. On a user's file of a few hundred kilobytes the
+    // two cost the same.
+    Statement check(LBdatabase, "pragma integrity_check");
     QStringList problems;
     int rc = check.prepared() ? check.step() : SQLITE_ERROR;
     for (; rc == SQLITE_ROW; rc = check.step())
@@ -227,7 +234,11 @@ bool UserDatabase::checkIntegrity()
     }
     if (problems == QStringList{QStringLiteral("ok")})
         return true;
-    report(errorReport(SQLITE_CORRUPT, problems.join(QLatin1Char('\n'))));
+    // SQLite's list has a line for each bad cell, up to a hundred of them:
+    // the report says what it means, and the list is kept for whoever shows
+    // it in full.
+    m_damageFound = problems.join(QLatin1Char('\n'));
+    report(errorReport(SQLITE_CORRUPT, txt::UserDatabase::kDamaged(Titbits::interfaceLanguage())));
     return false;
 }
 

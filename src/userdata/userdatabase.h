@@ -44,6 +44,10 @@ public:
     bool isOpen() const { return LBdatabase != nullptr; }
     bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
+    // What SQLite's check found wrong in the file that the last open()
+    // refused as damaged, a line for each problem; empty otherwise. The
+    // report names the file and says that it is damaged, without the list.
+    QString damageFound() const { return m_damageFound; }
     // Compacts the file first when an entry was deleted during the run.
     void close();
 
@@ -104,7 +108,7 @@ public:
     static QString beautifyDB(const QString &text);
 
     // The report of a failed statement: "Database Error: ", the code, a blank
-    // line and SQLite's message, in the interface language.
+    // line and SQLite's message, in the interface language and its digits.
     static QString errorReport(int code, const QString &message);
     // The report of a file that could not be created.
     static QString creationFailedReport();
@@ -149,6 +153,7 @@ private:
     // Reports of a running open(), told as one once it is known how it ended.
     bool m_opening = false;
     QStringList m_openReports;
+    QString m_damageFound;
     int m_batchDepth = 0;
     int m_batchKinds = 0; // one bit per EntryKind
     QMap<int, QString> m_introDict;

@@ -1,3 +1,4 @@
+#include "damageddatabase.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "settings/prefsrecord.h"
@@ -51,6 +52,26 @@ QHash<QString, int> shownWindows(qint64 pid)
         }
     }
     return windows;
+}
+
+// A window's place and size as the X server has them, its frame left out.
+QRect windowShape(const QString &id)
+{
+    QHash<QString, int> values;
+    const QString shape = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    for (const QString &line : shape.split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1).toInt());
+    }
+    return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
+            values.value(QStringLiteral("HEIGHT"))};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The main window is far wider than any box.
@@ -217,6 +238,15 @@ private:
     QDBusConnection m_bus;
 };
 
+// Kills the program should the case end before it.
+auto killedAtTheEnd(ProgramRun &run)
+{
+    return qScopeGuard([&run] {
+        run.process.kill();
+        run.process.waitForFinished();
+    });
+}
+
 // Puts at path what the row names, in place of the record.
 bool putOddThing(const QString &thing, const QString &path)
 {
@@ -266,10 +296,7 @@ private Q_SLOTS:
         run.start();
         QVERIFY(run.process.waitForStarted());
         const qint64 pid = run.process.processId();
-        const auto ending = qScopeGuard([&run] {
-            run.process.kill();
-            run.process.waitForFinished();
-        });
+        const auto ending = killedAtTheEnd(run);
         QByteArray output;
         QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), output.constData(),
                                   startWait);
@@ -311,6 +338,102 @@ private Q_SLOTS:
         QVERIFY(run.process.waitForFinished(startWait));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
+    }
+
+    // A signal while a box of the start is up ends the program as at any
+    // other moment of the start: the box goes, the start goes no further,
+    // and the user's files are as they were. Each box fits its screen, the
+    // damaged database's with SQLite's hundred lines behind its details.
+    void signalDuringAStartUpBox_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("damaged database") << "database" << QStringList{txt::UserDatabase::kDamaged()}
+                                          << "Show Details...";
+        QTest::newRow("preferences a named pipe")
+            << "fifo" << QStringList{txt::mainWin::kPrefsReset(), txt::mainWin::kPrefsNotSaved()} << "OK";
+        QTest::newRow("damaged preferences") << "cut" << QStringList{txt::mainWin::kPrefsReset()} << "OK";
+        QTest::newRow("first run's welcome")
+            << "first run" << QStringList{txt::mainWin::kWelcomeWin().split(QLatin1Char('\r')).last()} << "OK";
+    }
+
+    void signalDuringAStartUpBox()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QStringList, told);
+        QFETCH(QString, button);
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        const PrefsRecord record = firstRunPrefs(QRect(0, 0, 1280, 800), 0x3399ff);
+        ProgramRun run(dir, record);
+        QVERIFY(run.saved);
+        const QString database = QFileInfo(run.prefsPath).dir().filePath(QStringLiteral("LB database"));
+        if (trouble == QLatin1String("database")) {
+            QVERIFY(DamagedDatabase::cellOffsetsZeroed(database));
+        } else if (trouble == QLatin1String("fifo")) {
+            QVERIFY(putOddThing(trouble, run.prefsPath));
+        } else if (trouble == QLatin1String("cut")) {
+            QFile file(run.prefsPath);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(57));
+        } else {
+            QVERIFY(QFile::remove(run.prefsPath));
+        }
+        QVERIFY2(ScreenReader::announce(true), "no accessibility bus on the session bus");
+        const auto readerGone = qScopeGuard([] { ScreenReader::announce(false); });
+        run.start();
+        QVERIFY(run.process.waitForStarted());
+        const qint64 pid = run.process.processId();
+        const auto ending = killedAtTheEnd(run);
+
+        const ScreenReader reader;
+        QVERIFY(reader.connected());
+        std::optional<Reference> app;
+        QTRY_VERIFY_WITH_TIMEOUT((app = reader.application(pid)).has_value(), startWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(reader.buttonBeside(*app, told, button).has_value(), qPrintable(told.first()),
+                                  startWait);
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = activeBox(pid)).isEmpty(), startWait);
+        const QStringList display = xdotool({QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+        QCOMPARE(display.size(), 2);
+        const QSize screen(display.first().toInt(), display.last().toInt());
+        // The window manager puts a window that fits where all of it shows.
+        const QHash<QString, int> windows = shownWindows(pid);
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const QSize shape = windowShape(it.key()).size();
+            if (shape.width() < boxWidthBelow)
+                QVERIFY2(shape.height() <= screen.height(), qPrintable(QStringLiteral("a box %1 px tall on a screen of %2")
+                                                                            .arg(shape.height()).arg(screen.height())));
+        }
+        // A named pipe would wait for a writer: it is only looked at.
+        const bool pipe = trouble == QLatin1String("fifo");
+        const QByteArray prefsBefore = pipe ? QByteArray() : fileBytes(run.prefsPath);
+        const QByteArray databaseBefore = fileBytes(database);
+        QVERIFY(!databaseBefore.isEmpty());
+
+        QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        QVERIFY2(run.process.waitForFinished(20000), "the start went on after the signal");
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        if (pipe) {
+            struct stat status{};
+            QCOMPARE(::stat(QFile::encodeName(run.prefsPath).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        } else if (trouble == QLatin1String("database")) {
+            QCOMPARE(fileBytes(run.prefsPath), prefsBefore);
+        } else {
+            // Read by the start, the record is stored as at Quit: all of it as
+            // it was but for the window's place, where the window manager put it.
+            const std::optional<PrefsRecord> stored = decodePrefs(fileBytes(run.prefsPath));
+            std::optional<PrefsRecord> expected = decodePrefs(prefsBefore);
+            QVERIFY(stored && expected);
+            expected->mainWinLeft = stored->mainWinLeft;
+            expected->mainWinTop = stored->mainWinTop;
+            expected->mainWinWidth = stored->mainWinWidth;
+            expected->mainWinHeight = stored->mainWinHeight;
+            QCOMPARE(encodePrefs(*stored), encodePrefs(*expected));
+        }
+        QCOMPARE(fileBytes(database), databaseBefore);
     }
 };
 

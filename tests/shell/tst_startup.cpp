@@ -536,33 +536,29 @@ private Q_SLOTS:
         QCOMPARE(written.record.tempPane, 2);
     }
 
-    // Each step of the start that the log names, up to the window shown.
-    // Before the main window is made the program does not handle the signal
-    // yet: it ends as any program does.
+    // Each step of the start that the log names, up to the window shown;
+    // the program handles the signal from the first of them.
     void endsOnSignalDuringTheSplash_data()
     {
         QTest::addColumn<QByteArray>("step");
-        QTest::addColumn<bool>("handled");
         QTest::addColumn<int>("left");
-        for (const char *step : {"application made", "splash shown", "fonts added"})
-            QTest::newRow(step) << QByteArray(step) << false << 70;
-        for (const char *step : {"main window made", "preferences read", "store built", "main window ready"})
-            QTest::newRow(step) << QByteArray(step) << true << 70;
+        for (const char *step : {"application made", "splash shown", "fonts added", "main window made",
+                                 "preferences read", "store built", "main window ready"})
+            QTest::newRow(step) << QByteArray(step) << 70;
         // Left with its content past the screen's edge by its border: the
         // start brings it inside before it is shown, but until it has been
         // shown the place kept is the one read.
         for (const char *step : {"preferences read", "store built"})
-            QTest::addRow("%s, past the left edge", step) << QByteArray(step) << true << -2;
+            QTest::addRow("%s, past the left edge", step) << QByteArray(step) << -2;
     }
 
-    // Ended at any step of the start, the program ends (by itself once it
-    // handles the signal, as it would later), and the user's record is the
-    // same to the byte: nothing is written before it is read, and the page
-    // kept is the saved one until the start has shown it.
+    // Ended at any step of the start, the program ends by itself, as it
+    // would later, and the user's record is the same to the byte: nothing is
+    // written before it is read, and the page kept is the saved one until
+    // the start has shown it.
     void endsOnSignalDuringTheSplash()
     {
         QFETCH(QByteArray, step);
-        QFETCH(bool, handled);
         QFETCH(int, left);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
@@ -582,10 +578,8 @@ private Q_SLOTS:
         QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
         QVERIFY(run.process.waitForFinished(20000));
         output += run.process.readAll();
-        if (handled) {
-            QVERIFY2(run.process.exitStatus() == QProcess::NormalExit, output.constData());
-            QCOMPARE(run.process.exitCode(), 0);
-        }
+        QVERIFY2(run.process.exitStatus() == QProcess::NormalExit, output.constData());
+        QCOMPARE(run.process.exitCode(), 0);
         QCOMPARE(fileBytes(run.prefsPath), before);
     }
 

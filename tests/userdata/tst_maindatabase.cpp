@@ -1,3 +1,4 @@
+#include "damageddatabase.h"
 #include "localization/catalogue.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,12 +40,17 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 messages << box->text() + QStringLiteral(" | ") + box->informativeText();
+                details << box->detailedText();
+                heights.append({box->frameGeometry().height(), box->screen()->availableGeometry().height()});
                 box->accept();
             }
         });
         m_timer.start();
     }
     QStringList messages;
+    QStringList details;
+    // The box's height as shown, and its screen's.
+    QList<QPair<int, int>> heights;
 
 private:
     QTimer m_timer;
@@ -97,6 +104,31 @@ private Q_SLOTS:
 
         closeMainWindow();
         QCOMPARE(readAll(databasePath()), garbage);
+        QVERIFY(QFile::remove(databasePath()));
+    }
+
+    // SQLite's check of a damaged file gives a line for each bad cell: the
+    // box says in a few lines what became of the file, and keeps the list
+    // behind its details, within its screen however long the list.
+    void damagedDatabaseAtOpen()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(databasePath()).path()));
+        QVERIFY(DamagedDatabase::cellOffsetsZeroed(databasePath()));
+        const QByteArray damaged = readAll(databasePath());
+        MessageCatcher catcher;
+        mainWin &win = mainWin::instance();
+        QCOMPARE(catcher.messages.size(), 1);
+        const QString named = txt::UserDatabase::kNotOpened().arg(QDir::toNativeSeparators(databasePath()));
+        QCOMPARE(catcher.messages.first(), named + QStringLiteral("\n\nDatabase Error: 11\n\n")
+                                               + txt::UserDatabase::kDamaged() + QStringLiteral(" | ")
+                                               + txt::mainWin::kNoDatabase());
+        QVERIFY2(catcher.details.first().count(QStringLiteral("Offset 0 out of range")) >= 99,
+                 qPrintable(catcher.details.first()));
+        const auto [box, screen] = catcher.heights.first();
+        QVERIFY2(box <= screen, qPrintable(QStringLiteral("%1 px tall on a screen of %2").arg(box).arg(screen)));
+        QVERIFY(!win.userDatabase.isOpen());
+        closeMainWindow();
+        QCOMPARE(readAll(databasePath()), damaged);
         QVERIFY(QFile::remove(databasePath()));
     }
 

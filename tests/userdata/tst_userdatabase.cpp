@@ -1,4 +1,6 @@
+#include "damageddatabase.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "userdata/exchangelisting.h"
 #include "userdata/userdatabase.h"
 
@@ -193,6 +195,7 @@ private Q_SLOTS:
     void unusableFileIsReported();
     void failedReadFailsOpen_data();
     void failedReadFailsOpen();
+    void damageToldInBangla();
     void readOnlyFileIsShownNotChanged_data();
     void readOnlyFileIsShownNotChanged();
     void olderFileWithDuplicateKeys();
@@ -463,18 +466,32 @@ void TestUserDatabase::failedReadFailsOpen_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("report");
-    QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S";
-    QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S";
-    QTest::newRow("a damaged page that still reads") << "key index" << "^Database Error: 11\\n\\n\\S";
-    QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody";
+    // What SQLite's check found, which the report leaves out; none where the
+    // check passed and a statement failed.
+    QTest::addColumn<QString>("found");
+    const QString damaged = QRegularExpression::escape(QStringLiteral("Database Error: 11\n\n")
+                                                       + txt::UserDatabase::kDamaged());
+    QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S" << "";
+    QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S" << "";
+    QTest::newRow("a damaged page that still reads") << "key index" << "^Database Error: 11\\n\\n\\S" << "";
+    QTest::newRow("an index out of step with its table")
+        << "key out of step" << "^" + damaged + "$" << "^row 1 missing from index LBnotes_key$";
+    QTest::newRow("a leaf page with cell offsets 0")
+        << "cell offsets" << "^" + damaged + "$" << "(\\nOn tree page \\d+ cell \\d+: Offset 0 out of range [^\\n]*){99}";
+    QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody" << "";
 }
 
 void TestUserDatabase::failedReadFailsOpen()
 {
     QFETCH(QString, damage);
     QFETCH(QString, report);
+    QFETCH(QString, found);
     Fixture fx;
-    if (damage == QLatin1String("no column")) {
+    if (damage == QLatin1String("key out of step")) {
+        QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
+    } else if (damage == QLatin1String("cell offsets")) {
+        QVERIFY(DamagedDatabase::cellOffsetsZeroed(fx.path));
+    } else if (damage == QLatin1String("no column")) {
         // Tables and keys all there, so nothing is upgraded; one table lacks its text.
         {
             UserDatabase db;
@@ -510,12 +527,37 @@ void TestUserDatabase::failedReadFailsOpen()
     QVERIFY2(QRegularExpression(report, QRegularExpression::DotMatchesEverythingOption)
                  .match(fx.reports.first().mid(named.size())).hasMatch(),
              qPrintable(fx.reports.first()));
+    if (found.isEmpty())
+        QVERIFY2(db.damageFound().isEmpty(), qPrintable(db.damageFound()));
+    else
+        QVERIFY2(QRegularExpression(found).match(db.damageFound()).hasMatch(), qPrintable(db.damageFound()));
     // Nothing half read is shown, and nothing is written over.
     QVERIFY(db.introDict().isEmpty() && db.notesDict().isEmpty() && db.theolDict().isEmpty());
     QVERIFY(!db.writeDBnotes(QStringLiteral("মথি,১,২"), QStringLiteral("x")));
+    QVERIFY(!db.writeDBnotes(QStringLiteral("আদি,১,১"), QStringLiteral("x")));
     db.close();
     QCOMPARE(readAll(fx.path), before);
     QVERIFY(!QFile::exists(fx.path + QStringLiteral("-journal")));
+}
+
+// The Bangla interface tells of a damaged file in Bangla, its code in Bangla
+// digits; SQLite's list stays as SQLite gives it.
+void TestUserDatabase::damageToldInBangla()
+{
+    Fixture fx;
+    QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
+    UserDatabase db;
+    fx.watch(db);
+    Titbits::banglaInterface = true;
+    const bool opened = db.open(fx.path);
+    Titbits::banglaInterface = false;
+    QVERIFY(!opened);
+    const QString bn = QStringLiteral("bn");
+    QCOMPARE(fx.reports, QStringList{txt::UserDatabase::kNotOpened(bn).arg(QDir::toNativeSeparators(fx.path))
+                                     + QStringLiteral("\n\nডেটাবেস ত্রুটি: ১১\n\n")
+                                     + txt::UserDatabase::kDamaged(bn)});
+    QVERIFY(txt::UserDatabase::kDamaged(bn) != txt::UserDatabase::kDamaged());
+    QCOMPARE(db.damageFound(), QStringLiteral("row 1 missing from index LBnotes_key"));
 }
 
 void TestUserDatabase::readOnlyFileIsShownNotChanged_data()
