@@ -20,6 +20,7 @@
 #include "shell/windowhelpers.h"
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
+#include "controls/boxlists.h"
 #include "controls/toolbars.h"
 #include "mainwindow/frame/menuenabling.h"
 #include "pagekit/booklistbox.h"
@@ -284,7 +285,7 @@ void mainWin::tellPrefsTrouble()
                                 m_prefsTrouble.headlines.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    box->setInformativeText(m_prefsTrouble.details.join(QStringLiteral("\n\n")));
+    BoxLists::setExplanation(*box, m_prefsTrouble.details.join(QStringLiteral("\n\n")));
     m_prefsTrouble = {};
     // The first run's welcome comes once this is answered, not over it.
     if (TimerWelcome.isActive()) {
@@ -718,7 +719,7 @@ void mainWin::displayDBerror(const QString &report)
 void mainWin::showMessage(const QString &message, const QString &explanation)
 {
     QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
-    box.setInformativeText(explanation);
+    BoxLists::setExplanation(box, explanation);
     box.exec();
 }
 

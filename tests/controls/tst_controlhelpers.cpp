@@ -1,3 +1,4 @@
+#include "controls/boxlists.h"
 #include "controls/filehelpers.h"
 #include "controls/orvelcocoa.h"
 #include "controls/projectpicture.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -139,6 +142,37 @@ private Q_SLOTS:
         // Blue is dark but not black: the colour shows partly transparent.
         QTest::newRow("blue") << QColor(Qt::blue) << 255 - qGray(0, 0, 255);
         QTest::newRow("half-transparent black") << QColor(0, 0, 0, 128) << 128;
+    }
+
+    void boxFitsItsScreen_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a short list, whole in the box") << 3;
+        QTest::newRow("as many lines as the box shows") << BoxLists::shownLines;
+        QTest::newRow("one more, behind the details") << BoxLists::shownLines + 1;
+        QTest::newRow("a list taller than any screen") << 400;
+    }
+
+    // The box shows the list whole while it fits; a longer one shows its
+    // first lines, keeps the rest behind the details, and stays on screen.
+    void boxFitsItsScreen()
+    {
+        QFETCH(int, lines);
+        QStringList list;
+        for (int i = 1; i <= lines; ++i)
+            list << QStringLiteral("আদি %1:%1 (a note of %2 bytes)").arg(i).arg(1048577 + i);
+        const QString explanation = list.join(QLatin1Char('\n'));
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Versilo LB"), QStringLiteral("Left out:"));
+        BoxLists::setExplanation(box, explanation);
+        const bool whole = lines <= BoxLists::shownLines;
+        QCOMPARE(box.informativeText(), whole ? explanation
+                                              : (list.first(BoxLists::shownLines) << QStringLiteral("…")).join(u'\n'));
+        QCOMPARE(box.detailedText(), whole ? QString() : explanation);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const int room = box.screen()->availableGeometry().height();
+        QVERIFY2(box.frameGeometry().height() <= room,
+                 qPrintable(QStringLiteral("%1 px tall on a screen of %2").arg(box.frameGeometry().height()).arg(room)));
     }
 
     void tintKeepsOnlyTheShape()

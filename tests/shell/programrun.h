@@ -7,7 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
+
+// The record an earlier run left: the main window at a place on a screen of
+// the given size, and the page with the given index shown.
+inline PrefsRecord prefsOfAnEarlierRun(const QRect &screen, const QRect &window, int page)
+{
+    PrefsRecord prefs = firstRunPrefs(screen, 0x3399ff);
+    prefs.mainWinLeft = window.x();
+    prefs.mainWinTop = window.y();
+    prefs.mainWinWidth = window.width();
+    prefs.mainWinHeight = window.height();
+    prefs.tempPane = page;
+    return prefs;
+}
 
 // The real program, with a private home in dir and the given preferences
 // saved there before (not a first run: the welcome message would wait for an

@@ -67,12 +67,7 @@ private Q_SLOTS:
         QFETCH(QStringList, keys);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
-        PrefsRecord prefs = firstRunPrefs(QRect(0, 0, 1280, 800), 0x3399ff);
-        prefs.mainWinLeft = 60;
-        prefs.mainWinTop = 90;
-        prefs.mainWinWidth = 1100;
-        prefs.mainWinHeight = 640;
-        prefs.tempPane = 2;
+        PrefsRecord prefs = prefsOfAnEarlierRun(QRect(0, 0, 1280, 800), QRect(60, 90, 1100, 640), 2);
         prefs.checkUpdatesAtLaunch = false;
         ProgramRun run(dir, prefs);
         QVERIFY(run.saved);

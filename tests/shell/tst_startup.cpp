@@ -507,14 +507,8 @@ private Q_SLOTS:
         QFETCH(int, signalNumber);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
-        PrefsRecord prefs = firstRunPrefs(QRect(0, 0, 1600, 1000), 0x3399ff);
-        prefs.mainWinLeft = 70;
-        prefs.mainWinTop = 130;
-        prefs.mainWinWidth = 1180;
-        prefs.mainWinHeight = 780;
-        prefs.tempPane = 2;
         // The desktop-sized screen of this test, so that the place fits.
-        ProgramRun run(dir, prefs);
+        ProgramRun run(dir, prefsOfAnEarlierRun(QRect(0, 0, 1600, 1000), QRect(70, 130, 1180, 780), 2));
         QVERIFY(run.saved);
         run.logStartUp();
         run.start();

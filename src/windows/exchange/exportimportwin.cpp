@@ -1,5 +1,6 @@
 #include "exportimportwin.h"
 
+#include "controls/boxlists.h"
 #include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -394,7 +395,7 @@ void ExportImportWin::message(const QString &text, const QString &explanation)
         return;
     }
     QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
-    box.setInformativeText(explanation);
+    BoxLists::setExplanation(box, explanation);
     box.exec();
 }
 
