@@ -68,8 +68,8 @@ const QString negation = QStringLiteral(" \u03BF\u03CD");
 
 // The two changes made to the rows since. " ού" is made " ουκ" only where no
 // letter or mark follows it; and the ύ of the relative οὗ, the upsilon with
-// the rough breathing and an accent, is never the negation's: row 13 makes
-// those three ύ only after the negation's row.
+// the rough breathing and an accent, is never the negation's: the row that
+// makes ύ makes those three only after the negation's row.
 const QStringList roughUpsilons = {QStringLiteral("\u1F53"), QStringLiteral("\u1F55"), QStringLiteral("\u1F57")};
 
 QString negationAlone(const QString &text)
