@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace SearchField {
 
@@ -120,9 +121,110 @@ void replaceText(QLineEdit *field, const std::function<QString(QStringView)> &ma
 
 } // namespace
 
-void keepAccepted(QLineEdit *field, WordSearch::EntryRule rule)
+namespace {
+
+// The part of after that a change of before put in: what lies between the
+// beginning and the end the two texts share.
+QStringView cameIn(QStringView before, QStringView after)
 {
-    replaceText(field, [rule](QStringView text) { return WordSearch::filterEntry(text, rule).text; });
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.mid(head, after.size() - head - tail);
+}
+
+// Watches one field: it keeps the field's last state, so that a change the
+// filter refuses whole can be taken back, selection included. Qt tells of a
+// change of text before it tells of the cursor and selection that came with
+// it, so at that moment the kept state is still the one before the change.
+class IncomingFilter : public QObject
+{
+public:
+    IncomingFilter(QLineEdit *field, Changes changes, Filter filter, std::function<void(const QString &)> refused)
+        : QObject(field)
+        , m_field(field)
+        , m_filter(std::move(filter))
+        , m_refused(std::move(refused))
+    {
+        remember();
+        if (changes == Changes::Every)
+            connect(field, &QLineEdit::textChanged, this, &IncomingFilter::filter);
+        else
+            connect(field, &QLineEdit::textEdited, this, &IncomingFilter::filter);
+        connect(field, &QLineEdit::textChanged, this, &IncomingFilter::remember);
+        connect(field, &QLineEdit::cursorPositionChanged, this, &IncomingFilter::remember);
+        connect(field, &QLineEdit::selectionChanged, this, &IncomingFilter::remember);
+    }
+
+private:
+    struct State
+    {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+
+    void remember()
+    {
+        m_before = {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(),
+                    int(m_field->selectedText().size())};
+    }
+
+    void filter()
+    {
+        const QString after = m_field->text();
+        if (m_filter(after) == after)
+            return;
+        const QStringView incoming = cameIn(m_before.text, after);
+        if (!incoming.isEmpty() && m_filter(incoming).isEmpty())
+            putBack(incoming.toString());
+        else
+            replaceText(m_field, m_filter);
+        remember();
+    }
+
+    void putBack(const QString &incoming)
+    {
+        const State before = m_before;
+        const QSignalBlocker quiet(m_field);
+        m_field->setText(before.text);
+        // Told after the text is back: a refusal that takes the focus away
+        // also takes the selection, which comes back after it.
+        if (m_refused)
+            m_refused(incoming);
+        if (before.selectionLength <= 0)
+            m_field->setCursorPosition(before.cursor);
+        else if (before.cursor == before.selectionStart)
+            m_field->setSelection(before.selectionStart + before.selectionLength, -before.selectionLength);
+        else
+            m_field->setSelection(before.selectionStart, before.selectionLength);
+    }
+
+    QLineEdit *m_field;
+    Filter m_filter;
+    std::function<void(const QString &)> m_refused;
+    State m_before;
+};
+
+} // namespace
+
+void filterIncoming(QLineEdit *field, Changes changes, Filter filter, std::function<void(const QString &incoming)> refused)
+{
+    new IncomingFilter(field, changes, std::move(filter), std::move(refused));
+}
+
+void filterIncoming(QLineEdit *field, WordSearch::EntryRule rule, std::function<void(WordSearch::KeyVerdict)> refused)
+{
+    filterIncoming(
+        field, Changes::Every, [rule](QStringView text) { return WordSearch::filterEntry(text, rule).text; },
+        [rule, refused = std::move(refused)](const QString &incoming) {
+            refused(WordSearch::entryKey(rule, 0, incoming, false));
+        });
 }
 
 void composeNukta(QLineEdit *field)

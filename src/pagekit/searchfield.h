@@ -2,6 +2,10 @@
 
 #include "search/wordentry.h"
 
+#include <QStringView>
+
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
 class QString;
@@ -21,9 +25,27 @@ WordSearch::KeyVerdict verdict(WordSearch::EntryRule rule, const QKeyEvent *key)
 // the key is consumed. Confirming is the page's own.
 bool answer(QLineEdit *field, WordSearch::KeyVerdict verdict);
 
-// A text pasted or dropped into the field passes the rule of its keys; the
-// cursor keeps its place among the characters kept.
-void keepAccepted(QLineEdit *field, WordSearch::EntryRule rule);
+// What a field keeps of a text that comes into it.
+using Filter = std::function<QString(QStringView)>;
+// Which changes of the field's text its filter sees: every one, or only those
+// the user makes (a text the program writes in stays as written).
+enum class Changes { Every, UserEdits };
+
+// What comes into the field other than by a key its key filter judged (a
+// paste by keys, menu or mouse, a drop, an input method's text) passes the
+// filter: what it leaves out is dropped, the accepted part takes the place of
+// the selection, and the cursor keeps its place among the characters kept.
+// When the filter keeps nothing of what came in, the change could only take
+// away what it replaced: the field is put back as it was, text and selection,
+// and refused, when given, is told what came in. Set it up before the field's
+// other handlers of its text, so that they see the text filtered.
+void filterIncoming(QLineEdit *field, Changes changes, Filter filter,
+                    std::function<void(const QString &incoming)> refused);
+
+// The same for a Bangla entry field, through the rule of its keys: refused
+// hears the verdict a key carrying the text would have had.
+void filterIncoming(QLineEdit *field, WordSearch::EntryRule rule,
+                    std::function<void(WordSearch::KeyVerdict)> refused);
 
 // A letter typed or pasted with a separate nukta sign after it becomes the
 // one letter the texts use; nothing else in the field changes.

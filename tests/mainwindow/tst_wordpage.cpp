@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QTest>
+#include <QKeySequence>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -512,6 +513,56 @@ private Q_SLOTS:
         p.VerseFld->clear();
         QVERIFY(!p.Canvas2->isVisibleTo(&p));
         QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kAlphaHelp());
+    }
+
+    // A paste by keys over a selection: what the filter keeps takes the
+    // selection's place; a text it refuses whole leaves the field as it was,
+    // text and selection, and is answered as a refused key is.
+    void pasteOverSelection_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        const QKeySequence ctrlV(QStringLiteral("Ctrl+V"));
+        const QKeySequence shiftInsert(QStringLiteral("Shift+Ins"));
+        const QString untouched = QStringLiteral("কথা বল");
+        QTest::newRow("nothing taken, Ctrl+V") << ctrlV << "Hello" << untouched << 1;
+        QTest::newRow("nothing taken, Shift+Insert") << shiftInsert << "x1y2" << untouched << 1;
+        QTest::newRow("part taken") << ctrlV << "ab জল" << "ক জল বল" << 4;
+        QTest::newRow("all taken") << shiftInsert << "জল" << "কজল বল" << 3;
+    }
+    void pasteOverSelection()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        WordPage &p = page();
+        mainWin::instance().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWin::instance()));
+        p.VerseFld->clear();
+        p.VerseFld->setFocus();
+        QTRY_VERIFY(p.VerseFld->hasFocus());
+        typeText(p.VerseFld, QStringLiteral("কথা বল"), true);
+        // "থা" chosen from its end backwards, as Shift+Left chooses it.
+        pressKey(p.VerseFld, Qt::Key_Home);
+        pressKey(p.VerseFld, Qt::Key_Right);
+        pressKey(p.VerseFld, Qt::Key_Right);
+        pressKey(p.VerseFld, Qt::Key_Left, QString(), Qt::ShiftModifier);
+        QCOMPARE(p.VerseFld->selectedText(), QStringLiteral("থা"));
+        const QString hint = p.VerseFld->placeholderText();
+
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(p.VerseFld, keys);
+        QCOMPARE(p.VerseFld->text(), text);
+        QCOMPARE(p.VerseFld->cursorPosition(), cursor);
+        const bool refused = text == QStringLiteral("কথা বল");
+        QCOMPARE(p.VerseFld->selectedText(), refused ? QStringLiteral("থা") : QString());
+        QCOMPARE(p.VerseFld->placeholderText(), refused ? txt::mainWin::kLatinForbidden() : hint);
+        QCOMPARE(p.VerseFld->hasFocus(), !refused);
+        QCOMPARE(p.VerseFld->font().pixelSize(), refused ? 18 : 22);
+        p.VerseFld->clear();
     }
 
     // A nukta typed apart from its letter joins it, in typing and in a paste,

@@ -3,6 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "pagekit/longruns.h"
+#include "pagekit/searchfield.h"
 #include "refwindows/referencelinks.h"
 #include "refwindows/refswindows.h"
 #include "scripture/store/booktables.h"
@@ -82,6 +83,11 @@ editorWin::editorWin()
     verseChooser->loadMenus();
     fitVerseChooser();
     connect(alphaAdd, &QAbstractButton::clicked, this, &editorWin::alphaAdd_Action);
+    // What reaches the term field other than by a key (a paste, an input
+    // method) is filtered before the field's own handler sees it, and a text
+    // refused whole is answered as a refused key.
+    SearchField::filterIncoming(TextField1, WordSearch::EntryRule::Term,
+                                [this](WordSearch::KeyVerdict verdict) { refuseInTerm(verdict); });
     connect(TextField1, &QLineEdit::textChanged, this, &editorWin::TextField1_TextChange);
     connect(alphaAddTheo, &QAbstractButton::clicked, this, &editorWin::alphaAddTheo_Action);
 

@@ -3,6 +3,7 @@
 #include "controls/fieldbuttons.h"
 #include "controls/iconbuttons.h"
 #include "pagekit/listbox.h"
+#include "search/wordentry.h"
 #include "shell/menucommands.h"
 #include "userdata/entrykind.h"
 #include "delallcanvas.h"
@@ -194,6 +195,8 @@ private:
     void TextArea1_TextChange();
     void setModified(bool modified);
     bool TextField1_KeyDown(QKeyEvent *key);
+    // A key or a pasted text the term field refuses: the hint says why.
+    void refuseInTerm(WordSearch::KeyVerdict verdict);
     void TextField1_TextChange();
     void markGrey(QTreeWidgetItem *row, bool empty);
     // The row a filling of the list selects when the caller names none.

@@ -199,15 +199,10 @@ void editorWin::TextArea1_ContextMenu(const QPoint &position)
 bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 {
     const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::Term, key);
-    const QString lang = this->lang();
     switch (verdict) {
     case WordSearch::KeyVerdict::RefusePunctuation:
     case WordSearch::KeyVerdict::RefuseScript:
-        TextField1->setPlaceholderText(verdict == WordSearch::KeyVerdict::RefuseScript
-                                           ? txt::mainWin::kLatinForbidden(lang)
-                                           : txt::mainWin::kPunctuationForbidden(lang));
-        SearchField::fitHint(TextField1);
-        TextField1->clearFocus();
+        refuseInTerm(verdict);
         return true;
     case WordSearch::KeyVerdict::Confirm:
         // Return adds from three letters on; the plus button from two, so a
@@ -222,9 +217,18 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
     return false;
 }
 
+void editorWin::refuseInTerm(WordSearch::KeyVerdict verdict)
+{
+    const QString lang = this->lang();
+    TextField1->setPlaceholderText(verdict == WordSearch::KeyVerdict::RefuseScript
+                                       ? txt::mainWin::kLatinForbidden(lang)
+                                       : txt::mainWin::kPunctuationForbidden(lang));
+    SearchField::fitHint(TextField1);
+    TextField1->clearFocus();
+}
+
 void editorWin::TextField1_TextChange()
 {
-    SearchField::keepAccepted(TextField1, WordSearch::EntryRule::Term);
     // A term is written in the field's own size, whatever size its last hint
     // took; emptied, the field shows its hint whole again.
     if (TextField1->text().isEmpty())

@@ -11,6 +11,7 @@
 #include "pagekit/searchfield.h"
 #include "settings/settings.h"
 #include "typefaces/families.h"
+#include "versions/versionsearch.h"
 #include "windowkit/windowroles.h"
 
 #include <QApplication>
@@ -81,11 +82,38 @@ void versionsWin::findField_Typed()
         SearchField::setSize(findField, typedSize);
 }
 
+namespace {
+
+// A key that would type a character the chosen text's script lacks; the
+// moving, editing and clipboard keys, the shortcuts and the control
+// characters never are.
+bool refusedQueryKey(const QKeyEvent *key, int textId)
+{
+    const QString text = key->text();
+    if (text.isEmpty() || !text.front().isPrint() || PageControls::isNavigationOrEditingKey(key)
+        || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    return VersionSearch::filteredQuery(text, textId).isEmpty();
+}
+
+} // namespace
+
 void versionsWin::findField_Open()
 {
     connect(findField, &QLineEdit::textChanged, this, &versionsWin::findField_TextChange);
+    // Only the chosen text's script goes in, however it comes. A refused key
+    // takes the selection away, as typing over it would; a paste or an input
+    // method's text of another script alone leaves the query as it was.
+    SearchField::filterIncoming(
+        findField, SearchField::Changes::UserEdits,
+        [this](QStringView text) { return VersionSearch::filteredQuery(text, versionPop->currentIndex()); }, {});
     EventHook::on(findField, QEvent::KeyPress, [this](QEvent *event) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (refusedQueryKey(key, versionPop->currentIndex())) {
+            if (findField->hasSelectedText())
+                findField->del();
+            return true;
+        }
         if (key->key() != Qt::Key_PageUp || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         findField_Enter();

@@ -207,18 +207,7 @@ void versionsWin::openControls()
     Canvas7->installEventFilter(this);
     connect(findField, &QLineEdit::returnPressed, this, &versionsWin::findField_Enter);
     findField_Open();
-    // Only the chosen text's script goes in, however it comes: keys, input
-    // methods or pasting. Moving and editing keys are never held back.
-    connect(findField, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString kept = VersionSearch::filteredQuery(text, versionPop->currentIndex());
-        findField_Typed();
-        if (kept == text)
-            return;
-        const int cursor = findField->cursorPosition();
-        const int lost = int(text.size() - kept.size());
-        findField->setText(kept);
-        findField->setCursorPosition(std::max(0, cursor - lost));
-    });
+    connect(findField, &QLineEdit::textEdited, this, &versionsWin::findField_Typed);
     for (int i = 0; i < 2; ++i) {
         connect(RadioButton2[i], &QRadioButton::clicked, this, [this, i] { RadioButton2_Action(i); });
     }

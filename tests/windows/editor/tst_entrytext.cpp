@@ -210,6 +210,35 @@ private Q_SLOTS:
         QCOMPARE(w.alphaAddTheo->isEnabled(), text.size() >= 2);
     }
 
+    // A paste by keys over a selection of the term field that the field
+    // refuses whole leaves the term and its selection as they were, and the
+    // hint says why, as for a refused key.
+    void termPasteRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Latin") << "Hello" << txt::mainWin::kLatinForbidden();
+        QTest::newRow("marks") << QStringLiteral(", - \u0964") << txt::mainWin::kPunctuationForbidden();
+    }
+    void termPasteRefusedWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, hint);
+        editorWin &w = openEditor(EntryKind::Theo);
+        QLineEdit *field = w.TextField1;
+        field->setFocus();
+        typeText(field, QStringLiteral("কখগ"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("খ"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("কখগ"));
+        QCOMPARE(field->selectedText(), QStringLiteral("খ"));
+        QCOMPARE(field->cursorPosition(), 1);
+        QCOMPARE(field->placeholderText(), hint);
+    }
+
     // Moving, deleting and the clipboard keys work in the term field as in
     // any other.
     void termFieldEditingKeys()

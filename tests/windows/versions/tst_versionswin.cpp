@@ -897,6 +897,79 @@ private Q_SLOTS:
         QCOMPARE(typedSize, 16);
     }
 
+    // Over a selection in the Greek text's query: a paste by keys or by the
+    // field's menu puts in what the script takes, in the selection's place;
+    // one of another script alone leaves the query and its selection as they
+    // were. A refused key still takes the selection away, as typing does.
+    void pasteOverSelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("cursor");
+        const QString untouched = QStringLiteral("λόγος θεοῦ");
+        const QString chosen = QStringLiteral("όγο");
+        QTest::newRow("Latin alone, Ctrl+V") << "Ctrl+V" << "lux" << untouched << chosen << 4;
+        QTest::newRow("Latin alone, Shift+Insert") << "Shift+Ins" << "Deus" << untouched << chosen << 4;
+        QTest::newRow("Latin alone, the field's menu") << "menu" << "lux" << untouched << chosen << 4;
+        QTest::newRow("part taken") << "Ctrl+V" << QStringLiteral("ab ἀρχή") << QStringLiteral("λ ἀρχής θεοῦ") << "" << 6;
+        QTest::newRow("all taken, the field's menu") << "menu" << QStringLiteral("ἀρχή") << QStringLiteral("λἀρχής θεοῦ") << ""
+                                                     << 5;
+        QTest::newRow("Latin key") << "key" << "x" << QStringLiteral("λς θεοῦ") << "" << 1;
+    }
+    void pasteOverSelection()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(int, cursor);
+        versionsWin &win = opened();
+        win.Toolbar31_Action(win.Toolbar31->ToolItem2);
+        win.versionPop->setCurrentIndex(1);
+        QLineEdit *field = win.findField;
+        for (QChar c : QStringLiteral("λόγος θεοῦ")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &key);
+        }
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Right);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("όγο"));
+        const QString hint = field->placeholderText();
+
+        QApplication::clipboard()->setText(incoming);
+        if (how == QLatin1String("key")) {
+            QTest::keyClick(field, Qt::Key_X);
+        } else if (how == QLatin1String("menu")) {
+            // The menu the platform asks for with the menu key or a right click.
+            QContextMenuEvent ask(QContextMenuEvent::Keyboard, field->rect().center(), field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &ask);
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *paste = nullptr;
+            for (QAction *item : menu->actions()) {
+                if (item->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste"))
+                    paste = item;
+            }
+            QVERIFY(paste && paste->isEnabled());
+            for (int step = 0; step < menu->actions().size() && menu->activeAction() != paste; ++step)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), paste);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else {
+            QTest::keySequence(field, QKeySequence(how));
+        }
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->selectedText(), selected);
+        QCOMPARE(field->cursorPosition(), cursor);
+        // The query field says nothing of a refusal, whatever refused it.
+        QCOMPARE(field->placeholderText(), hint);
+    }
+
     // Every caption of the Texts and the Search page shows whole, its
     // letters neither cut at a side nor at the top or bottom, in each
     // interface language, with a book or results shown, or with the

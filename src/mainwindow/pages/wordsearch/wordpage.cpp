@@ -212,6 +212,10 @@ void WordPage::connectHandlers()
     connect(wordInsertBtn, &pictCanvas::mouseUp, this, &WordPage::wordInsertBtn_MouseUp);
     connect(wordInsertBtn, &pictCanvas::mouseEnter, this, &WordPage::wordInsertBtn_MouseEnter);
     onKeyDown(VerseFld, [this](QKeyEvent *key) { return VerseFld_KeyDown(key); });
+    // A text pasted or dropped into the field passes the same filter as keys,
+    // and one it refuses whole is answered as a refused key is.
+    SearchField::filterIncoming(VerseFld, WordSearch::EntryRule::Phrases,
+                                [this](WordSearch::KeyVerdict verdict) { SearchField::answer(VerseFld, verdict); });
     connect(VerseFld, &QLineEdit::textChanged, this, &WordPage::VerseFld_TextChange);
     onMouseDown(VerseFld, [this](int x, int y) { return VerseFld_MouseDown(x, y); });
     connect(extraRefsWords, &QCheckBox::toggled, this, &WordPage::extraRefsWords_Action);
@@ -425,8 +429,6 @@ bool WordPage::VerseFld_KeyDown(QKeyEvent *key)
 
 void WordPage::VerseFld_TextChange()
 {
-    // A text pasted or dropped into the field passes the same filter as keys.
-    SearchField::keepAccepted(VerseFld, WordSearch::EntryRule::Phrases);
     SearchField::showEmpty(VerseFld, Canvas2, mw::kAlphaHelp(Titbits::interfaceLanguage()));
 }
 
