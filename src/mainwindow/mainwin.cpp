@@ -34,6 +34,7 @@
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "controls/speechcanvas.h"
+#include "fileio/dialogfolder.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
 #include "windowkit/windowroles.h"
@@ -54,7 +55,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -766,8 +766,7 @@ void mainWin::importCommand(EntryKind kind)
     Titbits::CloseTheWindows();
     closeEditorWindow();
     // The prompt keeps the system's language, whatever the interface shows.
-    QFileDialog dialog(this, txt::mainWin::kSelImp(),
-                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QFileDialog dialog(this, txt::mainWin::kSelImp(), FileIO::dialogFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileTypes::nameFilters(fileTypeName(kind)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,6 +1,7 @@
 #include "exportimportwin.h"
 
 #include "controls/boxlists.h"
+#include "fileio/dialogfolder.h"
 #include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QPlainTextEdit>
 
 namespace {
@@ -375,8 +375,7 @@ QString ExportImportWin::askDestination(const QString &suggested)
     // The prompt follows the system's language, not the interface choice.
     const QString lang = Titbits::systemIsBangla ? QStringLiteral("bn") : QString();
     const FileType &type = fileTypeOf(impExpIdx);
-    QFileDialog dialog(this, txt::Titbits::kSelDest(lang),
-                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    QFileDialog dialog(this, txt::Titbits::kSelDest(lang), FileIO::dialogFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(FileTypes::nameFilters(type.name));
     // A name typed without the extension still gets it, so the file can be

@@ -2,6 +2,7 @@
 
 #include "concordance/concordancetext.h"
 #include "fileio/atomicwrite.h"
+#include "fileio/dialogfolder.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "shell/endsignals.h"
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace cw = txt::concWin;
@@ -231,11 +231,7 @@ bool concWin::_fileSave_Action()
 
 bool concWin::writeTheFile()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    // Without a desktop folder the dialog would open wherever the program was started.
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = chooseSaveFile(this, folder, cw::kConc() + QStringLiteral(".txt"));
+    const QString path = chooseSaveFile(this, FileIO::dialogFolder(), cw::kConc() + QStringLiteral(".txt"));
     if (path.isEmpty())
         return false;
     FileIO::WriteFailure failure;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace FileIO {
+
+// The folder a file dialog opens in: the desktop folder when there is one,
+// else the home folder. Handed a folder that does not exist, Qt's dialog
+// opens its parent and offers the missing folder's name as the file's.
+QString dialogFolder();
+
+} // namespace FileIO
