@@ -28,8 +28,6 @@ struct Address
     QString path; // of a local socket
     QString host; // a name or a numeric address
     quint16 port = 0;
-
-    bool operator==(const Address &) const = default;
 };
 
 // The daemon's own port, where an address names none.

@@ -11,6 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using Kind = SpeechDaemon::Address::Kind;
 Q_DECLARE_METATYPE(SpeechDaemon::Address)
 
@@ -505,6 +511,38 @@ private Q_SLOTS:
         QVERIFY(engine.fellBack());
         QCOMPARE(described(engine.voices()), QStringList{"fallback - it_IT"});
         qInfo("fell back after %lld ms", clock.elapsed());
+    }
+
+    // A host that never takes the connection (its packets dropped on the
+    // way, say) is given up on, rather than waited for as long as the system
+    // tries to connect, which is minutes.
+    void silentHost()
+    {
+        // A listening socket whose queue is full: the system drops what comes
+        // next without an answer. Nothing ever accepts the one queued.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        const auto closeListener = qScopeGuard([listener] { ::close(listener); });
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof where;
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&where), size), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr *>(&where), &size), 0);
+        const quint16 port = ntohs(where.sin_port);
+        std::vector<std::unique_ptr<QTcpSocket>> queued;
+        for (bool taken = true; taken && queued.size() < 8;) {
+            queued.push_back(std::make_unique<QTcpSocket>());
+            queued.back()->connectToHost(QHostAddress::LocalHost, port);
+            taken = queued.back()->waitForConnected(1000);
+        }
+        QVERIFY2(queued.back()->state() != QAbstractSocket::ConnectedState, "the queue never filled");
+
+        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port}, false, fakeFallback);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 40000);
+        QVERIFY(engine.fellBack());
     }
 
 private:
