@@ -84,7 +84,8 @@ std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
 // A daemon of this test's own on a TCP port of the loopback address, started
 // as one is started for clients on the network; it reads the private
 // configuration as the others do. Only this daemon is ever killed here, by
-// the pid it wrote.
+// the pid it wrote, once that pid is seen to be a process started with this
+// daemon's own pid file.
 class TcpDaemon
 {
 public:
@@ -92,7 +93,8 @@ public:
 
     bool start(quint16 port)
     {
-        const QString pidFile = m_dir.filePath(QStringLiteral("speech-dispatcher-%1.pid").arg(++m_started));
+        m_pidFile = m_dir.filePath(QStringLiteral("speech-dispatcher-%1.pid").arg(++m_started));
+        const QString &pidFile = m_pidFile;
         if (QProcess::execute(QStringLiteral("speech-dispatcher"),
                               {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("inet_socket"),
                                QStringLiteral("-p"), QString::number(port), QStringLiteral("-P"), pidFile,
@@ -101,9 +103,12 @@ public:
             return false;
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
+            // The daemon writes its pid before it goes into the background,
+            // and again after: the first is that of a process gone.
             QFile file(pidFile);
-            if (file.open(QIODevice::ReadOnly))
-                pid = pid_t(file.readAll().trimmed().toInt());
+            pid = file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+            if (!ours(pid))
+                pid = 0;
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, port);
             if (pid > 0 && probe.waitForConnected(1000))
@@ -115,7 +120,7 @@ public:
 
     void kill()
     {
-        if (pid > 0)
+        if (ours(pid))
             ::kill(pid, SIGKILL);
         pid = 0;
     }
@@ -123,6 +128,15 @@ public:
     pid_t pid = 0;
 
 private:
+    bool ours(pid_t process) const
+    {
+        if (process <= 0)
+            return false;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(process));
+        return command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(m_pidFile.toLocal8Bit());
+    }
+
+    QString m_pidFile;
     QTemporaryDir m_dir;
     int m_started = 0;
 };
