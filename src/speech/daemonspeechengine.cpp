@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,18 +23,73 @@
 
 namespace SpeechDaemon {
 
-QString socketPath()
+namespace {
+
+QString defaultSocketPath()
 {
-    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
-    if (!address.isEmpty()) {
-        const QString prefix = QStringLiteral("unix_socket:");
-        return address.startsWith(prefix) ? address.mid(prefix.size()) : QString();
-    }
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     // Without a runtime folder the daemon's clients fall back to the cache.
     if (runtime.isEmpty())
         runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return runtime.isEmpty() ? QString() : QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+}
+
+// A port as the daemon's clients write it: decimal digits, and not 0.
+std::optional<quint16> portOf(QStringView text)
+{
+    if (text.isEmpty())
+        return defaultPort;
+    if (text.size() > 5 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int port = text.toInt();
+    if (port < 1 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
+bool peerClosed(qintptr descriptor)
+{
+    char byte = 0;
+    const ssize_t got = ::recv(int(descriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+} // namespace
+
+Address addressOf(const QString &value)
+{
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    const QStringView method = QStringView(value).first(colon < 0 ? value.size() : colon);
+    const QStringView rest = colon < 0 ? QStringView() : QStringView(value).sliced(colon + 1);
+    Address address;
+    if (method == QLatin1String("unix_socket")) {
+        // The rest is the path, a colon in it included.
+        address.path = rest.isEmpty() ? defaultSocketPath() : rest.toString();
+        if (!address.path.isEmpty())
+            address.kind = Address::Kind::Local;
+    } else if (method == QLatin1String("inet_socket")) {
+        const qsizetype second = rest.indexOf(QLatin1Char(':'));
+        const QStringView host = second < 0 ? rest : rest.first(second);
+        const std::optional<quint16> port = portOf(second < 0 ? QStringView() : rest.sliced(second + 1));
+        if (port) {
+            address.kind = Address::Kind::Tcp;
+            address.host = host.isEmpty() ? QStringLiteral("127.0.0.1") : host.toString();
+            address.port = *port;
+        }
+    }
+    return address;
+}
+
+Address address()
+{
+    const QString value = qEnvironmentVariable("SPEECHD_ADDRESS");
+    return value.isEmpty() ? addressOf(QStringLiteral("unix_socket")) : addressOf(value);
+}
+
+QString socketPath()
+{
+    const Address daemon = address();
+    return daemon.kind == Address::Kind::Local ? daemon.path : QString();
 }
 
 bool mayStartDaemon()
@@ -71,11 +127,12 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
 
 bool closedByDaemon(const QLocalSocket &connection)
 {
-    if (connection.state() != QLocalSocket::ConnectedState)
-        return false;
-    char byte = 0;
-    const ssize_t got = ::recv(int(connection.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    return connection.state() == QLocalSocket::ConnectedState && peerClosed(connection.socketDescriptor());
+}
+
+bool closedByDaemon(const QAbstractSocket &connection)
+{
+    return connection.state() == QAbstractSocket::ConnectedState && peerClosed(connection.socketDescriptor());
 }
 
 QByteArray speakData(const QString &text)
@@ -102,6 +159,8 @@ namespace {
 constexpr int answerTimeoutMs = 30000;
 // How long a daemon being started may take to open its socket.
 constexpr int startTimeoutMs = 15000;
+// How long a host may take to take a connection.
+constexpr int connectTimeoutMs = 10000;
 
 // The code of an answer's line ("225" of "225-12"), or -1.
 int codeOf(QByteArrayView line)
@@ -128,16 +187,22 @@ class DaemonClient : public QObject
     Q_OBJECT
 
 public:
-    DaemonClient(const QString &path, bool mayStart)
-        : m_path(path)
-        , m_mayStart(mayStart)
+    DaemonClient(const SpeechDaemon::Address &address, bool mayStart)
+        : m_address(address)
+        , m_mayStart(mayStart && address.kind == SpeechDaemon::Address::Kind::Local)
     {
         m_watchdog.setSingleShot(true);
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
-            if (m_state == State::Starting)
+            if (m_state == State::Starting) {
                 tryConnecting();
-            else
+            } else if (m_state == State::Connecting) {
+                // A host that never answers the connection's first packet.
+                abortSocket();
+                m_state = State::Closed;
+                giveUp();
+            } else {
                 lost();
+            }
         });
     }
 
@@ -152,7 +217,7 @@ public:
         // A daemon that ended while nothing was read may not have been seen
         // to go yet. Seen now, it takes nothing of the new text with it: the
         // text connects again instead of failing on the broken connection.
-        if (m_socket && m_state == State::Open && SpeechDaemon::closedByDaemon(*m_socket))
+        if (m_socket && m_state == State::Open && socketClosedByDaemon())
             lost();
         cutReading();
         m_reading = reading;
@@ -201,9 +266,9 @@ public:
         const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
         if (m_state == State::Open && !textAwaited && (!m_onDaemon.isEmpty() || (m_inFlight && m_inFlight->ofText))) {
             m_socket->write("CANCEL SELF\r\n");
-            m_socket->flush();
+            flushSocket();
         }
-        m_socket->abort();
+        abortSocket();
     }
 
 Q_SIGNALS:
@@ -272,18 +337,13 @@ private:
     // before the text that waits for it, so that its voice can be found.
     void pump()
     {
-        if (!m_socket) {
-            m_socket = new QLocalSocket(this);
-            connect(m_socket, &QLocalSocket::connected, this, &DaemonClient::connected);
-            connect(m_socket, &QLocalSocket::readyRead, this, &DaemonClient::readAnswers);
-            connect(m_socket, &QLocalSocket::errorOccurred, this, &DaemonClient::socketFailed);
-            connect(m_socket, &QLocalSocket::disconnected, this, [this] { lost(); });
-        }
+        if (!m_socket)
+            makeSocket();
         if (m_state == State::Closed) {
             if (!m_listWanted && m_waiting.isEmpty())
                 return;
             m_state = State::Connecting;
-            m_socket->connectToServer(m_path);
+            openSocket();
             return;
         }
         if (m_state != State::Open || m_inFlight)
@@ -321,7 +381,61 @@ private:
         pump();
     }
 
-    void socketFailed(QLocalSocket::LocalSocketError)
+    // The daemon's connection is a local socket or TCP. Apart from these
+    // few calls, both are read and written alike, as one device.
+    void makeSocket()
+    {
+        if (m_address.kind == SpeechDaemon::Address::Kind::Tcp) {
+            auto *tcp = new QTcpSocket(this);
+            connect(tcp, &QTcpSocket::connected, this, &DaemonClient::connected);
+            connect(tcp, &QTcpSocket::errorOccurred, this, &DaemonClient::socketFailed);
+            connect(tcp, &QTcpSocket::disconnected, this, [this] { lost(); });
+            m_socket = tcp;
+        } else {
+            auto *local = new QLocalSocket(this);
+            connect(local, &QLocalSocket::connected, this, &DaemonClient::connected);
+            connect(local, &QLocalSocket::errorOccurred, this, &DaemonClient::socketFailed);
+            connect(local, &QLocalSocket::disconnected, this, [this] { lost(); });
+            m_socket = local;
+        }
+        connect(m_socket, &QIODevice::readyRead, this, &DaemonClient::readAnswers);
+    }
+
+    void openSocket()
+    {
+        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket)) {
+            m_watchdog.start(connectTimeoutMs);
+            tcp->connectToHost(m_address.host, m_address.port);
+        } else if (auto *local = qobject_cast<QLocalSocket *>(m_socket)) {
+            local->connectToServer(m_address.path);
+        }
+    }
+
+    void abortSocket()
+    {
+        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
+            tcp->abort();
+        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
+            local->abort();
+    }
+
+    void flushSocket()
+    {
+        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
+            tcp->flush();
+        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
+            local->flush();
+    }
+
+    bool socketClosedByDaemon() const
+    {
+        if (const auto *tcp = qobject_cast<const QTcpSocket *>(m_socket))
+            return SpeechDaemon::closedByDaemon(*tcp);
+        const auto *local = qobject_cast<const QLocalSocket *>(m_socket);
+        return local && SpeechDaemon::closedByDaemon(*local);
+    }
+
+    void socketFailed()
     {
         if (m_state == State::Connecting || m_state == State::Starting) {
             if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
@@ -362,16 +476,16 @@ private:
         });
         process->start(QStringLiteral("speech-dispatcher"),
                        {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
-                        QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), m_path});
+                        QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), m_address.path});
     }
 
     void tryConnecting()
     {
         if (m_state != State::Starting)
             return;
-        m_socket->abort();
+        abortSocket();
         m_state = State::Starting;
-        m_socket->connectToServer(m_path);
+        openSocket();
     }
 
     // No daemon to be had: what was asked of it ends here.
@@ -395,7 +509,7 @@ private:
             return;
         m_watchdog.stop();
         m_socket->disconnect(this);
-        m_socket->abort();
+        abortSocket();
         m_socket->deleteLater();
         m_socket = nullptr;
         m_state = State::Closed;
@@ -614,11 +728,11 @@ private:
         }, true);
     }
 
-    QString m_path;
+    SpeechDaemon::Address m_address;
     bool m_mayStart = false;
     bool m_startedDaemon = false;
     QDeadlineTimer m_startDeadline;
-    QLocalSocket *m_socket = nullptr;
+    QIODevice *m_socket = nullptr; // a QLocalSocket or a QTcpSocket
     State m_state = State::Closed;
     QTimer m_watchdog{this};
 
@@ -643,8 +757,15 @@ private:
 
 DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
                                        std::function<SpeechEngine *()> fallback, QObject *parent)
+    : DaemonSpeechEngine(SpeechDaemon::Address{SpeechDaemon::Address::Kind::Local, socketPath, {}, 0}, mayStartDaemon,
+                         std::move(fallback), parent)
+{
+}
+
+DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
+                                       std::function<SpeechEngine *()> fallback, QObject *parent)
     : SpeechEngine(parent)
-    , m_client(new DaemonClient(socketPath, mayStartDaemon))
+    , m_client(new DaemonClient(address, mayStartDaemon))
     , m_thread(m_client)
     , m_makeFallback(std::move(fallback))
 {

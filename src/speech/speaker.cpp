@@ -39,14 +39,15 @@ void startEngine(QObject *owner)
     const QString chosen = qEnvironmentVariable("VERSILO_SPEECH_ENGINE");
     if (chosen == QLatin1String("none"))
         return;
-    // The daemon's socket is spoken to directly where there is one; Qt's
-    // engine stays for a daemon reached otherwise, and for no daemon at all.
-    const QString socket = SpeechDaemon::socketPath();
-    if (chosen == QLatin1String("qt") || socket.isEmpty()) {
+    // The daemon is spoken to directly at its address, a local socket or TCP;
+    // Qt's engine stays for an address the daemon's clients do not know, and
+    // takes over where the daemon does not answer.
+    const SpeechDaemon::Address address = SpeechDaemon::address();
+    if (chosen == QLatin1String("qt") || address.kind == SpeechDaemon::Address::Kind::None) {
         setEngine(new QtSpeechEngine(owner));
         return;
     }
-    setEngine(new DaemonSpeechEngine(socket, SpeechDaemon::mayStartDaemon(), [] { return new QtSpeechEngine; }, owner));
+    setEngine(new DaemonSpeechEngine(address, SpeechDaemon::mayStartDaemon(), [] { return new QtSpeechEngine; }, owner));
 }
 
 void loadAndCheckVoicesWhenListed()

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <optional>
@@ -18,7 +21,8 @@
 // turn, as speech-dispatcher does: the first begins as soon as it has it, the
 // others wait their turn, and the test says when the one spoken ends or is cut
 // off. The client is the connection that sent a command last; one that sends
-// none (a watch on the daemon) is only kept open.
+// none (a watch on the daemon) is only kept open. It listens on a local
+// socket, or on a TCP port of this machine's loopback address.
 class FakeDaemon : public QObject
 {
 public:
@@ -27,23 +31,36 @@ public:
     {
         m_server.listen(path);
         connect(&m_server, &QLocalServer::newConnection, this, [this] {
-            QLocalSocket *client = m_server.nextPendingConnection();
-            ++connections;
-            m_open << client;
-            connect(client, &QLocalSocket::readyRead, this, [this, client] { serve(client); });
+            while (QLocalSocket *client = m_server.nextPendingConnection())
+                accept(client);
         });
     }
 
-    bool listening() const { return m_server.isListening(); }
+    // On this port, or on one the system chooses when it is 0.
+    FakeDaemon(quint16 port, QList<std::pair<QByteArray, QByteArray>> modules)
+        : m_modules(std::move(modules))
+    {
+        m_tcpServer.listen(QHostAddress::LocalHost, port);
+        connect(&m_tcpServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_tcpServer.nextPendingConnection())
+                accept(client);
+        });
+    }
+
+    bool listening() const { return m_server.isListening() || m_tcpServer.isListening(); }
+    quint16 port() const { return m_tcpServer.serverPort(); }
 
     // The daemon ends as a killed one does: every connection closes at once,
     // with nothing more said on it, and nobody listens any more.
     void end()
     {
         m_server.close();
-        for (QLocalSocket *client : std::as_const(m_open)) {
-            if (client)
-                client->abort();
+        m_tcpServer.close();
+        for (QIODevice *client : std::as_const(m_open)) {
+            if (auto *local = qobject_cast<QLocalSocket *>(client))
+                local->abort();
+            else if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+                tcp->abort();
         }
         m_open.clear();
     }
@@ -64,6 +81,21 @@ public:
     int waiting() const { return int(m_waiting.size()); }
 
 private:
+    void accept(QIODevice *client)
+    {
+        ++connections;
+        m_open << client;
+        connect(client, &QIODevice::readyRead, this, [this, client] { serve(client); });
+    }
+
+    static bool connectedState(const QIODevice *client)
+    {
+        if (const auto *tcp = qobject_cast<const QTcpSocket *>(client))
+            return tcp->state() == QAbstractSocket::ConnectedState;
+        const auto *local = qobject_cast<const QLocalSocket *>(client);
+        return local && local->state() == QLocalSocket::ConnectedState;
+    }
+
     void report(int code, int message, const char *what)
     {
         send(m_client, QByteArray::number(code) + '-' + QByteArray::number(message) + "\r\n"
@@ -88,7 +120,7 @@ private:
             finish();
     }
 
-    void serve(QLocalSocket *client)
+    void serve(QIODevice *client)
     {
         if (client != m_client) {
             m_client = client;
@@ -187,22 +219,26 @@ private:
         return "300 ERR UNKNOWN COMMAND\r\n";
     }
 
-    void send(QLocalSocket *client, const QByteArray &bytes)
+    void send(QIODevice *client, const QByteArray &bytes)
     {
-        if (!client || client->state() != QLocalSocket::ConnectedState)
+        if (!client || !connectedState(client))
             return;
         for (qsizetype at = 0; at < bytes.size(); at += 7) {
             client->write(bytes.mid(at, 7));
-            client->flush();
+            if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+                tcp->flush();
+            else
+                static_cast<QLocalSocket *>(client)->flush();
         }
     }
 
     QLocalServer m_server;
+    QTcpServer m_tcpServer;
     QList<std::pair<QByteArray, QByteArray>> m_modules;
     QByteArray m_module;
     int m_volume = 0;
-    QPointer<QLocalSocket> m_client;
-    QList<QPointer<QLocalSocket>> m_open;
+    QPointer<QIODevice> m_client;
+    QList<QPointer<QIODevice>> m_open;
     std::optional<QByteArray> m_data;
     int m_message = 40;
     int m_spoken = 0; // the text being spoken

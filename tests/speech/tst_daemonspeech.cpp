@@ -5,10 +5,20 @@
 #include "speech/speaker.h"
 #include "speech/speechpieces.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using Kind = SpeechDaemon::Address::Kind;
+Q_DECLARE_METATYPE(SpeechDaemon::Address)
 
 namespace {
 
@@ -118,6 +128,58 @@ private Q_SLOTS:
         qputenv("XDG_RUNTIME_DIR", "/run/user/7");
         QCOMPARE(SpeechDaemon::socketPath(), QStringLiteral("/run/user/7/speech-dispatcher/speechd.sock"));
         qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+
+    // The forms the daemon's clients accept, with what each leaves out taken
+    // from the daemon's defaults. An address they would not take, or that
+    // names no port there can be, reaches no daemon.
+    void addressOf_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<SpeechDaemon::Address>("address");
+        const auto local = [](const QString &path) { return SpeechDaemon::Address{Kind::Local, path, {}, 0}; };
+        const auto tcp = [](const char *host, quint16 port) {
+            return SpeechDaemon::Address{Kind::Tcp, {}, QString::fromLatin1(host), port};
+        };
+        const QString runtimeSocket = QStringLiteral("/run/user/7/speech-dispatcher/speechd.sock");
+        QTest::newRow("local socket") << "unix_socket:/tmp/my.sock" << local("/tmp/my.sock");
+        QTest::newRow("a colon in the path") << "unix_socket:/tmp/a:b.sock" << local("/tmp/a:b.sock");
+        QTest::newRow("local socket, no path") << "unix_socket" << local(runtimeSocket);
+        QTest::newRow("local socket, empty path") << "unix_socket:" << local(runtimeSocket);
+        QTest::newRow("host and port") << "inet_socket:192.168.0.34:6563" << tcp("192.168.0.34", 6563);
+        QTest::newRow("host named") << "inet_socket:localhost:46110" << tcp("localhost", 46110);
+        QTest::newRow("host, no port") << "inet_socket:192.168.0.34" << tcp("192.168.0.34", 6560);
+        QTest::newRow("host, empty port") << "inet_socket:speech.example:" << tcp("speech.example", 6560);
+        QTest::newRow("no host, a port") << "inet_socket::6570" << tcp("127.0.0.1", 6570);
+        QTest::newRow("TCP, nothing else") << "inet_socket" << tcp("127.0.0.1", 6560);
+        QTest::newRow("highest port") << "inet_socket:127.0.0.1:65535" << tcp("127.0.0.1", 65535);
+        QTest::newRow("leading zeros") << "inet_socket:127.0.0.1:06560" << tcp("127.0.0.1", 6560);
+        const SpeechDaemon::Address none;
+        QTest::newRow("port 0") << "inet_socket:127.0.0.1:0" << none;
+        QTest::newRow("port out of range") << "inet_socket:127.0.0.1:65536" << none;
+        QTest::newRow("port far out of range") << "inet_socket:127.0.0.1:99999999999999999999" << none;
+        QTest::newRow("negative port") << "inet_socket:127.0.0.1:-1" << none;
+        QTest::newRow("port not a number") << "inet_socket:127.0.0.1:speech" << none;
+        QTest::newRow("port with a blank") << "inet_socket:127.0.0.1: 6560" << none;
+        QTest::newRow("a third field") << "inet_socket:127.0.0.1:6560:7" << none;
+        QTest::newRow("unknown method") << "tcp:127.0.0.1:6560" << none;
+        QTest::newRow("method in capitals") << "INET_SOCKET:127.0.0.1:6560" << none;
+        QTest::newRow("garbage") << "\x01\xff::" << none;
+        QTest::newRow("a path alone") << "/tmp/my.sock" << none;
+    }
+
+    void addressOf()
+    {
+        QFETCH(QString, value);
+        QFETCH(SpeechDaemon::Address, address);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", "/run/user/7");
+        const auto restore = qScopeGuard([runtime] { qputenv("XDG_RUNTIME_DIR", runtime); });
+        const SpeechDaemon::Address got = SpeechDaemon::addressOf(value);
+        QCOMPARE(int(got.kind), int(address.kind));
+        QCOMPARE(got.path, address.path);
+        QCOMPARE(got.host, address.host);
+        QCOMPARE(got.port, address.port);
     }
 
     // Every module's voices in the daemon's order, each description once; a
@@ -358,7 +420,140 @@ private Q_SLOTS:
         Speech::setEngine(nullptr);
     }
 
+    // A daemon reached over TCP, by number or by name, reads as one on a
+    // local socket does. Killed during a reading, it ends the reading as
+    // failed at once, with no stop asked; killed between readings, it takes
+    // nothing of the next text with it. Either way the next text is read by
+    // the daemon started next on that port.
+    void overTcp_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("reading");
+        QTest::newRow("during a reading") << "127.0.0.1" << true;
+        QTest::newRow("between readings, host named") << "localhost" << false;
+    }
+
+    void overTcp()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, reading);
+        auto first = std::make_unique<FakeDaemon>(quint16(0), twoModules);
+        QVERIFY(first->listening());
+        const quint16 port = first->port();
+        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, host, port}, false, fakeFallback);
+        Speech::setEngine(&engine);
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
+        QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
+        QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        QVERIFY(!engine.fellBack());
+        QCOMPARE(described(engine.voices()).size(), 3);
+        const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
+
+        if (reading) {
+            const QString line = QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন। ").repeated(50) + u'\n';
+            QVERIFY(Titbits::oleStartSpeaking({bengali, line.repeated(2) + QStringLiteral("শেষ")}));
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+            first->finish();
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 20000);
+            QElapsedTimer clock;
+            clock.start();
+            first->end();
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+            qInfo("the reading ended %lld ms after the daemon", clock.elapsed());
+            QVERIFY(clock.elapsed() < 1000);
+            QCOMPARE(failed.size(), 1);
+        } else {
+            QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("আদিতে")}));
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+            first->finish();
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+            QCOMPARE(ended.size(), 1);
+            first->end();
+        }
+        first.reset();
+
+        FakeDaemon second(port, twoModules);
+        QVERIFY(second.listening());
+        QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("ফের")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), reading ? 3 : 2, 20000);
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(second.texts, QList<QByteArray>{SpeechDaemon::speakData(QStringLiteral("ফের"))});
+        QCOMPARE(second.commands.count("SET SELF SYNTHESIS_VOICE Bengali"), 1);
+        Titbits::oleStopSpeaking();
+        QTRY_VERIFY_WITH_TIMEOUT(second.commands.contains("CANCEL SELF"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), reading ? 1 : 2, 20000);
+        QCOMPARE(failed.size(), reading ? 1 : 0);
+        QVERIFY(!engine.fellBack());
+        QCOMPARE(second.connections, 1);
+        second.end();
+    }
+
+    // No daemon at the address, or an address no daemon can have: the
+    // fallback speaks.
+    void noDaemonAtTheAddress_data()
+    {
+        QTest::addColumn<SpeechDaemon::Address>("address");
+        QTest::newRow("a TCP port nobody listens on") << SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", closedPort()};
+        QTest::newRow("an address of no kind") << SpeechDaemon::Address{};
+    }
+
+    void noDaemonAtTheAddress()
+    {
+        QFETCH(SpeechDaemon::Address, address);
+        QElapsedTimer clock;
+        clock.start();
+        DaemonSpeechEngine engine(address, false, fakeFallback);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
+        QVERIFY(engine.fellBack());
+        QCOMPARE(described(engine.voices()), QStringList{"fallback - it_IT"});
+        qInfo("fell back after %lld ms", clock.elapsed());
+    }
+
+    // A host that never takes the connection (its packets dropped on the
+    // way, say) is given up on, rather than waited for as long as the system
+    // tries to connect, which is minutes.
+    void silentHost()
+    {
+        // A listening socket whose queue is full: the system drops what comes
+        // next without an answer. Nothing ever accepts the one queued.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        const auto closeListener = qScopeGuard([listener] { ::close(listener); });
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof where;
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&where), size), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr *>(&where), &size), 0);
+        const quint16 port = ntohs(where.sin_port);
+        std::vector<std::unique_ptr<QTcpSocket>> queued;
+        for (bool taken = true; taken && queued.size() < 8;) {
+            queued.push_back(std::make_unique<QTcpSocket>());
+            queued.back()->connectToHost(QHostAddress::LocalHost, port);
+            taken = queued.back()->waitForConnected(1000);
+        }
+        QVERIFY2(queued.back()->state() != QAbstractSocket::ConnectedState, "the queue never filled");
+
+        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port}, false, fakeFallback);
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 40000);
+        QVERIFY(engine.fellBack());
+    }
+
 private:
+    // A port that was free a moment ago, so that nothing listens on it.
+    static quint16 closedPort()
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        return server.serverPort();
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
     int m_sockets = 0;

@@ -11,12 +11,17 @@
 
 #include "settings/settings.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextToSpeech>
@@ -52,13 +57,8 @@ QString foundVerses(Speech::Script script)
 // The daemon's engine, or Qt's, installed as the program's once it has listed
 // its voices, with the voice of each script chosen afresh; null when it
 // lists none.
-std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
+std::unique_ptr<SpeechEngine> installListed(std::unique_ptr<SpeechEngine> made)
 {
-    std::unique_ptr<SpeechEngine> made;
-    if (direct)
-        made = std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr);
-    else
-        made = std::make_unique<QtSpeechEngine>();
     Speech::setEngine(made.get());
     QSignalSpy listed(made.get(), &SpeechEngine::voicesListed);
     if (!listed.wait(60000) || made->status() != SpeechEngine::Status::Ready) {
@@ -71,6 +71,82 @@ std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
     Titbits::loadVoices();
     Titbits::checkVoices();
     return made;
+}
+
+std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
+{
+    if (direct)
+        return installListed(
+            std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr));
+    return installListed(std::make_unique<QtSpeechEngine>());
+}
+
+// A daemon of this test's own on a TCP port of the loopback address, started
+// as one is started for clients on the network; it reads the private
+// configuration as the others do. Only this daemon is ever killed here, by
+// the pid it wrote, once that pid is seen to be a process started with this
+// daemon's own pid file.
+class TcpDaemon
+{
+public:
+    ~TcpDaemon() { kill(); }
+
+    bool start(quint16 port)
+    {
+        m_pidFile = m_dir.filePath(QStringLiteral("speech-dispatcher-%1.pid").arg(++m_started));
+        const QString &pidFile = m_pidFile;
+        if (QProcess::execute(QStringLiteral("speech-dispatcher"),
+                              {QStringLiteral("-d"), QStringLiteral("-c"), QStringLiteral("inet_socket"),
+                               QStringLiteral("-p"), QString::number(port), QStringLiteral("-P"), pidFile,
+                               QStringLiteral("-t"), QStringLiteral("0")})
+            != 0)
+            return false;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            // The daemon writes its pid before it goes into the background,
+            // and again after: the first is that of a process gone.
+            QFile file(pidFile);
+            pid = file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+            if (!ours(pid))
+                pid = 0;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            if (pid > 0 && probe.waitForConnected(1000))
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    void kill()
+    {
+        if (ours(pid))
+            ::kill(pid, SIGKILL);
+        pid = 0;
+    }
+
+    pid_t pid = 0;
+
+private:
+    bool ours(pid_t process) const
+    {
+        if (process <= 0)
+            return false;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(process));
+        return command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(m_pidFile.toLocal8Bit());
+    }
+
+    QString m_pidFile;
+    QTemporaryDir m_dir;
+    int m_started = 0;
+};
+
+// A port that was free a moment ago.
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
 }
 
 // The daemon that serves the socket, from the pid file it keeps beside it;
@@ -282,19 +358,34 @@ private Q_SLOTS:
     // The daemon killed during the second piece of a long list: the reading
     // ends as failed with no stop asked, and the next text starts a new
     // daemon and is read. The time from the kill to the end is printed.
+    // Over TCP the daemon is one this test starts, the next one as well,
+    // on the same port.
     void daemonKilledDuringAReading_data()
     {
         QTest::addColumn<bool>("direct");
-        QTest::newRow("the daemon's socket") << true;
-        QTest::newRow("Qt's engine") << false;
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("the daemon's socket") << true << false;
+        QTest::newRow("Qt's engine") << false << false;
+        QTest::newRow("the daemon's TCP port") << true << true;
     }
 
     void daemonKilledDuringAReading()
     {
         QFETCH(bool, direct);
-        if (SpeechDaemon::socketPath().isEmpty() || !SpeechDaemon::mayStartDaemon())
-            QSKIP("the program does not start this machine's daemon");
-        const std::unique_ptr<SpeechEngine> made = installListedEngine(direct);
+        QFETCH(bool, tcp);
+        TcpDaemon tcpDaemon;
+        const quint16 port = tcp ? freePort() : 0;
+        std::unique_ptr<SpeechEngine> made;
+        if (tcp) {
+            QVERIFY(tcpDaemon.start(port));
+            made = installListed(std::make_unique<DaemonSpeechEngine>(
+                SpeechDaemon::Address{SpeechDaemon::Address::Kind::Tcp, {}, QStringLiteral("127.0.0.1"), port}, false,
+                nullptr));
+        } else {
+            if (SpeechDaemon::socketPath().isEmpty() || !SpeechDaemon::mayStartDaemon())
+                QSKIP("the program does not start this machine's daemon");
+            made = installListedEngine(direct);
+        }
         QVERIFY(made);
         SpeechEngine &engine = *made;
         const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
@@ -307,7 +398,7 @@ private Q_SLOTS:
             Titbits::voiceGreek, VersionSpeech::prepare(request, VersionSpeech::createDictNmb(QString()))));
         QTRY_VERIFY_WITH_TIMEOUT(started.size() >= 2 || !Speaker::instance().isSpeaking(), 240000);
         QVERIFY(Speaker::instance().isSpeaking());
-        const pid_t daemon = daemonPid();
+        const pid_t daemon = tcp ? tcpDaemon.pid : daemonPid();
         QVERIFY(daemon > 0);
         QElapsedTimer clock;
         clock.start();
@@ -315,11 +406,15 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         qInfo("the reading ended %lld ms after the kill", clock.elapsed());
         QCOMPARE(failed.size(), 1);
+        if (tcp) {
+            QVERIFY(clock.elapsed() < 1000);
+            QVERIFY(tcpDaemon.start(port));
+        }
 
         started.clear();
         QVERIFY(Titbits::oleStartSpeaking({Titbits::voiceBangla, QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।")}));
         QVERIFY(started.wait(60000));
-        const pid_t next = daemonPid();
+        const pid_t next = tcp ? tcpDaemon.pid : daemonPid();
         QVERIFY(next > 0);
         QVERIFY(next != daemon);
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 30000);
