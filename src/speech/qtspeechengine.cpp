@@ -55,7 +55,7 @@ public:
         QList<EngineVoice> found;
         QList<QVoice> voices;
         QSet<QString> seen; // a voice may come with more than one locale
-        const bool available = !unreachable() && m_speech->state() != QTextToSpeech::Error;
+        const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
         if (available) {
             // Qt lists the voices of one locale at a time.
             const QLocale before = m_speech->locale();
