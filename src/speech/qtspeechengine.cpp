@@ -4,15 +4,22 @@
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QSet>
 #include <QTextToSpeech>
+#include <QTimer>
 
 namespace {
 
 // How long the daemon's socket may take to take the watch's connection; Qt's
 // engine has just connected to it.
 constexpr int watchConnectMs = 3000;
+// How often, and how many times, a socket that refuses connections is tried
+// again after it changed.
+constexpr int probeIntervalMs = 100;
+constexpr int probeCount = 20;
 
 } // namespace
 
@@ -23,8 +30,13 @@ constexpr int watchConnectMs = 3000;
 // it was speaking, and the next call into the engine crashes in the daemon's
 // client library. So the worker holds a connection of its own to the same
 // daemon, which says nothing on it: the daemon's end closes it. Then the
-// reading ends as failed, the engine is put aside unused, and the next text or
-// listing makes a new one, which connects again (or starts a new daemon).
+// reading ends as failed, the engine is put aside unused, and a new one is made
+// as soon as a daemon answers on the socket again, or at the next text.
+//
+// Qt's engine tells no text from another: it reports the state of whatever the
+// daemon speaks. So it is given one text at a time, and a text cut off is let
+// report its end before the next one is given; what it reports meanwhile is
+// its own, never the new reading's.
 class QtSpeechWorker : public QObject
 {
     Q_OBJECT
@@ -35,13 +47,13 @@ public:
     void list()
     {
         // Qt learns the installed voices when its engine starts: a new listing
-        // needs a new engine, unless it is speaking.
-        if (speech() && m_speech->state() != QTextToSpeech::Speaking)
+        // needs a new engine, unless it has a text.
+        if (speech() && !m_inEngine && !m_settling)
             dropEngine();
         if (!m_speech)
             makeEngine();
-        m_voices.clear();
         QList<EngineVoice> found;
+        QList<QVoice> voices;
         QSet<QString> seen; // a voice may come with more than one locale
         const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
         if (available) {
@@ -56,30 +68,38 @@ public:
                         continue;
                     seen.insert(describeVoice(listed));
                     found << listed;
-                    m_voices << voice;
+                    voices << voice;
                 }
             }
             m_speech->setLocale(before);
             m_configuring = false;
+            m_voices = voices;
+        } else {
+            waitForDaemon();
         }
+        // A listing that failed leaves the voices known before: a daemon that
+        // comes back has them still.
         Q_EMIT listed(available, found);
     }
 
     void say(quint64 reading, const QString &voiceDescription, const QString &text)
     {
-        // An engine that could not reach its daemon tries again with a new
-        // one, as one whose daemon has gone does.
-        if (!speech() || unreachable())
-            list();
         // Cut off before the new number is taken: what the text cut off
         // reports at once is still reported as its own.
-        stop();
+        cut();
+        // A loss seen only now is the old reading's.
+        const bool reachable = speech() && !unreachable();
         m_reading = reading;
         m_received = 1;
         m_spoken = 0;
         m_stopped = false;
         m_open = true;
-        if (!speech() || unreachable()) {
+        // An engine that lost its daemon, or never reached one, is replaced by
+        // one that tries to reach a daemon again. Its voices are those known:
+        // listing them again would keep the text waiting for seconds.
+        if (!reachable)
+            replaceEngine();
+        if (unreachable()) {
             // No daemon to be had: nothing would ever report on the text.
             reportFailure();
             return;
@@ -94,10 +114,11 @@ public:
         }
         m_speech->setVolume(1.0);
         m_configuring = false;
-        speak(text);
+        m_next << text;
+        speakWhenFree();
     }
 
-    // Qt's engine has no queue: a text given while it speaks waits here until
+    // Qt's engine has no queue: a text given while it has one waits here until
     // it is ready again.
     void sayNext(quint64 reading, const QString &text)
     {
@@ -105,32 +126,38 @@ public:
             return;
         ++m_received;
         if (m_stopped) {
-            if (m_speech->state() != QTextToSpeech::Speaking)
+            if (engineFree())
                 reportEnd();
             return;
         }
-        if (m_speech->state() == QTextToSpeech::Speaking)
-            m_next << text;
-        else
-            speak(text);
+        m_next << text;
+        speakWhenFree();
     }
 
     void stop()
     {
-        m_next.clear();
-        m_stopped = true;
-        // An engine without a connection would only try to connect again,
-        // which takes the daemon's client library a second or more.
-        if (speech() && !unreachable())
-            m_speech->stop();
+        cut();
+        if (m_open && engineFree())
+            reportEnd();
     }
 
 private:
     void makeEngine()
     {
+        stopWaitingForDaemon();
         m_speech = new QTextToSpeech(this);
         connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeechWorker::stateChanged);
         watchDaemon();
+    }
+
+    void replaceEngine()
+    {
+        if (m_speech)
+            dropEngine(); // it never reached a daemon: nothing to cut off
+        m_inEngine = m_settling = m_begun = false;
+        makeEngine();
+        if (unreachable())
+            waitForDaemon();
     }
 
     // Only the speechd engine speaks to the daemon, and only one that reached
@@ -153,11 +180,73 @@ private:
         m_watch = watch;
     }
 
+    // A new engine takes seconds to start (it lists every voice), so it is
+    // made as soon as a daemon answers on the socket again, not when the next
+    // text comes. The daemon makes its socket anew as it starts.
+    void waitForDaemon()
+    {
+        // Only an engine that had voices speaks without listing them.
+        const QString path = SpeechDaemon::socketPath();
+        if (m_daemonFolder || path.isEmpty() || m_voices.isEmpty())
+            return;
+        m_daemonFolder = new QFileSystemWatcher(this);
+        if (!m_daemonFolder->addPath(QFileInfo(path).path())) {
+            stopWaitingForDaemon();
+            return;
+        }
+        connect(m_daemonFolder, &QFileSystemWatcher::directoryChanged, this, [this] {
+            m_probesLeft = probeCount;
+            lookForDaemon();
+        });
+        if (!m_probeTimer) {
+            m_probeTimer = new QTimer(this);
+            m_probeTimer->setSingleShot(true);
+            m_probeTimer->setInterval(probeIntervalMs);
+            connect(m_probeTimer, &QTimer::timeout, this, &QtSpeechWorker::lookForDaemon);
+        }
+    }
+
+    void stopWaitingForDaemon()
+    {
+        if (m_probeTimer)
+            m_probeTimer->stop();
+        if (!m_daemonFolder)
+            return;
+        // It may be the watcher's own signal that ends the wait.
+        m_daemonFolder->deleteLater();
+        m_daemonFolder = nullptr;
+    }
+
+    void lookForDaemon()
+    {
+        if (!m_daemonFolder || (m_speech && !unreachable()))
+            return;
+        const QString path = SpeechDaemon::socketPath();
+        if (!QFileInfo::exists(path))
+            return;
+        // A daemon makes its socket a moment before it takes connections,
+        // and a killed one leaves its socket behind: a socket that refuses
+        // is looked at again for a little while.
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (!probe.waitForConnected(watchConnectMs)) {
+            if (m_probesLeft-- > 0)
+                m_probeTimer->start();
+            return;
+        }
+        probe.abort();
+        if (m_speech)
+            dropEngine();
+        makeEngine();
+        if (unreachable())
+            waitForDaemon();
+    }
+
     // The engine has no connection to a daemon. Its error state says less: a
     // locale without a voice, chosen while listing, sets it as well.
     bool unreachable() const
     {
-        return m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization;
+        return !m_speech || m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization;
     }
 
     // Qt's engine, or null once its daemon has gone. Every call into the
@@ -200,8 +289,65 @@ private:
         m_speech->setParent(nullptr);
         m_speech = nullptr;
         m_next.clear();
+        m_inEngine = m_settling = m_begun = false;
+        waitForDaemon();
         if (m_open)
             reportFailure();
+    }
+
+    // What is given to Qt's engine is dropped, and the text it has is cut
+    // off; that text's end is still to come.
+    void cut()
+    {
+        m_next.clear();
+        m_stopped = true;
+        if (!m_inEngine)
+            return;
+        m_inEngine = false;
+        // An engine without a connection would only try to connect again,
+        // which takes the daemon's client library a second or more.
+        if (!speech() || unreachable())
+            return;
+        m_speech->stop();
+        // The daemon has answered the cancel. What it reported before that
+        // answer is already posted to this thread, and is known once the
+        // fence is reached: a text begun by then is still to end, one not
+        // begun was dropped unspoken and reports nothing more.
+        m_settling = true;
+        m_fenceReached = false;
+        QMetaObject::invokeMethod(this, [this, fence = ++m_fence] { fenceReached(fence); }, Qt::QueuedConnection);
+    }
+
+    void fenceReached(quint64 fence)
+    {
+        if (fence != m_fence || !m_settling)
+            return;
+        m_fenceReached = true;
+        if (!m_begun)
+            settled();
+    }
+
+    // The text cut off has gone: the next one may be given.
+    void settled()
+    {
+        m_settling = false;
+        if (!m_next.isEmpty())
+            speakWhenFree();
+        else if (m_open && m_stopped)
+            reportEnd();
+    }
+
+    bool engineFree() const { return !m_inEngine && !m_settling; }
+
+    void speakWhenFree()
+    {
+        if (!engineFree() || m_next.isEmpty() || unreachable())
+            return;
+        ++m_spoken;
+        m_inEngine = true;
+        m_begun = false;
+        const QString text = m_next.takeFirst();
+        m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
     }
 
     void reportEnd()
@@ -216,32 +362,52 @@ private:
         Q_EMIT failed(m_reading);
     }
 
-    void speak(const QString &text)
-    {
-        ++m_spoken;
-        m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
-    }
-
     void stateChanged(QTextToSpeech::State state)
     {
         // Choosing a locale or a voice may report an error of its own; only
         // what becomes of the text counts.
         if (m_configuring)
             return;
+        if (m_settling) {
+            settleOn(state);
+            return;
+        }
+        if (!m_inEngine)
+            return;
         switch (state) {
-        case QTextToSpeech::Speaking: Q_EMIT began(m_reading, m_spoken); break;
+        case QTextToSpeech::Speaking:
+            m_begun = true;
+            Q_EMIT began(m_reading, m_spoken);
+            break;
         case QTextToSpeech::Ready:
-            if (m_spoken > 0 && !m_stopped)
-                Q_EMIT textEnded(m_reading, m_spoken);
+            m_inEngine = m_begun = false;
+            Q_EMIT textEnded(m_reading, m_spoken);
             if (!speech())
                 break; // the daemon has gone, and the reading with it
-            if (!m_next.isEmpty())
-                speak(m_next.takeFirst());
-            else
+            if (m_next.isEmpty())
                 reportEnd();
+            else
+                speakWhenFree();
             break;
         case QTextToSpeech::Paused: break;
-        default: reportFailure(); break;
+        default:
+            m_inEngine = m_begun = false;
+            reportFailure();
+            break;
+        }
+    }
+
+    // A report on the text cut off.
+    void settleOn(QTextToSpeech::State state)
+    {
+        switch (state) {
+        case QTextToSpeech::Speaking: m_begun = true; break;
+        case QTextToSpeech::Paused: break;
+        default:
+            m_begun = false;
+            if (m_fenceReached)
+                settled();
+            break;
         }
     }
 
@@ -264,8 +430,16 @@ private:
     int m_spoken = 0;       // and of them, those handed to Qt's engine
     bool m_stopped = false;
     bool m_open = false;    // the reading's end or failure is not reported yet
-    QStringList m_next;     // texts waiting for the engine to be ready
+    QStringList m_next;     // texts waiting for the engine to be free
+    bool m_inEngine = false; // Qt's engine has a text of the reading, not ended yet
+    bool m_begun = false;    // and has reported that it began it
+    bool m_settling = false; // a text cut off may still report: nothing is given meanwhile
+    bool m_fenceReached = false;
+    quint64 m_fence = 0;
     QLocalSocket *m_watch = nullptr; // the worker's own connection to the engine's daemon
+    QFileSystemWatcher *m_daemonFolder = nullptr; // while no daemon answers
+    QTimer *m_probeTimer = nullptr;
+    int m_probesLeft = 0;
 };
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent)
@@ -330,8 +504,14 @@ void QtSpeechEngine::stop()
 
 void QtSpeechEngine::listedFromWorker(bool available, const QList<EngineVoice> &voices)
 {
-    m_status = available ? Status::Ready : Status::Unavailable;
-    m_voices = voices;
+    // An engine that had voices keeps them when a later listing finds no
+    // daemon: the next text tries to reach one again.
+    if (available) {
+        m_status = Status::Ready;
+        m_voices = voices;
+    } else if (m_status != Status::Ready) {
+        m_status = Status::Unavailable;
+    }
     Q_EMIT voicesListed();
 }
 

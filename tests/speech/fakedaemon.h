@@ -80,6 +80,21 @@ public:
     void cutOff() { endSpoken(703, "CANCELED"); }
     int waiting() const { return int(m_waiting.size()); }
 
+    // The daemon is slow to stop: the texts a cancel cut off report so only
+    // when the test says.
+    bool holdCanceled = false;
+    void releaseCanceled()
+    {
+        for (const int message : std::exchange(m_cutOff, {})) {
+            report(703, message, "CANCELED");
+            if (message == m_spoken) {
+                m_spoken = 0;
+                if (!m_waiting.isEmpty())
+                    begin(m_waiting.takeFirst());
+            }
+        }
+    }
+
 private:
     void accept(QIODevice *client)
     {
@@ -127,6 +142,7 @@ private:
             m_data.reset();
             m_spoken = 0;
             m_waiting.clear();
+            m_cutOff.clear();
         }
         while (client->canReadLine()) {
             const QByteArray line = client->readLine();
@@ -207,13 +223,13 @@ private:
         }
         if (keyword == "CANCEL SELF" || keyword == "CANCEL ALL") {
             // The reports of the texts cut off, those waiting first, follow
-            // the answer.
-            QTimer::singleShot(0, this, [this] {
-                for (const int message : std::exchange(m_waiting, {}))
-                    report(703, message, "CANCELED");
-                if (m_spoken)
-                    report(703, std::exchange(m_spoken, 0), "CANCELED");
-            });
+            // the answer; a text given after it waits for them.
+            QList<int> cut = std::exchange(m_waiting, {});
+            if (m_spoken)
+                cut << m_spoken;
+            m_cutOff << cut;
+            if (!holdCanceled)
+                QTimer::singleShot(0, this, [this] { releaseCanceled(); });
             return "210 OK CANCELED\r\n";
         }
         return "300 ERR UNKNOWN COMMAND\r\n";
@@ -243,4 +259,5 @@ private:
     int m_message = 40;
     int m_spoken = 0; // the text being spoken
     QList<int> m_waiting;
+    QList<int> m_cutOff; // texts canceled whose reports are still to come
 };

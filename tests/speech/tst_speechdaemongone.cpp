@@ -17,6 +17,13 @@ namespace {
 
 const QList<std::pair<QByteArray, QByteArray>> modules = {{"espeak-ng", "249-Bengali\tbn\tnone\r\n"}};
 
+std::unique_ptr<SpeechEngine> makeEngine(bool qt, const QString &path)
+{
+    if (qt)
+        return std::make_unique<QtSpeechEngine>();
+    return std::make_unique<DaemonSpeechEngine>(path, false, nullptr);
+}
+
 QString bengali()
 {
     return QStringLiteral("Bengali - ") + QLocale(QStringLiteral("bn")).name();
@@ -77,11 +84,7 @@ private Q_SLOTS:
         QFETCH(bool, reading);
         auto first = std::make_unique<FakeDaemon>(m_path, modules);
         QVERIFY(first->listening());
-        std::unique_ptr<SpeechEngine> engine;
-        if (qt)
-            engine = std::make_unique<QtSpeechEngine>();
-        else
-            engine = std::make_unique<DaemonSpeechEngine>(m_path, false, nullptr);
+        const std::unique_ptr<SpeechEngine> engine = makeEngine(qt, m_path);
         Speech::setEngine(engine.get());
         QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
         QSignalSpy started(engine.get(), &SpeechEngine::speakingStarted);
@@ -124,25 +127,107 @@ private Q_SLOTS:
         // first, it is not waited for as the engine ends.
         second.end();
         Speech::setEngine(nullptr);
-        engine.reset();
     }
 
     // With no daemon to be had any more, a Start through Qt's engine fails
-    // at once rather than wait for a report that never comes.
-    void noDaemonAfterTheEnd()
+    // at once rather than wait for a report that never comes, and a listing
+    // fails too; neither turns reading aloud off. The engine is made again
+    // as soon as a daemon answers on the socket, and the next Start is read
+    // by it with the voices known, without listing them again.
+    void startAfterAFailedStart()
     {
-        FakeDaemon daemon(m_path, modules);
+        auto first = std::make_unique<FakeDaemon>(m_path, modules);
         QtSpeechEngine engine;
         Speech::setEngine(&engine);
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
         QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
         QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 20000);
         QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
-        daemon.end();
+        const QList<EngineVoice> voices = engine.voices();
+        QVERIFY(!voices.isEmpty());
+        first->end();
+        first.reset();
+
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        engine.listVoices();
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 2, 20000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        QCOMPARE(engine.voices(), voices);
+
+        QLocalServer::removeServer(m_path);
+        FakeDaemon second(m_path, modules);
+        QVERIFY(second.listening());
+        // Only Qt's engine sends commands (the worker's own connections say
+        // nothing): it was made before any text was given.
+        QTRY_VERIFY_WITH_TIMEOUT(second.commands.contains("LIST OUTPUT_MODULES"), 20000);
+        QVERIFY(second.texts.isEmpty());
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(second.texts.size(), 1);
+        QVERIFY(second.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
+        QCOMPARE(listed.size(), 2);
+        second.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(failed.size(), 1);
+        second.end();
+        Speech::setEngine(nullptr);
+    }
+
+    // A daemon slow to stop reports the end of the text cut off after the
+    // next one was given. That end is the old text's: the new reading goes on
+    // until the daemon has spoken its own text.
+    void oldEndAfterANewText_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::addColumn<bool>("stopFirst");
+        QTest::newRow("Qt's engine, Start over a reading") << true << false;
+        QTest::newRow("Qt's engine, Stop and Start") << true << true;
+        QTest::newRow("the daemon's socket, Start over a reading") << false << false;
+        QTest::newRow("the daemon's socket, Stop and Start") << false << true;
+    }
+
+    void oldEndAfterANewText()
+    {
+        QFETCH(bool, qt);
+        QFETCH(bool, stopFirst);
+        FakeDaemon daemon(m_path, modules);
+        const std::unique_ptr<SpeechEngine> engine = makeEngine(qt, m_path);
+        Speech::setEngine(engine.get());
+        QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 20000);
+        QSignalSpy started(engine.get(), &SpeechEngine::speakingStarted);
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+
+        daemon.holdCanceled = true;
+        const auto cancels = [&daemon] {
+            return daemon.commands.count("CANCEL ALL") + daemon.commands.count("CANCEL SELF");
+        };
+        const qsizetype cancelsBefore = cancels();
+        QSignalSpy ended(engine.get(), &SpeechEngine::speakingEnded);
+        QSignalSpy textEnded(engine.get(), &SpeechEngine::textEnded);
+        if (stopFirst)
+            Titbits::oleStopSpeaking();
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
+        QTRY_VERIFY_WITH_TIMEOUT(cancels() > cancelsBefore, 20000);
+        daemon.releaseCanceled();
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 20000);
+        QCOMPARE(daemon.texts.size(), 2);
+        QVERIFY(daemon.texts.constLast().startsWith(QStringLiteral("ফের").toUtf8()));
+        QVERIFY(ended.isEmpty());
+        QVERIFY(textEnded.isEmpty());
+        QVERIFY(Speaker::instance().isSpeaking());
+
+        daemon.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(textEnded.size(), 1);
+        QCOMPARE(ended.size(), 1);
+        daemon.end();
         Speech::setEngine(nullptr);
     }
 
