@@ -138,14 +138,14 @@ void shortenLines(const QList<Part *> &parts, const Rows &rows, int rowsOfEach)
     }
 }
 
-// Lines from the end, the informative text's first, give way to an ellipsis
-// until the rest fits the height.
-void dropLines(const QList<Part *> &parts, const Rows &rows, int room)
+// Lines from the end of the parts named give way to an ellipsis until all
+// the parts fit the height.
+void dropLines(const QList<Part *> &parts, const QList<Part *> &from, const Rows &rows, int room)
 {
     const QString ellipsis = QStringLiteral("…");
     const int ellipsisHeight = rows.wrap(ellipsis).height;
     int height = heightOf(parts, rows);
-    for (auto part = parts.crbegin(); part != parts.crend() && height > room; ++part) {
+    for (auto part = from.crbegin(); part != from.crend() && height > room; ++part) {
         QStringList &lines = (*part)->lines;
         if (!(*part)->plain || lines.isEmpty())
             continue;
@@ -254,10 +254,15 @@ void fitToScreen(QMessageBox &box)
     const QList<Part *> parts{&text, &informative};
     const int height = std::max(room.height() - besideTheText, 3 * rows.wrap(QString()).height);
 
+    // The informative text, where the lists are, gives way first; the
+    // headline, the program's own sentence, last.
     shortenLines(parts, rows, rowsOfALine);
     if (heightOf(parts, rows) > height)
-        shortenLines(parts, rows, 1);
-    dropLines(parts, rows, height);
+        shortenLines({&informative}, rows, 1);
+    dropLines(parts, {&informative}, rows, height);
+    if (heightOf(parts, rows) > height)
+        shortenLines({&text}, rows, 1);
+    dropLines(parts, parts, rows, height);
 
     const QString shownText = text.lines.join(QLatin1Char('\n'));
     const QString shownInformative = informative.lines.join(QLatin1Char('\n'));

@@ -19,8 +19,9 @@ namespace BoxLists {
 // The most lines of an explanation shown in the box itself.
 inline constexpr int shownLines = 12;
 // The most rows a line of the box's own text wraps into before it is
-// shortened; on a small screen fewer.
-inline constexpr int rowsOfALine = 3;
+// shortened: enough for the longest paragraph of the program's own on the
+// smallest screen; fewer where the box would otherwise outgrow its screen.
+inline constexpr int rowsOfALine = 8;
 
 void setExplanation(QMessageBox &box, const QString &explanation);
 

@@ -199,7 +199,7 @@ private Q_SLOTS:
         QTest::newRow("a message of 1144 letters in the text") << 1 << 1144 << latin << true << false;
         QTest::newRow("a message of 1144 letters in the text, details opened") << 1 << 1144 << latin << true << true;
         QTest::newRow("a message of one word of 1144 letters in the text") << 1 << 1144 << "one word" << true << false;
-        QTest::newRow("five Bangla paragraphs of 300 letters in the text") << 5 << 300 << "Bangla" << true << false;
+        QTest::newRow("ten Bangla paragraphs of 300 letters in the text") << 10 << 300 << "Bangla" << true << false;
     }
 
     // The box shows the list whole while it fits; a longer one shows its
@@ -219,8 +219,10 @@ private Q_SLOTS:
             list << (length == 0 ? QStringLiteral("আদি %1:%1 (a note of %2 bytes)").arg(i).arg(1048577 + i)
                                  : longLine(i, length, letters) + (inText ? QString() : QStringLiteral(" (1.1 MB)")));
         const QString explanation = list.join(QLatin1Char('\n'));
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Versilo LB"),
-                        inText ? explanation : QStringLiteral("Left out:"));
+        // The program's own sentence, which stays whole while the list gives way.
+        const QString headline = QStringLiteral("These entries hold more than 1 MB, more than an exchange file takes:"
+                                                " open them in the editor to export them.");
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Versilo LB"), inText ? explanation : headline);
         if (!inText)
             BoxLists::setExplanation(box, explanation);
         const bool whole = lines <= BoxLists::shownLines;
@@ -232,6 +234,8 @@ private Q_SLOTS:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
 
+        if (!inText)
+            QCOMPARE(box.text(), headline);
         // A line shown short is given whole behind the details.
         const QStringList shown = (box.text() + QLatin1Char('\n') + box.informativeText()).split(QLatin1Char('\n'));
         for (const QString &line : list) {
