@@ -7,11 +7,26 @@ class QString;
 // out, those a merge would make too large, what a preferences file lacked)
 // still fits its screen: the first lines stand in the box itself, and the
 // whole list, when it is longer, behind the box's "Show Details…".
+//
+// Every box of the program, however it was made, is also fitted to its
+// screen as it is shown: a line that would wrap into many rows (a user's
+// term name, a path, a message of SQLite's that quotes a name) is shortened
+// with an ellipsis and given whole in the details, lines that would still
+// make the box too tall give way to an ellipsis, and a box that grows, as
+// when its details are opened, is moved back within its screen.
 namespace BoxLists {
 
 // The most lines of an explanation shown in the box itself.
 inline constexpr int shownLines = 12;
+// The most rows a line of the box's own text wraps into before it is
+// shortened: enough for the longest paragraph of the program's own on the
+// smallest screen; fewer where the box would otherwise outgrow its screen.
+inline constexpr int rowsOfALine = 8;
 
 void setExplanation(QMessageBox &box, const QString &explanation);
+
+// What the program does to each box as it is shown; done by then to every
+// box of an application that links this file.
+void fitToScreen(QMessageBox &box);
 
 } // namespace BoxLists

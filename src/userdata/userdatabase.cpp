@@ -224,6 +224,13 @@ bool UserDatabase::checkIntegrity()
     // write over that row. On a user's file of a few hundred kilobytes the
     // two cost the same.
     Statement check(LBdatabase, "pragma integrity_check");
+    // A schema SQLite cannot read stops the check before it begins: that file
+    // is as damaged as one the check lists, and SQLite's message, which
+    // quotes the schema entry whatever its length, is kept the same way.
+    if (!check.prepared() && (sqlite3_errcode(LBdatabase) & 0xff) == SQLITE_CORRUPT) {
+        reportDamage(QString::fromUtf8(sqlite3_errmsg(LBdatabase)));
+        return false;
+    }
     QStringList problems;
     int rc = check.prepared() ? check.step() : SQLITE_ERROR;
     for (; rc == SQLITE_ROW; rc = check.step())
@@ -234,12 +241,17 @@ bool UserDatabase::checkIntegrity()
     }
     if (problems == QStringList{QStringLiteral("ok")})
         return true;
-    // SQLite's list has a line for each bad cell, up to a hundred of them:
-    // the report says what it means, and the list is kept for whoever shows
-    // it in full.
-    m_damageFound = problems.join(QLatin1Char('\n'));
-    report(errorReport(SQLITE_CORRUPT, txt::UserDatabase::kDamaged(Titbits::interfaceLanguage())));
+    // SQLite's list has a line for each bad cell, up to a hundred of them.
+    reportDamage(problems.join(QLatin1Char('\n')));
     return false;
+}
+
+void UserDatabase::reportDamage(const QString &found)
+{
+    // The report says what the damage means, in the user's language; what
+    // SQLite found is kept for whoever shows it in full.
+    m_damageFound = found;
+    report(errorReport(SQLITE_CORRUPT, txt::UserDatabase::kDamaged(Titbits::interfaceLanguage())));
 }
 
 bool UserDatabase::prepareAndLoad()

@@ -127,6 +127,7 @@ private:
     bool createNewDB();
     bool openDB();
     bool checkIntegrity();
+    void reportDamage(const QString &found);
     bool prepareAndLoad();
     bool upgradeSchema(bool introsExisted);
     bool load();

@@ -3,6 +3,10 @@
 #include "controls/orvelcocoa.h"
 #include "controls/projectpicture.h"
 
+#include "offscreenscreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeView>
 
 class TestControlHelpers : public QObject
@@ -24,6 +29,29 @@ class TestControlHelpers : public QObject
         image.fill(colour);
         image.setDevicePixelRatio(ratio);
         return image;
+    }
+
+    // A user's name of that many letters: words, one word, or Bangla words.
+    static QString longLine(int number, int length, const QString &letters)
+    {
+        const QString word = letters == QLatin1String("Bangla") ? QStringLiteral("অনুগ্রহের ")
+                             : letters == QLatin1String("one word") ? QStringLiteral("grace")
+                                                                    : QStringLiteral("grace and ");
+        QString line = QString::number(number) + word;
+        while (line.size() < length)
+            line += word;
+        line.truncate(length);
+        return line;
+    }
+
+    // The button that opens the details, found by its part in the box.
+    static QAbstractButton *detailsButton(const QMessageBox &box)
+    {
+        for (QAbstractButton *button : box.buttons()) {
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
+                return button;
+        }
+        return nullptr;
     }
 
 private Q_SLOTS:
@@ -147,32 +175,96 @@ private Q_SLOTS:
     void boxFitsItsScreen_data()
     {
         QTest::addColumn<int>("lines");
-        QTest::newRow("a short list, whole in the box") << 3;
-        QTest::newRow("as many lines as the box shows") << BoxLists::shownLines;
-        QTest::newRow("one more, behind the details") << BoxLists::shownLines + 1;
-        QTest::newRow("a list taller than any screen") << 400;
+        // Of each line, in letters; 0 for the verses of an export's list.
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("letters");
+        // The long lines in the list that explains, or in the box's own text.
+        QTest::addColumn<bool>("inText");
+        QTest::addColumn<bool>("detailsOpened");
+        const QString latin = QStringLiteral("words");
+        QTest::newRow("a short list, whole in the box") << 3 << 0 << latin << false << false;
+        QTest::newRow("as many lines as the box shows") << BoxLists::shownLines << 0 << latin << false << false;
+        QTest::newRow("one more, behind the details") << BoxLists::shownLines + 1 << 0 << latin << false << false;
+        QTest::newRow("a list taller than any screen") << 400 << 0 << latin << false << false;
+        QTest::newRow("a list taller than any screen, details opened") << 400 << 0 << latin << false << true;
+        QTest::newRow("20 names of 60 letters, details opened") << 20 << 60 << latin << false << true;
+        for (const int length : {100, 200, 300, 1144}) {
+            QTest::addRow("20 names of %d letters", length) << 20 << length << latin << false << false;
+            QTest::addRow("20 names of %d letters, details opened", length) << 20 << length << latin << false << true;
+        }
+        QTest::newRow("20 names each one word of 300 letters") << 20 << 300 << "one word" << false << false;
+        QTest::newRow("20 names each one word of 300 letters, details opened") << 20 << 300 << "one word" << false << true;
+        QTest::newRow("20 Bangla names of 200 letters") << 20 << 200 << "Bangla" << false << false;
+        QTest::newRow("20 Bangla names of 200 letters, details opened") << 20 << 200 << "Bangla" << false << true;
+        QTest::newRow("a message of 1144 letters in the text") << 1 << 1144 << latin << true << false;
+        QTest::newRow("a message of 1144 letters in the text, details opened") << 1 << 1144 << latin << true << true;
+        QTest::newRow("a message of one word of 1144 letters in the text") << 1 << 1144 << "one word" << true << false;
+        QTest::newRow("ten Bangla paragraphs of 300 letters in the text") << 10 << 300 << "Bangla" << true << false;
     }
 
     // The box shows the list whole while it fits; a longer one shows its
     // first lines, keeps the rest behind the details, and stays on screen.
+    // A line too long for a few rows of the box is shortened, whole in the
+    // details; with its details opened, as a user opens them, the box is
+    // still within its screen.
     void boxFitsItsScreen()
     {
         QFETCH(int, lines);
+        QFETCH(int, length);
+        QFETCH(QString, letters);
+        QFETCH(bool, inText);
+        QFETCH(bool, detailsOpened);
         QStringList list;
         for (int i = 1; i <= lines; ++i)
-            list << QStringLiteral("আদি %1:%1 (a note of %2 bytes)").arg(i).arg(1048577 + i);
+            list << (length == 0 ? QStringLiteral("আদি %1:%1 (a note of %2 bytes)").arg(i).arg(1048577 + i)
+                                 : longLine(i, length, letters) + (inText ? QString() : QStringLiteral(" (1.1 MB)")));
         const QString explanation = list.join(QLatin1Char('\n'));
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Versilo LB"), QStringLiteral("Left out:"));
-        BoxLists::setExplanation(box, explanation);
+        // The program's own sentence, which stays whole while the list gives way.
+        const QString headline = QStringLiteral("These entries hold more than 1 MB, more than an exchange file takes:"
+                                                " open them in the editor to export them.");
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Versilo LB"), inText ? explanation : headline);
+        if (!inText)
+            BoxLists::setExplanation(box, explanation);
         const bool whole = lines <= BoxLists::shownLines;
-        QCOMPARE(box.informativeText(), whole ? explanation
-                                              : (list.first(BoxLists::shownLines) << QStringLiteral("…")).join(u'\n'));
-        QCOMPARE(box.detailedText(), whole ? QString() : explanation);
+        if (!inText) {
+            QCOMPARE(box.informativeText(), whole ? explanation
+                                                  : (list.first(BoxLists::shownLines) << QStringLiteral("…")).join(u'\n'));
+            QCOMPARE(box.detailedText(), whole ? QString() : explanation);
+        }
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const int room = box.screen()->availableGeometry().height();
-        QVERIFY2(box.frameGeometry().height() <= room,
-                 qPrintable(QStringLiteral("%1 px tall on a screen of %2").arg(box.frameGeometry().height()).arg(room)));
+
+        if (!inText)
+            QCOMPARE(box.text(), headline);
+        // A line shown short is given whole behind the details.
+        const QStringList shown = (box.text() + QLatin1Char('\n') + box.informativeText()).split(QLatin1Char('\n'));
+        for (const QString &line : list) {
+            if (!shown.contains(line))
+                QVERIFY2(box.detailedText().contains(line), qPrintable(line.left(80)));
+        }
+        if (length >= 200)
+            QVERIFY2(!shown.contains(list.first()), qPrintable(shown.first().left(80)));
+        if (length == 0)
+            QVERIFY(shown.contains(list.first()));
+
+        const QRect room = box.screen()->availableGeometry();
+        if (detailsOpened) {
+            // Low on the screen, as over a window at its foot, where the
+            // details grow the box past the screen's edge.
+            box.move(box.frameGeometry().x(), room.bottom() + 1 - box.frameGeometry().height());
+            QTRY_COMPARE(box.frameGeometry().bottom(), room.bottom());
+            QAbstractButton *details = detailsButton(box);
+            QVERIFY(details);
+            QTest::mouseClick(details, Qt::LeftButton);
+            auto *area = box.findChild<QTextEdit *>();
+            QVERIFY(area);
+            QTRY_VERIFY(area->isVisible());
+        }
+        QTRY_VERIFY2(room.contains(box.frameGeometry()),
+                     qPrintable(QStringLiteral("a box at %1,%2 %3x%4 on a screen of %5x%6")
+                                    .arg(box.frameGeometry().x()).arg(box.frameGeometry().y())
+                                    .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())
+                                    .arg(room.width()).arg(room.height())));
     }
 
     void tintKeepsOnlyTheShape()
@@ -263,5 +355,17 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestControlHelpers)
+// The screen the boxes are fitted to, 1280x800 unless VERSILO_TEST_SCREEN
+// names another (WIDTHxHEIGHT).
+int main(int argc, char *argv[])
+{
+    const QTemporaryDir folder;
+    const QList<QByteArray> size = qEnvironmentVariable("VERSILO_TEST_SCREEN", QStringLiteral("1280x800")).toLatin1().split('x');
+    if (size.size() != 2 || !useOffscreenScreen(folder, size.first().toInt(), size.last().toInt()))
+        return 1;
+    QApplication app(argc, argv);
+    TestControlHelpers test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_controlhelpers.moc"

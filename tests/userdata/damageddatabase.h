@@ -91,4 +91,27 @@ inline bool cellOffsetsZeroed(const QString &path)
     return false;
 }
 
+// A schema entry with a name of a thousand letters and a statement SQLite
+// cannot read, as a fuzzer writes it: SQLite then refuses every statement,
+// its own check too, with a message that quotes the whole name.
+inline bool longSchemaName(const QString &path)
+{
+    {
+        UserDatabase db;
+        if (!db.open(path) || !db.writeDBnotes(QStringLiteral("আদি,১,১"), QStringLiteral("the first verse")))
+            return false;
+    }
+    sqlite3 *db = nullptr;
+    bool written = false;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, "pragma writable_schema = on", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        const QByteArray name(1000, 'n');
+        const QByteArray sql = "insert into sqlite_master values ('table', '" + name + "', '" + name + "', 0, 'create table "
+                               + name + " (x')";
+        written = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close_v2(db);
+    return written;
+}
+
 } // namespace DamagedDatabase

@@ -1,5 +1,6 @@
 #include "damageddatabase.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "mainwindow/mainwin.h"
 #include "shell/documentqueue.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,7 +44,7 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 messages << box->text() + QStringLiteral(" | ") + box->informativeText();
                 details << box->detailedText();
-                heights.append({box->frameGeometry().height(), box->screen()->availableGeometry().height()});
+                shapes.append({box->frameGeometry(), box->screen()->availableGeometry()});
                 box->accept();
             }
         });
@@ -49,8 +52,8 @@ public:
     }
     QStringList messages;
     QStringList details;
-    // The box's height as shown, and its screen's.
-    QList<QPair<int, int>> heights;
+    // The box as shown, and the room of its screen.
+    QList<QPair<QRect, QRect>> shapes;
 
 private:
     QTimer m_timer;
@@ -107,25 +110,52 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(databasePath()));
     }
 
-    // SQLite's check of a damaged file gives a line for each bad cell: the
-    // box says in a few lines what became of the file, and keeps the list
-    // behind its details, within its screen however long the list.
+    void damagedDatabaseAtOpen_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("lang");
+        // What the details hold of SQLite's findings.
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a hundred bad cells") << "cell offsets" << "en" << "(\\nOn tree page \\d+ cell \\d+: Offset 0 out of range [^\\n]*){99}";
+        QTest::newRow("a schema entry of 1000 letters, in Bangla")
+            << "long schema name" << "bn" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
+    }
+
+    // SQLite's check of a damaged file gives a line for each bad cell, or a
+    // message that quotes a schema entry however long: the box says in a few
+    // lines, in the interface's language, what became of the file, and keeps
+    // what SQLite found behind its details, within its screen.
     void damagedDatabaseAtOpen()
     {
+        QFETCH(QString, damage);
+        QFETCH(QString, lang);
+        QFETCH(QString, found);
         QVERIFY(QDir().mkpath(QFileInfo(databasePath()).path()));
-        QVERIFY(DamagedDatabase::cellOffsetsZeroed(databasePath()));
+        QVERIFY(damage == QLatin1String("cell offsets") ? DamagedDatabase::cellOffsetsZeroed(databasePath())
+                                                        : DamagedDatabase::longSchemaName(databasePath()));
         const QByteArray damaged = readAll(databasePath());
+        const bool bangla = lang == QLatin1String("bn");
+        Localization::setSystemLanguage(lang);
+        Titbits::systemIsBangla = bangla;
+        const auto english = qScopeGuard([] {
+            Localization::setSystemLanguage(QStringLiteral("en"));
+            Titbits::systemIsBangla = false;
+        });
+        const QString code = bangla ? lang : QString();
         MessageCatcher catcher;
         mainWin &win = mainWin::instance();
         QCOMPARE(catcher.messages.size(), 1);
-        const QString named = txt::UserDatabase::kNotOpened().arg(QDir::toNativeSeparators(databasePath()));
-        QCOMPARE(catcher.messages.first(), named + QStringLiteral("\n\nDatabase Error: 11\n\n")
-                                               + txt::UserDatabase::kDamaged() + QStringLiteral(" | ")
-                                               + txt::mainWin::kNoDatabase());
-        QVERIFY2(catcher.details.first().count(QStringLiteral("Offset 0 out of range")) >= 99,
-                 qPrintable(catcher.details.first()));
-        const auto [box, screen] = catcher.heights.first();
-        QVERIFY2(box <= screen, qPrintable(QStringLiteral("%1 px tall on a screen of %2").arg(box).arg(screen)));
+        const QString named = txt::UserDatabase::kNotOpened(code).arg(QDir::toNativeSeparators(databasePath()));
+        QCOMPARE(catcher.messages.first(), named + QStringLiteral("\n\n")
+                                               + UserDatabase::errorReport(11, txt::UserDatabase::kDamaged(code))
+                                               + QStringLiteral(" | ") + txt::mainWin::kNoDatabase(code));
+        if (bangla)
+            QVERIFY(catcher.messages.first().contains(QStringLiteral("ডেটাবেস ত্রুটি: ১১")));
+        QVERIFY2(QRegularExpression(found).match(catcher.details.first()).hasMatch(), qPrintable(catcher.details.first()));
+        const auto [box, screen] = catcher.shapes.first();
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("a box of %1x%2 on a screen of %3x%4")
+                                                      .arg(box.width()).arg(box.height())
+                                                      .arg(screen.width()).arg(screen.height())));
         QVERIFY(!win.userDatabase.isOpen());
         closeMainWindow();
         QCOMPARE(readAll(databasePath()), damaged);

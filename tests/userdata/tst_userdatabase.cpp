@@ -195,6 +195,7 @@ private Q_SLOTS:
     void unusableFileIsReported();
     void failedReadFailsOpen_data();
     void failedReadFailsOpen();
+    void damageToldInBangla_data();
     void damageToldInBangla();
     void readOnlyFileIsShownNotChanged_data();
     void readOnlyFileIsShownNotChanged();
@@ -479,6 +480,8 @@ void TestUserDatabase::failedReadFailsOpen_data()
     QTest::newRow("a leaf page with cell offsets 0")
         << "cell offsets" << "^" + damaged + "$" << "(\\nOn tree page \\d+ cell \\d+: Offset 0 out of range [^\\n]*){99}";
     QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody" << "";
+    QTest::newRow("a schema entry SQLite cannot read stops the check")
+        << "long schema name" << "^" + damaged + "$" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
 }
 
 void TestUserDatabase::failedReadFailsOpen()
@@ -489,6 +492,8 @@ void TestUserDatabase::failedReadFailsOpen()
     Fixture fx;
     if (damage == QLatin1String("key out of step")) {
         QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
+    } else if (damage == QLatin1String("long schema name")) {
+        QVERIFY(DamagedDatabase::longSchemaName(fx.path));
     } else if (damage == QLatin1String("cell offsets")) {
         QVERIFY(DamagedDatabase::cellOffsetsZeroed(fx.path));
     } else if (damage == QLatin1String("no column")) {
@@ -540,12 +545,24 @@ void TestUserDatabase::failedReadFailsOpen()
     QVERIFY(!QFile::exists(fx.path + QStringLiteral("-journal")));
 }
 
+void TestUserDatabase::damageToldInBangla_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("what the check lists") << "key out of step" << "^row 1 missing from index LBnotes_key$";
+    QTest::newRow("a schema that stops the check")
+        << "long schema name" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
+}
+
 // The Bangla interface tells of a damaged file in Bangla, its code in Bangla
-// digits; SQLite's list stays as SQLite gives it.
+// digits; what SQLite found stays as SQLite gives it.
 void TestUserDatabase::damageToldInBangla()
 {
+    QFETCH(QString, damage);
+    QFETCH(QString, found);
     Fixture fx;
-    QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
+    QVERIFY(damage == QLatin1String("key out of step") ? DamagedDatabase::keyOutOfStep(fx.path)
+                                                        : DamagedDatabase::longSchemaName(fx.path));
     UserDatabase db;
     fx.watch(db);
     Titbits::banglaInterface = true;
@@ -557,7 +574,7 @@ void TestUserDatabase::damageToldInBangla()
                                      + QStringLiteral("\n\nডেটাবেস ত্রুটি: ১১\n\n")
                                      + txt::UserDatabase::kDamaged(bn)});
     QVERIFY(txt::UserDatabase::kDamaged(bn) != txt::UserDatabase::kDamaged());
-    QCOMPARE(db.damageFound(), QStringLiteral("row 1 missing from index LBnotes_key"));
+    QVERIFY2(QRegularExpression(found).match(db.damageFound()).hasMatch(), qPrintable(db.damageFound()));
 }
 
 void TestUserDatabase::readOnlyFileIsShownNotChanged_data()
