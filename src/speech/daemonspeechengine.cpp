@@ -135,6 +135,32 @@ bool closedByDaemon(const QAbstractSocket &connection)
     return connection.state() == QAbstractSocket::ConnectedState && peerClosed(connection.socketDescriptor());
 }
 
+bool closedByDaemon(const QIODevice &connection)
+{
+    if (const auto *tcp = qobject_cast<const QTcpSocket *>(&connection))
+        return closedByDaemon(*tcp);
+    const auto *local = qobject_cast<const QLocalSocket *>(&connection);
+    return local && closedByDaemon(*local);
+}
+
+QIODevice *connectedTo(const Address &address, int ms, QObject *parent)
+{
+    if (address.kind == Address::Kind::Tcp) {
+        auto *tcp = new QTcpSocket(parent);
+        tcp->connectToHost(address.host, address.port);
+        if (tcp->waitForConnected(ms))
+            return tcp;
+        delete tcp;
+    } else if (address.kind == Address::Kind::Local) {
+        auto *local = new QLocalSocket(parent);
+        local->connectToServer(address.path);
+        if (local->waitForConnected(ms))
+            return local;
+        delete local;
+    }
+    return nullptr;
+}
+
 QByteArray speakData(const QString &text)
 {
     const QString lines = RecordFile::uniformLineEnds(text);
@@ -427,13 +453,7 @@ private:
             local->flush();
     }
 
-    bool socketClosedByDaemon() const
-    {
-        if (const auto *tcp = qobject_cast<const QTcpSocket *>(m_socket))
-            return SpeechDaemon::closedByDaemon(*tcp);
-        const auto *local = qobject_cast<const QLocalSocket *>(m_socket);
-        return local && SpeechDaemon::closedByDaemon(*local);
-    }
+    bool socketClosedByDaemon() const { return m_socket && SpeechDaemon::closedByDaemon(*m_socket); }
 
     void socketFailed()
     {

@@ -72,6 +72,13 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module);
 // and without reading from it: the close may not have been handled yet.
 bool closedByDaemon(const QLocalSocket &connection);
 bool closedByDaemon(const QAbstractSocket &connection);
+// The same for a connection that connectedTo made.
+bool closedByDaemon(const QIODevice &connection);
+
+// A connection to the daemon at this address, local or TCP, made on the
+// calling thread within ms milliseconds; null when none was made. Its
+// disconnected() signal tells when the daemon closes it.
+QIODevice *connectedTo(const Address &address, int ms, QObject *parent);
 
 // A text as the daemon takes it after SPEAK: lines ended by CR LF, a line that
 // begins with a dot given a second one (a lone dot ends the text), and the

@@ -8,6 +8,7 @@
 #include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QSet>
+#include <QTcpSocket>
 #include <QTextToSpeech>
 #include <QTimer>
 
@@ -161,22 +162,18 @@ private:
     }
 
     // Only the speechd engine speaks to the daemon, and only one that reached
-    // it is watched. Without a local socket (a daemon reached over TCP) the
-    // loss goes unseen, as before.
+    // it is watched, on a local socket or over TCP alike.
     void watchDaemon()
     {
         if (m_speech->engine() != QLatin1String("speechd") || unreachable())
             return;
-        const QString path = SpeechDaemon::socketPath();
-        if (path.isEmpty())
+        QIODevice *watch = SpeechDaemon::connectedTo(SpeechDaemon::address(), watchConnectMs, this);
+        if (!watch)
             return;
-        auto *watch = new QLocalSocket(this);
-        watch->connectToServer(path);
-        if (!watch->waitForConnected(watchConnectMs)) {
-            delete watch;
-            return;
-        }
-        connect(watch, &QLocalSocket::disconnected, this, &QtSpeechWorker::daemonGone);
+        if (auto *tcp = qobject_cast<QTcpSocket *>(watch))
+            connect(tcp, &QTcpSocket::disconnected, this, &QtSpeechWorker::daemonGone);
+        else if (auto *local = qobject_cast<QLocalSocket *>(watch))
+            connect(local, &QLocalSocket::disconnected, this, &QtSpeechWorker::daemonGone);
         m_watch = watch;
     }
 
@@ -436,7 +433,7 @@ private:
     bool m_settling = false; // a text cut off may still report: nothing is given meanwhile
     bool m_fenceReached = false;
     quint64 m_fence = 0;
-    QLocalSocket *m_watch = nullptr; // the worker's own connection to the engine's daemon
+    QIODevice *m_watch = nullptr; // the worker's own connection to the engine's daemon
     QFileSystemWatcher *m_daemonFolder = nullptr; // while no daemon answers
     QTimer *m_probeTimer = nullptr;
     int m_probesLeft = 0;

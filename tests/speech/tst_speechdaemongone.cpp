@@ -71,19 +71,27 @@ private Q_SLOTS:
     void nextStartReadsFromANewDaemon_data()
     {
         QTest::addColumn<bool>("qt");
+        QTest::addColumn<bool>("tcp");
         QTest::addColumn<bool>("reading");
-        QTest::newRow("Qt's engine, during a reading") << true << true;
-        QTest::newRow("Qt's engine, between readings") << true << false;
-        QTest::newRow("the daemon's socket, during a reading") << false << true;
-        QTest::newRow("the daemon's socket, between readings") << false << false;
+        QTest::newRow("Qt's engine, during a reading") << true << false << true;
+        QTest::newRow("Qt's engine, between readings") << true << false << false;
+        QTest::newRow("Qt's engine over TCP, during a reading") << true << true << true;
+        QTest::newRow("Qt's engine over TCP, between readings") << true << true << false;
+        QTest::newRow("the daemon's socket, during a reading") << false << false << true;
+        QTest::newRow("the daemon's socket, between readings") << false << false << false;
     }
 
     void nextStartReadsFromANewDaemon()
     {
         QFETCH(bool, qt);
+        QFETCH(bool, tcp);
         QFETCH(bool, reading);
-        auto first = std::make_unique<FakeDaemon>(m_path, modules);
+        auto first = tcp ? std::make_unique<FakeDaemon>(quint16(0), modules)
+                         : std::make_unique<FakeDaemon>(m_path, modules);
         QVERIFY(first->listening());
+        const quint16 port = first->port();
+        if (tcp)
+            qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(port));
         const std::unique_ptr<SpeechEngine> engine = makeEngine(qt, m_path);
         Speech::setEngine(engine.get());
         QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
@@ -112,20 +120,21 @@ private Q_SLOTS:
         }
 
         QLocalServer::removeServer(m_path);
-        FakeDaemon second(m_path, modules);
-        QVERIFY(second.listening());
+        first.reset();
+        auto second = tcp ? std::make_unique<FakeDaemon>(port, modules) : std::make_unique<FakeDaemon>(m_path, modules);
+        QVERIFY(second->listening());
         const qsizetype begun = started.size();
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), begun + 1, 20000);
         QVERIFY(Speaker::instance().isSpeaking());
-        QCOMPARE(second.texts.size(), 1);
-        QVERIFY(second.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
-        second.finish();
+        QCOMPARE(second->texts.size(), 1);
+        QVERIFY(second->texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
+        second->finish();
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(failed.size(), reading ? 1 : 0);
         // The fake daemon answers only while this thread runs its loop; gone
         // first, it is not waited for as the engine ends.
-        second.end();
+        second->end();
         Speech::setEngine(nullptr);
     }
 
