@@ -37,6 +37,7 @@
 #include "fileio/dialogfolder.h"
 #include "userdata/exchangefile.h"
 #include "userdata/exchangelisting.h"
+#include "windowkit/keyboardreturn.h"
 #include "windowkit/windowroles.h"
 #include "windowkit/windowrequests.h"
 
@@ -116,6 +117,9 @@ mainWin::mainWin()
     setMinimumSize(PrefsLimits::mainWinMinWidth, PrefsLimits::mainWinMinHeight);
     setWindowTitle(Titbits::returnWinSheetTitle());
     setMenuBar(&MenuBar1::instance());
+    // Whatever window of the program closes, the keyboard comes back to the
+    // one the user came from, and in the end here.
+    KeyboardReturn::follow(this);
     // The Edit menu opening shows the selection its start item reads; working
     // the menus out at every key leaves the selection as the user made it.
     if (QMenu *edit = MenuBar1::instance().item(MenuItem::EditMenu)->menu())

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The record an earlier run left: the main window at a place on a screen of
@@ -70,3 +71,12 @@ struct ProgramRun
     const QString prefsPath;
     bool saved = false;
 };
+
+// Kills the program should the case end before it.
+inline auto killedAtTheEnd(ProgramRun &run)
+{
+    return qScopeGuard([&run] {
+        run.process.kill();
+        run.process.waitForFinished();
+    });
+}

@@ -7,6 +7,7 @@
 #include "localization/localizedtext.h"
 #include "settings/prefsrecord.h"
 
+#include "desktoptool.h"
 #include "programrun.h"
 
 #include <QFile>
@@ -17,16 +18,6 @@
 
 namespace {
 constexpr int startWait = 120000;
-
-QString xdotool(const QStringList &arguments, int *status = nullptr)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = tool.waitForFinished(30000);
-    if (status)
-        *status = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    return finished ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
-}
 
 // The program's window the window manager holds active, once one is.
 bool programInFront(qint64 pid)

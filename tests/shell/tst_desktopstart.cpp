@@ -3,6 +3,7 @@
 #include "localization/localizedtext.h"
 #include "settings/prefsrecord.h"
 
+#include "desktoptool.h"
 #include "programrun.h"
 
 #include <QDBusArgument>
@@ -27,16 +28,7 @@ namespace {
 constexpr int startWait = 120000;
 
 // ---------------------------------------------------------------------------
-// The display, through xdotool, as a user's keys reach it.
-
-QString xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(30000))
-        return {};
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
+// The display, as xdotool sees it.
 
 // The program's windows on show, with their widths.
 QHash<QString, int> shownWindows(qint64 pid)
@@ -237,15 +229,6 @@ private:
 
     QDBusConnection m_bus;
 };
-
-// Kills the program should the case end before it.
-auto killedAtTheEnd(ProgramRun &run)
-{
-    return qScopeGuard([&run] {
-        run.process.kill();
-        run.process.waitForFinished();
-    });
-}
 
 // Puts at path what the row names, in place of the record.
 bool putOddThing(const QString &thing, const QString &path)

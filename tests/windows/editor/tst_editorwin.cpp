@@ -942,7 +942,9 @@ private Q_SLOTS:
             asked << txt::editorWin::kChangedByImport();
         QCOMPARE(m_asked, asked);
 
-        // Back in the editor, the user's text is stored only when saved.
+        // Back in the editor, the user's text is stored only when saved. The
+        // user goes there once the closed window has given the keyboard back.
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow()->isVisible());
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.TextArea1, Qt::Key_S, Qt::ControlModifier);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The display, through xdotool, as a user's keys reach it: what the tool
+// printed, and its exit status when asked for (-1 when it did not end).
+inline QString xdotool(const QStringList &arguments, int *status = nullptr)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    const bool finished = tool.waitForFinished(30000);
+    if (status)
+        *status = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    return finished ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
+}
