@@ -10,6 +10,7 @@
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/screens.h"
+#include "windowkit/windoworder.h"
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
 
@@ -97,6 +98,7 @@ abbrevWin::abbrevWin()
 
 void abbrevWin::serve()
 {
+    WindowOrder::follow();
     WindowRequests::serve<WindowRequest::Books>(&abbrevWin::toggle);
 }
 
@@ -141,6 +143,11 @@ void abbrevWin::RadioButton1_Action(int index)
 {
     DoSorting(index);
     Settings::set<PrefsField::abbrevSortMode>(index);
+}
+
+QWidget *abbrevWin::servedWindow() const
+{
+    return WindowOrder::lastActiveBesides(this);
 }
 
 void abbrevWin::DoSorting(int mode)
