@@ -7,6 +7,7 @@
 #include "pagekit/listbox.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
+#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/screens.h"
@@ -186,7 +187,7 @@ bool abbrevWin::Listbox1_CellClick(int row, int column)
     Titbits::bringForward(editorWindow);
     raise();
     if (!editor->insertText(text)) {
-        QMessageBox box(QMessageBox::Information, editorWindow->windowTitle(),
+        QMessageBox box(QMessageBox::Information, Titbits::returnWinSheetTitle(),
                         txt::abbrevWin::kFillField(Titbits::banglaInterface ? QStringLiteral("bn") : QString()),
                         QMessageBox::Ok, editorWindow);
         box.setWindowModality(Qt::WindowModal);

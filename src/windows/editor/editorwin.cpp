@@ -9,6 +9,7 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "shell/endsignals.h"
+#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
@@ -356,6 +357,7 @@ bool editorWin::SaveAsk()
     if (!mModified)
         return false;
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(txt::Titbits::kAskModify(lang()));
     QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang()), QMessageBox::AcceptRole);
     box.addButton(txt::Titbits::kDontSave(lang()), QMessageBox::DestructiveRole);
@@ -389,6 +391,7 @@ bool editorWin::DoSave()
     if (!EntrySize::fits(text)) {
         // Kept in the text area, modified, for the user to shorten.
         QMessageBox box(this);
+        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kTooLarge(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -420,6 +423,7 @@ bool editorWin::doAdd(const QString &key)
         }
         const QString shown = m_kind == 1 ? ExchangeListing::shownReference(key) : key;
         QMessageBox box(this);
+        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kDouble(lang()) + shown + txt::editorWin::kDoubleTwo(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -463,6 +467,7 @@ void editorWin::alphaAdd_Action()
 bool editorWin::confirmDelete(bool all)
 {
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(all ? txt::Titbits::kDeleteAllMsg(lang()) : txt::Titbits::kDeleteMsg(lang()));
     box.setInformativeText(txt::Titbits::kDeleteExpl(lang()));
     box.addButton(txt::Titbits::kDeleteStr(lang()), QMessageBox::AcceptRole);
@@ -540,6 +545,7 @@ void editorWin::SetMsg(const QString &text)
 {
     Titbits::bringForward(this);
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setWindowModality(Qt::WindowModal);
     box.setText(text);
     box.addButton(QMessageBox::Ok);
