@@ -85,8 +85,7 @@ private Q_SLOTS:
         QCOMPARE(standardCaption(QMessageBox::Cancel), QStringLiteral("Cancel"));
         QCOMPARE(standardCaption(QMessageBox::Yes), QStringLiteral("Yes"));
         // The Bangla interface names the item in Bangla whatever Qt calls it.
-        QCOMPARE(undoCaptionShown().normalized(QString::NormalizationForm_D),
-                 QStringLiteral("পূর্বাবস্থায় ফেরানো").normalized(QString::NormalizationForm_D));
+        QCOMPARE(undoCaptionShown(), QStringLiteral("পূর্বাবস্থায় ফেরানো"));
         QVERIFY(switchThroughTheMenu(false));
         QCOMPARE(standardCaption(QMessageBox::Cancel), QStringLiteral("Annulla"));
         QCOMPARE(undoCaptionShown(), QStringLiteral("Annulla"));
