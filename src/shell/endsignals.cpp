@@ -4,13 +4,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <iterator>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 int pipeEnds[2] = {-1, -1};
-constexpr int endingSignals[] = {SIGTERM, SIGINT};
+constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Those this program handles. A SIGHUP it was started ignoring (nohup) was
+// meant not to end it when its terminal closes, and stays ignored.
+bool caught[std::size(endingSignals)] = {};
 
 void onSignal(int number)
 {
@@ -23,8 +28,17 @@ void onSignal(int number)
 
 void restoreDefaults()
 {
-    for (int number : endingSignals)
-        std::signal(number, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        if (caught[i])
+            std::signal(endingSignals[i], SIG_DFL);
+        caught[i] = false;
+    }
+}
+
+bool leftIgnored(int number)
+{
+    struct sigaction current{};
+    return number == SIGHUP && ::sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 void closePipe()
@@ -46,12 +60,15 @@ EndSignals::EndSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : endingSignals) {
-        if (::sigaction(number, &action, nullptr) != 0) {
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        if (leftIgnored(endingSignals[i]))
+            continue;
+        if (::sigaction(endingSignals[i], &action, nullptr) != 0) {
             restoreDefaults();
             closePipe();
             return;
         }
+        caught[i] = true;
     }
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPipe);

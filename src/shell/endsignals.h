@@ -4,8 +4,9 @@
 
 class QSocketNotifier;
 
-// SIGTERM (the session ending, a service manager) and SIGINT (Ctrl+C in a
-// terminal) reach the program as endRequested() on its event loop, where it
+// SIGTERM (the session ending, a service manager), SIGINT (Ctrl+C in a
+// terminal) and SIGHUP (the terminal it was started from closing) reach the
+// program as endRequested() on its event loop, where it
 // can store its windows and preferences as a normal quit does. The Unix
 // handler itself only writes the signal's number into a pipe: it may call
 // nothing that is not safe inside a signal handler.
@@ -15,7 +16,7 @@ class EndSignals : public QObject
 
 public:
     explicit EndSignals(QObject *parent = nullptr);
-    // Gives both signals back to their default action.
+    // Gives the signals back to their default action.
     ~EndSignals() override;
 
     // False when the pipe or a handler could not be set up; the signals then

@@ -72,6 +72,14 @@ protected:
     }
 };
 
+// Undo keeps the caption Qt gives its own text fields' Undo, in the language
+// of Qt's texts, from the catalogue installed for it: no text of the program
+// names it.
+QString undoCaption()
+{
+    return QCoreApplication::translate("QLineEdit", "&Undo");
+}
+
 QList<QPointer<MenuBar1>> &liveBars()
 {
     static QList<QPointer<MenuBar1>> bars;
@@ -299,7 +307,7 @@ void MenuBar1::build()
     setKeys(quit, QKeySequence::keyBindings(QKeySequence::Quit));
 
     QMenu *edit = addMenu(nullptr, EditMenu, &kEdit);
-    addEntry(edit, EditUndo, nullptr, "&Undo", QStringLiteral("Ctrl+Z"), true);
+    addEntry(edit, EditUndo, nullptr, nullptr, QStringLiteral("Ctrl+Z"), true)->setText(undoCaption());
     addSeparator(edit, UntitledMenu1);
     addEntry(edit, EditCut, &kCut, nullptr, QStringLiteral("Ctrl+X"), true);
     addEntry(edit, EditCopy, &kCopy, nullptr, QStringLiteral("Ctrl+C"), true);
@@ -632,7 +640,7 @@ void MenuBar1::loadMenuNames(const QString &prefsCaption)
             case MenuItem::FileQuit:
                 break;
             case MenuItem::EditUndo:
-                action->setText(QStringLiteral("&Undo"));
+                action->setText(undoCaption());
                 break;
             case MenuItem::subLang:
                 if (!Titbits::systemIsBangla)
@@ -649,6 +657,18 @@ void MenuBar1::loadMenuNames(const QString &prefsCaption)
         }
     }
     prepareEveryBarSoon();
+}
+
+void MenuBar1::changeEvent(QEvent *event)
+{
+    // Qt's catalogue changes after the names were loaded in a switch of
+    // language; the interface's renaming of the item comes with the
+    // preparation after it.
+    if (event->type() == QEvent::LanguageChange) {
+        m_entries[int(MenuItem::EditUndo)].action->setText(undoCaption());
+        prepareEveryBarSoon();
+    }
+    QMenuBar::changeEvent(event);
 }
 
 bool MenuBar1::openFirstMenu()

@@ -91,6 +91,9 @@ public:
     // else null.
     MenuCommandTarget *frontTarget() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct Entry
     {

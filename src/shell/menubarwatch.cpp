@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -174,11 +175,29 @@ private:
         if (!item)
             return false;
         QWidget *window = windowOf(watched);
-        if (auto *forwarder = dynamic_cast<MenuKeysForwarder *>(window))
-            return forwardLater(*item, forwarder->servedWindow(), key);
-        if (MenuBar1 *bar = MenuBar1::barOf(window))
+        if (auto *forwarder = dynamic_cast<MenuKeysForwarder *>(window);
+            forwarder && forwardLater(*item, forwarder->servedWindow(), key))
+            return true;
+        if (MenuBar1 *bar = MenuBar1::barOf(window)) {
             bar->prepareMenus();
-        return false;
+            return false;
+        }
+        // A window without a bar of its own (the about window, a map, a
+        // reference pop-up, a word list whose window went) still quits the
+        // program on the desktop's Quit keys, as every window of it does.
+        if (*item != MenuItem::FileQuit || !quitsByItsKeys(window))
+            return false;
+        m_forward = {*item, window};
+        key->accept();
+        return true;
+    }
+
+    // A box or a dialog answers its own keys, a modal window holds the
+    // program until it is done with, and a menu belongs to its window.
+    static bool quitsByItsKeys(const QWidget *window)
+    {
+        return window && window->isWindow() && !qobject_cast<const QDialog *>(window)
+            && window->windowType() != Qt::Popup && !window->isModal();
     }
 
     // The key is taken from Qt's shortcuts and acts on its press, for the

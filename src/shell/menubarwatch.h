@@ -10,7 +10,8 @@ class MenuBar1;
 // - each key, where Qt first offers it before matching it: the bar of the
 //   key's window is prepared then, so that a shortcut acts exactly while its
 //   item is offered. A key typed in a small window that works for another
-//   (a word list) acts as the menu of the window it serves has it;
+//   (a word list) acts as the menu of the window it serves has it, and the
+//   Quit keys quit from any other window without a bar;
 // - a key or a mouse button let go: what the user did may have changed what
 //   the items depend on;
 // - the active window changing, a window shown or hidden, reading aloud

@@ -34,6 +34,8 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -51,6 +53,7 @@ struct Box
 {
     QString text;
     QString details;
+    QString title;
 };
 
 // Reads each message box as it comes and answers it, as a user would.
@@ -64,7 +67,7 @@ public:
             if (!box || !box->isVisible() || box == m_last)
                 return;
             m_last = box;
-            seen.append({box->text(), box->informativeText()});
+            seen.append({box->text(), box->informativeText(), box->windowTitle()});
             QTimer::singleShot(0, box, &QDialog::accept);
         });
         m_timer.start(20);
@@ -292,6 +295,49 @@ private Q_SLOTS:
             shown.remove(QDir::toNativeSeparators(path));
         static const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
         QVERIFY2(!shown.contains(latinDigit), qPrintable(all));
+    }
+
+    // The boxes of the updates carry the program's name in the interface's
+    // language, as the boxes of the other windows do.
+    void boxTitles_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("title");
+        const std::pair<const char *, const char *> titles[] = {
+            {"en", "Versilo LB"}, {"bn", "ভার্সিলো"}, {"it", "Versilina LB"}};
+        for (const auto &[lang, title] : titles) {
+            for (const char *road : {"update check unanswered", "download not found"})
+                QTest::addRow("%s, %s", road, lang) << QString::fromLatin1(road) << QString::fromLatin1(lang)
+                                                    << QString::fromUtf8(title);
+        }
+    }
+
+    void boxTitles()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, lang);
+        QFETCH(QString, title);
+        useLanguage(lang);
+        const bool update = road.startsWith(QLatin1String("update"));
+        if (update)
+            checkForUpdates(road);
+        else
+            download(404);
+        if (QTest::currentTestFailed())
+            return;
+        // The box of the road, whatever came before it (the first run's welcome).
+        const QString told = update ? txt::WebConnection::kTimedOut(lang).section(QStringLiteral("%1"), 0, 0)
+                                    : txt::DownloadWindow::kNotFound(lang);
+        const auto boxOfRoad = [this, &told]() -> std::optional<Box> {
+            for (const Box &box : m_boxes->seen) {
+                if ((box.text + QLatin1Char('\n') + box.details).contains(told))
+                    return box;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(boxOfRoad().has_value(), boxWait);
+        QCOMPARE(boxOfRoad()->title, title);
     }
 
 private:

@@ -1,5 +1,6 @@
 // The real program on a desktop, quit by the keys a user types: the desktop's
-// Quit keys (Ctrl+Q) and File › Exit by its letters. Either ends the run with
+// Quit keys (Ctrl+Q), in the main window and in one without a bar, and
+// File › Exit by its letters. Either ends the run with
 // status 0, the preferences written with the window's place and the page
 // shown, as Exit has always done.
 
@@ -47,14 +48,20 @@ private Q_SLOTS:
 
     void quitsAsExitDoes_data()
     {
+        QTest::addColumn<QStringList>("opening"); // the keys of the window they are typed in
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("Ctrl+Q") << QStringList{QStringLiteral("ctrl+q")};
+        QTest::newRow("Ctrl+Q") << QStringList{} << QStringList{QStringLiteral("ctrl+q")};
         QTest::newRow("Alt+F, then Exit's letter")
+            << QStringList{}
             << QStringList{QStringLiteral("alt+") + letterOf(txt::Titbits::kFile()), letterOf(txt::Titbits::kFileQuit())};
+        // A window without a bar, which works for the window behind it.
+        QTest::newRow("Ctrl+Q in the Books of the Bible") << QStringList{QStringLiteral("ctrl+shift+a")}
+                                                          << QStringList{QStringLiteral("ctrl+q")};
     }
 
     void quitsAsExitDoes()
     {
+        QFETCH(QStringList, opening);
         QFETCH(QStringList, keys);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
@@ -71,8 +78,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(programInFront(run.process.processId()), 30000);
         // Whatever is in the file now is not what the quit writes.
         QVERIFY(QFile::remove(run.prefsPath));
-
         int status = -1;
+        if (!opening.isEmpty()) {
+            const QString main = xdotool({QStringLiteral("getactivewindow")});
+            xdotool(QStringList{QStringLiteral("key")} + opening, &status);
+            QCOMPARE(status, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(programInFront(run.process.processId())
+                                         && xdotool({QStringLiteral("getactivewindow")}) != main,
+                                     30000);
+        }
+
         xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} + keys, &status);
         QCOMPARE(status, 0);
         const bool ended = run.process.waitForFinished(30000);

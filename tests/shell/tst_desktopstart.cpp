@@ -332,13 +332,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("trouble");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("signalNumber");
         QTest::newRow("damaged database") << "database" << QStringList{txt::UserDatabase::kDamaged()}
-                                          << "Show Details...";
+                                          << "Show Details..." << int(SIGTERM);
         QTest::newRow("preferences a named pipe")
-            << "fifo" << QStringList{txt::mainWin::kPrefsReset(), txt::mainWin::kPrefsNotSaved()} << "OK";
-        QTest::newRow("damaged preferences") << "cut" << QStringList{txt::mainWin::kPrefsReset()} << "OK";
+            << "fifo" << QStringList{txt::mainWin::kPrefsReset(), txt::mainWin::kPrefsNotSaved()} << "OK"
+            << int(SIGTERM);
+        QTest::newRow("damaged preferences") << "cut" << QStringList{txt::mainWin::kPrefsReset()} << "OK"
+                                             << int(SIGTERM);
         QTest::newRow("first run's welcome")
-            << "first run" << QStringList{txt::mainWin::kWelcomeWin().split(QLatin1Char('\r')).last()} << "OK";
+            << "first run" << QStringList{txt::mainWin::kWelcomeWin().split(QLatin1Char('\r')).last()} << "OK"
+            << int(SIGTERM);
+        // The terminal the program was started from closed.
+        QTest::newRow("damaged database, SIGHUP")
+            << "database" << QStringList{txt::UserDatabase::kDamaged()} << "Show Details..." << int(SIGHUP);
+        QTest::newRow("damaged preferences, SIGHUP")
+            << "cut" << QStringList{txt::mainWin::kPrefsReset()} << "OK" << int(SIGHUP);
     }
 
     void signalDuringAStartUpBox()
@@ -346,6 +355,7 @@ private Q_SLOTS:
         QFETCH(QString, trouble);
         QFETCH(QStringList, told);
         QFETCH(QString, button);
+        QFETCH(int, signalNumber);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
         const PrefsRecord record = firstRunPrefs(QRect(0, 0, 1280, 800), 0x3399ff);
@@ -394,7 +404,7 @@ private Q_SLOTS:
         const QByteArray databaseBefore = fileBytes(database);
         QVERIFY(!databaseBefore.isEmpty());
 
-        QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
         QVERIFY2(run.process.waitForFinished(20000), "the start went on after the signal");
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);

@@ -144,6 +144,23 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What a running process does with its signals, as the kernel tells it: the
+// mask on the line named ("SigIgn:", "SigCgt:"), one bit a signal.
+quint64 signalMask(pid_t pid, const char *line)
+{
+    const QList<QByteArray> lines = fileBytes(QStringLiteral("/proc/%1/status").arg(pid)).split('\n');
+    for (const QByteArray &entry : lines) {
+        if (entry.startsWith(line))
+            return entry.mid(qstrlen(line)).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+constexpr quint64 signalBit(int number)
+{
+    return quint64(1) << (number - 1);
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -498,6 +515,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM, as at logout") << int(SIGTERM);
         QTest::newRow("SIGINT, Ctrl+C in a terminal") << int(SIGINT);
+        QTest::newRow("SIGHUP, its terminal closed") << int(SIGHUP);
     }
 
     // A signal ends the program as its Quit does: the preferences are written,
@@ -530,20 +548,50 @@ private Q_SLOTS:
         QCOMPARE(written.record.tempPane, 2);
     }
 
+    // Started under nohup, the program is meant to outlive its terminal:
+    // SIGHUP stays ignored, and SIGTERM still ends it as a quit does.
+    void sighupIgnoredUnderNohup()
+    {
+        QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
+        QVERIFY(dir.isValid());
+        ProgramRun run(dir, prefsOfAnEarlierRun(QRect(0, 0, 1600, 1000), QRect(70, 130, 1180, 780), 2));
+        QVERIFY(run.saved);
+        run.logStartUp();
+        run.process.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        run.start();
+        QVERIFY(run.process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), startWait);
+        const pid_t pid = pid_t(run.process.processId());
+        QCOMPARE(signalMask(pid, "SigIgn:") & signalBit(SIGHUP), signalBit(SIGHUP));
+        QCOMPARE(signalMask(pid, "SigCgt:") & signalBit(SIGTERM), signalBit(SIGTERM));
+        QVERIFY(QFile::remove(run.prefsPath));
+
+        QCOMPARE(::kill(pid, SIGHUP), 0);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QVERIFY(run.process.waitForFinished(startWait));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(readPrefsFile(run.prefsPath).state, PrefsFileResult::Read);
+    }
+
     // Each step of the start that the log names, up to the window shown;
     // the program handles the signal from the first of them.
     void endsOnSignalDuringTheSplash_data()
     {
         QTest::addColumn<QByteArray>("step");
         QTest::addColumn<int>("left");
+        QTest::addColumn<int>("signalNumber");
         for (const char *step : {"application made", "splash shown", "fonts added", "main window made",
                                  "preferences read", "store built", "main window ready"})
-            QTest::newRow(step) << QByteArray(step) << 70;
+            QTest::newRow(step) << QByteArray(step) << 70 << int(SIGTERM);
         // Left with its content past the screen's edge by its border: the
         // start brings it inside before it is shown, but until it has been
         // shown the place kept is the one read.
         for (const char *step : {"preferences read", "store built"})
-            QTest::addRow("%s, past the left edge", step) << QByteArray(step) << -2;
+            QTest::addRow("%s, past the left edge", step) << QByteArray(step) << -2 << int(SIGTERM);
+        for (const char *step : {"application made", "preferences read"})
+            QTest::addRow("%s, SIGHUP", step) << QByteArray(step) << 70 << int(SIGHUP);
     }
 
     // Ended at any step of the start, the program ends by itself, as it
@@ -554,6 +602,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, step);
         QFETCH(int, left);
+        QFETCH(int, signalNumber);
         QTemporaryDir dir(QStringLiteral("/tmp/vlbXXXXXX"));
         QVERIFY(dir.isValid());
         PrefsRecord record = storedRecord();
@@ -569,7 +618,7 @@ private Q_SLOTS:
         QByteArray output;
         QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains(step + " at "), output.constData(),
                                   30000);
-        QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(run.process.processId()), signalNumber), 0);
         QVERIFY(run.process.waitForFinished(20000));
         output += run.process.readAll();
         QVERIFY2(run.process.exitStatus() == QProcess::NormalExit, output.constData());

@@ -27,9 +27,12 @@
 #include "windows/preferences/prefswin.h"
 #include "windows/statistics/statisticwin.h"
 #include "windows/versions/versionswin.h"
+#include "windows/zoom/zoomerwin.h"
+#include "windowkit/windowrequests.h"
 
 #include <QAccessible>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -346,6 +349,73 @@ const std::vector<Opening> &openings()
     return list;
 }
 
+// The application's menu handlers, but for Quit, which is only counted: a
+// quit would end the test's own program.
+class QuitCounter : public MenuCommandTarget
+{
+public:
+    explicit QuitCounter(MenuCommandTarget &application)
+        : m_application(application)
+        , m_bindings(application.menuBindings())
+    {
+        m_bindings.bind(MenuItem::FileQuit, [this] {
+            ++quits;
+            return true;
+        });
+    }
+    const MenuBindings &menuBindings() const override { return m_bindings; }
+    void Event_EnableMenuItems() override { m_application.Event_EnableMenuItems(); }
+
+    int quits = 0;
+
+private:
+    MenuCommandTarget &m_application;
+    MenuBindings m_bindings;
+};
+
+// Whether a key has reached the program, whichever widget it went to.
+class KeySeen : public QObject
+{
+public:
+    explicit KeySeen(int key)
+        : m_key(key)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+            seen = true;
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+// The windows that no menu item opens: the zoom window on a passage, and
+// the pop-up of a clicked reference's verses.
+QWidget *zoomOnAPassage()
+{
+    static QTextEdit source;
+    source.setPlainText(QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।"));
+    WindowRequests::ask<WindowRequest::Zoom>(&source);
+    if (!QTest::qWaitFor([] { return zoomerWin::exists() && zoomerWin::instance().isVisible(); },
+                         zoomerWin::showDelayMs + 10000))
+        return nullptr;
+    return &zoomerWin::instance();
+}
+
+QWidget *referencePopUp()
+{
+    refsWin &popUp = refsWin::instance();
+    popUp.SetTxt(QStringLiteral("আদিতে ঈশ্বর আকাশমণ্ডল ও পৃথিবী সৃষ্টি করলেন।"), &window(), window().reading().bibleFld);
+    return QTest::qWaitFor([&popUp] { return popUp.isVisible(); }, 10000) ? &popUp : nullptr;
+}
+
 } // namespace
 
 class TestDesktopWindows : public QObject
@@ -435,6 +505,51 @@ private Q_SLOTS:
         QVERIFY(closeAndWait(w));
         QVERIFY(openFramed(o, &w));
         QVERIFY2(near(w->geometry().topLeft(), moved.topLeft()), qPrintable(places(moved, w->geometry())));
+    }
+
+    void quitKeysFromEveryWindow_data()
+    {
+        QTest::addColumn<int>("opening"); // of openings(), or one of the two below
+        for (int i = 0; i < int(openings().size()); ++i)
+            QTest::newRow(openings().at(i).name) << i;
+        QTest::newRow("zoom") << -1;
+        QTest::newRow("reference pop-up") << -2;
+        QTest::newRow("main window") << -3;
+    }
+
+    // The desktop's Quit keys typed in any window of the program choose
+    // Quit, once: in a window with a bar through its bar, in the word lists
+    // and the books through the window they work for, in any other by
+    // itself.
+    void quitKeysFromEveryWindow()
+    {
+        QFETCH(int, opening);
+        QWidget *w = nullptr;
+        if (opening >= 0) {
+            const Opening &o = openings().at(opening);
+            Titbits::banglaInterface = o.bangla;
+            QVERIFY(openFramed(o, &w));
+        } else if (opening == -3) {
+            w = &window();
+        } else {
+            // The zoom window fills the screen, without a frame.
+            w = opening == -1 ? zoomOnAPassage() : referencePopUp();
+            QVERIFY(w && (opening == -1 || framed(w)));
+        }
+        w->activateWindow();
+        QVERIFY(activeIs(w));
+        QuitCounter counter(*App::instance());
+        MenuBar1::instance().setApplicationTarget(&counter);
+        const auto back = qScopeGuard([] { MenuBar1::instance().setApplicationTarget(App::instance()); });
+
+        QVERIFY(press(QStringLiteral("ctrl+q")));
+        QTRY_COMPARE_WITH_TIMEOUT(counter.quits, 1, 10000);
+        // A key typed after it reaches the program after all of its events:
+        // by then Quit came once only.
+        KeySeen marker(Qt::Key_F12);
+        QVERIFY(press(QStringLiteral("F12")));
+        QTRY_VERIFY_WITH_TIMEOUT(marker.seen, 10000);
+        QCOMPARE(counter.quits, 1);
     }
 
     // Once the versions window was opened and closed, Edit, Options… in the

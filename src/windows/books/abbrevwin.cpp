@@ -7,9 +7,11 @@
 #include "pagekit/listbox.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
+#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/screens.h"
+#include "windowkit/windoworder.h"
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
 
@@ -97,6 +99,7 @@ abbrevWin::abbrevWin()
 
 void abbrevWin::serve()
 {
+    WindowOrder::follow();
     WindowRequests::serve<WindowRequest::Books>(&abbrevWin::toggle);
 }
 
@@ -143,6 +146,11 @@ void abbrevWin::RadioButton1_Action(int index)
     Settings::set<PrefsField::abbrevSortMode>(index);
 }
 
+QWidget *abbrevWin::servedWindow() const
+{
+    return WindowOrder::lastActiveBesides(this);
+}
+
 void abbrevWin::DoSorting(int mode)
 {
     const QString lang = listLanguage();
@@ -179,7 +187,7 @@ bool abbrevWin::Listbox1_CellClick(int row, int column)
     Titbits::bringForward(editorWindow);
     raise();
     if (!editor->insertText(text)) {
-        QMessageBox box(QMessageBox::Information, editorWindow->windowTitle(),
+        QMessageBox box(QMessageBox::Information, Titbits::returnWinSheetTitle(),
                         txt::abbrevWin::kFillField(Titbits::banglaInterface ? QStringLiteral("bn") : QString()),
                         QMessageBox::Ok, editorWindow);
         box.setWindowModality(Qt::WindowModal);

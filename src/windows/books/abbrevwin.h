@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menucommands.h"
 #include "windowkit/sharedwindow.h"
 #include "windowkit/windowroles.h"
 
@@ -12,8 +13,12 @@ class QRadioButton;
 
 // A small floating table of the books and their abbreviations, book first in
 // Bible order or abbreviation first, sorted; a clicked cell goes into the
-// entry being written in the editor. A Bangla word inserter closes it.
-class abbrevWin : public QWidget, public SharedWindow<abbrevWin>, public BooksTableWindow
+// entry being written in the editor. A Bangla word inserter closes it. It has
+// no menu bar: the menu keys pressed in it act in the window it works for.
+class abbrevWin : public QWidget,
+                  public SharedWindow<abbrevWin>,
+                  public BooksTableWindow,
+                  public MenuKeysForwarder
 {
     Q_OBJECT
 
@@ -28,6 +33,10 @@ public:
     ListBox *Listbox1 = nullptr;
     std::array<QRadioButton *, 2> RadioButton1{};
     int tempHeight = 0;
+
+    // The window the user came from, the editor a clicked cell writes into
+    // among them.
+    QWidget *servedWindow() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -10,6 +10,7 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "shell/endsignals.h"
+#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
@@ -362,6 +363,7 @@ bool editorWin::SaveAsk()
     if (!mModified)
         return false;
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(txt::Titbits::kAskModify(lang()));
     QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang()), QMessageBox::AcceptRole);
     box.addButton(txt::Titbits::kDontSave(lang()), QMessageBox::DestructiveRole);
@@ -395,6 +397,7 @@ bool editorWin::DoSave()
     if (!EntrySize::fits(text)) {
         // Kept in the text area, modified, for the user to shorten.
         QMessageBox box(this);
+        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kTooLarge(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -426,6 +429,7 @@ bool editorWin::doAdd(const QString &key)
         }
         const QString shown = m_kind == 1 ? ExchangeListing::shownReference(key) : key;
         QMessageBox box(this);
+        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kDouble(lang()) + shown + txt::editorWin::kDoubleTwo(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -469,6 +473,7 @@ void editorWin::alphaAdd_Action()
 bool editorWin::confirmDelete(bool all)
 {
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(all ? txt::Titbits::kDeleteAllMsg(lang()) : txt::Titbits::kDeleteMsg(lang()));
     box.setInformativeText(txt::Titbits::kDeleteExpl(lang()));
     box.addButton(txt::Titbits::kDeleteStr(lang()), QMessageBox::AcceptRole);
@@ -546,6 +551,7 @@ void editorWin::SetMsg(const QString &text)
 {
     Titbits::bringForward(this);
     QMessageBox box(this);
+    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setWindowModality(Qt::WindowModal);
     box.setText(text);
     box.addButton(QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include "localization/catalogue.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
+#include "shell/placement.h"
 #include "updateconfig.h"
 
 #include <QEventLoop>
@@ -204,8 +205,8 @@ void DownloadWindow::signatureReceived()
 
 void DownloadWindow::finalDialog()
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), txt::DownloadWindow::kFileDownloaded(), QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), txt::DownloadWindow::kFileDownloaded(),
+                    QMessageBox::NoButton, this);
     box.setInformativeText(txt::DownloadWindow::kExpl());
     QPushButton *launch = box.addButton(txt::DownloadWindow::kQuitLaunch(), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(txt::Titbits::kCancel(), QMessageBox::RejectRole);
@@ -274,7 +275,7 @@ void DownloadWindow::report(const QString &text, const QString &explanation)
     // Shown from the event loop, so that a refusal in Download() comes after
     // the window has been shown, and no network handler waits in a dialog.
     QTimer::singleShot(0, this, [this, text, explanation] {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), text, QMessageBox::Ok, this);
         box.setInformativeText(explanation);
         box.exec();
     });

@@ -3,6 +3,7 @@
 #include "downloadwindow.h"
 #include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
+#include "shell/placement.h"
 #include "updateconfig.h"
 #include "updatepage.h"
 
@@ -30,7 +31,7 @@ bool messageBoxOpen()
 
 void tell(const QString &text, const QString &explanation = QString())
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), text, QMessageBox::Ok);
     box.setInformativeText(explanation);
     box.exec();
 }
@@ -135,7 +136,8 @@ void WebConnection::offerDownload()
         running->activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), txt::WebConnection::kNewUpdate(), QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), txt::WebConnection::kNewUpdate(),
+                    QMessageBox::Cancel);
     box.setInformativeText(txt::WebConnection::kNewUpdateExpl());
     QPushButton *update = box.addButton(txt::WebConnection::kUpdate(), QMessageBox::AcceptRole);
     box.setDefaultButton(update);

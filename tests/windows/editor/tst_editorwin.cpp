@@ -5,6 +5,7 @@
 #include "editortests.h"
 
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "mainwindow/mainwin.h"
 #include "mainwindow/pages/introductions/intropage.h"
 #include "mainwindow/pages/reading/readingpage.h"
@@ -489,6 +490,47 @@ private Q_SLOTS:
         QCOMPARE(m_asked, QStringList{txt::editorWin::kDouble() + term + txt::editorWin::kDoubleTwo()});
         QCOMPARE(w.shownKey(), term);
         QCOMPARE(db().theolDict().size(), 5);
+    }
+
+    void alreadyExistsBoxTitle_data()
+    {
+        QTest::addColumn<bool>("bangla");
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << false << false << "Versilo LB";
+        QTest::newRow("Bangla") << true << false << "ভার্সিলো";
+        QTest::newRow("Italian") << false << true << "Versilina LB";
+    }
+
+    // The box that tells of a term already there carries the program's
+    // name in the interface's language, as the main window's boxes do.
+    void alreadyExistsBoxTitle()
+    {
+        QFETCH(bool, bangla);
+        QFETCH(bool, italian);
+        QFETCH(QString, title);
+        const bool wasBangla = Titbits::banglaInterface;
+        const bool wasItalian = Titbits::systemIsItalian;
+        const auto runBox = editorWin::runBox;
+        const auto restore = qScopeGuard([=] {
+            Titbits::banglaInterface = wasBangla;
+            Titbits::systemIsItalian = wasItalian;
+            editorWin::runBox = runBox;
+        });
+        Titbits::banglaInterface = bangla;
+        Titbits::systemIsItalian = italian;
+        QStringList titles;
+        editorWin::runBox = [&titles](QMessageBox &box) {
+            titles.append(box.windowTitle());
+            return QMessageBox::AcceptRole;
+        };
+        QVERIFY(db().writeDBtheo(banglaTerm, QStringLiteral("first text")));
+        editorWin &w = openEditor(EntryKind::Theo);
+        w.TextField1->setText(banglaTerm);
+        QVERIFY(w.alphaAddTheo->isEnabled());
+        w.alphaAddTheo->click();
+        QCOMPARE(titles, QStringList{title});
+        QCOMPARE(w.shownKey(), banglaTerm);
     }
 
     // The plus button adds a term of two letters or more; Return and Page Up
