@@ -1,5 +1,7 @@
 #include "boxlists.h"
 
+#include "localization/language.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -225,6 +227,9 @@ protected:
         if (!box || !box->isWindow())
             return false;
         if (type == QEvent::Show) {
+            // Whichever window a box speaks for, and Qt's own boxes too, it is
+            // titled by the program's name in the interface's language.
+            box->setWindowTitle(Titbits::returnWinSheetTitle());
             // Before the box's own handling of the event, which sizes it to its text.
             fitToScreen(*box);
         } else if (box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed()) {

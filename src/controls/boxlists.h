@@ -8,8 +8,8 @@ class QString;
 // still fits its screen: the first lines stand in the box itself, and the
 // whole list, when it is longer, behind the box's "Show Details…".
 //
-// Every box of the program, however it was made, is also fitted to its
-// screen as it is shown: a line that would wrap into many rows (a user's
+// Every box of the program, however it was made, is titled by the program's
+// name in the interface's language, and fitted to its screen as it is shown: a line that would wrap into many rows (a user's
 // term name, a path, a message of SQLite's that quotes a name) is shortened
 // with an ellipsis and given whole in the details, lines that would still
 // make the box too tall give way to an ellipsis, and a box that grows, as

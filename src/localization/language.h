@@ -19,4 +19,15 @@ inline QString interfaceLanguage()
 {
     return banglaInUse() ? QStringLiteral("bn") : QString();
 }
+
+// The product title in the interface language, for window title bars and for
+// every box of the program.
+inline QString returnWinSheetTitle()
+{
+    if (banglaInUse())
+        return QStringLiteral("ভার্সিলো");
+    if (systemIsItalian)
+        return QStringLiteral("Versilina LB");
+    return QStringLiteral("Versilo LB");
+}
 } // namespace Titbits

@@ -12,7 +12,6 @@
 #include "shell/endsignals.h"
 #include "shell/filetypes.h"
 #include "shell/menubar.h"
-#include "shell/placement.h"
 #include "settings/settings.h"
 #include "shell/splashwindow.h"
 #include "settings/folders.h"

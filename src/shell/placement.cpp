@@ -1,7 +1,5 @@
 #include "placement.h"
 
-#include "localization/language.h"
-
 #include <algorithm>
 
 namespace Placement {
@@ -87,16 +85,3 @@ QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qre
 }
 
 } // namespace Placement
-
-namespace Titbits {
-
-QString returnWinSheetTitle()
-{
-    if (banglaInUse())
-        return QStringLiteral("ভার্সিলো");
-    if (systemIsItalian)
-        return QStringLiteral("Versilina LB");
-    return QStringLiteral("Versilo LB");
-}
-
-} // namespace Titbits

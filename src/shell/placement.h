@@ -27,8 +27,3 @@ QRectF pulledInside(const QRectF &frame, const QRect &available);
 QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qreal minHeight);
 
 } // namespace Placement
-
-namespace Titbits {
-// The product title in the interface language, for window title bars.
-QString returnWinSheetTitle();
-} // namespace Titbits

@@ -218,6 +218,8 @@ private Q_SLOTS:
         const Box box = seen.first();
         const QString all = box.text + QLatin1Char('\n') + box.details;
         QVERIFY2(all.contains(shows), qPrintable(all));
+        // Whichever window it speaks for, a box carries the one title of its language.
+        QCOMPARE(box.title, programTitle(lang));
         // The path as it is, in its own separators.
         if (!path.isEmpty())
             QVERIFY2(all.contains(QDir::toNativeSeparators(path)), qPrintable(all));
@@ -304,12 +306,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("title");
-        const std::pair<const char *, const char *> titles[] = {
-            {"en", "Versilo LB"}, {"bn", "ভার্সিলো"}, {"it", "Versilina LB"}};
-        for (const auto &[lang, title] : titles) {
+        for (const char *lang : {"en", "bn", "it"}) {
             for (const char *road : {"update check unanswered", "download not found"})
                 QTest::addRow("%s, %s", road, lang) << QString::fromLatin1(road) << QString::fromLatin1(lang)
-                                                    << QString::fromUtf8(title);
+                                                    << programTitle(QString::fromLatin1(lang));
         }
     }
 
@@ -341,6 +341,13 @@ private Q_SLOTS:
     }
 
 private:
+    static QString programTitle(const QString &lang)
+    {
+        if (lang == QLatin1String("bn"))
+            return QStringLiteral("ভার্সিলো");
+        return lang == QLatin1String("it") ? QStringLiteral("Versilina LB") : QStringLiteral("Versilo LB");
+    }
+
     // The first start of the run is the application's own open event;
     // later ones come back through the splash, as after a restart.
     void startProgram()

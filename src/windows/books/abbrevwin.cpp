@@ -7,7 +7,6 @@
 #include "pagekit/listbox.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
-#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/screens.h"

@@ -10,7 +10,6 @@
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
 #include "shell/endsignals.h"
-#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
@@ -363,7 +362,6 @@ bool editorWin::SaveAsk()
     if (!mModified)
         return false;
     QMessageBox box(this);
-    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(txt::Titbits::kAskModify(lang()));
     QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang()), QMessageBox::AcceptRole);
     box.addButton(txt::Titbits::kDontSave(lang()), QMessageBox::DestructiveRole);
@@ -397,7 +395,6 @@ bool editorWin::DoSave()
     if (!EntrySize::fits(text)) {
         // Kept in the text area, modified, for the user to shorten.
         QMessageBox box(this);
-        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kTooLarge(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -429,7 +426,6 @@ bool editorWin::doAdd(const QString &key)
         }
         const QString shown = m_kind == 1 ? ExchangeListing::shownReference(key) : key;
         QMessageBox box(this);
-        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setText(txt::editorWin::kDouble(lang()) + shown + txt::editorWin::kDoubleTwo(lang()));
         box.addButton(QMessageBox::Ok);
         runBox(box);
@@ -473,7 +469,6 @@ void editorWin::alphaAdd_Action()
 bool editorWin::confirmDelete(bool all)
 {
     QMessageBox box(this);
-    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setText(all ? txt::Titbits::kDeleteAllMsg(lang()) : txt::Titbits::kDeleteMsg(lang()));
     box.setInformativeText(txt::Titbits::kDeleteExpl(lang()));
     box.addButton(txt::Titbits::kDeleteStr(lang()), QMessageBox::AcceptRole);
@@ -551,7 +546,6 @@ void editorWin::SetMsg(const QString &text)
 {
     Titbits::bringForward(this);
     QMessageBox box(this);
-    box.setWindowTitle(Titbits::returnWinSheetTitle());
     box.setWindowModality(Qt::WindowModal);
     box.setText(text);
     box.addButton(QMessageBox::Ok);

@@ -13,7 +13,6 @@
 #include "scripture/references/grouplabel.h"
 #include "scripture/references/references.h"
 #include "shell/menubar.h"
-#include "shell/placement.h"
 #include "pagekit/menukeys.h"
 
 #include <QApplication>
@@ -151,7 +150,6 @@ void editorWin::RefBtn_Action()
         resetClr();
     } else {
         QMessageBox box(this);
-        box.setWindowTitle(Titbits::returnWinSheetTitle());
         box.setWindowModality(Qt::WindowModal);
         box.setText(txt::Titbits::kNoRef(lang()));
         box.setInformativeText(txt::Titbits::kNoRefExpl(lang()));

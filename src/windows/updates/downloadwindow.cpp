@@ -5,7 +5,7 @@
 #include "localization/catalogue.h"
 #include "pagekit/anchorlayout.h"
 #include "pagekit/designrows.h"
-#include "shell/placement.h"
+#include "localization/language.h"
 #include "updateconfig.h"
 
 #include <QEventLoop>

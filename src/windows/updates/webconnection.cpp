@@ -3,7 +3,7 @@
 #include "downloadwindow.h"
 #include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
-#include "shell/placement.h"
+#include "localization/language.h"
 #include "updateconfig.h"
 #include "updatepage.h"
 

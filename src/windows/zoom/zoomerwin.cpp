@@ -8,7 +8,6 @@
 #include "scripture/references/grouplabel.h"
 #include "scripture/store/scripturestore.h"
 #include "settings/settings.h"
-#include "shell/placement.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"

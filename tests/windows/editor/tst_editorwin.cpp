@@ -521,7 +521,10 @@ private Q_SLOTS:
         Titbits::systemIsItalian = italian;
         QStringList titles;
         editorWin::runBox = [&titles](QMessageBox &box) {
+            // A box is titled as it shows.
+            box.show();
             titles.append(box.windowTitle());
+            box.hide();
             return QMessageBox::AcceptRole;
         };
         QVERIFY(db().writeDBtheo(banglaTerm, QStringLiteral("first text")));

@@ -15,7 +15,7 @@
 #include "refwindows/referencelinks.h"
 #include "refwindows/refswindows.h"
 #include "settings/settings.h"
-#include "shell/placement.h"
+#include "localization/language.h"
 #include "typefaces/families.h"
 #include "windows/zoom/zoomerwin.h"
 #include "windowkit/windowrequests.h"
