@@ -192,12 +192,13 @@ private:
         return true;
     }
 
-    // A box or a dialog answers its own keys, a modal window holds the
-    // program until it is done with, and a menu belongs to its window.
+    // A box or a dialog answers its own keys, and a menu belongs to its
+    // window. A modal window (the export and import, the download) closes
+    // with the others, as Cancel or Stop would.
     static bool quitsByItsKeys(const QWidget *window)
     {
         return window && window->isWindow() && !qobject_cast<const QDialog *>(window)
-            && window->windowType() != Qt::Popup && !window->isModal();
+            && window->windowType() != Qt::Popup;
     }
 
     // The key is taken from Qt's shortcuts and acts on its press, for the

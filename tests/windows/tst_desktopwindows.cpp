@@ -20,6 +20,7 @@
 #include "windows/ancientinserter/inserterwinother.h"
 #include "windows/books/abbrevwin.h"
 #include "windows/editor/editorwin.h"
+#include "windows/exchange/exportimportwin.h"
 #include "windows/inserter/inserterwin.h"
 #include "windows/keywords/hebrewwin.h"
 #include "windows/maps/pctwin.h"
@@ -515,6 +516,7 @@ private Q_SLOTS:
         QTest::newRow("zoom") << -1;
         QTest::newRow("reference pop-up") << -2;
         QTest::newRow("main window") << -3;
+        QTest::newRow("export and import, modal") << -4;
     }
 
     // The desktop's Quit keys typed in any window of the program choose
@@ -531,6 +533,12 @@ private Q_SLOTS:
             QVERIFY(openFramed(o, &w));
         } else if (opening == -3) {
             w = &window();
+        } else if (opening == -4) {
+            QVERIFY(window().userDatabase.writeDBintros(5, QStringLiteral("Leviticus")));
+            QVERIFY(fromMainBar({MenuItem::FileMenu, MenuItem::fileExpNotes, MenuItem::subExpIntro}));
+            QTRY_VERIFY_WITH_TIMEOUT(ExportImportWin::existing() && ExportImportWin::existing()->isVisible(), 10000);
+            w = ExportImportWin::existing();
+            QVERIFY(w->isModal() && framed(w));
         } else {
             // The zoom window fills the screen, without a frame.
             w = opening == -1 ? zoomOnAPassage() : referencePopUp();

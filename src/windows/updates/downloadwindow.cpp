@@ -283,10 +283,19 @@ void DownloadWindow::report(const QString &text, const QString &explanation)
 
 void DownloadWindow::closeEvent(QCloseEvent *event)
 {
-    // No close box: only "Stop", or the end of the run, closes the window.
-    if (!m_mayClose) {
+    // No close box: only "Stop", or the end of the run, closes the window. The
+    // end of the run (Quit typed in any window, a signal) closes it as the
+    // program does, not at its frame: the transfer stops and its file goes,
+    // as on Stop.
+    if (!m_mayClose && event->spontaneous()) {
         event->ignore();
         return;
+    }
+    if (!m_mayClose) {
+        dropTransfer(m_reply);
+        dropTransfer(m_signatureReply);
+        removeFile();
+        m_mayClose = true;
     }
     event->accept();
     Q_EMIT closed();

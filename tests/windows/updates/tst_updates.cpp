@@ -79,6 +79,7 @@ private Q_SLOTS:
     void cancelThrowsTheFileAway();
     void failedDownload_data();
     void failedDownload();
+    void stopMidTransfer_data();
     void stopMidTransfer();
     void barFollowsAStalledTransfer();
     void secondOfferBringsTheWindowForward();
@@ -505,8 +506,17 @@ void TestUpdates::failedDownload()
 
 // "Stop" in the middle: the partial file goes, a file of the same name that
 // was there before stays as it was. The server gives no length: a busy bar.
+void TestUpdates::stopMidTransfer_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Stop") << false;
+    // Quit typed in the window, or a signal: the program closes every window.
+    QTest::newRow("the end of the run") << true;
+}
+
 void TestUpdates::stopMidTransfer()
 {
+    QFETCH(bool, quit);
     const QString existing = QDir(m_desktop).filePath(QStringLiteral("VersiloLB-setup.run"));
     QFile mine(existing);
     QVERIFY(mine.open(QIODevice::WriteOnly));
@@ -526,7 +536,13 @@ void TestUpdates::stopMidTransfer()
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), qint64(50000), transferWait);
     QCOMPARE(window.DownloadProgress->maximum(), 0);
 
-    QVERIFY(stopWindow());
+    if (quit) {
+        QPointer<DownloadWindow> watched(&window);
+        QVERIFY(window.close());
+        QVERIFY(watched.isNull() || !watched->isVisible());
+    } else {
+        QVERIFY(stopWindow());
+    }
     QVERIFY(!QFile::exists(partial));
     QCOMPARE(readAll(existing), QByteArray("the user's own file"));
     QVERIFY(m_dialogs->seen.isEmpty());
