@@ -367,6 +367,7 @@ private Q_SLOTS:
         QTest::newRow("the daemon's socket") << true << false;
         QTest::newRow("Qt's engine") << false << false;
         QTest::newRow("the daemon's TCP port") << true << true;
+        QTest::newRow("Qt's engine, the daemon's TCP port") << false << true;
     }
 
     void daemonKilledDuringAReading()
@@ -376,11 +377,25 @@ private Q_SLOTS:
         TcpDaemon tcpDaemon;
         const quint16 port = tcp ? freePort() : 0;
         std::unique_ptr<SpeechEngine> made;
+        // Qt's engine finds the daemon where its clients do.
+        const bool addressSet = qEnvironmentVariableIsSet("SPEECHD_ADDRESS");
+        const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+        const auto addressBack = qScopeGuard([addressSet, address] {
+            if (addressSet)
+                qputenv("SPEECHD_ADDRESS", address);
+            else
+                qunsetenv("SPEECHD_ADDRESS");
+        });
         if (tcp) {
             QVERIFY(tcpDaemon.start(port));
-            made = installListed(std::make_unique<DaemonSpeechEngine>(
-                SpeechDaemon::Address{SpeechDaemon::Address::Kind::Tcp, {}, QStringLiteral("127.0.0.1"), port}, false,
-                nullptr));
+            qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(port));
+            if (direct) {
+                made = installListed(std::make_unique<DaemonSpeechEngine>(
+                    SpeechDaemon::Address{SpeechDaemon::Address::Kind::Tcp, {}, QStringLiteral("127.0.0.1"), port},
+                    false, nullptr));
+            } else {
+                made = installListed(std::make_unique<QtSpeechEngine>());
+            }
         } else {
             if (SpeechDaemon::socketPath().isEmpty() || !SpeechDaemon::mayStartDaemon())
                 QSKIP("the program does not start this machine's daemon");
