@@ -106,7 +106,7 @@ struct Part
 {
     QString whole;
     QStringList lines;
-    // Rich text is left as it is: it is the program's own, never a user's.
+    // Rich text is left as it is: cutting it could cut a tag in two.
     bool plain = true;
 };
 

@@ -12,6 +12,8 @@
 #include <QTextToSpeech>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // How long the daemon's socket may take to take the watch's connection; Qt's
@@ -218,20 +220,18 @@ private:
     {
         if (!m_daemonFolder || (m_speech && !unreachable()))
             return;
-        const QString path = SpeechDaemon::socketPath();
-        if (!QFileInfo::exists(path))
+        const SpeechDaemon::Address daemon = SpeechDaemon::address();
+        if (daemon.kind != SpeechDaemon::Address::Kind::Local || !QFileInfo::exists(daemon.path))
             return;
         // A daemon makes its socket a moment before it takes connections,
         // and a killed one leaves its socket behind: a socket that refuses
         // is looked at again for a little while.
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (!probe.waitForConnected(watchConnectMs)) {
+        const std::unique_ptr<QIODevice> probe(SpeechDaemon::connectedTo(daemon, watchConnectMs, nullptr));
+        if (!probe) {
             if (m_probesLeft-- > 0)
                 m_probeTimer->start();
             return;
         }
-        probe.abort();
         if (m_speech)
             dropEngine();
         makeEngine();
