@@ -3,10 +3,11 @@
 #include "localization/language.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -14,14 +15,30 @@
 
 namespace BoxLists {
 
+namespace {
+
+const QString ellipsis = QStringLiteral("…");
+
+// The lines of a box's text as its label breaks them: at a line feed, a
+// carriage return with or without one, and the line and paragraph
+// separators. A list whose names end in carriage returns is as many lines
+// on the screen as one whose names end in line feeds.
+QStringList linesOf(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\n\\r\\x{2028}\\x{2029}]"));
+    return text.split(breaks);
+}
+
+} // namespace
+
 void setExplanation(QMessageBox &box, const QString &explanation)
 {
-    const QStringList lines = explanation.split(QLatin1Char('\n'));
+    const QStringList lines = linesOf(explanation);
     if (lines.size() <= shownLines) {
         box.setInformativeText(explanation);
         return;
     }
-    box.setInformativeText((lines.first(shownLines) << QStringLiteral("…")).join(QLatin1Char('\n')));
+    box.setInformativeText((lines.first(shownLines) << ellipsis).join(QLatin1Char('\n')));
     box.setDetailedText(explanation);
 }
 
@@ -30,9 +47,32 @@ namespace {
 // Of the screen's height, what the box's frame, margins, buttons and opened
 // details take beside its own text.
 constexpr int besideTheText = 240;
-// A line longer than this is measured by its two ends only: whatever it is,
-// it is shortened to far less.
-constexpr qsizetype measuredEnds = 1000;
+// A line longer than this is never measured whole: whatever it is, it is
+// shortened to far less, and only its two ends, each at most half as long,
+// are measured.
+constexpr qsizetype measuredWhole = 1000;
+
+// Where a line may be cut near its ends: between its graphemes, so that no
+// cut falls inside a character as the user sees it (a surrogate pair, a
+// letter with its marks, pointed Hebrew, an emoji's ZWJ sequence). The
+// stops from its beginning, as far as the units given, and from its end.
+struct Stops
+{
+    QList<qsizetype> fromStart;
+    QList<qsizetype> fromEnd;
+};
+
+Stops graphemeStops(const QString &line, qsizetype units)
+{
+    Stops stops;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+    for (qsizetype at = 0; at != -1 && at <= units; at = finder.toNextBoundary())
+        stops.fromStart << at;
+    finder.toEnd();
+    for (qsizetype at = line.size(); at != -1 && line.size() - at <= units; at = finder.toPreviousBoundary())
+        stops.fromEnd << at;
+    return stops;
+}
 
 // How a line of the box's text wraps in a row of the label's width.
 struct Wrapped
@@ -52,23 +92,28 @@ public:
 
     Wrapped wrap(const QString &line) const
     {
-        // An empty line is a row of space between paragraphs.
-        QTextLayout layout(line.isEmpty() ? QStringLiteral(" ") : line, m_font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
         Wrapped wrapped;
         qreal height = 0;
-        layout.beginLayout();
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-            row.setLineWidth(m_width);
+        // An empty line is a row of space between paragraphs.
+        eachRow(line.isEmpty() ? QStringLiteral(" ") : line, [&](const QTextLine &row) {
             height += row.height();
             ++wrapped.rows;
             wrapped.overflows = wrapped.overflows || row.naturalTextWidth() > m_width;
-        }
-        layout.endLayout();
+            return true;
+        });
         wrapped.height = int(std::ceil(height));
         return wrapped;
+    }
+
+    // How much of the text, in UTF-16 units, its first rows hold.
+    qsizetype heldIn(const QString &text, int rows) const
+    {
+        qsizetype held = 0;
+        eachRow(text, [&](const QTextLine &row) {
+            held = row.textStart() + row.textLength();
+            return --rows > 0;
+        });
+        return held;
     }
 
     bool fits(const QString &line, int rows) const
@@ -77,26 +122,56 @@ public:
         return !wrapped.overflows && wrapped.rows <= rows;
     }
 
-    // The line as it is when it fits in that many rows, else its beginning
-    // and its end around an ellipsis.
+    // The line as it is when it fits in that many rows, else as many of its
+    // first and last graphemes as fit around an ellipsis, which stands for
+    // at least one left out. Measured, not reckoned by width: marks and
+    // zero-width characters take no room, and word wrapping leaves the ends
+    // of rows empty.
     QString shortened(const QString &line, int rows) const
     {
-        if (line.size() <= measuredEnds && fits(line, rows))
+        if (line.size() <= measuredWhole && fits(line, rows))
             return line;
-        const QString ends = line.size() <= measuredEnds
-                                 ? line
-                                 : line.left(measuredEnds / 2) + line.right(measuredEnds / 2);
-        const QFontMetrics metrics(m_font);
-        // Word wrapping leaves the ends of rows empty: the text is made
-        // narrower until it wraps into its rows.
-        for (int room = rows * m_width;; room = room * 9 / 10) {
-            const QString candidate = metrics.elidedText(ends, Qt::ElideMiddle, room);
-            if (fits(candidate, rows) || room < m_width / 4)
-                return candidate;
+        // Each end alone has to fit: no more of the beginning is tried than
+        // the rows hold of it.
+        const Stops stops = graphemeStops(line, heldIn(line.first(std::min(line.size(), measuredWhole / 2)), rows));
+        const auto around = [&](qsizetype kept) {
+            return line.first(stops.fromStart[kept]) + ellipsis + line.sliced(stops.fromEnd[kept]);
+        };
+        // At least one grapheme is left out for the ellipsis to stand for.
+        qsizetype most = 0;
+        while (most + 1 < std::min(stops.fromStart.size(), stops.fromEnd.size())
+               && stops.fromStart[most + 1] < stops.fromEnd[most + 1])
+            ++most;
+        qsizetype least = 0;
+        while (least < most) {
+            const qsizetype kept = (least + most + 1) / 2;
+            if (fits(around(kept), rows))
+                least = kept;
+            else
+                most = kept - 1;
         }
+        return around(least);
     }
 
 private:
+    // Lays the text out in rows of the label's width while the row told of
+    // asks for the next.
+    template<typename Told>
+    void eachRow(const QString &text, Told told) const
+    {
+        QTextLayout layout(text, m_font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(m_width);
+            if (!told(row))
+                break;
+        }
+        layout.endLayout();
+    }
+
     QFont m_font;
     int m_width;
 };
@@ -105,9 +180,13 @@ private:
 struct Part
 {
     QString whole;
+    // As they were given, and as they are to show.
+    QStringList given;
     QStringList lines;
     // Rich text is left as it is: cutting it could cut a tag in two.
     bool plain = true;
+
+    bool changed() const { return lines != given; }
 };
 
 Part partOf(const QString &text, Qt::TextFormat format)
@@ -116,7 +195,8 @@ Part partOf(const QString &text, Qt::TextFormat format)
     part.whole = text;
     part.plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
     if (!text.isEmpty())
-        part.lines = text.split(QLatin1Char('\n'));
+        part.given = linesOf(text);
+    part.lines = part.given;
     return part;
 }
 
@@ -144,7 +224,6 @@ void shortenLines(const QList<Part *> &parts, const Rows &rows, int rowsOfEach)
 // the parts fit the height.
 void dropLines(const QList<Part *> &parts, const QList<Part *> &from, const Rows &rows, int room)
 {
-    const QString ellipsis = QStringLiteral("…");
     const int ellipsisHeight = rows.wrap(ellipsis).height;
     int height = heightOf(parts, rows);
     for (auto part = from.crbegin(); part != from.crend() && height > room; ++part) {
@@ -179,8 +258,7 @@ void keepWholeInDetails(QMessageBox &box, const QList<Part *> &parts)
         if (part->whole.isEmpty())
             continue;
         whole << part->whole;
-        const QStringList before = part->whole.split(QLatin1Char('\n'));
-        for (const QString &line : before) {
+        for (const QString &line : part->given) {
             if (!part->lines.contains(line))
                 shortenedFrom << line;
         }
@@ -212,6 +290,15 @@ void keepOnScreen(QMessageBox &box)
         box.move(to);
 }
 
+// What a box was last fitted to: shown again with the same texts, it is as
+// it was made then.
+const char *const fittedTexts = "versiloFittedTexts";
+
+QStringList textsOf(const QMessageBox &box)
+{
+    return {box.text(), box.informativeText()};
+}
+
 class BoxFitter : public QObject
 {
 public:
@@ -221,32 +308,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Resize)
+        if (type != QEvent::Polish && type != QEvent::Show && type != QEvent::Resize)
             return false;
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (!box || !box->isWindow())
             return false;
-        if (type == QEvent::Show) {
-            // Whichever window a box speaks for, and Qt's own boxes too, it is
-            // titled by the program's name in the interface's language.
-            box->setWindowTitle(Titbits::returnWinSheetTitle());
-            // Before the box's own handling of the event, which sizes it to its text.
-            fitToScreen(*box);
-        } else if (box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed()) {
+        if (type == QEvent::Resize) {
             // Once placed; before that Qt places it itself, centred on its window.
-            keepOnScreen(*box);
+            if (box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed())
+                keepOnScreen(*box);
+            return false;
+        }
+        // Polished as it is first shown, before Qt sizes it on its whole
+        // text, which for a line of thousands of letters takes seconds; at
+        // its Show it may be shown again, with other texts.
+        // Whichever window a box speaks for, and Qt's own boxes too, it is
+        // titled by the program's name in the interface's language.
+        box->setWindowTitle(Titbits::returnWinSheetTitle());
+        if (box->property(fittedTexts).toStringList() != textsOf(*box)) {
+            fitToScreen(*box);
+            box->setProperty(fittedTexts, textsOf(*box));
         }
         return false;
     }
 };
-
-// Every box passes here as the application starts, those of Qt's static
-// functions too.
-void fitEveryBox()
-{
-    qApp->installEventFilter(new BoxFitter(qApp));
-}
-Q_COREAPP_STARTUP_FUNCTION(fitEveryBox)
 
 } // namespace
 
@@ -269,15 +354,33 @@ void fitToScreen(QMessageBox &box)
         shortenLines({&text}, rows, 1);
     dropLines(parts, parts, rows, height);
 
-    const QString shownText = text.lines.join(QLatin1Char('\n'));
-    const QString shownInformative = informative.lines.join(QLatin1Char('\n'));
-    if (shownText == text.whole && shownInformative == informative.whole)
+    if (!text.changed() && !informative.changed())
         return;
     keepWholeInDetails(box, parts);
-    if (shownText != text.whole)
-        box.setText(shownText);
-    if (shownInformative != informative.whole)
-        box.setInformativeText(shownInformative);
+    if (text.changed())
+        box.setText(text.lines.join(QLatin1Char('\n')));
+    if (informative.changed())
+        box.setInformativeText(informative.lines.join(QLatin1Char('\n')));
+}
+
+void fitEveryBox()
+{
+    static QPointer<BoxFitter> fitter;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (fitter || !application)
+        return;
+    fitter = new BoxFitter(application);
+    application->installEventFilter(fitter);
+}
+
+QMessageBox::StandardButton inform(QWidget *parent, const QString &text)
+{
+    return QMessageBox::information(parent, QString(), text);
+}
+
+QMessageBox::StandardButton warn(QWidget *parent, const QString &text)
+{
+    return QMessageBox::warning(parent, QString(), text);
 }
 
 } // namespace BoxLists

@@ -1,6 +1,7 @@
 #pragma once
 
-class QMessageBox;
+#include <QMessageBox>
+
 class QString;
 
 // A box whose explanation is a list of any length (the entries an export left
@@ -9,11 +10,12 @@ class QString;
 // whole list, when it is longer, behind the box's "Show Details…".
 //
 // Every box of the program, however it was made, is titled by the program's
-// name in the interface's language, and fitted to its screen as it is shown: a line that would wrap into many rows (a user's
-// term name, a path, a message of SQLite's that quotes a name) is shortened
-// with an ellipsis and given whole in the details, lines that would still
-// make the box too tall give way to an ellipsis, and a box that grows, as
-// when its details are opened, is moved back within its screen.
+// name in the interface's language, and fitted to its screen before Qt sizes
+// it: a line that would wrap into many rows (a user's term name, a path, a
+// message of SQLite's that quotes a name) is shortened around an ellipsis and
+// given whole in the details, lines that would still make the box too tall
+// give way to an ellipsis, and a box that grows, as when its details are
+// opened, is moved back within its screen.
 namespace BoxLists {
 
 // The most lines of an explanation shown in the box itself.
@@ -25,8 +27,30 @@ inline constexpr int rowsOfALine = 8;
 
 void setExplanation(QMessageBox &box, const QString &explanation);
 
-// What the program does to each box as it is shown; done by then to every
-// box of an application that links this file.
+// What the program does to each box before it is sized and shown.
 void fitToScreen(QMessageBox &box);
+
+// From now on every box of the application, those of Qt's static functions
+// too, is titled and fitted to its screen as it comes to be shown. Once for
+// each application object, however often it is called: the program calls it
+// as it makes its application object, and the tests that show boxes from
+// their fixtures.
+void fitEveryBox();
+
+// The program's boxes, made as QMessageBox makes them but with no title:
+// the title every box shows is given centrally, as it is shown.
+class Box : public QMessageBox
+{
+public:
+    Box(Icon icon, const QString &text, StandardButtons buttons = NoButton, QWidget *parent = nullptr)
+        : QMessageBox(icon, QString(), text, buttons, parent)
+    {
+    }
+};
+
+// QMessageBox::information and QMessageBox::warning, their titles given
+// centrally as well.
+QMessageBox::StandardButton inform(QWidget *parent, const QString &text);
+QMessageBox::StandardButton warn(QWidget *parent, const QString &text);
 
 } // namespace BoxLists

@@ -10,6 +10,7 @@
 #include "settings/folders.h"
 #include "windowhelpers.h"
 
+#include "controls/boxlists.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/qttexts.h"
@@ -73,6 +74,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Versilo LB"));
     setApplicationVersion(QStringLiteral("1.2.5"));
     setQuitOnLastWindowClosed(false);
+    // Before any box can come, the folder check's among them.
+    BoxLists::fitEveryBox();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_CancelClose);
     bindWindowItems();
 }
@@ -114,7 +117,7 @@ bool App::Event_Open()
     // buttons in the system's language.
     Localization::followInterfaceLanguage();
     if (folderNameRefused(applicationDirPath())) {
-        QMessageBox::warning(nullptr, QStringLiteral("Versilo LB"), txt::App::kInstallAgain());
+        BoxLists::warn(nullptr, txt::App::kInstallAgain());
         return false;
     }
     initerSplash = new splashIniter(this);

@@ -364,6 +364,7 @@ int main(int argc, char *argv[])
     if (size.size() != 2 || !useOffscreenScreen(folder, size.first().toInt(), size.last().toInt()))
         return 1;
     QApplication app(argc, argv);
+    BoxLists::fitEveryBox();
     TestControlHelpers test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

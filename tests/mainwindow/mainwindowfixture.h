@@ -16,6 +16,7 @@
 //
 //     MAINWINDOW_TEST_MAIN(TestSomething)
 
+#include "controls/boxlists.h"
 #include "shell/app.h"
 
 #include <QApplication>
@@ -118,6 +119,8 @@ int exec(int argc, char *argv[], QSize screen = QSize())
         return 1;
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The program's boxes, as its own application object has them.
+    BoxLists::fitEveryBox();
     // Asked only for its list of functions, Qt Test ends the run by exit(),
     // which leaves the application object standing: the program's readers
     // started ahead would still be reading while the statics they use go.
