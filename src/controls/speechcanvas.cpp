@@ -6,6 +6,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "speech/speaker.h"
+#include "controls/boxlists.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -30,9 +31,9 @@ void speechCanvas::Paint(QPainter &g)
 void speechCanvas::openPreferences()
 {
     if (Speech::takeMissingEngineNotice()) {
-        auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
-                                    txt::Titbits::kInstallSpeechEngine(Titbits::interfaceLanguage()),
-                                    QMessageBox::Ok, window());
+        auto *box = new BoxLists::Box(QMessageBox::Information,
+                                      txt::Titbits::kInstallSpeechEngine(Titbits::interfaceLanguage()),
+                                      QMessageBox::Ok, window());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

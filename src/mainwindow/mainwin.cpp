@@ -284,8 +284,8 @@ void mainWin::tellPrefsTrouble()
     if (m_prefsTrouble.headlines.isEmpty())
         return;
     // The window's own box, above it, and the start goes on: it has ended.
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                m_prefsTrouble.headlines.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    auto *box = new BoxLists::Box(QMessageBox::Warning, m_prefsTrouble.headlines.join(QStringLiteral("\n\n")),
+                                  QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     BoxLists::setExplanation(*box, m_prefsTrouble.details.join(QStringLiteral("\n\n")));
@@ -342,8 +342,8 @@ bool mainWin::WritePrefs()
         qWarning("%s", qPrintable(error));
         return false;
     }
-    QMessageBox box(QMessageBox::Warning, windowTitle(), txt::mainWin::kPrefsNotSaved(Titbits::interfaceLanguage()),
-                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    BoxLists::Box box(QMessageBox::Warning, txt::mainWin::kPrefsNotSaved(Titbits::interfaceLanguage()),
+                      QMessageBox::Ok, isVisible() ? this : nullptr);
     box.setInformativeText(error);
     box.exec();
     return false;
@@ -370,8 +370,8 @@ void mainWin::initWin()
     if (!ScriptureStore::buildInstance(Folders::resourceFolder(), &error, &failed)) {
         if (refreshWin::exists())
             refreshWin::instance().close();
-        QMessageBox box(QMessageBox::Critical, windowTitle(), loadFailedHeadline(failed, Titbits::interfaceLanguage()),
-                        QMessageBox::Ok);
+        BoxLists::Box box(QMessageBox::Critical, loadFailedHeadline(failed, Titbits::interfaceLanguage()),
+                          QMessageBox::Ok);
         box.setInformativeText(error);
         box.exec();
         // A signal that ended the box ends the program as it would any time.
@@ -492,12 +492,10 @@ void mainWin::performLast()
 
 void mainWin::TimerWelcome_Action()
 {
-    const QString title = Titbits::returnWinSheetTitle();
-    QMessageBox::information(this, title, shownText(txt::mainWin::kWelcomeWin()));
+    BoxLists::inform(this, shownText(txt::mainWin::kWelcomeWin()));
     if (Titbits::systemIsItalian)
-        QMessageBox::information(this, title,
-                                 QStringLiteral("Siccome i testi sono in Bangla, anche le loro referenze seguiranno "
-                                                "l’uso bengalese: Gn 3:5-7, 12, 17."));
+        BoxLists::inform(this, QStringLiteral("Siccome i testi sono in Bangla, anche le loro referenze seguiranno "
+                                              "l’uso bengalese: Gn 3:5-7, 12, 17."));
 }
 
 void mainWin::TimerTops_Action()
@@ -695,8 +693,8 @@ void mainWin::openUserDatabase()
     // but nothing can be saved, which the user must know before editing.
     if (reports.isEmpty())
         return;
-    QMessageBox box(opened ? QMessageBox::Warning : QMessageBox::Critical, windowTitle(),
-                    reports.join(QStringLiteral("\n\n")), QMessageBox::Ok, isVisible() ? this : nullptr);
+    BoxLists::Box box(opened ? QMessageBox::Warning : QMessageBox::Critical, reports.join(QStringLiteral("\n\n")),
+                      QMessageBox::Ok, isVisible() ? this : nullptr);
     if (!opened)
         box.setInformativeText(txt::mainWin::kNoDatabase(Titbits::interfaceLanguage()));
     // A line for each bad cell, up to a hundred: behind the details, where
@@ -715,13 +713,13 @@ void mainWin::displayDBerror(const QString &report)
         owner = EntryEditorWindow::lastOpen();
     if (!owner && isVisible())
         owner = this;
-    QMessageBox box(QMessageBox::Critical, windowTitle(), report, QMessageBox::Ok, owner);
+    BoxLists::Box box(QMessageBox::Critical, report, QMessageBox::Ok, owner);
     box.exec();
 }
 
 void mainWin::showMessage(const QString &message, const QString &explanation)
 {
-    QMessageBox box(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
+    BoxLists::Box box(QMessageBox::Information, message, QMessageBox::Ok, this);
     BoxLists::setExplanation(box, explanation);
     box.exec();
 }

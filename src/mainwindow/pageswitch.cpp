@@ -18,6 +18,7 @@
 #include "mainwindow/pages/synopsis/synopsispage.h"
 #include "mainwindow/pages/concordance/concordancepage.h"
 #include "mainwindow/pages/introductions/intropage.h"
+#include "controls/boxlists.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ void mainWin::SetToolBar(int n)
 {
     if (QWidget *output = ConcordanceOutputWindow::lastOpen()) {
         const QString lang = Titbits::banglaInterface ? QStringLiteral("bn") : QString();
-        QMessageBox::information(this, windowTitle(), txt::mainWin::kCloseConcWinTwo(lang));
+        BoxLists::inform(this, txt::mainWin::kCloseConcWinTwo(lang));
         if (auto *role = dynamic_cast<ConcordanceOutputWindow *>(output))
             role->setSpaceButtonEnabled(concordance().concRefBtn[0]->isChecked());
         output->raise();

@@ -4,6 +4,7 @@
 #include "localization/language.h"
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
+#include "controls/boxlists.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,8 +36,8 @@ namespace Titbits {
 void showCharPalette(QWidget *field)
 {
     if (!startCharacterMap()) {
-        auto *box = new QMessageBox(QMessageBox::Information, field->window()->windowTitle(),
-                                    txt::mainWin::kNoCharMap(interfaceLanguage()), QMessageBox::Ok, field);
+        auto *box = new BoxLists::Box(QMessageBox::Information, txt::mainWin::kNoCharMap(interfaceLanguage()),
+                                      QMessageBox::Ok, field);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

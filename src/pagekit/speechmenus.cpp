@@ -7,6 +7,7 @@
 #include "pagekit/textmarks.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
+#include "controls/boxlists.h"
 
 #include <QAction>
 #include <QMenu>
@@ -184,8 +185,8 @@ bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
         : QString();
     if (!tag.isEmpty() && speakTag(tag))
         return true;
-    QMessageBox box(QMessageBox::NoIcon, QString(), txt::Titbits::kNoVoiceFound(Titbits::interfaceLanguage()), QMessageBox::Ok,
-                    parent);
+    BoxLists::Box box(QMessageBox::NoIcon, txt::Titbits::kNoVoiceFound(Titbits::interfaceLanguage()), QMessageBox::Ok,
+                      parent);
     box.exec();
     return false;
 }

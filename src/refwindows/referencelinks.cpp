@@ -10,6 +10,7 @@
 #include "localization/language.h"
 
 #include "scripture/store/scripturestore.h"
+#include "controls/boxlists.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,7 +29,7 @@ namespace {
 
 void message(QWidget *window, const QString &text, const QString &explanation)
 {
-    QMessageBox box(QMessageBox::Warning, window ? window->windowTitle() : QString(), text, QMessageBox::Ok, window);
+    BoxLists::Box box(QMessageBox::Warning, text, QMessageBox::Ok, window);
     box.setWindowModality(Qt::WindowModal);
     if (!explanation.isEmpty())
         box.setInformativeText(explanation);

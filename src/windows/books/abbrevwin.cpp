@@ -13,6 +13,7 @@
 #include "windowkit/windoworder.h"
 #include "windowkit/windowrequests.h"
 #include "windowkit/windowroles.h"
+#include "controls/boxlists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -186,9 +187,9 @@ bool abbrevWin::Listbox1_CellClick(int row, int column)
     Titbits::bringForward(editorWindow);
     raise();
     if (!editor->insertText(text)) {
-        QMessageBox box(QMessageBox::Information, Titbits::returnWinSheetTitle(),
-                        txt::abbrevWin::kFillField(Titbits::banglaInterface ? QStringLiteral("bn") : QString()),
-                        QMessageBox::Ok, editorWindow);
+        BoxLists::Box box(QMessageBox::Information,
+                          txt::abbrevWin::kFillField(Titbits::banglaInterface ? QStringLiteral("bn") : QString()),
+                          QMessageBox::Ok, editorWindow);
         box.setWindowModality(Qt::WindowModal);
         box.exec();
     }

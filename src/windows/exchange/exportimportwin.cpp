@@ -393,7 +393,7 @@ void ExportImportWin::message(const QString &text, const QString &explanation)
         tell(text, explanation);
         return;
     }
-    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    BoxLists::Box box(QMessageBox::Information, text, QMessageBox::Ok, this);
     BoxLists::setExplanation(box, explanation);
     box.exec();
 }

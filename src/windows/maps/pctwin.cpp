@@ -15,6 +15,7 @@
 #include "typefaces/families.h"
 #include "windowkit/screens.h"
 #include "windowkit/windowrequests.h"
+#include "controls/boxlists.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -384,7 +385,7 @@ void pctWin::deleteItem(int row)
         confirmed = confirmDelete(this);
     } else {
         const QString lang = pictureLanguage();
-        QMessageBox box(QMessageBox::Warning, windowTitle(), txt::Titbits::kDeleteMsg(lang), QMessageBox::NoButton, this);
+        BoxLists::Box box(QMessageBox::Warning, txt::Titbits::kDeleteMsg(lang), QMessageBox::NoButton, this);
         box.setWindowModality(Qt::WindowModal);
         box.setInformativeText(txt::Titbits::kDeleteExpl(lang));
         QPushButton *yes = box.addButton(txt::Titbits::kDeleteStr(lang), QMessageBox::AcceptRole);
@@ -415,7 +416,7 @@ void pctWin::message(const QString &text)
         tell(this, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    BoxLists::Box box(QMessageBox::Information, text, QMessageBox::Ok, this);
     box.setWindowModality(Qt::WindowModal);
     box.exec();
 }

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "shell/menubar.h"
 #include "windowkit/windowrequests.h"
+#include "controls/boxlists.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -314,7 +315,7 @@ bool prefsWin::writePrefs()
     if (writePrefsFile(path, prefsInForce(), &failure))
         return true;
     const QString lang = Titbits::interfaceLanguage();
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), txt::mainWin::kPrefsNotSaved(lang), QMessageBox::Ok);
+    auto *box = new BoxLists::Box(QMessageBox::Warning, txt::mainWin::kPrefsNotSaved(lang), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("prefsNotSaved"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(failure.message(path, lang));

@@ -7,6 +7,7 @@
 #include "pagekit/designrows.h"
 #include "localization/language.h"
 #include "updateconfig.h"
+#include "controls/boxlists.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -205,8 +206,7 @@ void DownloadWindow::signatureReceived()
 
 void DownloadWindow::finalDialog()
 {
-    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), txt::DownloadWindow::kFileDownloaded(),
-                    QMessageBox::NoButton, this);
+    BoxLists::Box box(QMessageBox::NoIcon, txt::DownloadWindow::kFileDownloaded(), QMessageBox::NoButton, this);
     box.setInformativeText(txt::DownloadWindow::kExpl());
     QPushButton *launch = box.addButton(txt::DownloadWindow::kQuitLaunch(), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(txt::Titbits::kCancel(), QMessageBox::RejectRole);
@@ -275,7 +275,7 @@ void DownloadWindow::report(const QString &text, const QString &explanation)
     // Shown from the event loop, so that a refusal in Download() comes after
     // the window has been shown, and no network handler waits in a dialog.
     QTimer::singleShot(0, this, [this, text, explanation] {
-        QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), text, QMessageBox::Ok, this);
+        BoxLists::Box box(QMessageBox::NoIcon, text, QMessageBox::Ok, this);
         box.setInformativeText(explanation);
         box.exec();
     });

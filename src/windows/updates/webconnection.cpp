@@ -6,6 +6,7 @@
 #include "localization/language.h"
 #include "updateconfig.h"
 #include "updatepage.h"
+#include "controls/boxlists.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,7 +32,7 @@ bool messageBoxOpen()
 
 void tell(const QString &text, const QString &explanation = QString())
 {
-    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), text, QMessageBox::Ok);
+    BoxLists::Box box(QMessageBox::NoIcon, text, QMessageBox::Ok);
     box.setInformativeText(explanation);
     box.exec();
 }
@@ -136,8 +137,7 @@ void WebConnection::offerDownload()
         running->activateWindow();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, Titbits::returnWinSheetTitle(), txt::WebConnection::kNewUpdate(),
-                    QMessageBox::Cancel);
+    BoxLists::Box box(QMessageBox::NoIcon, txt::WebConnection::kNewUpdate(), QMessageBox::Cancel);
     box.setInformativeText(txt::WebConnection::kNewUpdateExpl());
     QPushButton *update = box.addButton(txt::WebConnection::kUpdate(), QMessageBox::AcceptRole);
     box.setDefaultButton(update);

@@ -19,6 +19,7 @@
 #include "versions/versionbooks.h"
 #include "versions/versioncolumns.h"
 #include "versions/versiontexts.h"
+#include "controls/boxlists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,7 +153,7 @@ void versionsWin::findField_Enter()
 {
     const QString query = findField->text();
     if (!query.isEmpty() && query.size() < 2) {
-        QMessageBox::information(this, windowTitle(), vw::kAtLeastTwo(Titbits::interfaceLanguage()));
+        BoxLists::inform(this, vw::kAtLeastTwo(Titbits::interfaceLanguage()));
         return;
     }
     startQuery();

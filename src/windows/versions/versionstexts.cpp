@@ -19,6 +19,7 @@
 #include "typefaces/families.h"
 #include "versions/versionbooks.h"
 #include "versions/versiontexts.h"
+#include "controls/boxlists.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -592,8 +593,7 @@ bool versionsWin::Label0_MouseDown(int index, const QPoint &globalPos)
         return true;
     const QString address = headerAddress(index, chosen == source);
     if (chosen == source && address == aramaicLexicon) {
-        QMessageBox box(QMessageBox::Information, Localization::plainCaption(txt::Titbits::kBibleVersions(l)),
-                        vw::kCALmsg(l), QMessageBox::Ok, this);
+        BoxLists::Box box(QMessageBox::Information, vw::kCALmsg(l), QMessageBox::Ok, this);
         box.setInformativeText(vw::kCALexpl(l));
         box.setWindowModality(Qt::WindowModal);
         box.exec();

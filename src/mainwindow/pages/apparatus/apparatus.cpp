@@ -14,6 +14,7 @@
 #include "versions/versionlines.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/menukeys.h"
+#include "controls/boxlists.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -208,8 +209,7 @@ bool PaneMenu::act(QAction *chosen)
     if (versePageItems.contains(chosen)) {
         const QUrl address = addressOf(chosen);
         if (address.isEmpty()) {
-            QMessageBox::information(m_area->window(), QString(),
-                                     txt::mainWin::kNotFound(Titbits::interfaceLanguage()));
+            BoxLists::inform(m_area->window(), txt::mainWin::kNotFound(Titbits::interfaceLanguage()));
         } else {
             open(address);
         }

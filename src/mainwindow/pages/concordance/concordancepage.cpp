@@ -36,6 +36,7 @@
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/fieldtools.h"
+#include "controls/boxlists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -476,8 +477,8 @@ QString ConcordancePage::setSelectedItems(const QString &caption) const
 
 void ConcordancePage::showMessage(const QString &text, bool warning)
 {
-    auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, window()->windowTitle(),
-                                text, QMessageBox::Ok, this);
+    auto *box = new BoxLists::Box(warning ? QMessageBox::Warning : QMessageBox::Information, text, QMessageBox::Ok,
+                                  this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
+#include "controls/boxlists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +59,7 @@ QString defaultChooseSaveFile(QWidget *parent, const QString &folder, const QStr
 int defaultAskSave(QWidget *parent)
 {
     const QString lang = windowLanguage();
-    QMessageBox box(QMessageBox::Question, QString(), cw::kSaveAsk(lang), QMessageBox::NoButton, parent);
+    BoxLists::Box box(QMessageBox::Question, cw::kSaveAsk(lang), QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(txt::Titbits::kkSave(lang), QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(txt::Titbits::kDontSave(lang), QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(txt::Titbits::kCancel(lang), QMessageBox::RejectRole);
@@ -75,7 +76,7 @@ int defaultAskSave(QWidget *parent)
 
 void defaultReportFailure(QWidget *parent, const QString &message)
 {
-    QMessageBox::warning(parent, QString(), message);
+    BoxLists::warn(parent, message);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
+#include "controls/boxlists.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -185,8 +186,7 @@ void IntroPage::tellNoUserTerms()
     const QString lang = Titbits::interfaceLanguage();
     {
         QScopedValueRollback guard(m_tellingNoTerms, true);
-        QMessageBox box(QMessageBox::Information, mainWindow().windowTitle(), mw::kNoMsg(lang), QMessageBox::Ok,
-                        &mainWindow());
+        BoxLists::Box box(QMessageBox::Information, mw::kNoMsg(lang), QMessageBox::Ok, &mainWindow());
         box.setWindowModality(Qt::WindowModal);
         box.setInformativeText(mw::kNoMsgExpl(lang));
         box.exec();

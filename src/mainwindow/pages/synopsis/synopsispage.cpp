@@ -23,6 +23,7 @@
 #include "pagekit/textmarks.h"
 #include "pagekit/mapdrawing.h"
 #include "pagekit/mappictures.h"
+#include "controls/boxlists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,7 +287,7 @@ void SynopsisPage::populateSynBox()
         Synopsis::listRows(m_shownSections.at(index), m_banglaSections.value(index), kind,
                            Synopsis::shownNames(Titbits::banglaInUse()), similarOnly);
     if (!listing.ok) {
-        QMessageBox::warning(&mainWindow(), QString(), txt::mainWin::kSynWrongContent(Titbits::interfaceLanguage()));
+        BoxLists::warn(&mainWindow(), txt::mainWin::kSynWrongContent(Titbits::interfaceLanguage()));
         return;
     }
     {

@@ -38,6 +38,7 @@
 #include "typefaces/families.h"
 #include "windowkit/windowrequests.h"
 #include "pagekit/fieldtools.h"
+#include "controls/boxlists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -640,9 +641,9 @@ void WordPage::DoSearchByWord()
     RefOtherList->setFocus();
     restoring2 = false;
     if (!skippedBooks.isEmpty()) {
-        auto *box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
-                                    mw::kBooksSkipped(Titbits::interfaceLanguage()).arg(skippedBooks.join(QStringLiteral(", "))),
-                                    QMessageBox::Ok, this);
+        auto *box = new BoxLists::Box(QMessageBox::Warning,
+                                      mw::kBooksSkipped(Titbits::interfaceLanguage()).arg(skippedBooks.join(QStringLiteral(", "))),
+                                      QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
