@@ -403,6 +403,26 @@ Please verify the correct directory name was given.</source>
         <translation>ফাইলের নাম সঠিক নয়</translation>
     </message>
     <message>
+        <source>%1 bytes</source>
+        <translation>%1 বাইট</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 কিলোবাইট</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 মেগাবাইট</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 গিগাবাইট</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 টেরাবাইট</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
         <translation>&lt;b&gt;&quot;%1&quot; নামটি ব্যবহার করা যাবে না।&lt;/b&gt;&lt;p&gt;কম অক্ষরের বা যতিচিহ্ন ছাড়া অন্য কোনো নাম দিয়ে চেষ্টা করুন।</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "../mainwindow/menuclicks.h"
 
 #include "appwindows.h"
+#include "fileio/dialogfolder.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "localization/qttexts.h"
@@ -17,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,10 +27,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +95,44 @@ QStringList dialogTexts(QFileDialog *dialog)
     const auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
     texts << (sidebar && sidebar->model()->rowCount() > 0 ? sidebar->model()->index(0, 0).data().toString() : QString());
     return texts;
+}
+
+// The size, type and date of a file the dialog lists; empty while the list
+// has not got its size yet.
+QStringList fileRow(QFileDialog *dialog, const QString &name)
+{
+    const auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return {};
+    const QAbstractItemModel *list = details->model();
+    const QModelIndex folder = details->rootIndex();
+    for (int row = 0; row < list->rowCount(folder); ++row) {
+        if (list->index(row, 0, folder).data().toString() != name)
+            continue;
+        QStringList texts;
+        for (int column = 1; column < 4; ++column)
+            texts << list->index(row, column, folder).data().toString();
+        return texts;
+    }
+    return {};
+}
+
+// File > Import > Theological Terms chosen with the mouse; the dialog it opens
+// is given to read (again, until read says it is done) and then cancelled.
+bool readImportDialog(const std::function<bool(QFileDialog *)> &read)
+{
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&read, &reader] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !read(dialog))
+            return;
+        reader.stop();
+        dialog->reject();
+    });
+    reader.start(20);
+    return MenuClicks::choose(MenuClicks::barOf(&mainWin::instance()),
+                              {MenuItem::FileMenu, MenuItem::fileImpNotes, MenuItem::subImportTheo})
+           && QTest::qWaitFor([&reader] { return !reader.isActive(); }, 10000);
 }
 
 // The interface in Bangla or in the system's Italian, switched through the
@@ -211,20 +256,52 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QVERIFY(interfaceIs(bangla));
         QStringList seen;
-        QTimer reader;
-        QObject::connect(&reader, &QTimer::timeout, [&seen, &reader] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            reader.stop();
+        QVERIFY(readImportDialog([&seen](QFileDialog *dialog) {
             seen = dialogTexts(dialog);
-            dialog->reject();
-        });
-        reader.start(20);
-        QVERIFY(MenuClicks::choose(MenuClicks::barOf(&mainWin::instance()),
-                                   {MenuItem::FileMenu, MenuItem::fileImpNotes, MenuItem::subImportTheo}));
-        QTRY_VERIFY(!reader.isActive());
+            return true;
+        }));
         QCOMPARE(seen, shown);
+    }
+
+    // A file of the import's kind in the dialog's list: its size, type and
+    // date in Bangla words and digits in the Bangla interface; in Italian the
+    // size as Qt writes it from the system's locale.
+    void importDialogList_data()
+    {
+        QTest::addColumn<bool>("bangla");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("type"); // empty: not looked at
+        QTest::addColumn<QString>("date"); // a pattern; empty: not looked at
+        QTest::newRow("Bangla") << true << QStringLiteral("২.৯৩ কিলোবাইট") << QStringLiteral("theolb ফাইল")
+                                << QStringLiteral("^[০-৯]{2}/[০-৯]{2}/[০-৯]{4} [০-৯]{2}:[০-৯]{2}$");
+        QTest::newRow("Italian") << false << QLocale::system().formattedDataSize(3000) << QString() << QString();
+    }
+
+    void importDialogList()
+    {
+        QFETCH(bool, bangla);
+        QFETCH(QString, size);
+        QFETCH(QString, type);
+        QFETCH(QString, date);
+        QVERIFY(interfaceIs(bangla));
+        const QString path = QDir(FileIO::dialogFolder()).filePath(QStringLiteral("terms.theolb"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(QByteArray(3000, 'x')), 3000);
+        }
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+        QStringList seen;
+        // The list fills in from a thread of Qt's: the row is read once it has its size.
+        QVERIFY(readImportDialog([&seen](QFileDialog *dialog) {
+            seen = fileRow(dialog, QStringLiteral("terms.theolb"));
+            return !seen.value(0).isEmpty();
+        }));
+        QCOMPARE(seen.value(0), size);
+        if (!type.isEmpty())
+            QCOMPARE(seen.value(1), type);
+        if (!date.isEmpty())
+            QVERIFY2(QRegularExpression(date).match(seen.value(2)).hasMatch(), qPrintable(seen.value(2)));
     }
 };
 
