@@ -26,7 +26,12 @@ QString qtCatalogue(const QString &lang)
     // of no language at all.
     const QString path = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
                              .filePath(QStringLiteral("qtbase_%1.qm").arg(lang));
-    return QFileInfo(path).isFile() ? path : QString();
+    if (QFileInfo(path).isFile())
+        return path;
+    // Qt has no catalogue for some languages the program speaks (Bangla): the
+    // program brings its own for the Qt texts it shows.
+    const QString own = QStringLiteral(":/i18n/qtbase_%1.qm").arg(lang);
+    return QFileInfo(own).isFile() ? own : QString();
 }
 
 bool followInterfaceLanguage()

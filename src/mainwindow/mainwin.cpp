@@ -20,6 +20,7 @@
 #include "speech/speaker.h"
 #include "pagekit/speechmenus.h"
 #include "controls/boxlists.h"
+#include "controls/filedialoglist.h"
 #include "controls/toolbars.h"
 #include "mainwindow/frame/menuenabling.h"
 #include "pagekit/booklistbox.h"
@@ -770,6 +771,7 @@ void mainWin::importCommand(EntryKind kind)
     QFileDialog dialog(this, txt::mainWin::kSelImp(), FileIO::dialogFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileTypes::nameFilters(fileTypeName(kind)));
+    FileDialogList::followInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     importEntries(kind, dialog.selectedFiles().constFirst());

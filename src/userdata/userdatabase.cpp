@@ -224,19 +224,19 @@ bool UserDatabase::checkIntegrity()
     // write over that row. On a user's file of a few hundred kilobytes the
     // two cost the same.
     Statement check(LBdatabase, "pragma integrity_check");
-    // A schema SQLite cannot read stops the check before it begins: that file
-    // is as damaged as one the check lists, and SQLite's message, which
-    // quotes the schema entry whatever its length, is kept the same way.
-    if (!check.prepared() && (sqlite3_errcode(LBdatabase) & 0xff) == SQLITE_CORRUPT) {
-        reportDamage(QString::fromUtf8(sqlite3_errmsg(LBdatabase)));
-        return false;
-    }
     QStringList problems;
     int rc = check.prepared() ? check.step() : SQLITE_ERROR;
     for (; rc == SQLITE_ROW; rc = check.step())
         problems << check.text(0);
     if (rc != SQLITE_DONE) {
-        report(lastErrorReport());
+        // A schema SQLite cannot read stops the check before it begins, a
+        // page it cannot read stops it part-way: either file is as damaged as
+        // one the check lists, and SQLite's message, which quotes a schema
+        // entry whatever its length, is kept the same way.
+        if ((sqlite3_errcode(LBdatabase) & 0xff) == SQLITE_CORRUPT)
+            reportDamage(QString::fromUtf8(sqlite3_errmsg(LBdatabase)));
+        else
+            report(lastErrorReport());
         return false;
     }
     if (problems == QStringList{QStringLiteral("ok")})

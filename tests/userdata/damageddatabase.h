@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 // User databases damaged as a failing disk or a fuzzer leaves them: SQLite
@@ -112,6 +114,31 @@ inline bool longSchemaName(const QString &path)
     }
     sqlite3_close_v2(db);
     return written;
+}
+
+// A user's file, kept as it came, whose check SQLite starts and then stops
+// part-way with "database disk image is malformed": the check lists nothing
+// and its schema reads.
+inline bool malformedAtCheck(const QString &path)
+{
+    QFile::remove(path);
+    return QFile::copy(QStringLiteral(VERSILO_SOURCE_DIR "/tests/userdata/fixtures/userdb-malformed-at-check.db"), path)
+           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The damage of the given name, as the tables of the tests call it: whether
+// it was made, or nothing for a name that is none of these.
+inline std::optional<bool> make(const QString &damage, const QString &path)
+{
+    if (damage == QLatin1String("key out of step"))
+        return keyOutOfStep(path);
+    if (damage == QLatin1String("cell offsets"))
+        return cellOffsetsZeroed(path);
+    if (damage == QLatin1String("long schema name"))
+        return longSchemaName(path);
+    if (damage == QLatin1String("malformed at check"))
+        return malformedAtCheck(path);
+    return std::nullopt;
 }
 
 } // namespace DamagedDatabase

@@ -119,6 +119,10 @@ private Q_SLOTS:
         QTest::newRow("a hundred bad cells") << "cell offsets" << "en" << "(\\nOn tree page \\d+ cell \\d+: Offset 0 out of range [^\\n]*){99}";
         QTest::newRow("a schema entry of 1000 letters, in Bangla")
             << "long schema name" << "bn" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
+        // A user's file whose check stops part-way, in every language.
+        for (const char *lang : {"en", "bn", "it"})
+            QTest::addRow("a check stopped part-way, %s", lang)
+                << "malformed at check" << QString::fromLatin1(lang) << "^database disk image is malformed$";
     }
 
     // SQLite's check of a damaged file gives a line for each bad cell, or a
@@ -131,17 +135,24 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QFETCH(QString, found);
         QVERIFY(QDir().mkpath(QFileInfo(databasePath()).path()));
-        QVERIFY(damage == QLatin1String("cell offsets") ? DamagedDatabase::cellOffsetsZeroed(databasePath())
-                                                        : DamagedDatabase::longSchemaName(databasePath()));
+        QVERIFY(DamagedDatabase::make(damage, databasePath()).value_or(false));
         const QByteArray damaged = readAll(databasePath());
         const bool bangla = lang == QLatin1String("bn");
         Localization::setSystemLanguage(lang);
         Titbits::systemIsBangla = bangla;
+        Titbits::systemIsItalian = lang == QLatin1String("it");
         const auto english = qScopeGuard([] {
             Localization::setSystemLanguage(QStringLiteral("en"));
             Titbits::systemIsBangla = false;
+            Titbits::systemIsItalian = false;
         });
         const QString code = bangla ? lang : QString();
+        // A failed row leaves neither its window nor its file to the next function.
+        const auto tidy = qScopeGuard([] {
+            if (mainWin::exists())
+                closeMainWindow();
+            QFile::remove(databasePath());
+        });
         MessageCatcher catcher;
         mainWin &win = mainWin::instance();
         QCOMPARE(catcher.messages.size(), 1);
@@ -151,6 +162,10 @@ private Q_SLOTS:
                                                + QStringLiteral(" | ") + txt::mainWin::kNoDatabase(code));
         if (bangla)
             QVERIFY(catcher.messages.first().contains(QStringLiteral("ডেটাবেস ত্রুটি: ১১")));
+        // The sentence is the language's own, and SQLite's English is left to the details.
+        if (lang != QLatin1String("en"))
+            QVERIFY(txt::UserDatabase::kDamaged(code) != QString::fromUtf8(txt::UserDatabase::kDamaged.english));
+        QVERIFY2(!catcher.messages.first().contains(QStringLiteral("malformed")), qPrintable(catcher.messages.first()));
         QVERIFY2(QRegularExpression(found).match(catcher.details.first()).hasMatch(), qPrintable(catcher.details.first()));
         const auto [box, screen] = catcher.shapes.first();
         QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("a box of %1x%2 on a screen of %3x%4")

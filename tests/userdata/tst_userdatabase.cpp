@@ -472,9 +472,11 @@ void TestUserDatabase::failedReadFailsOpen_data()
     QTest::addColumn<QString>("found");
     const QString damaged = QRegularExpression::escape(QStringLiteral("Database Error: 11\n\n")
                                                        + txt::UserDatabase::kDamaged());
-    QTest::newRow("a step fails part-way") << "tail" << "^Database Error: 11\\n\\n\\S" << "";
-    QTest::newRow("a step fails part-way in an older file") << "older tail" << "^Database Error: 11\\n\\n\\S" << "";
-    QTest::newRow("a damaged page that still reads") << "key index" << "^Database Error: 11\\n\\n\\S" << "";
+    // A page the check cannot read stops it part-way, and SQLite's message is what it found.
+    const QString stopped = QStringLiteral("^database disk image is malformed$");
+    QTest::newRow("a step fails part-way") << "tail" << "^" + damaged + "$" << stopped;
+    QTest::newRow("a step fails part-way in an older file") << "older tail" << "^" + damaged + "$" << stopped;
+    QTest::newRow("a damaged page that still reads") << "key index" << "^" + damaged + "$" << stopped;
     QTest::newRow("an index out of step with its table")
         << "key out of step" << "^" + damaged + "$" << "^row 1 missing from index LBnotes_key$";
     QTest::newRow("a leaf page with cell offsets 0")
@@ -482,6 +484,7 @@ void TestUserDatabase::failedReadFailsOpen_data()
     QTest::newRow("a select cannot be prepared") << "no column" << "^Database Error: 1\\n\\n.*vBody" << "";
     QTest::newRow("a schema entry SQLite cannot read stops the check")
         << "long schema name" << "^" + damaged + "$" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
+    QTest::newRow("a user's file whose check stops part-way") << "malformed at check" << "^" + damaged + "$" << stopped;
 }
 
 void TestUserDatabase::failedReadFailsOpen()
@@ -490,12 +493,8 @@ void TestUserDatabase::failedReadFailsOpen()
     QFETCH(QString, report);
     QFETCH(QString, found);
     Fixture fx;
-    if (damage == QLatin1String("key out of step")) {
-        QVERIFY(DamagedDatabase::keyOutOfStep(fx.path));
-    } else if (damage == QLatin1String("long schema name")) {
-        QVERIFY(DamagedDatabase::longSchemaName(fx.path));
-    } else if (damage == QLatin1String("cell offsets")) {
-        QVERIFY(DamagedDatabase::cellOffsetsZeroed(fx.path));
+    if (const std::optional<bool> made = DamagedDatabase::make(damage, fx.path)) {
+        QVERIFY(*made);
     } else if (damage == QLatin1String("no column")) {
         // Tables and keys all there, so nothing is upgraded; one table lacks its text.
         {
@@ -552,6 +551,7 @@ void TestUserDatabase::damageToldInBangla_data()
     QTest::newRow("what the check lists") << "key out of step" << "^row 1 missing from index LBnotes_key$";
     QTest::newRow("a schema that stops the check")
         << "long schema name" << "^malformed database schema \\(n{1000}\\) - [^\\n]+$";
+    QTest::newRow("a page that stops the check part-way") << "malformed at check" << "^database disk image is malformed$";
 }
 
 // The Bangla interface tells of a damaged file in Bangla, its code in Bangla
@@ -561,8 +561,7 @@ void TestUserDatabase::damageToldInBangla()
     QFETCH(QString, damage);
     QFETCH(QString, found);
     Fixture fx;
-    QVERIFY(damage == QLatin1String("key out of step") ? DamagedDatabase::keyOutOfStep(fx.path)
-                                                        : DamagedDatabase::longSchemaName(fx.path));
+    QVERIFY(DamagedDatabase::make(damage, fx.path).value_or(false));
     UserDatabase db;
     fx.watch(db);
     Titbits::banglaInterface = true;

@@ -1,6 +1,7 @@
 #include "exportimportwin.h"
 
 #include "controls/boxlists.h"
+#include "controls/filedialoglist.h"
 #include "fileio/dialogfolder.h"
 #include "fileio/fileproblem.h"
 #include "localization/catalogue.h"
@@ -382,6 +383,7 @@ QString ExportImportWin::askDestination(const QString &suggested)
     // opened as what it is.
     dialog.setDefaultSuffix(type.extensionList().value(0));
     dialog.selectFile(suggested);
+    FileDialogList::followInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
