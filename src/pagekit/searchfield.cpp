@@ -5,10 +5,18 @@
 #include "pagekit/pagecontrols.h"
 #include "scripture/store/searchform.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -119,28 +127,20 @@ void replaceText(QLineEdit *field, const std::function<QString(QStringView)> &ma
     field->setCursorPosition(cursor);
 }
 
-} // namespace
-
-namespace {
-
-// The part of after that a change of before put in: what lies between the
-// beginning and the end the two texts share.
-QStringView cameIn(QStringView before, QStringView after)
+// Whether what a field keeps of a text holds something to search for: a
+// letter, a sign of one, or a digit the field takes. Blanks and punctuation
+// alone could only take the place of what they replaced.
+bool holdsWordMatter(QStringView kept)
 {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    return after.mid(head, after.size() - head - tail);
+    const QList<uint> characters = kept.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return QChar::isLetter(c) || QChar::isMark(c) || QChar::isNumber(c); });
 }
 
-// Watches one field: it keeps the field's last state, so that a change the
-// filter refuses whole can be taken back, selection included. Qt tells of a
-// change of text before it tells of the cursor and selection that came with
-// it, so at that moment the kept state is still the one before the change.
+// Watches one field: a text given to it (by the clipboard, the mouse's
+// selection, a drop, an input method) is judged as given, before the field
+// takes it in, so that a text refused whole changes nothing at all: text,
+// selection, cursor and undo history stay as they were.
 class IncomingFilter : public QObject
 {
 public:
@@ -150,65 +150,223 @@ public:
         , m_filter(std::move(filter))
         , m_refused(std::move(refused))
     {
-        remember();
+        field->installEventFilter(this);
+        // What reaches the text by no road judged here (the program's own
+        // writing, the field's paste called directly) still keeps its rule.
+        const auto keepRule = [this] { replaceText(m_field, m_filter); };
         if (changes == Changes::Every)
-            connect(field, &QLineEdit::textChanged, this, &IncomingFilter::filter);
+            connect(field, &QLineEdit::textChanged, this, keepRule);
         else
-            connect(field, &QLineEdit::textEdited, this, &IncomingFilter::filter);
-        connect(field, &QLineEdit::textChanged, this, &IncomingFilter::remember);
-        connect(field, &QLineEdit::cursorPositionChanged, this, &IncomingFilter::remember);
-        connect(field, &QLineEdit::selectionChanged, this, &IncomingFilter::remember);
+            connect(field, &QLineEdit::textEdited, this, keepRule);
+    }
+
+    // The clipboard's text pasted as the field's own paste would, judged first.
+    void paste()
+    {
+        if (!m_field->isReadOnly() && !take(QGuiApplication::clipboard()->text(), false))
+            m_field->paste();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field || m_resending)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: return keyPaste(static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonRelease: return mousePaste(static_cast<QMouseEvent *>(event));
+        case QEvent::InputMethod: return commit(static_cast<QInputMethodEvent *>(event));
+        case QEvent::Drop: return drop(static_cast<QDropEvent *>(event));
+        case QEvent::ContextMenu: return menu(event);
+        default: return false;
+        }
     }
 
 private:
-    struct State
+    enum class Take { Whole, Part, Nothing };
+
+    struct Selection
     {
         QString text;
         int cursor = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
+        int start = -1;
+        int length = 0;
     };
 
-    void remember()
+    Take judge(const QString &given, QString &kept) const
     {
-        m_before = {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(),
-                    int(m_field->selectedText().size())};
+        kept = m_filter(given);
+        if (kept == given)
+            return Take::Whole;
+        return holdsWordMatter(kept) ? Take::Part : Take::Nothing;
     }
 
-    void filter()
+    Selection selection() const
     {
-        const QString after = m_field->text();
-        if (m_filter(after) == after)
+        return {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(), m_field->selectionLength()};
+    }
+
+    // Takes what the filter keeps of a pasted text in the selection's place,
+    // or refuses the paste whole; false when the field's own paste takes it
+    // as it is. The mouse's paste goes in at the cursor, the selection let go.
+    bool take(const QString &given, bool deselecting)
+    {
+        QString kept;
+        switch (judge(given, kept)) {
+        case Take::Whole:
+            return false;
+        case Take::Nothing:
+            refuse(given, selection());
+            return true;
+        case Take::Part:
+            if (deselecting)
+                m_field->deselect();
+            putIn(kept);
+            return true;
+        }
+        return false;
+    }
+
+    // The paste keys; Ctrl+Shift+Insert pastes the mouse's selection, as the
+    // field's own handling has it.
+    bool keyPaste(const QKeyEvent *key)
+    {
+        if (!key->matches(QKeySequence::Paste) || m_field->isReadOnly())
+            return false;
+        const bool selectionKeys =
+            key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        return take(QGuiApplication::clipboard()->text(selectionKeys ? QClipboard::Selection : QClipboard::Clipboard),
+                    false);
+    }
+
+    bool mousePaste(const QMouseEvent *mouse)
+    {
+        if (mouse->button() != Qt::MiddleButton || m_field->isReadOnly()
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        return take(QGuiApplication::clipboard()->text(QClipboard::Selection), true);
+    }
+
+    // An input method's commit: the part kept goes in by the field's own
+    // handling of the event, its preedit and replacement as sent.
+    bool commit(QInputMethodEvent *event)
+    {
+        const QString given = event->commitString();
+        QString kept;
+        switch (judge(given, kept)) {
+        case Take::Whole:
+            return false;
+        case Take::Part:
+            event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+            return false;
+        case Take::Nothing:
+            break;
+        }
+        const Selection before = selection();
+        event->setCommitString(QString());
+        resend(event);
+        refuse(given, before);
+        return true;
+    }
+
+    bool drop(QDropEvent *event)
+    {
+        if (!event->mimeData()->hasText() || event->source() == m_field || m_field->isReadOnly())
+            return false;
+        const QString given = event->mimeData()->text();
+        QString kept;
+        switch (judge(given, kept)) {
+        case Take::Whole:
+            return false;
+        case Take::Nothing:
+            event->ignore();
+            refuse(given, selection());
+            return true;
+        case Take::Part:
+            break;
+        }
+        QMimeData keptData;
+        keptData.setText(kept);
+        QDropEvent keptDrop(event->position(), event->possibleActions(), &keptData, event->buttons(),
+                            event->modifiers());
+        keptDrop.setDropAction(event->dropAction());
+        resend(&keptDrop);
+        event->setDropAction(keptDrop.dropAction());
+        event->setAccepted(keptDrop.isAccepted());
+        return true;
+    }
+
+    // The field's own menu, its Paste judged as the paste keys are. The field
+    // makes the menu (or none, while an input method composes) and the Paste
+    // item is taken over once it is there.
+    bool menu(QEvent *event)
+    {
+        if (m_field->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        resend(event);
+        // The item is known by what it calls, its text being translated; Qt
+        // has connected it by name in some versions, by member in others.
+        for (auto *made : m_field->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+            for (QAction *item : made->actions()) {
+                if (disconnect(item, SIGNAL(triggered()), m_field, SLOT(paste()))
+                    || disconnect(item, &QAction::triggered, m_field, &QLineEdit::paste))
+                    connect(item, &QAction::triggered, this, &IncomingFilter::paste);
+            }
+        }
+        return true;
+    }
+
+    void resend(QEvent *event)
+    {
+        m_resending = true;
+        QCoreApplication::sendEvent(m_field, event);
+        m_resending = false;
+    }
+
+    // The part kept goes in as the field's own paste would put a text: in the
+    // selection's place, an undo step of its own. Taking a selection away
+    // parts the field's history; with none, a move of the cursor does.
+    void putIn(const QString &kept)
+    {
+        partHistory();
+        m_field->insert(kept);
+        partHistory();
+    }
+
+    void partHistory()
+    {
+        if (m_field->hasSelectedText())
             return;
-        const QStringView incoming = cameIn(m_before.text, after);
-        if (!incoming.isEmpty() && m_filter(incoming).isEmpty())
-            putBack(incoming.toString());
-        else
-            replaceText(m_field, m_filter);
-        remember();
+        const int at = m_field->cursorPosition();
+        const int aside = at > 0 ? at - 1 : at + 1;
+        if (aside > m_field->text().size())
+            return;
+        const QSignalBlocker quiet(m_field);
+        m_field->setCursorPosition(aside);
+        m_field->setCursorPosition(at);
     }
 
-    void putBack(const QString &incoming)
+    // Told as a refused key is. A refusal that takes the focus away also
+    // takes the selection, which comes back after it while the text is as
+    // it was.
+    void refuse(const QString &given, const Selection &before)
     {
-        const State before = m_before;
-        const QSignalBlocker quiet(m_field);
-        m_field->setText(before.text);
-        // Told after the text is back: a refusal that takes the focus away
-        // also takes the selection, which comes back after it.
         if (m_refused)
-            m_refused(incoming);
-        if (before.selectionLength <= 0)
+            m_refused(given);
+        if (m_field->text() != before.text)
+            return;
+        if (before.length <= 0)
             m_field->setCursorPosition(before.cursor);
-        else if (before.cursor == before.selectionStart)
-            m_field->setSelection(before.selectionStart + before.selectionLength, -before.selectionLength);
+        else if (before.cursor == before.start)
+            m_field->setSelection(before.start + before.length, -before.length);
         else
-            m_field->setSelection(before.selectionStart, before.selectionLength);
+            m_field->setSelection(before.start, before.length);
     }
 
     QLineEdit *m_field;
     Filter m_filter;
     std::function<void(const QString &)> m_refused;
-    State m_before;
+    bool m_resending = false;
 };
 
 } // namespace
@@ -225,6 +383,17 @@ void filterIncoming(QLineEdit *field, WordSearch::EntryRule rule, std::function<
         [rule, refused = std::move(refused)](const QString &incoming) {
             refused(WordSearch::entryKey(rule, 0, incoming, false));
         });
+}
+
+void paste(QLineEdit *field)
+{
+    for (QObject *child : field->children()) {
+        if (auto *filter = dynamic_cast<IncomingFilter *>(child)) {
+            filter->paste();
+            return;
+        }
+    }
+    field->paste();
 }
 
 void composeNukta(QLineEdit *field)

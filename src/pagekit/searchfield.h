@@ -11,8 +11,10 @@ class QLineEdit;
 class QString;
 class QWidget;
 
-// The Bangla entry fields of the word and concordance pages: what a key or a
-// paste does to them, by the field's rule.
+// The entry fields that take only some characters (the Bangla fields of the
+// word and concordance pages and of the statistics window, the editor's term
+// field, the versions window's query): what a key or a paste does to them, by
+// the field's rule.
 namespace SearchField {
 
 // The rule's verdict on a key; the moving, editing and clipboard keys always
@@ -32,13 +34,16 @@ using Filter = std::function<QString(QStringView)>;
 enum class Changes { Every, UserEdits };
 
 // What comes into the field other than by a key its key filter judged (a
-// paste by keys, menu or mouse, a drop, an input method's text) passes the
-// filter: what it leaves out is dropped, the accepted part takes the place of
-// the selection, and the cursor keeps its place among the characters kept.
-// When the filter keeps nothing of what came in, the change could only take
-// away what it replaced: the field is put back as it was, text and selection,
-// and refused, when given, is told what came in. Set it up before the field's
-// other handlers of its text, so that they see the text filtered.
+// paste by keys, menu or mouse, a drop, an input method's commit) is judged
+// as it was given, before the field takes it in. What the filter leaves out
+// is dropped and the part kept takes the place of the selection, an undo step
+// of its own, as a paste is. When the part kept holds no letter, sign or
+// digit (blanks and punctuation only), the change could only take away what
+// it replaced: it is refused whole, the text, selection, cursor and undo
+// history as they were, and refused, when given, is told what came in. What
+// reaches the text by another road (the program's own writing) is filtered
+// whole. Set it up before the field's other handlers of its text, so that
+// they see the text filtered.
 void filterIncoming(QLineEdit *field, Changes changes, Filter filter,
                     std::function<void(const QString &incoming)> refused);
 
@@ -46,6 +51,10 @@ void filterIncoming(QLineEdit *field, Changes changes, Filter filter,
 // hears the verdict a key carrying the text would have had.
 void filterIncoming(QLineEdit *field, WordSearch::EntryRule rule,
                     std::function<void(WordSearch::KeyVerdict)> refused);
+
+// A paste asked for by the program (its Edit menu), judged as a paste by keys
+// is in a field set up to filter what comes in.
+void paste(QLineEdit *field);
 
 // A letter typed or pasted with a separate nukta sign after it becomes the
 // one letter the texts use; nothing else in the field changes.

@@ -3,6 +3,7 @@
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "menubarwatch.h"
+#include "pagekit/searchfield.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -37,7 +38,7 @@ void editLine(QLineEdit *line, MenuItem item)
     case MenuItem::EditUndo: line->undo(); break;
     case MenuItem::EditCut: line->cut(); break;
     case MenuItem::EditCopy: line->copy(); break;
-    case MenuItem::EditPaste: line->paste(); break;
+    case MenuItem::EditPaste: SearchField::paste(line); break;
     case MenuItem::EditClear: line->del(); break;
     case MenuItem::EditSelectAll: line->selectAll(); break;
     default: break;

@@ -2,6 +2,7 @@
 #include "typing.h"
 #include "zoomwindow.h"
 #include "localization/catalogue.h"
+#include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "pagekit/hitlistbox.h"
 #include "pagekit/listbox.h"
@@ -28,10 +29,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -67,6 +71,17 @@ void clearWords()
     p.wordsBox->selectAll();
     pressKey(p.wordsBox, Qt::Key_Backspace, QStringLiteral("\b"));
     p.VerseFld->clear();
+}
+
+// The word field with the keyboard, so that its editing keys reach it
+// rather than the menu's shortcuts.
+bool focusField()
+{
+    mainWin::instance().activateWindow();
+    if (!QTest::qWaitForWindowActive(&mainWin::instance()))
+        return false;
+    page().VerseFld->setFocus();
+    return QTest::qWaitFor([] { return page().VerseFld->hasFocus(); });
 }
 
 void addWord(const QString &word)
@@ -515,53 +530,134 @@ private Q_SLOTS:
         QCOMPARE(p.VerseFld->placeholderText(), txt::mainWin::kAlphaHelp());
     }
 
-    // A paste by keys over a selection: what the filter keeps takes the
-    // selection's place; a text it refuses whole leaves the field as it was,
-    // text and selection, and is answered as a refused key is.
-    void pasteOverSelection_data()
+    // A text given to the field over a selection, by the paste keys, as an
+    // input method commits it or by a drop (Bangla interface): what the filter keeps
+    // takes the selection's place, judged from what was given; a text of
+    // which it keeps no letter leaves the field as it was, text, selection
+    // and cursor, and is answered as a refused key is.
+    void incomingOverSelection_data()
     {
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QKeySequence>("choose");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
-        const QKeySequence ctrlV(QStringLiteral("Ctrl+V"));
-        const QKeySequence shiftInsert(QStringLiteral("Shift+Ins"));
         const QString untouched = QStringLiteral("কথা বল");
-        QTest::newRow("nothing taken, Ctrl+V") << ctrlV << "Hello" << untouched << 1;
-        QTest::newRow("nothing taken, Shift+Insert") << shiftInsert << "x1y2" << untouched << 1;
-        QTest::newRow("part taken") << ctrlV << "ab জল" << "ক জল বল" << 4;
-        QTest::newRow("all taken") << shiftInsert << "জল" << "কজল বল" << 3;
+        // Chosen from their end backwards, as Shift+Left chooses.
+        const QKeySequence tha(QStringLiteral("Home, Right, Right, Shift+Left"));
+        const QKeySequence bol(QStringLiteral("End, Shift+Left, Shift+Left"));
+        const QKeySequence all(QKeySequence::SelectAll);
+        const QKeySequence none(QStringLiteral("End"));
+        QTest::newRow("Latin, Ctrl+V") << "Ctrl+V" << "Hello" << tha << untouched << 1;
+        QTest::newRow("Latin and digits, Shift+Insert") << "Shift+Ins" << "x1y2" << tha << untouched << 1;
+        QTest::newRow("two words") << "Ctrl+V" << "hello world" << bol << untouched << 4;
+        QTest::newRow("two words, Shift+Insert") << "Shift+Ins" << "Jesus Christ" << bol << untouched << 4;
+        QTest::newRow("a blank before") << "Ctrl+V" << " hello" << bol << untouched << 4;
+        QTest::newRow("punctuation kept") << "Ctrl+V" << "hello, world." << bol << untouched << 4;
+        QTest::newRow("a reference") << "Ctrl+V" << "John 3:16" << bol << untouched << 4;
+        QTest::newRow("part taken") << "Ctrl+V" << QStringLiteral("ab জল") << tha << QStringLiteral("ক জল বল") << 4;
+        QTest::newRow("all taken") << "Shift+Ins" << QStringLiteral("জল") << tha << QStringLiteral("কজল বল") << 3;
+        QTest::newRow("kept letter at the start") << "Ctrl+V" << QStringLiteral("বx") << bol << QStringLiteral("কথা ব") << 5;
+        QTest::newRow("kept letter at the end") << "Ctrl+V" << QStringLiteral("xল") << bol << QStringLiteral("কথা ল") << 5;
+        QTest::newRow("kept letter inside") << "Shift+Ins" << QStringLiteral("xকy") << bol << QStringLiteral("কথা ক") << 5;
+        QTest::newRow("a word and Latin over all") << "Ctrl+V" << QStringLiteral("কথা hello") << all << QStringLiteral("কথা ")
+                                                   << 4;
+        QTest::newRow("commit refused over all") << "commit" << "hello" << all << untouched << 6;
+        QTest::newRow("commit refused, no selection") << "commit" << "hello" << none << untouched << 6;
+        QTest::newRow("commit of two words") << "commit" << "hello world" << bol << untouched << 4;
+        QTest::newRow("commit in part") << "commit" << QStringLiteral("বx") << bol << QStringLiteral("কথা ব") << 5;
+        // Dropped past the end of the text, where a drop puts it.
+        QTest::newRow("drop refused") << "drop" << "hello world" << none << untouched << 6;
+        QTest::newRow("drop in part") << "drop" << QStringLiteral("xল") << none << QStringLiteral("কথা বলল") << 7;
     }
-    void pasteOverSelection()
+    void incomingOverSelection()
     {
-        QFETCH(QKeySequence, keys);
-        QFETCH(QString, pasted);
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QKeySequence, choose);
         QFETCH(QString, text);
         QFETCH(int, cursor);
+        Titbits::banglaInterface = true;
+        const auto english = qScopeGuard([] { Titbits::banglaInterface = false; });
         WordPage &p = page();
-        mainWin::instance().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&mainWin::instance()));
         p.VerseFld->clear();
-        p.VerseFld->setFocus();
-        QTRY_VERIFY(p.VerseFld->hasFocus());
+        QVERIFY(focusField());
         typeText(p.VerseFld, QStringLiteral("কথা বল"), true);
-        // "থা" chosen from its end backwards, as Shift+Left chooses it.
-        pressKey(p.VerseFld, Qt::Key_Home);
-        pressKey(p.VerseFld, Qt::Key_Right);
-        pressKey(p.VerseFld, Qt::Key_Right);
-        pressKey(p.VerseFld, Qt::Key_Left, QString(), Qt::ShiftModifier);
-        QCOMPARE(p.VerseFld->selectedText(), QStringLiteral("থা"));
+        QTest::keySequence(p.VerseFld, choose);
+        const QString chosen = p.VerseFld->selectedText();
         const QString hint = p.VerseFld->placeholderText();
 
-        QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(p.VerseFld, keys);
+        if (how == QLatin1String("commit")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(incoming);
+            QCoreApplication::sendEvent(p.VerseFld, &commit);
+        } else if (how == QLatin1String("drop")) {
+            // A drag enters the field, which puts the cursor where it points,
+            // and drops there.
+            QMimeData dragged;
+            dragged.setText(incoming);
+            const QPoint end(p.VerseFld->width() - 4, p.VerseFld->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(p.VerseFld, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(p.VerseFld, &drop);
+            QCOMPARE(drop.isAccepted(), text != QStringLiteral("কথা বল"));
+        } else {
+            QApplication::clipboard()->setText(incoming);
+            QTest::keySequence(p.VerseFld, QKeySequence(how));
+        }
         QCOMPARE(p.VerseFld->text(), text);
         QCOMPARE(p.VerseFld->cursorPosition(), cursor);
         const bool refused = text == QStringLiteral("কথা বল");
-        QCOMPARE(p.VerseFld->selectedText(), refused ? QStringLiteral("থা") : QString());
-        QCOMPARE(p.VerseFld->placeholderText(), refused ? txt::mainWin::kLatinForbidden() : hint);
+        QCOMPARE(p.VerseFld->selectedText(), refused ? chosen : QString());
+        QCOMPARE(p.VerseFld->placeholderText(), refused ? txt::mainWin::kLatinForbidden(QStringLiteral("bn")) : hint);
         QCOMPARE(p.VerseFld->hasFocus(), !refused);
         QCOMPARE(p.VerseFld->font().pixelSize(), refused ? 18 : 22);
+        p.VerseFld->clear();
+    }
+
+    // A paste refused whole leaves the field's undo history as it was; one
+    // taken in part is one undo step, which brings back the text and the
+    // selection it replaced, and leaves the typing before it alone.
+    void pasteUndo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QKeySequence>("choose");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("undone");
+        QTest::addColumn<QString>("selectedUndone");
+        const QKeySequence bol(QStringLiteral("End, Shift+Left, Shift+Left"));
+        const QKeySequence none(QStringLiteral("End"));
+        const QString typed = QStringLiteral("কথা বল");
+        QTest::newRow("refused whole") << typed << bol << "hello world" << typed << "" << "";
+        QTest::newRow("part over a selection")
+            << typed << bol << QStringLiteral("বx") << QStringLiteral("কথা ব") << typed << QStringLiteral("বল");
+        QTest::newRow("part after typing")
+            << QStringLiteral("কথা") << none << QStringLiteral("xবল") << QStringLiteral("কথাবল") << QStringLiteral("কথা") << "";
+    }
+    void pasteUndo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QKeySequence, choose);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, undone);
+        QFETCH(QString, selectedUndone);
+        WordPage &p = page();
+        p.VerseFld->clear();
+        QVERIFY(focusField());
+        typeText(p.VerseFld, typed, true);
+        QTest::keySequence(p.VerseFld, choose);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(p.VerseFld, QKeySequence::Paste);
+        QCOMPARE(p.VerseFld->text(), text);
+        QVERIFY(!p.VerseFld->isRedoAvailable());
+        // A refusal took the focus away; the user clicks back into the field.
+        QVERIFY(focusField());
+        QTest::keySequence(p.VerseFld, QKeySequence::Undo);
+        QCOMPARE(p.VerseFld->text(), undone);
+        QCOMPARE(p.VerseFld->selectedText(), selectedUndone);
         p.VerseFld->clear();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,4 +15,11 @@ inline QString xdotool(const QStringList &arguments, int *status = nullptr)
     if (status)
         *status = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
     return finished ? QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
+// The key of a caption's "&" letter, as xdotool names it; empty without one.
+inline QString mnemonicKey(const QString &caption)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return mnemonic.isEmpty() ? QString() : QString(QChar(mnemonic[0].key()).toLower());
 }

@@ -195,7 +195,7 @@ void editorWin::TextArea1_ContextMenu(const QPoint &position)
 
 // Keys that move, delete or reach the clipboard work as in any field; a
 // character is judged by the rule of terms. What reaches the field otherwise
-// (a paste, an input method) is filtered when the text changes.
+// (a paste, an input method) is judged as it comes, by the same rule.
 bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 {
     const WordSearch::KeyVerdict verdict = SearchField::verdict(WordSearch::EntryRule::Term, key);

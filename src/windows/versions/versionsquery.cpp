@@ -103,7 +103,8 @@ void versionsWin::findField_Open()
     connect(findField, &QLineEdit::textChanged, this, &versionsWin::findField_TextChange);
     // Only the chosen text's script goes in, however it comes. A refused key
     // takes the selection away, as typing over it would; a paste or an input
-    // method's text of another script alone leaves the query as it was.
+    // method's text of which the script keeps only blanks and punctuation
+    // leaves the query as it was.
     SearchField::filterIncoming(
         findField, SearchField::Changes::UserEdits,
         [this](QStringView text) { return VersionSearch::filteredQuery(text, versionPop->currentIndex()); }, {});

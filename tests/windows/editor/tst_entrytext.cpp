@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -210,32 +211,63 @@ private Q_SLOTS:
         QCOMPARE(w.alphaAddTheo->isEnabled(), text.size() >= 2);
     }
 
-    // A paste by keys over a selection of the term field that the field
-    // refuses whole leaves the term and its selection as they were, and the
+    // A text given to the term field over a selection, by the paste keys or
+    // as an input method commits it: the letters kept take the selection's
+    // place, judged from what was given; a text of which the field keeps no
+    // letter leaves the term, its selection and cursor as they were, and the
     // hint says why, as for a refused key.
-    void termPasteRefusedWhole_data()
+    void termIncoming_data()
     {
-        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QKeySequence>("choose");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Latin") << "Hello" << txt::mainWin::kLatinForbidden();
-        QTest::newRow("marks") << QStringLiteral(", - \u0964") << txt::mainWin::kPunctuationForbidden();
+        const QString latin = txt::mainWin::kLatinForbidden();
+        const QString punctuation = txt::mainWin::kPunctuationForbidden();
+        const QString untouched = txt::Titbits::kAlwaysTwo();
+        const QString term = QStringLiteral("কখগ");
+        // "খ" chosen from its end backwards.
+        const QKeySequence kha(QStringLiteral("Left, Shift+Left"));
+        const QKeySequence all(QKeySequence::SelectAll);
+        QTest::newRow("Latin") << term << kha << "Ctrl+V" << "Hello" << term << 1 << QStringLiteral("খ") << latin;
+        QTest::newRow("marks") << term << kha << "Ctrl+V" << QStringLiteral(", - \u0964") << term << 1 << QStringLiteral("খ")
+                               << punctuation;
+        QTest::newRow("two words") << term << kha << "Shift+Ins" << "hello world" << term << 1 << QStringLiteral("খ")
+                                   << punctuation;
+        QTest::newRow("kept letter as the one chosen")
+            << QStringLiteral("গ") << all << "Ctrl+V" << QStringLiteral("গx") << QStringLiteral("গ") << 1 << "" << untouched;
+        QTest::newRow("commit refused over all") << term << all << "commit" << "hello" << term << 3 << term << latin;
     }
-    void termPasteRefusedWhole()
+    void termIncoming()
     {
-        QFETCH(QString, pasted);
+        QFETCH(QString, typed);
+        QFETCH(QKeySequence, choose);
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, selected);
         QFETCH(QString, hint);
         editorWin &w = openEditor(EntryKind::Theo);
         QLineEdit *field = w.TextField1;
         field->setFocus();
-        typeText(field, QStringLiteral("কখগ"));
-        QTest::keyClick(field, Qt::Key_Left);
-        QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(field->selectedText(), QStringLiteral("খ"));
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), QStringLiteral("কখগ"));
-        QCOMPARE(field->selectedText(), QStringLiteral("খ"));
-        QCOMPARE(field->cursorPosition(), 1);
+        typeText(field, typed);
+        QTest::keySequence(field, choose);
+        if (how == QLatin1String("commit")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(incoming);
+            QCoreApplication::sendEvent(field, &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(incoming);
+            QTest::keySequence(field, QKeySequence(how));
+        }
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->selectedText(), selected);
+        QCOMPARE(field->cursorPosition(), cursor);
         QCOMPARE(field->placeholderText(), hint);
     }
 

@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -898,28 +899,46 @@ private Q_SLOTS:
     }
 
     // Over a selection in the Greek text's query: a paste by keys or by the
-    // field's menu puts in what the script takes, in the selection's place;
-    // one of another script alone leaves the query and its selection as they
-    // were. A refused key still takes the selection away, as typing does.
+    // field's menu, or an input method's commit, puts in what the script
+    // takes, in the selection's place, judged from what was given; one of
+    // which the script keeps only blanks and punctuation leaves the query and
+    // its selection as they were. A refused key still takes the selection
+    // away, as typing does.
     void pasteOverSelection_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("from");  // letters from the start
+        QTest::addColumn<int>("chosen"); // letters chosen after them
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("incoming");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("cursor");
-        const QString untouched = QStringLiteral("λόγος θεοῦ");
+        const QString typed = QStringLiteral("λόγος θεοῦ");
         const QString chosen = QStringLiteral("όγο");
-        QTest::newRow("Latin alone, Ctrl+V") << "Ctrl+V" << "lux" << untouched << chosen << 4;
-        QTest::newRow("Latin alone, Shift+Insert") << "Shift+Ins" << "Deus" << untouched << chosen << 4;
-        QTest::newRow("Latin alone, the field's menu") << "menu" << "lux" << untouched << chosen << 4;
-        QTest::newRow("part taken") << "Ctrl+V" << QStringLiteral("ab ἀρχή") << QStringLiteral("λ ἀρχής θεοῦ") << "" << 6;
-        QTest::newRow("all taken, the field's menu") << "menu" << QStringLiteral("ἀρχή") << QStringLiteral("λἀρχής θεοῦ") << ""
-                                                     << 5;
-        QTest::newRow("Latin key") << "key" << "x" << QStringLiteral("λς θεοῦ") << "" << 1;
+        const QString theou = QStringLiteral("θεοῦ");
+        QTest::newRow("Latin alone, Ctrl+V") << typed << 1 << 3 << "Ctrl+V" << "lux" << typed << chosen << 4;
+        QTest::newRow("Latin alone, Shift+Insert") << typed << 1 << 3 << "Shift+Ins" << "Deus" << typed << chosen << 4;
+        QTest::newRow("Latin alone, the field's menu") << typed << 1 << 3 << "menu" << "lux" << typed << chosen << 4;
+        QTest::newRow("part taken") << typed << 1 << 3 << "Ctrl+V" << QStringLiteral("ab ἀρχή") << QStringLiteral("λ ἀρχής θεοῦ")
+                                    << "" << 6;
+        QTest::newRow("all taken, the field's menu")
+            << typed << 1 << 3 << "menu" << QStringLiteral("ἀρχή") << QStringLiteral("λἀρχής θεοῦ") << "" << 5;
+        QTest::newRow("Latin key") << typed << 1 << 3 << "key" << "x" << QStringLiteral("λς θεοῦ") << "" << 1;
+        QTest::newRow("two Latin words") << typed << 6 << 4 << "Ctrl+V" << "hello world" << typed << theou << 10;
+        QTest::newRow("two Latin words, the field's menu") << typed << 6 << 4 << "menu" << "hello world" << typed << theou << 10;
+        QTest::newRow("commit of Latin over all") << typed << 0 << 10 << "commit" << "hello" << typed << typed << 10;
+        QTest::newRow("commit in part") << typed << 6 << 4 << "commit" << QStringLiteral("x λόγου") << QStringLiteral("λόγος  λόγου")
+                                        << "" << 12;
+        // Two numerals beyond the BMP that share their high surrogate.
+        QTest::newRow("beyond the BMP") << QStringLiteral("λόγος \U00010140") << 6 << 1 << "Ctrl+V" << QStringLiteral("\U00010141x")
+                                        << QStringLiteral("λόγος \U00010141") << "" << 8;
     }
     void pasteOverSelection()
     {
+        QFETCH(QString, typed);
+        QFETCH(int, from);
+        QFETCH(int, chosen);
         QFETCH(QString, how);
         QFETCH(QString, incoming);
         QFETCH(QString, text);
@@ -929,20 +948,28 @@ private Q_SLOTS:
         win.Toolbar31_Action(win.Toolbar31->ToolItem2);
         win.versionPop->setCurrentIndex(1);
         QLineEdit *field = win.findField;
-        for (QChar c : QStringLiteral("λόγος θεοῦ")) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        // One key a character, a pair of surrogates one character.
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const qsizetype width = typed.at(i).isHighSurrogate() ? 2 : 1;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed.mid(i, width));
             QApplication::sendEvent(field, &key);
+            i += width - 1;
         }
+        QCOMPARE(field->text(), typed);
         QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClick(field, Qt::Key_Right);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < from; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        for (int i = 0; i < chosen; ++i)
             QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(field->selectedText(), QStringLiteral("όγο"));
         const QString hint = field->placeholderText();
 
         QApplication::clipboard()->setText(incoming);
         if (how == QLatin1String("key")) {
             QTest::keyClick(field, Qt::Key_X);
+        } else if (how == QLatin1String("commit")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(incoming);
+            QCoreApplication::sendEvent(field, &commit);
         } else if (how == QLatin1String("menu")) {
             // The menu the platform asks for with the menu key or a right click.
             QContextMenuEvent ask(QContextMenuEvent::Keyboard, field->rect().center(), field->mapToGlobal(field->rect().center()));
