@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,6 +19,10 @@ inline QString xdotool(const QStringList &arguments, int *status = nullptr)
 // The key of a caption's "&" letter, as xdotool names it; empty without one.
 inline QString mnemonicKey(const QString &caption)
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    return mnemonic.isEmpty() ? QString() : QString(QChar(mnemonic[0].key()).toLower());
+    // Read by hand: the desktop tests link no GUI module. "&&" is a plain "&".
+    for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size(); i = caption.indexOf(u'&', i + 2)) {
+        if (caption.at(i + 1) != u'&')
+            return caption.at(i + 1).toLower();
+    }
+    return QString();
 }
