@@ -21,7 +21,8 @@ std::unique_ptr<SpeechEngine> makeEngine(bool qt, const QString &path)
 {
     if (qt)
         return std::make_unique<QtSpeechEngine>();
-    return std::make_unique<DaemonSpeechEngine>(path, false, nullptr);
+    return std::make_unique<DaemonSpeechEngine>(SpeechDaemon::Address{SpeechDaemon::Address::Kind::Local, path, {}, 0},
+                                                false, nullptr);
 }
 
 QString bengali()
