@@ -2,6 +2,7 @@
 #include "fakespeechengine.h"
 
 #include "speech/daemonspeechengine.h"
+#include "speech/qtspeechengine.h"
 #include "speech/speaker.h"
 #include "speech/speechpieces.h"
 
@@ -655,6 +656,58 @@ private Q_SLOTS:
         QVERIFY(Speaker::instance().isSpeaking());
         QCOMPARE(failed.size(), 1);
         daemon->end();
+    }
+
+    // The engine ends at once, and the program with it, whatever is at the
+    // address: its thread is never held by the peer, during the first
+    // exchange or during a Start that looks again. The engine that would be
+    // held is Qt's, whose client library waits on the peer: it is the one
+    // that would be made here, were the peer taken for a daemon.
+    void endsAtOnceWhateverThePeer_data()
+    {
+        QTest::addColumn<FakePeer::Kind>("peer");
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("onlyLook");
+        QTest::newRow("silence over TCP") << FakePeer::Kind::Silent << true << false;
+        QTest::newRow("silence over TCP, only looking") << FakePeer::Kind::Silent << true << true;
+        QTest::newRow("a stream over TCP") << FakePeer::Kind::Streamer << true << false;
+        QTest::newRow("silence on a local socket, only looking") << FakePeer::Kind::Silent << false << true;
+    }
+
+    void endsAtOnceWhateverThePeer()
+    {
+        QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, tcp);
+        QFETCH(bool, onlyLook);
+        auto stranger = tcp ? std::make_unique<FakePeer>(peer, quint16(0)) : std::make_unique<FakePeer>(peer, m_path);
+        QVERIFY(stranger->listening());
+        const SpeechDaemon::Address address =
+            tcp ? SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", stranger->port()} : local();
+        const auto qt = [] { return new QtSpeechEngine; };
+        const auto make = [&] {
+            return std::unique_ptr<DaemonSpeechEngine>(onlyLook ? DaemonSpeechEngine::lookingFirst(address, true, qt)
+                                                                : new DaemonSpeechEngine(address, false, qt));
+        };
+        const auto endedWithin = [](std::unique_ptr<DaemonSpeechEngine> &engine) {
+            QElapsedTimer clock;
+            clock.start();
+            engine.reset();
+            qInfo("the engine ended in %lld ms", clock.elapsed());
+            return clock.elapsed() < 1000;
+        };
+
+        std::unique_ptr<DaemonSpeechEngine> first = make();
+        QTRY_COMPARE_WITH_TIMEOUT(stranger->connections, 1, 15000);
+        QVERIFY(endedWithin(first));
+
+        std::unique_ptr<DaemonSpeechEngine> second = make();
+        QSignalSpy listed(second.get(), &SpeechEngine::voicesListed);
+        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 15000);
+        QVERIFY(second->mayAnswerLater());
+        QVERIFY(!second->findChild<QtSpeechEngine *>());
+        second->say(QString(), QStringLiteral("আদিতে"));
+        QTRY_COMPARE_WITH_TIMEOUT(stranger->connections, 3, 15000);
+        QVERIFY(endedWithin(second));
     }
 
 private:
