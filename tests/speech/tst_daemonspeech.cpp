@@ -599,10 +599,9 @@ private Q_SLOTS:
         QFETCH(FakePeer::Kind, peer);
         QFETCH(bool, tcp);
         QFETCH(bool, onlyLook);
-        auto stranger = tcp ? std::make_unique<FakePeer>(peer, quint16(0)) : std::make_unique<FakePeer>(peer, m_path);
+        auto [stranger, address] = peerAt(peer, tcp);
         QVERIFY(stranger->listening());
-        const quint16 port = stranger->port();
-        const SpeechDaemon::Address address = tcp ? SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port} : local();
+        const quint16 port = address.port;
         const qint64 before = residentBytes();
         qint64 peak = before;
         const std::unique_ptr<DaemonSpeechEngine> engine(
@@ -679,10 +678,8 @@ private Q_SLOTS:
         QFETCH(FakePeer::Kind, peer);
         QFETCH(bool, tcp);
         QFETCH(bool, onlyLook);
-        auto stranger = tcp ? std::make_unique<FakePeer>(peer, quint16(0)) : std::make_unique<FakePeer>(peer, m_path);
+        const auto [stranger, address] = peerAt(peer, tcp);
         QVERIFY(stranger->listening());
-        const SpeechDaemon::Address address =
-            tcp ? SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", stranger->port()} : local();
         const auto qt = [] { return new QtSpeechEngine; };
         const auto make = [&] {
             return std::unique_ptr<DaemonSpeechEngine>(onlyLook ? DaemonSpeechEngine::lookingFirst(address, true, qt)
@@ -712,6 +709,17 @@ private Q_SLOTS:
 
 private:
     SpeechDaemon::Address local() const { return {Kind::Local, m_path, {}, 0}; }
+
+    // A peer that is no daemon, on a TCP port or on this test's socket, and
+    // the address it is at.
+    std::pair<std::unique_ptr<FakePeer>, SpeechDaemon::Address> peerAt(FakePeer::Kind kind, bool tcp) const
+    {
+        if (!tcp)
+            return {std::make_unique<FakePeer>(kind, m_path), local()};
+        auto peer = std::make_unique<FakePeer>(kind, quint16(0));
+        const quint16 port = peer->port();
+        return {std::move(peer), SpeechDaemon::Address{Kind::Tcp, {}, QStringLiteral("127.0.0.1"), port}};
+    }
 
     // Makes the fallback of these tests, and counts how many it made.
     std::function<SpeechEngine *()> fallback()
