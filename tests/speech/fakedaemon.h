@@ -345,9 +345,10 @@ private:
             write(client, "249-");
             auto *timer = new QTimer(client);
             connect(timer, &QTimer::timeout, this, [this, client] {
-                // Never more than a little waits here: the peer's own memory
-                // is not what is measured.
-                if (client->bytesToWrite() < 256 * 1024 && sent < streamLimit)
+                // As fast as the other side reads, and never more than a
+                // little waits here: the peer's own memory is not what is
+                // measured.
+                while (fakeConnected(client) && client->bytesToWrite() < 1024 * 1024 && sent < streamLimit)
                     write(client, QByteArray(64 * 1024, 'x'));
             });
             timer->start(0);

@@ -619,7 +619,8 @@ private Q_SLOTS:
         QCOMPARE(m_fallbacks, 0);
         QCOMPARE(stranger->connections, 1);
         QVERIFY(stranger->heard.value(0).startsWith("SET SELF CLIENT_NAME "));
-        QVERIFY2(peak - before < 32 * 1024 * 1024, "what the peer sent was kept");
+        // No more than the longest answer the client may hold, and a little.
+        QVERIFY2(peak - before < 16 * 1024 * 1024, "what the peer sent was kept");
 
         const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
         QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("আদিতে")}));
