@@ -700,12 +700,18 @@ private Q_SLOTS:
 
         std::unique_ptr<DaemonSpeechEngine> second = make();
         QSignalSpy listed(second.get(), &SpeechEngine::voicesListed);
-        QTRY_VERIFY_WITH_TIMEOUT(!listed.isEmpty(), 15000);
-        QVERIFY(second->mayAnswerLater());
-        QVERIFY(!second->findChild<QtSpeechEngine *>());
+        // The end is timed whatever came before it.
+        const bool given = QTest::qWaitFor([&] { return !listed.isEmpty(); }, 15000);
+        const bool mayAnswerLater = second->mayAnswerLater();
+        const bool qtMade = second->findChild<QtSpeechEngine *>() != nullptr;
         second->say(QString(), QStringLiteral("আদিতে"));
-        QTRY_COMPARE_WITH_TIMEOUT(stranger->connections, 3, 15000);
+        const bool lookedAgain = QTest::qWaitFor([&] { return stranger->connections >= 3; }, 15000);
         QVERIFY(endedWithin(second));
+        QVERIFY(given);
+        QVERIFY(lookedAgain);
+        QVERIFY(mayAnswerLater);
+        QVERIFY(!qtMade);
+        QCOMPARE(stranger->connections, 3);
     }
 
 private:
