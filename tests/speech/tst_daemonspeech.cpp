@@ -251,6 +251,18 @@ private Q_SLOTS:
         QCOMPARE(alone.status(), SpeechEngine::Status::Unavailable);
         QVERIFY(alone.mayAnswerLater());
         QVERIFY(alone.voices().isEmpty());
+
+        // Only looking first, the engine that speaks is made there when
+        // asked for (it may start the daemon itself), else not.
+        const std::unique_ptr<DaemonSpeechEngine> looking(DaemonSpeechEngine::lookingFirst(local(), true, fallback()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fallbacks, 2, 20000);
+        QCOMPARE(described(looking->voices()), QStringList{"fallback - it_IT"});
+        const std::unique_ptr<DaemonSpeechEngine> notThere(DaemonSpeechEngine::lookingFirst(local(), false, fallback()));
+        QSignalSpy notThereListed(notThere.get(), &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(notThereListed.size(), 1, 20000);
+        QCOMPARE(notThere->status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(notThere->mayAnswerLater());
+        QCOMPARE(m_fallbacks, 2);
     }
 
     // A text asked for through the program's speaker reaches the daemon with
