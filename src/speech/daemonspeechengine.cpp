@@ -5,98 +5,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QHash>
-#include <QLocalSocket>
 #include <QLocale>
 #include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
-
-#include <sys/socket.h>
+#include <utility>
 
 namespace SpeechDaemon {
-
-namespace {
-
-QString defaultSocketPath()
-{
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    // Without a runtime folder the daemon's clients fall back to the cache.
-    if (runtime.isEmpty())
-        runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return runtime.isEmpty() ? QString() : QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
-}
-
-// A port as the daemon's clients write it: decimal digits, and not 0.
-std::optional<quint16> portOf(QStringView text)
-{
-    if (text.isEmpty())
-        return defaultPort;
-    if (text.size() > 5 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const int port = text.toInt();
-    if (port < 1 || port > 65535)
-        return std::nullopt;
-    return quint16(port);
-}
-
-bool peerClosed(qintptr descriptor)
-{
-    char byte = 0;
-    const ssize_t got = ::recv(int(descriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-}
-
-} // namespace
-
-Address addressOf(const QString &value)
-{
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QStringView method = QStringView(value).first(colon < 0 ? value.size() : colon);
-    const QStringView rest = colon < 0 ? QStringView() : QStringView(value).sliced(colon + 1);
-    Address address;
-    if (method == QLatin1String("unix_socket")) {
-        // The rest is the path, a colon in it included.
-        address.path = rest.isEmpty() ? defaultSocketPath() : rest.toString();
-        if (!address.path.isEmpty())
-            address.kind = Address::Kind::Local;
-    } else if (method == QLatin1String("inet_socket")) {
-        const qsizetype second = rest.indexOf(QLatin1Char(':'));
-        const QStringView host = second < 0 ? rest : rest.first(second);
-        const std::optional<quint16> port = portOf(second < 0 ? QStringView() : rest.sliced(second + 1));
-        if (port) {
-            address.kind = Address::Kind::Tcp;
-            address.host = host.isEmpty() ? QStringLiteral("127.0.0.1") : host.toString();
-            address.port = *port;
-        }
-    }
-    return address;
-}
-
-Address address()
-{
-    const QString value = qEnvironmentVariable("SPEECHD_ADDRESS");
-    return value.isEmpty() ? addressOf(QStringLiteral("unix_socket")) : addressOf(value);
-}
-
-QString socketPath()
-{
-    const Address daemon = address();
-    return daemon.kind == Address::Kind::Local ? daemon.path : QString();
-}
-
-bool mayStartDaemon()
-{
-    return qEnvironmentVariable("SPEECHD_ADDRESS").isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
-}
 
 QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
 {
@@ -125,42 +44,6 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
     return voices;
 }
 
-bool closedByDaemon(const QLocalSocket &connection)
-{
-    return connection.state() == QLocalSocket::ConnectedState && peerClosed(connection.socketDescriptor());
-}
-
-bool closedByDaemon(const QAbstractSocket &connection)
-{
-    return connection.state() == QAbstractSocket::ConnectedState && peerClosed(connection.socketDescriptor());
-}
-
-bool closedByDaemon(const QIODevice &connection)
-{
-    if (const auto *tcp = qobject_cast<const QTcpSocket *>(&connection))
-        return closedByDaemon(*tcp);
-    const auto *local = qobject_cast<const QLocalSocket *>(&connection);
-    return local && closedByDaemon(*local);
-}
-
-QIODevice *connectedTo(const Address &address, int ms, QObject *parent)
-{
-    if (address.kind == Address::Kind::Tcp) {
-        auto *tcp = new QTcpSocket(parent);
-        tcp->connectToHost(address.host, address.port);
-        if (tcp->waitForConnected(ms))
-            return tcp;
-        delete tcp;
-    } else if (address.kind == Address::Kind::Local) {
-        auto *local = new QLocalSocket(parent);
-        local->connectToServer(address.path);
-        if (local->waitForConnected(ms))
-            return local;
-        delete local;
-    }
-    return nullptr;
-}
-
 QByteArray speakData(const QString &text)
 {
     const QString lines = RecordFile::uniformLineEnds(text);
@@ -178,24 +61,55 @@ QByteArray speakData(const QString &text)
 
 } // namespace SpeechDaemon
 
+namespace SpeechDaemon {
+
+// How a listing, or a look for a daemon, ended.
+enum class Listing {
+    Listed,         // a daemon answered
+    NothingListens, // on a local socket: nobody took the connection
+    NoDaemon,       // a host refused or could not be found, or what answered is no daemon
+};
+
+} // namespace SpeechDaemon
+
+Q_DECLARE_METATYPE(SpeechDaemon::Listing)
+
+using SpeechDaemon::Listing;
+
 namespace {
 
 // How long the daemon may take over one answer before it counts as gone. The
 // list of every voice is the longest, and a loaded machine slows it.
 constexpr int answerTimeoutMs = 30000;
+// How long the first answer on a connection may take. Every daemon answers
+// the client's name at once; whatever takes the connection and says nothing
+// for this long is no daemon, and nothing waits for it any longer.
+constexpr int firstAnswerTimeoutMs = 4000;
 // How long a daemon being started may take to open its socket.
 constexpr int startTimeoutMs = 15000;
 // How long a host may take to take a connection.
-constexpr int connectTimeoutMs = 10000;
+constexpr int connectTimeoutMs = 5000;
+// The longest line and the longest answer a daemon gives, with room to spare:
+// the voice list of a daemon with every espeak-ng voice is 13,363 lines,
+// 483,111 bytes, none longer than 113 bytes. A peer that sends more without
+// ending its line or its answer is no daemon; what it sent is dropped.
+constexpr qsizetype lineLimit = 4096;
+constexpr qsizetype answerLimit = 8 * 1024 * 1024;
+// What is read of the connection at a time.
+constexpr qsizetype readChunk = 64 * 1024;
 
 // The code of an answer's line ("225" of "225-12"), or -1.
 int codeOf(QByteArrayView line)
 {
     if (line.size() < 4 || (line.at(3) != '-' && line.at(3) != ' '))
         return -1;
-    bool ok = false;
-    const int code = QByteArrayView(line.first(3)).toInt(&ok);
-    return ok ? code : -1;
+    int code = 0;
+    for (const char digit : line.first(3)) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        code = code * 10 + (digit - '0');
+    }
+    return code;
 }
 
 } // namespace
@@ -213,9 +127,14 @@ class DaemonClient : public QObject
     Q_OBJECT
 
 public:
-    DaemonClient(const SpeechDaemon::Address &address, bool mayStart)
+    // A client that only looks: it connects, has the first command
+    // answered, and closes the connection again.
+    enum class Use { Speak, Look };
+
+    DaemonClient(const SpeechDaemon::Address &address, bool mayStart, Use use)
         : m_address(address)
         , m_mayStart(mayStart && address.kind == SpeechDaemon::Address::Kind::Local)
+        , m_onlyLook(use == Use::Look)
     {
         m_watchdog.setSingleShot(true);
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
@@ -223,9 +142,9 @@ public:
                 tryConnecting();
             } else if (m_state == State::Connecting) {
                 // A host that never answers the connection's first packet.
-                abortSocket();
+                m_connection->abort();
                 m_state = State::Closed;
-                giveUp();
+                giveUp(Listing::NoDaemon);
             } else {
                 lost();
             }
@@ -243,7 +162,7 @@ public:
         // A daemon that ended while nothing was read may not have been seen
         // to go yet. Seen now, it takes nothing of the new text with it: the
         // text connects again instead of failing on the broken connection.
-        if (m_socket && m_state == State::Open && socketClosedByDaemon())
+        if (m_connection && m_state == State::Open && m_connection->closedByDaemon())
             lost();
         cutReading();
         m_reading = reading;
@@ -284,23 +203,23 @@ public:
     void close()
     {
         m_watchdog.stop();
-        if (!m_socket)
+        if (!m_connection)
             return;
-        m_socket->disconnect(this);
+        m_connection->disconnect(this);
         // Not while the daemon waits for a text: it would read the command
         // as part of it.
         const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
         if (m_state == State::Open && !textAwaited && (!m_onDaemon.isEmpty() || (m_inFlight && m_inFlight->ofText))) {
-            m_socket->write("CANCEL SELF\r\n");
-            flushSocket();
+            m_connection->device()->write("CANCEL SELF\r\n");
+            m_connection->flush();
         }
-        abortSocket();
+        m_connection->abort();
     }
 
 Q_SIGNALS:
     // Each names the reading it reports on; an end, how many texts of it
     // had come here.
-    void listed(bool listed, const QList<EngineVoice> &voices);
+    void listed(Listing how, const QList<EngineVoice> &voices);
     void began(quint64 reading, int text);
     void textEnded(quint64 reading, int text);
     void ended(quint64 reading, quint64 received);
@@ -363,13 +282,13 @@ private:
     // before the text that waits for it, so that its voice can be found.
     void pump()
     {
-        if (!m_socket)
-            makeSocket();
         if (m_state == State::Closed) {
             if (!m_listWanted && m_waiting.isEmpty())
                 return;
+            if (!m_connection)
+                makeConnection();
             m_state = State::Connecting;
-            openSocket();
+            openConnection();
             return;
         }
         if (m_state != State::Open || m_inFlight)
@@ -386,8 +305,8 @@ private:
         if (m_queue.isEmpty())
             return;
         m_inFlight = m_queue.takeFirst();
-        m_socket->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
-        m_watchdog.start(answerTimeoutMs);
+        m_connection->device()->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
+        m_watchdog.start(m_daemonAnswered ? answerTimeoutMs : firstAnswerTimeoutMs);
     }
 
     void connected()
@@ -395,10 +314,18 @@ private:
         m_state = State::Open;
         m_watchdog.stop();
         m_module.clear();
+        m_daemonAnswered = false;
         // These go before whatever was asked while the connection was made.
+        // The first is answered by every daemon, and by nothing else.
         QList<Command> setUp;
         QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
-        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main", {}});
+        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main",
+                             [this](int code, const QList<QByteArray> &) { nameAnswered(code); }});
+        if (m_onlyLook) {
+            m_queue = setUp;
+            pump();
+            return;
+        }
         for (const char *event : {"begin", "end", "cancel"})
             setUp.append(Command{QByteArray("SET SELF NOTIFICATION ") + event + " on", {}});
         // The program always reads at full volume; rate and pitch stay the user's.
@@ -407,70 +334,51 @@ private:
         pump();
     }
 
-    // The daemon's connection is a local socket or TCP. Apart from these
-    // few calls, both are read and written alike, as one device.
-    void makeSocket()
+    void makeConnection()
     {
-        if (m_address.kind == SpeechDaemon::Address::Kind::Tcp) {
-            auto *tcp = new QTcpSocket(this);
-            connect(tcp, &QTcpSocket::connected, this, &DaemonClient::connected);
-            connect(tcp, &QTcpSocket::errorOccurred, this, &DaemonClient::socketFailed);
-            connect(tcp, &QTcpSocket::disconnected, this, [this] { lost(); });
-            m_socket = tcp;
-        } else {
-            auto *local = new QLocalSocket(this);
-            connect(local, &QLocalSocket::connected, this, &DaemonClient::connected);
-            connect(local, &QLocalSocket::errorOccurred, this, &DaemonClient::socketFailed);
-            connect(local, &QLocalSocket::disconnected, this, [this] { lost(); });
-            m_socket = local;
-        }
-        connect(m_socket, &QIODevice::readyRead, this, &DaemonClient::readAnswers);
+        m_connection = new SpeechDaemon::Connection(m_address, this);
+        connect(m_connection, &SpeechDaemon::Connection::connected, this, &DaemonClient::connected);
+        connect(m_connection, &SpeechDaemon::Connection::failed, this, &DaemonClient::connectFailed);
+        connect(m_connection, &SpeechDaemon::Connection::closed, this, [this] { lost(); });
+        connect(m_connection, &SpeechDaemon::Connection::readyRead, this, &DaemonClient::readAnswers);
     }
 
-    void openSocket()
+    void openConnection()
     {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket)) {
-            m_watchdog.start(connectTimeoutMs);
-            tcp->connectToHost(m_address.host, m_address.port);
-        } else if (auto *local = qobject_cast<QLocalSocket *>(m_socket)) {
-            local->connectToServer(m_address.path);
-        }
+        m_watchdog.start(connectTimeoutMs);
+        m_connection->open();
     }
 
-    void abortSocket()
+    void nameAnswered(int code)
     {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
-            tcp->abort();
-        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
-            local->abort();
-    }
-
-    void flushSocket()
-    {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
-            tcp->flush();
-        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
-            local->flush();
-    }
-
-    bool socketClosedByDaemon() const { return m_socket && SpeechDaemon::closedByDaemon(*m_socket); }
-
-    void socketFailed()
-    {
-        if (m_state == State::Connecting || m_state == State::Starting) {
-            if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
-                startDaemon();
-                return;
-            }
-            if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
-                m_watchdog.start(200);
-                return;
-            }
-            m_state = State::Closed;
-            giveUp();
+        if (code / 100 != 2) {
+            lost();
             return;
         }
-        lost();
+        m_daemonAnswered = true;
+        if (!m_onlyLook)
+            return;
+        // A daemon is there; the engine that speaks to it makes its own
+        // connection.
+        drop();
+        reset();
+        Q_EMIT listed(Listing::Listed, {});
+    }
+
+    void connectFailed()
+    {
+        if (m_state != State::Connecting && m_state != State::Starting)
+            return;
+        if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
+            startDaemon();
+            return;
+        }
+        if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
+            m_watchdog.start(200);
+            return;
+        }
+        m_state = State::Closed;
+        giveUp(m_address.kind == SpeechDaemon::Address::Kind::Local ? Listing::NothingListens : Listing::NoDaemon);
     }
 
     // Starts the daemon as its client library does when its socket is not
@@ -492,7 +400,7 @@ private:
                 return;
             process->deleteLater();
             m_state = State::Closed;
-            giveUp();
+            giveUp(Listing::NothingListens);
         });
         process->start(QStringLiteral("speech-dispatcher"),
                        {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
@@ -503,39 +411,44 @@ private:
     {
         if (m_state != State::Starting)
             return;
-        abortSocket();
-        m_state = State::Starting;
-        openSocket();
+        m_connection->abort();
+        openConnection();
     }
 
     // No daemon to be had: what was asked of it ends here.
-    void giveUp()
+    void giveUp(Listing why)
     {
         m_watchdog.stop();
         const bool wasListing = m_listing || m_listWanted;
         const bool hadText = !m_waiting.isEmpty() || !m_onDaemon.isEmpty() || hasText();
         reset();
         if (wasListing)
-            Q_EMIT listed(false, {});
+            Q_EMIT listed(why, {});
         if (hadText)
             Q_EMIT failed(m_reading);
     }
 
-    // The connection broke or the daemon stopped answering: the text being
-    // spoken counts as failed, and the next request connects again.
+    // The connection broke, the daemon stopped answering, or what answered is
+    // no daemon: the text being spoken counts as failed, and the next request
+    // connects again.
     void lost()
     {
         if (m_state != State::Open)
             return;
+        drop();
+        giveUp(Listing::NoDaemon);
+    }
+
+    void drop()
+    {
         m_watchdog.stop();
-        m_socket->disconnect(this);
-        abortSocket();
-        m_socket->deleteLater();
-        m_socket = nullptr;
+        m_connection->disconnect(this);
+        m_connection->abort();
+        m_connection->deleteLater();
+        m_connection = nullptr;
         m_state = State::Closed;
         // A daemon that went away may be started again at the next request.
         m_startedDaemon = false;
-        giveUp();
     }
 
     bool hasText() const
@@ -559,25 +472,45 @@ private:
         m_lineStart = 0;
     }
 
+    // Read a piece at a time, so that what is held of a peer that never ends
+    // its line stays within the limits.
     void readAnswers()
     {
-        m_in += m_socket->readAll();
+        const SpeechDaemon::Connection *reading = m_connection;
+        while (m_connection == reading && m_connection && m_connection->device()->bytesAvailable() > 0) {
+            m_in += m_connection->device()->read(readChunk);
+            if (!takeAnswers()) {
+                lost();
+                return;
+            }
+        }
+    }
+
+    // False when what came is no daemon's.
+    bool takeAnswers()
+    {
         // An answer ends with its first line whose code is followed by a blank;
         // each line is looked at once, however many pieces the answer came in.
         qsizetype answerStart = 0;
         for (qsizetype end = m_in.indexOf("\r\n", m_lineStart); end >= 0; end = m_in.indexOf("\r\n", m_lineStart)) {
             const QByteArrayView line(m_in.constData() + m_lineStart, end - m_lineStart);
             m_lineStart = end + 2;
-            if (line.size() < 4 || line.at(3) != ' ')
+            // Every line of the daemon's is a code, then a dash or a blank.
+            const int code = codeOf(line);
+            if (code < 0 || line.size() > lineLimit || m_lineStart - answerStart > answerLimit)
+                return false;
+            if (line.at(3) != ' ')
                 continue;
             const QByteArray answer = m_in.sliced(answerStart, m_lineStart - answerStart);
             answerStart = m_lineStart;
-            handleAnswer(answer, codeOf(line));
-            if (!m_socket) // the answer ended the connection
-                return;
+            const SpeechDaemon::Connection *reading = m_connection;
+            handleAnswer(answer, code);
+            if (m_connection != reading) // the answer ended the connection, and what it held
+                return true;
         }
         m_in.remove(0, answerStart);
         m_lineStart -= answerStart;
+        return m_in.size() - m_lineStart <= lineLimit && m_in.size() <= answerLimit;
     }
 
     void handleAnswer(const QByteArray &answer, int code)
@@ -592,10 +525,6 @@ private:
         }
         if (code >= 700 && code < 800) {
             report(code, items);
-            return;
-        }
-        if (code < 0) {
-            lost();
             return;
         }
         if (!m_inFlight)
@@ -694,7 +623,7 @@ private:
         m_queue.removeIf([](const Command &command) { return command.ofListing; });
         if (!ok) {
             m_found.clear();
-            Q_EMIT listed(false, {});
+            Q_EMIT listed(Listing::NoDaemon, {});
             return;
         }
         // A voice may come with more than one locale; each description once.
@@ -711,7 +640,7 @@ private:
             unique << voice.voice;
         }
         m_found.clear();
-        Q_EMIT listed(true, unique);
+        Q_EMIT listed(Listing::Listed, unique);
     }
 
     void queueText(const Waiting &waiting)
@@ -750,9 +679,11 @@ private:
 
     SpeechDaemon::Address m_address;
     bool m_mayStart = false;
+    bool m_onlyLook = false;
+    bool m_daemonAnswered = false; // on this connection
     bool m_startedDaemon = false;
     QDeadlineTimer m_startDeadline;
-    QIODevice *m_socket = nullptr; // a QLocalSocket or a QTcpSocket
+    SpeechDaemon::Connection *m_connection = nullptr;
     State m_state = State::Closed;
     QTimer m_watchdog{this};
 
@@ -775,21 +706,32 @@ private:
     bool m_cut = true;      // the reading was stopped or cut off: later texts are dropped
 };
 
-DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
+DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
                                        std::function<SpeechEngine *()> fallback, QObject *parent)
-    : DaemonSpeechEngine(SpeechDaemon::Address{SpeechDaemon::Address::Kind::Local, socketPath, {}, 0}, mayStartDaemon,
-                         std::move(fallback), parent)
+    : DaemonSpeechEngine(address, mayStartDaemon, Use::Speak, false, std::move(fallback), parent)
 {
 }
 
-DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
-                                       std::function<SpeechEngine *()> fallback, QObject *parent)
+DaemonSpeechEngine *DaemonSpeechEngine::lookingFirst(const SpeechDaemon::Address &address,
+                                                     bool speakWhereNothingListens,
+                                                     std::function<SpeechEngine *()> speaker, QObject *parent)
+{
+    return new DaemonSpeechEngine(address, false, Use::Look, speakWhereNothingListens, std::move(speaker), parent);
+}
+
+DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
+                                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback,
+                                       QObject *parent)
     : SpeechEngine(parent)
-    , m_client(new DaemonClient(address, mayStartDaemon))
+    , m_client(new DaemonClient(address, mayStartDaemon,
+                                use == Use::Look ? DaemonClient::Use::Look : DaemonClient::Use::Speak))
     , m_thread(m_client)
+    , m_onlyLook(use == Use::Look)
+    , m_speakWhereNothingListens(speakWhereNothingListens)
     , m_makeFallback(std::move(fallback))
 {
     qRegisterMetaType<QList<EngineVoice>>();
+    qRegisterMetaType<SpeechDaemon::Listing>();
     connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::began, this, &DaemonSpeechEngine::reportStarted, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::textEnded, this, &DaemonSpeechEngine::reportTextEnded, Qt::QueuedConnection);
@@ -819,6 +761,11 @@ SpeechEngine::Status DaemonSpeechEngine::status() const
     return m_fallback ? m_fallback->status() : m_status;
 }
 
+bool DaemonSpeechEngine::mayAnswerLater() const
+{
+    return m_fallback ? m_fallback->mayAnswerLater() : m_client && m_status == Status::Unavailable;
+}
+
 QList<EngineVoice> DaemonSpeechEngine::voices() const
 {
     return m_fallback ? m_fallback->voices() : m_voices;
@@ -836,19 +783,32 @@ void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &tex
 {
     if (m_fallback) {
         m_fallback->say(voiceDescription, text);
-    } else if (m_client) {
-        const quint64 reading = startReading();
-        QMetaObject::invokeMethod(m_client, [client = m_client, reading, voiceDescription, text] {
-            client->say(reading, voiceDescription, text);
-        }, Qt::QueuedConnection);
+        return;
     }
+    if (!m_client)
+        return;
+    const quint64 reading = startReading();
+    // No daemon answered before: the address is tried again, and the text
+    // waits for its voices.
+    if (m_status == Status::Unavailable)
+        listVoices();
+    if (m_onlyLook) {
+        m_held = Held{reading, voiceDescription, {text}};
+        return;
+    }
+    QMetaObject::invokeMethod(m_client, [client = m_client, reading, voiceDescription, text] {
+        client->say(reading, voiceDescription, text);
+    }, Qt::QueuedConnection);
 }
 
 void DaemonSpeechEngine::sayNext(const QString &text)
 {
     if (m_fallback) {
         m_fallback->sayNext(text);
-    } else if (m_client) {
+    } else if (m_held) {
+        addText();
+        m_held->texts << text;
+    } else if (m_client && !m_onlyLook) {
         const quint64 reading = addText();
         QMetaObject::invokeMethod(m_client, [client = m_client, reading, text] { client->sayNext(reading, text); },
                                   Qt::QueuedConnection);
@@ -857,36 +817,46 @@ void DaemonSpeechEngine::sayNext(const QString &text)
 
 void DaemonSpeechEngine::stop()
 {
-    if (m_fallback)
+    if (m_fallback) {
         m_fallback->stop();
-    else if (m_client)
+    } else if (m_held) {
+        const quint64 reading = m_held->reading;
+        const quint64 texts = m_held->texts.size();
+        m_held.reset();
+        reportEnded(reading, texts);
+    } else if (m_client && !m_onlyLook) {
         QMetaObject::invokeMethod(m_client, [client = m_client] { client->stop(); }, Qt::QueuedConnection);
+    }
 }
 
-void DaemonSpeechEngine::listedFromClient(bool listed, const QList<EngineVoice> &voices)
+void DaemonSpeechEngine::listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices)
 {
     if (m_fallback)
         return;
-    if (!listed && m_status == Status::Starting) {
+    // Only where no daemon can be met does another engine try the address:
+    // one that met a peer other than the daemon might end the program.
+    const bool nothingListens = how == Listing::NothingListens;
+    const bool fallBackNow = m_onlyLook ? how == Listing::Listed || (nothingListens && m_speakWhereNothingListens)
+                                        : nothingListens && m_status == Status::Starting;
+    if (fallBackNow && m_makeFallback) {
         fallBack();
         return;
     }
-    // A later listing that fails keeps the voices known before.
-    if (listed) {
+    if (how == Listing::Listed && !m_onlyLook) {
         m_voices = voices;
         m_status = Status::Ready;
+    } else if (m_status == Status::Starting) {
+        // A later listing that fails keeps the voices known before.
+        m_status = Status::Unavailable;
     }
+    if (m_held)
+        reportFailed(std::exchange(m_held, std::nullopt)->reading);
     Q_EMIT voicesListed();
 }
 
 void DaemonSpeechEngine::fallBack()
 {
     shutDown();
-    if (!m_makeFallback) {
-        m_status = Status::Unavailable;
-        Q_EMIT voicesListed();
-        return;
-    }
     m_fallback = m_makeFallback();
     m_fallback->setParent(this);
     connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
@@ -895,6 +865,13 @@ void DaemonSpeechEngine::fallBack()
     connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
     connect(m_fallback, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
     connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
+    // A reading given meanwhile is the new engine's; it reads it once it
+    // knows its voices.
+    if (const std::optional<Held> held = std::exchange(m_held, std::nullopt)) {
+        m_fallback->say(held->voiceDescription, held->texts.constFirst());
+        for (const QString &text : held->texts.sliced(1))
+            m_fallback->sayNext(text);
+    }
     // A fallback that already knows where it stands says so now.
     if (m_fallback->status() != Status::Starting)
         Q_EMIT voicesListed();

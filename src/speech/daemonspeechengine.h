@@ -1,17 +1,22 @@
 #pragma once
 
+#include "speech/daemonconnection.h"
 #include "speech/speechengine.h"
 #include "speech/speechthread.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DaemonClient;
-class QAbstractSocket;
-class QLocalSocket;
+
+namespace SpeechDaemon {
+enum class Listing;
+}
 
 // The speech daemon (speech-dispatcher) spoken to over its own socket. Qt's
 // engine reaches the same daemon through a client library that reads each
@@ -19,39 +24,6 @@ class QLocalSocket;
 // every start that cost seconds of CPU for the thirteen thousand voices of
 // espeak-ng. Read here in one pass, the list costs a small part of that.
 namespace SpeechDaemon {
-
-// Where the daemon listens: a local socket, or a port of a host over TCP.
-struct Address
-{
-    enum class Kind { None, Local, Tcp };
-    Kind kind = Kind::None;
-    QString path; // of a local socket
-    QString host; // a name or a numeric address
-    quint16 port = 0;
-};
-
-// The daemon's own port, where an address names none.
-constexpr quint16 defaultPort = 6560;
-
-// An address in the forms the daemon's clients accept: "unix_socket" or
-// "unix_socket:PATH", "inet_socket", "inet_socket:HOST" or
-// "inet_socket:HOST:PORT"; what is left out is the daemon's default (its
-// socket in the runtime folder, 127.0.0.1, 6560). Kind None for anything
-// else, a port out of range among them.
-Address addressOf(const QString &value);
-
-// The daemon's address as its clients find it: SPEECHD_ADDRESS when set,
-// else its socket in the runtime folder.
-Address address();
-
-// The daemon's socket as its clients find it: the path of a SPEECHD_ADDRESS of
-// the form "unix_socket:PATH", else speech-dispatcher/speechd.sock in the
-// runtime folder. Empty when the address names no local socket.
-QString socketPath();
-
-// The daemon's clients start it when it is not running, as long as no address
-// was set by hand and the daemon is installed; so does this engine.
-bool mayStartDaemon();
 
 // One voice of an answer to LIST SYNTHESIS_VOICES, with what selecting it
 // takes: its output module, and the daemon's name and language for it.
@@ -68,18 +40,6 @@ struct Voice
 // variant, when it has one.
 QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module);
 
-// True when the daemon has closed this connection (it ended), looked at now
-// and without reading from it: the close may not have been handled yet.
-bool closedByDaemon(const QLocalSocket &connection);
-bool closedByDaemon(const QAbstractSocket &connection);
-// The same for a connection that connectedTo made.
-bool closedByDaemon(const QIODevice &connection);
-
-// A connection to the daemon at this address, local or TCP, made on the
-// calling thread within ms milliseconds; null when none was made. Its
-// disconnected() signal tells when the daemon closes it.
-QIODevice *connectedTo(const Address &address, int ms, QObject *parent);
-
 // A text as the daemon takes it after SPEAK: lines ended by CR LF, a line that
 // begins with a dot given a second one (a lone dot ends the text), and the
 // closing line of one dot.
@@ -89,9 +49,12 @@ QByteArray speakData(const QString &text);
 
 // Speaks through the daemon's socket, local or TCP, from a thread of its own;
 // the program's thread only posts to it. A daemon is started only for a local
-// socket: one reached over TCP may run on another machine. When no daemon answers, or the first listing fails
-// on the way, the engine that `fallback` makes takes over for the rest of the
-// run (Qt's in the program), and this one forwards to it.
+// socket: one reached over TCP may run on another machine. Where nothing
+// listens on a local socket, the engine that `fallback` makes takes over for
+// the rest of the run (Qt's in the program), and this one forwards to it.
+// Anywhere else where no daemon answers (a host that refuses, a peer that is
+// no daemon or says nothing) the engine is Unavailable for now, and tries the
+// address again at each say().
 class DaemonSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
@@ -99,30 +62,46 @@ class DaemonSpeechEngine : public SpeechEngine
 public:
     DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
                        std::function<SpeechEngine *()> fallback, QObject *parent = nullptr);
-    // The daemon on the local socket at this path.
-    DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon, std::function<SpeechEngine *()> fallback,
-                       QObject *parent = nullptr);
+    // An engine that only makes sure a daemon answers at the address before
+    // `speaker` makes the engine that speaks to it: one that is handed a
+    // peer other than a daemon may end the program. It is made where a
+    // daemon answers, or, when speakWhereNothingListens, where nothing
+    // listens on a local socket; until then each say() looks again.
+    static DaemonSpeechEngine *lookingFirst(const SpeechDaemon::Address &address, bool speakWhereNothingListens,
+                                            std::function<SpeechEngine *()> speaker, QObject *parent = nullptr);
     ~DaemonSpeechEngine() override;
 
     Status status() const override;
+    bool mayAnswerLater() const override;
     QList<EngineVoice> voices() const override;
     void listVoices() override;
     void say(const QString &voiceDescription, const QString &text) override;
     void sayNext(const QString &text) override;
     void stop() override;
 
-    // True once the fallback engine does the speaking.
-    bool fellBack() const { return m_fallback != nullptr; }
-
 private:
-    void listedFromClient(bool listed, const QList<EngineVoice> &voices);
+    enum class Use { Speak, Look };
+    DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
+                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback, QObject *parent);
+    void listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices);
     void fallBack();
     void shutDown();
 
     DaemonClient *m_client = nullptr;
     SpeechThread m_thread;
+    bool m_onlyLook = false;
+    bool m_speakWhereNothingListens = false; // when only looking
     std::function<SpeechEngine *()> m_makeFallback;
     SpeechEngine *m_fallback = nullptr;
     Status m_status = Status::Starting;
     QList<EngineVoice> m_voices;
+    // A reading given while only looking for a daemon: the engine made once
+    // one answers reads it.
+    struct Held
+    {
+        quint64 reading = 0;
+        QString voiceDescription;
+        QStringList texts;
+    };
+    std::optional<Held> m_held;
 };
