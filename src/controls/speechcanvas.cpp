@@ -31,7 +31,7 @@ void speechCanvas::openPreferences()
 {
     if (Speech::takeMissingEngineNotice()) {
         auto *box = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
-                                    txt::Titbits::kInstallSpeechEngine(Titbits::interfaceLanguage()),
+                                    Speech::missingEngineNotice(Titbits::interfaceLanguage()),
                                     QMessageBox::Ok, window());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
