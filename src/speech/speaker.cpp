@@ -255,10 +255,6 @@ void Speaker::endReading()
     setSpeaking(false);
 }
 
-QPointer<QObject> Speaker::unheardStart() const
-{
-    return m_speaking && m_awaitingStart ? m_window : nullptr;
-}
 
 void Speaker::engineStarted()
 {
@@ -294,7 +290,7 @@ void Speaker::engineCanceled()
 
 void Speaker::engineFailed()
 {
-    const QPointer<QObject> unheard = unheardStart();
+    const QPointer<QObject> unheard = m_window;
     // Pieces the engine holds besides the one that failed are not read either.
     if (m_speaking) {
         if (SpeechEngine *engine = Speech::engine())
@@ -310,7 +306,7 @@ void Speaker::engineFailed()
 
 void Speaker::engineGone()
 {
-    const QPointer<QObject> unheard = unheardStart();
+    const QPointer<QObject> unheard = m_window;
     endReading();
     if (unheard)
         Q_EMIT startFailed(unheard);

@@ -85,9 +85,6 @@ private:
     void engineCanceled();
     void engineFailed();
     void engineGone();
-    // The window of the reading whose start the engine has not reported, as
-    // the reading ends: none once a word was heard.
-    QPointer<QObject> unheardStart() const;
 
     bool m_speaking = false;
     // A text was handed to the engine and its start not yet reported: an end
@@ -97,7 +94,8 @@ private:
     Speech::TextPieces m_rest;
     // Pieces handed to the engine whose start it has not reported.
     int m_unbegun = 0;
-    // Where the reading was started, while none of it has been heard.
+    // The window the reading was started for, while none of it has been
+    // heard: it is told when the reading fails before its first word.
     QPointer<QObject> m_window;
 };
 
