@@ -18,6 +18,11 @@
 #include "windows/versions/versionswin.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QToolTip>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
@@ -245,11 +250,65 @@ private Q_SLOTS:
                                 "listens."));
         closeBoxes();
     }
+
+    // The speech button's tip and a failed Start's box, in English and in
+    // Bangla, as the screen shows them: on a desktop (Xvfb, openbox) the
+    // whole screen, the frames the window manager draws included.
+    void pictures()
+    {
+        qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:6571");
+        const auto unset = qScopeGuard([] { qunsetenv("SPEECHD_ADDRESS"); });
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const auto save = [](const QString &name) {
+            QGuiApplication::processEvents();
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            return screen.save(QStringLiteral(SCREENSHOT_DIR "/") + name);
+        };
+        for (const bool bangla : {false, true}) {
+            if (Titbits::banglaInterface != bangla)
+                QVERIFY(MainWindowFixture::switchLanguage());
+            const QString lang = bangla ? QStringLiteral("bn") : QStringLiteral("en");
+            FakeSpeechEngine engine;
+            engine.state = SpeechEngine::Status::Unavailable;
+            engine.answersLater = true;
+            Speech::setEngine(&engine);
+            QVERIFY(mainWindowReady());
+            speechCanvas *button = nullptr;
+            for (speechCanvas *each : mainWindow().findChildren<speechCanvas *>()) {
+                if (each->isVisible())
+                    button = each;
+            }
+            QVERIFY(button);
+            QTest::mouseMove(button, button->rect().center());
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(QToolTip::text().contains(QStringLiteral("6571")));
+            QVERIFY(save(QStringLiteral("speech-note-%1.png").arg(lang)));
+            QToolTip::hideText();
+            QTest::mouseMove(&mainWindow(), QPoint(5, 5));
+
+            // A daemon that listed its voices, gone by the Start.
+            engine.finishListing({{QStringLiteral("Bengali"), QStringLiteral("bn_BD")}});
+            QVERIFY(mainWindowReady());
+            using enum MenuItem;
+            QVERIFY(MenuClicks::choose(&MenuBar1::instance(), {EditMenu, editSpeech, StartSpeechMenu}));
+            QTRY_COMPARE(engine.said.size(), 1);
+            engine.fail();
+            QTRY_COMPARE(shownBoxes().size(), 1);
+            QVERIFY(QTest::qWaitForWindowExposed(shownBoxes().first()));
+            QVERIFY(save(QStringLiteral("speech-start-failed-%1.png").arg(lang)));
+            closeBoxes();
+            Speech::setEngine(nullptr);
+        }
+        QVERIFY(MainWindowFixture::switchLanguage());
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    return MainWindowFixture::exec<TestSpeechStartFailure, App>(argc, argv, QSize(1400, 900));
+    // Offscreen, a screen that takes the versions window; the pictures may be
+    // taken on a desktop, whose screen is then the display's.
+    const bool desktop = qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb");
+    return MainWindowFixture::exec<TestSpeechStartFailure, App>(argc, argv, desktop ? QSize() : QSize(1400, 900));
 }
 
 #include "tst_speechstartfailure.moc"
