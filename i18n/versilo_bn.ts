@@ -1543,13 +1543,13 @@ To read aloud, install the packages speech-dispatcher and speech-dispatcher-espe
 Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1.</source>
         <translation>
 
-পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না।</translation>
+পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না।</translation>
     </message>
     <message id="Titbits.kNoDaemonAtBox">
         <source>No speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1, so nothing can be read aloud.
 
 Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it listens.</source>
-        <translation>SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না, তাই কিছুই পড়ে শোনানো যাবে না।
+        <translation>SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না, তাই কিছুই পড়ে শোনানো যাবে না।
 
 সেখানে স্পিচ ডেমন চালু করুন, অথবা SPEECHD_ADDRESS-এ সেই ঠিকানা দিন যেখানে ডেমনটি শুনছে।</translation>
     </message>
@@ -1559,13 +1559,13 @@ Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it li
 Reading aloud is not available: SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer.</source>
         <translation>
 
-পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে।</translation>
+পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে।</translation>
     </message>
     <message id="Titbits.kNotAnAddressBox">
         <source>SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer, so nothing can be read aloud.
 
 Set it to the speech daemon's address, in the form unix_socket:PATH or inet_socket:HOST:PORT (for example inet_socket:127.0.0.1:6560), or remove it.</source>
-        <translation>SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে, তাই কিছুই পড়ে শোনানো যাবে না।
+        <translation>SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে, তাই কিছুই পড়ে শোনানো যাবে না।
 
 এর মান হিসেবে স্পিচ ডেমনের ঠিকানা দিন, unix_socket:PATH বা inet_socket:HOST:PORT আকারে (যেমন inet_socket:127.0.0.1:6560), অথবা এটি মুছে দিন।</translation>
     </message>
