@@ -264,7 +264,6 @@ void Speaker::endReading()
     setSpeaking(false);
 }
 
-
 void Speaker::engineStarted()
 {
     // A start reported after a stop belongs to a text that was cut off.
