@@ -1529,6 +1529,46 @@ To read aloud, install the packages speech-dispatcher and speech-dispatcher-espe
 
 পড়ে শোনানোর জন্য speech-dispatcher ও speech-dispatcher-espeak-ng প্যাকেজ দুটি ইনস্টল করুন (যেমন: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), তারপর প্রোগ্রামটি আবার চালু করুন।</translation>
     </message>
+    <message id="Titbits.kDaemonHostPort">
+        <source>%1, port %2</source>
+        <translation>%1, পোর্ট %2</translation>
+    </message>
+    <message id="Titbits.kDaemonSocket">
+        <source>the socket %1</source>
+        <translation>সকেট %1</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAt">
+        <source>
+
+Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1.</source>
+        <translation>
+
+পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না।</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAtBox">
+        <source>No speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1, so nothing can be read aloud.
+
+Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it listens.</source>
+        <translation>SPEECHD_ADDRESS-এ দেওয়া ঠিকানায়, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না, তাই কিছুই পড়ে শোনানো যাবে না।
+
+সেখানে স্পিচ ডেমন চালু করুন, অথবা SPEECHD_ADDRESS-এ সেই ঠিকানা দিন যেখানে ডেমনটি শুনছে।</translation>
+    </message>
+    <message id="Titbits.kNotAnAddress">
+        <source>
+
+Reading aloud is not available: SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer.</source>
+        <translation>
+
+পড়ে শোনানোর ব্যবস্থা নেই: SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে।</translation>
+    </message>
+    <message id="Titbits.kNotAnAddressBox">
+        <source>SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer, so nothing can be read aloud.
+
+Set it to the speech daemon's address, in the form unix_socket:PATH or inet_socket:HOST:PORT (for example inet_socket:127.0.0.1:6560), or remove it.</source>
+        <translation>SPEECHD_ADDRESS-এর মান “%1”, যা এমন কোনো ঠিকানা নয় যেখানে স্পিচ ডেমন সাড়া দিতে পারে, তাই কিছুই পড়ে শোনানো যাবে না।
+
+এর মান হিসেবে স্পিচ ডেমনের ঠিকানা দিন, unix_socket:PATH বা inet_socket:HOST:PORT আকারে (যেমন inet_socket:127.0.0.1:6560), অথবা এটি মুছে দিন।</translation>
+    </message>
     <message id="Titbits.kNoVoiceFor">
         <source>
 

@@ -1773,6 +1773,46 @@ To read aloud, install the packages speech-dispatcher and speech-dispatcher-espe
 
 Per la lettura ad alta voce installa i pacchetti speech-dispatcher e speech-dispatcher-espeak-ng (per esempio: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng), poi riavvia il programma.</translation>
     </message>
+    <message id="Titbits.kDaemonHostPort">
+        <source>%1, port %2</source>
+        <translation>%1, porta %2</translation>
+    </message>
+    <message id="Titbits.kDaemonSocket">
+        <source>the socket %1</source>
+        <translation>socket %1</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAt">
+        <source>
+
+Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1.</source>
+        <translation>
+
+La lettura ad alta voce non è disponibile: nessun demone vocale (speech-dispatcher) risponde all'indirizzo impostato in SPEECHD_ADDRESS, %1.</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAtBox">
+        <source>No speech daemon (speech-dispatcher) answers at the address set in SPEECHD_ADDRESS, %1, so nothing can be read aloud.
+
+Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it listens.</source>
+        <translation>Nessun demone vocale (speech-dispatcher) risponde all'indirizzo impostato in SPEECHD_ADDRESS, %1: non è possibile leggere ad alta voce.
+
+Avvia lì il demone vocale, oppure imposta in SPEECHD_ADDRESS l'indirizzo su cui è in ascolto.</translation>
+    </message>
+    <message id="Titbits.kNotAnAddress">
+        <source>
+
+Reading aloud is not available: SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer.</source>
+        <translation>
+
+La lettura ad alta voce non è disponibile: SPEECHD_ADDRESS vale “%1”, che non è un indirizzo a cui possa rispondere un demone vocale.</translation>
+    </message>
+    <message id="Titbits.kNotAnAddressBox">
+        <source>SPEECHD_ADDRESS is set to “%1”, which is not an address where a speech daemon can answer, so nothing can be read aloud.
+
+Set it to the speech daemon's address, in the form unix_socket:PATH or inet_socket:HOST:PORT (for example inet_socket:127.0.0.1:6560), or remove it.</source>
+        <translation>SPEECHD_ADDRESS vale “%1”, che non è un indirizzo a cui possa rispondere un demone vocale: non è possibile leggere ad alta voce.
+
+Impostala sull'indirizzo del demone vocale, nella forma unix_socket:PATH o inet_socket:HOST:PORT (per esempio inet_socket:127.0.0.1:6560), oppure rimuovila.</translation>
+    </message>
     <message id="Titbits.kNoVoiceFor">
         <source>
 

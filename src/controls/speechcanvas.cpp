@@ -31,8 +31,7 @@ void speechCanvas::Paint(QPainter &g)
 void speechCanvas::openPreferences()
 {
     if (Speech::takeMissingEngineNotice()) {
-        auto *box = new BoxLists::Box(QMessageBox::Information,
-                                      txt::Titbits::kInstallSpeechEngine(Titbits::interfaceLanguage()),
+        auto *box = new BoxLists::Box(QMessageBox::Information, Speech::missingEngineNotice(Titbits::interfaceLanguage()),
                                       QMessageBox::Ok, window());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -66,13 +67,14 @@ struct ContextReading
     Speech::Selection selection;
 };
 
-// The installed voice chosen for a script the menus read, or nothing.
+// The voice chosen for a script the menus read, or nothing: an installed one,
+// or the choice as it stands while the engine waits for a daemon to answer.
 QString readingVoice(Speech::Script script)
 {
     if (script == Speech::Script::None || script == Speech::Script::Syriac)
         return QString();
     const QString voice = Speech::chosenVoice(script);
-    return Titbits::checkSingleVoice(voice) ? voice : QString();
+    return Speech::voiceMayRead(voice) ? voice : QString();
 }
 
 // The tag for a selection, or nothing when no installed voice reads it.
@@ -98,12 +100,29 @@ bool editMenuMayRead(const QTextEdit *area)
     return area && !Speaker::instance().isSpeaking() && area->textCursor().hasSelection();
 }
 
-bool speakTag(const QString &tag)
+// The box of a Start Reading that failed, over the window it was chosen in.
+// One the engine reports comes in the middle of the engine's own work, so it
+// is not waited for there.
+void showStartFailure(QWidget *window, bool wait)
+{
+    QPointer<QMessageBox> box = new BoxLists::Box(QMessageBox::NoIcon,
+                                                  txt::Titbits::kNoVoiceFound(Titbits::interfaceLanguage()),
+                                                  QMessageBox::Ok, window);
+    if (!wait) {
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    box->exec();
+    delete box;
+}
+
+bool speakTag(const QString &tag, QWidget *window)
 {
     const auto voiceAndText = Speech::splitSpeechTag(tag);
     if (!voiceAndText)
         return true; // nothing to read is not a failure
-    return Titbits::oleStartSpeaking({voiceAndText->first, voiceAndText->second});
+    return SpeechMenus::startReading(voiceAndText->first, voiceAndText->second, window);
 }
 
 } // namespace
@@ -183,12 +202,24 @@ bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
     const QString tag = editMenuMayRead(area)
         ? speechTagFor(selectionOf(area, area->textCursor(), SpeechPane::Text), Speech::Variant::EditMenu)
         : QString();
-    if (!tag.isEmpty() && speakTag(tag))
+    if (!tag.isEmpty() && speakTag(tag, parent))
         return true;
-    BoxLists::Box box(QMessageBox::NoIcon, txt::Titbits::kNoVoiceFound(Titbits::interfaceLanguage()), QMessageBox::Ok,
-                      parent);
-    box.exec();
+    showStartFailure(parent, true);
     return false;
+}
+
+bool SpeechMenus::startReading(const QString &voice, const QString &text, QWidget *window)
+{
+    static const QMetaObject::Connection told
+        = QObject::connect(&Speaker::instance(), &Speaker::startFailed, &Speaker::instance(),
+                           [](QObject *teller) { showStartFailure(qobject_cast<QWidget *>(teller), false); });
+    Q_UNUSED(told)
+    return Titbits::oleStartSpeaking({voice, text}, window);
+}
+
+void SpeechMenus::tellStartFailed(QWidget *window)
+{
+    showStartFailure(window, true);
 }
 
 bool SpeechMenus::_stopSpeechMenu_Action()

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QString;
 class QMenu;
 class QTextEdit;
 class QWidget;
@@ -44,6 +45,13 @@ public:
     // and gives false.
     static bool _startSpeechMenu_Action(QTextEdit *area, QWidget *parent = nullptr);
     static bool _stopSpeechMenu_Action();
+
+    // A Start Reading chosen in a window: the text read in that voice, and
+    // the box "Error: voicesM." shown over the window, once, when the reading
+    // fails before a word of it is heard. False when nothing could be started,
+    // which the caller tells with tellStartFailed.
+    static bool startReading(const QString &voice, const QString &text, QWidget *window);
+    static void tellStartFailed(QWidget *window);
 
     // The menu-bar update of the two Edit menu items; area is the front
     // window's text area whose selection the start item reads, or null.

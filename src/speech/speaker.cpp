@@ -9,7 +9,10 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
+
+#include <utility>
 
 namespace Speech {
 
@@ -19,6 +22,36 @@ QPointer<SpeechEngine> &installed()
 {
     static QPointer<SpeechEngine> current;
     return current;
+}
+
+// Where SPEECHD_ADDRESS sends the program's speech, in the text that says no
+// daemon answers there (atAddress, given the place) or that the value is no
+// address (notAnAddress, given the value as set); empty without the variable:
+// the daemon then is looked for where it is installed to listen.
+QString unansweredAddress(const QString &lang, const LocalizedConstant &atAddress,
+                          const LocalizedConstant &notAnAddress)
+{
+    const QString value = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (value.isEmpty())
+        return QString();
+    const SpeechDaemon::Address address = SpeechDaemon::addressOf(value);
+    switch (address.kind) {
+    case SpeechDaemon::Address::Kind::Tcp:
+        return atAddress(lang).arg(txt::Titbits::kDaemonHostPort(lang).arg(address.host, QString::number(address.port)));
+    case SpeechDaemon::Address::Kind::Local:
+        return atAddress(lang).arg(txt::Titbits::kDaemonSocket(lang).arg(QDir::toNativeSeparators(address.path)));
+    case SpeechDaemon::Address::Kind::None:
+        break;
+    }
+    return notAnAddress(lang).arg(value);
+}
+
+// The log's line for an engine without voices, in English as the log is.
+QString unavailableLog()
+{
+    const QString unanswered = unansweredAddress(QStringLiteral("en"), txt::Titbits::kNoDaemonAt, txt::Titbits::kNotAnAddress);
+    return unanswered.isEmpty() ? QStringLiteral("speech: no speech engine on this system")
+                                : QStringLiteral("speech: ") + unanswered.simplified();
 }
 
 } // namespace
@@ -63,23 +96,41 @@ void loadAndCheckVoicesWhenListed()
     SpeechEngine *speech = engine();
     if (!speech)
         return;
-    if (speech->status() != SpeechEngine::Status::Starting) {
+    const auto unavailableForGood = [speech] {
+        return speech->status() == SpeechEngine::Status::Unavailable && !speech->mayAnswerLater();
+    };
+    if (speech->status() == SpeechEngine::Status::Ready || unavailableForGood()) {
         Titbits::loadVoices();
         Titbits::checkVoices();
         return;
     }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(speech, &SpeechEngine::voicesListed, speech, [once, speech] {
-        QObject::disconnect(*once);
+    // Until the engine has voices: an engine that found no daemon at its
+    // address lists them at a later start, when one answers there.
+    auto listening = std::make_shared<QMetaObject::Connection>();
+    auto toldUnavailable = std::make_shared<bool>(false);
+    *listening = QObject::connect(speech, &SpeechEngine::voicesListed, speech, [=] {
+        if (speech->status() == SpeechEngine::Status::Starting)
+            return;
+        if (speech->status() == SpeechEngine::Status::Ready || unavailableForGood())
+            QObject::disconnect(*listening);
         Titbits::loadVoices();
         Titbits::checkVoices();
         // One line in the log tells why the speech items may be missing.
-        if (speech->status() == SpeechEngine::Status::Unavailable)
-            qInfo("speech: no speech engine on this system");
-        else
+        if (speech->status() == SpeechEngine::Status::Ready)
             qInfo("speech: %lld of the %lld installed voices read one of the five scripts",
                   qlonglong(Titbits::mVoices.size()), qlonglong(speech->voices().size()));
+        else if (!std::exchange(*toldUnavailable, true))
+            qInfo("%s", qPrintable(unavailableLog()));
     });
+}
+
+bool voiceMayRead(const QString &description)
+{
+    if (Titbits::checkSingleVoice(description))
+        return true;
+    const SpeechEngine *speech = engine();
+    return !description.isEmpty() && speech && speech->status() == SpeechEngine::Status::Unavailable
+        && speech->mayAnswerLater();
 }
 
 bool takeMissingEngineNotice()
@@ -92,13 +143,21 @@ bool takeMissingEngineNotice()
     return true;
 }
 
+QString missingEngineNotice(const QString &lang)
+{
+    const QString unanswered = unansweredAddress(lang, txt::Titbits::kNoDaemonAtBox, txt::Titbits::kNotAnAddressBox);
+    return unanswered.isEmpty() ? txt::Titbits::kInstallSpeechEngine(lang) : unanswered;
+}
+
 QString availabilityNote(const QString &lang)
 {
     const SpeechEngine *speech = engine();
     if (!speech || speech->status() == SpeechEngine::Status::Starting)
         return QString();
-    if (speech->status() == SpeechEngine::Status::Unavailable)
-        return txt::Titbits::kNoSpeechEngine(lang);
+    if (speech->status() == SpeechEngine::Status::Unavailable) {
+        const QString unanswered = unansweredAddress(lang, txt::Titbits::kNoDaemonAt, txt::Titbits::kNotAnAddress);
+        return unanswered.isEmpty() ? txt::Titbits::kNoSpeechEngine(lang) : unanswered;
+    }
     // Syriac is never read aloud, so its missing voice is no news.
     const std::pair<Script, const LocalizedConstant *> scripts[] = {{Script::Bangla, &txt::Titbits::kScriptBangla},
                                                                    {Script::Greek, &txt::Titbits::kScriptGreek},
@@ -136,11 +195,14 @@ void Speaker::follow(SpeechEngine *engine)
                 << connect(engine, &SpeechEngine::speakingEnded, this, &Speaker::engineEnded)
                 << connect(engine, &SpeechEngine::speakingCanceled, this, &Speaker::engineCanceled)
                 << connect(engine, &SpeechEngine::speakingFailed, this, &Speaker::engineFailed)
-                << connect(engine, &QObject::destroyed, this, &Speaker::endReading);
+                << connect(engine, &QObject::destroyed, this, &Speaker::engineGone);
     // A program that ends hands its engine nothing more; the engine itself
-    // falls silent as it goes.
+    // falls silent as it goes, and no window is told of it.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connections << connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_rest.clear(); });
+        connections << connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_rest.clear();
+            m_window = nullptr;
+        });
 }
 
 bool Speaker::start(const QString &voiceDescription, const QString &text)
@@ -164,6 +226,14 @@ bool Speaker::start(const QString &voiceDescription, const QString &text)
     engine->say(voiceDescription, m_rest.take());
     setSpeaking(true);
     return true;
+}
+
+bool Speaker::startFor(QObject *window, const QString &voiceDescription, const QString &text)
+{
+    const bool started = start(voiceDescription, text);
+    // Also without a window: the one of the reading cut off is not told of this one.
+    m_window = started && m_awaitingStart ? window : nullptr;
+    return started;
 }
 
 void Speaker::stop()
@@ -190,6 +260,7 @@ void Speaker::endReading()
     m_rest.clear();
     m_unbegun = 0;
     m_awaitingStart = false;
+    m_window = nullptr;
     setSpeaking(false);
 }
 
@@ -199,6 +270,7 @@ void Speaker::engineStarted()
     if (!m_speaking)
         return;
     m_awaitingStart = false;
+    m_window = nullptr;
     if (m_unbegun > 0)
         --m_unbegun;
     // The engine begins the last piece it has: the next one waits behind it.
@@ -226,12 +298,26 @@ void Speaker::engineCanceled()
 
 void Speaker::engineFailed()
 {
+    const QPointer<QObject> unheard = m_window;
     // Pieces the engine holds besides the one that failed are not read either.
     if (m_speaking) {
         if (SpeechEngine *engine = Speech::engine())
             engine->stop();
     }
     endReading();
+    // Told once the reading has ended, so that the window's menus that the
+    // box brings up offer Start Reading again. A reading cut off after words
+    // were heard ends quietly: the user heard it stop.
+    if (unheard)
+        Q_EMIT startFailed(unheard);
+}
+
+void Speaker::engineGone()
+{
+    const QPointer<QObject> unheard = m_window;
+    endReading();
+    if (unheard)
+        Q_EMIT startFailed(unheard);
 }
 
 void Speaker::setSpeaking(bool speaking)
@@ -244,11 +330,11 @@ void Speaker::setSpeaking(bool speaking)
 
 namespace Titbits {
 
-bool oleStartSpeaking(const QStringList &voiceAndText)
+bool oleStartSpeaking(const QStringList &voiceAndText, QObject *window)
 {
     if (voiceAndText.size() < 2)
         return false;
-    return Speaker::instance().start(voiceAndText.at(0), voiceAndText.at(1));
+    return Speaker::instance().startFor(window, voiceAndText.at(0), voiceAndText.at(1));
 }
 
 void oleStopSpeaking()

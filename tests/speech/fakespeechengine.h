@@ -16,6 +16,9 @@ public:
     };
 
     Status state = Status::Ready;
+    // Unavailable only because no daemon answered at its address yet: the
+    // next say() tries it again.
+    bool answersLater = false;
     QList<EngineVoice> installed;
     QStringList calls; // "say", "next", "stop", "list" in the order asked
     QList<Said> said;
@@ -36,6 +39,7 @@ public:
         said.append({QString(), text});
     }
     void stop() override { calls << QStringLiteral("stop"); }
+    bool mayAnswerLater() const override { return state == Status::Unavailable && answersLater; }
 
     // The texts of the last reading: the one said last with a voice and those
     // said after it.
@@ -67,6 +71,13 @@ public:
     void end() { Q_EMIT speakingEnded(); }
     void cancel() { Q_EMIT speakingCanceled(); }
     void fail() { Q_EMIT speakingFailed(); }
+    // A listing that found no daemon at the address, for now or for good.
+    void failListing(bool answersLaterToo)
+    {
+        state = Status::Unavailable;
+        answersLater = answersLaterToo;
+        Q_EMIT voicesListed();
+    }
     void finishListing(const QList<EngineVoice> &voices)
     {
         installed = voices;

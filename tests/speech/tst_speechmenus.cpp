@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -106,6 +107,18 @@ private:
     void prepareEditMenu(QTextEdit *area)
     {
         SpeechMenus::prepareEditMenu(startItem, stopItem, area);
+    }
+
+    // The tip of a speech button the mouse comes over.
+    static QString tipOfASpeechButton()
+    {
+        QWidget window;
+        auto *button = new speechCanvas(&window);
+        button->resize(20, 20);
+        window.show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+        return button->toolTip();
     }
 
 private Q_SLOTS:
@@ -447,6 +460,47 @@ private Q_SLOTS:
         QCOMPARE(area.edit.textCursor().selectedText(), widened);
     }
 
+    // While no daemon has answered at the engine's address, Start Reading is
+    // offered wherever a chosen voice reads the selection, so that a Start can
+    // try the address again; once the engine lists its voices, even long after
+    // its first listing found nothing, the voice lists fill.
+    void offeredUntilTheDaemonAnswers()
+    {
+        TextArea bible(QStringLiteral("[আদি ১:১] আদিতে ঈশ্বর"));
+        bible.select();
+        TextArea hebrew(QStringLiteral("\u05D0\u05DC\u05D4\u05D9\u05DD"));
+        hebrew.select();
+        // An address given up for good offers nothing.
+        engine->state = SpeechEngine::Status::Unavailable;
+        prepareEditMenu(&bible.edit);
+        QVERIFY(!startItem->isEnabled());
+
+        engine->state = SpeechEngine::Status::Starting;
+        engine->installed.clear();
+        Titbits::mVoices.clear();
+        Titbits::voiceHebrew.clear();
+        Speech::loadAndCheckVoicesWhenListed();
+        engine->failListing(true);
+        prepareEditMenu(&bible.edit);
+        QVERIFY(startItem->isEnabled());
+        QMenu menu;
+        QVERIFY(SpeechMenus::loadContextual(&bible.edit, &menu));
+        QCOMPARE(captions(menu), QStringList{QStringLiteral("Start Reading")});
+        // No voice has been chosen for Hebrew yet.
+        prepareEditMenu(&hebrew.edit);
+        QVERIFY(!startItem->isEnabled());
+
+        // A Start that found no daemon either lists nothing again.
+        engine->failListing(true);
+        QVERIFY(Titbits::mVoices.isEmpty());
+        engine->finishListing({{QStringLiteral("Bengali"), QStringLiteral("bn_BD")},
+                               {QStringLiteral("Hebrew"), QStringLiteral("he_IL")}});
+        QCOMPARE(Titbits::mVoices.size(), 2);
+        QCOMPARE(Titbits::voiceHebrew, QStringLiteral("Hebrew - he_IL"));
+        prepareEditMenu(&hebrew.edit);
+        QVERIFY(startItem->isEnabled());
+    }
+
     void stopItemInBangla()
     {
         QVERIFY(Titbits::oleStartSpeaking({bangla, QStringLiteral("আদিতে")}));
@@ -488,18 +542,72 @@ private Q_SLOTS:
         engine->state = SpeechEngine::Status(status);
         if (greekInstalled)
             engine->installed.append({QStringLiteral("Greek"), QStringLiteral("el_GR")});
-        QWidget window;
-        auto *button = new speechCanvas(&window);
-        button->resize(20, 20);
-        window.show();
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(button, &enter);
-        const QString tip = button->toolTip();
+        const QString tip = tipOfASpeechButton();
         QVERIFY(tip.startsWith(txt::Titbits::kVoiceUsageHelpGeneral()));
         if (note.isEmpty())
             QVERIFY(!tip.contains(QStringLiteral("\n\nNo ")));
         else
             QVERIFY2(tip.endsWith(note), qPrintable(tip));
+    }
+
+    // Where SPEECHD_ADDRESS names where the daemon is, and none answers there,
+    // the speech buttons' tip and the box of their first click name it: the
+    // host and port, the socket's path, or the value as it was set where it is
+    // no address. Without the variable they tell what to install.
+    void speechButtonNamesTheAddress_data()
+    {
+        QTest::addColumn<QByteArray>("address"); // empty: unset
+        QTest::addColumn<QString>("place");      // empty: the value is no address
+        QTest::addColumn<QString>("banglaPlace");
+        QTest::addColumn<bool>("answersLater");
+        QTest::newRow("TCP, host and port") << QByteArray("inet_socket:127.0.0.1:6571")
+                                            << QStringLiteral("127.0.0.1, port 6571")
+                                            << QStringLiteral("127.0.0.1, পোর্ট 6571") << true;
+        QTest::newRow("TCP, a host name and the daemon's port")
+            << QByteArray("inet_socket:nosuchhost.invalid") << QStringLiteral("nosuchhost.invalid, port 6560")
+            << QStringLiteral("nosuchhost.invalid, পোর্ট 6560") << true;
+        QTest::newRow("TCP, nothing given") << QByteArray("inet_socket") << QStringLiteral("127.0.0.1, port 6560")
+                                            << QStringLiteral("127.0.0.1, পোর্ট 6560") << false;
+        QTest::newRow("a local socket") << QByteArray("unix_socket:/no/such.sock")
+                                        << QStringLiteral("the socket /no/such.sock")
+                                        << QStringLiteral("সকেট /no/such.sock") << true;
+        QTest::newRow("port 0") << QByteArray("inet_socket:127.0.0.1:0") << QString() << QString() << false;
+        QTest::newRow("port 70000") << QByteArray("inet_socket:127.0.0.1:70000") << QString() << QString() << false;
+        QTest::newRow("no method") << QByteArray("abc") << QString() << QString() << false;
+        QTest::newRow("unset") << QByteArray() << QString() << QString() << false;
+    }
+
+    void speechButtonNamesTheAddress()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QString, place);
+        QFETCH(QString, banglaPlace);
+        QFETCH(bool, answersLater);
+        if (address.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        else
+            qputenv("SPEECHD_ADDRESS", address);
+        const auto restore = qScopeGuard([] {
+            qunsetenv("SPEECHD_ADDRESS");
+            Titbits::banglaInterface = false;
+        });
+        engine->state = SpeechEngine::Status::Unavailable;
+        engine->answersLater = answersLater;
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("bn")}) {
+            Titbits::banglaInterface = lang == QLatin1String("bn");
+            QString note = txt::Titbits::kNoSpeechEngine(lang);
+            QString box = txt::Titbits::kInstallSpeechEngine(lang);
+            if (!place.isEmpty()) {
+                note = txt::Titbits::kNoDaemonAt(lang).arg(lang == QLatin1String("bn") ? banglaPlace : place);
+                box = txt::Titbits::kNoDaemonAtBox(lang).arg(lang == QLatin1String("bn") ? banglaPlace : place);
+            } else if (!address.isEmpty()) {
+                note = txt::Titbits::kNotAnAddress(lang).arg(QString::fromLatin1(address));
+                box = txt::Titbits::kNotAnAddressBox(lang).arg(QString::fromLatin1(address));
+            }
+            const QString tip = tipOfASpeechButton();
+            QVERIFY2(tip.endsWith(note), qPrintable(tip));
+            QCOMPARE(Speech::missingEngineNotice(lang), box);
+        }
     }
 
     // Without a speech engine, the first click on a speech button says what to

@@ -16,6 +16,7 @@
 #include "pagekit/listbox.h"
 #include "pagekit/pagecontrols.h"
 #include "pagekit/screenreadernames.h"
+#include "pagekit/speechmenus.h"
 #include "pagekit/textareas.h"
 #include "pagekit/tipsballoon.h"
 #include "settings/settings.h"
@@ -477,18 +478,22 @@ bool versionsWin::startSpeechMenu_Action()
     if (!area || denied || Speaker::instance().isSpeaking())
         return true;
     // The selection, else the text from the caret on.
-    if (const QString voice = speechVoice(area); !voice.isEmpty())
-        readAloud(voice, prepareSpeech(speechText(area, -2), scriptFor(area)));
-    return true;
+    const QString voice = speechVoice(area);
+    if (voice.isEmpty() || readAloud(voice, prepareSpeech(speechText(area, -2), scriptFor(area)), this))
+        return true;
+    SpeechMenus::tellStartFailed(this);
+    return false;
 }
 
-void versionsWin::readAloud(const QString &voice, const QString &text)
+bool versionsWin::readAloud(const QString &voice, const QString &text, QWidget *window)
 {
     // No tag is built: a whole result list runs to a megabyte, and the tag and
     // its splitting would copy it twice in the turn the user waits for.
     if (voice.isEmpty() || voice.contains(Speech::speechTagSeparator) || text.contains(Speech::speechTagSeparator))
-        return;
-    Titbits::oleStartSpeaking({voice, text});
+        return true; // nothing to read is not a failure
+    if (window)
+        return SpeechMenus::startReading(voice, text, window);
+    return Titbits::oleStartSpeaking({voice, text});
 }
 
 void versionsWin::Event_EnableMenuItems()
@@ -522,7 +527,7 @@ QString versionsWin::speechVoice(QAbstractScrollArea *area) const
         return QString();
     const Speech::Script script = scriptFor(area);
     const QString voice = Speech::chosenVoice(script);
-    if (script == Speech::Script::None || voice.isEmpty() || !Titbits::checkSingleVoice(voice))
+    if (script == Speech::Script::None || voice.isEmpty() || !Speech::voiceMayRead(voice))
         return QString();
     return voice;
 }

@@ -264,12 +264,15 @@ private:
     QString speechText(QAbstractScrollArea *area, int position) const;
     Speech::Script scriptFor(QAbstractScrollArea *area) const;
     // The voice that reads the area's text, or nothing when none is installed
-    // for its script or the area is empty.
+    // for its script (none may be, for now, while the engine waits for its
+    // daemon) or the area is empty.
     QString speechVoice(QAbstractScrollArea *area) const;
     QString prepareSpeech(const QString &text, Speech::Script script) const;
     // Reads the text with the voice, as a speech tag of the two would be
     // read: nothing without a voice, or when either holds the tag's separator.
-    static void readAloud(const QString &voice, const QString &text);
+    // A window given is told when the reading fails before a word is heard.
+    // False when the speaker could start nothing.
+    static bool readAloud(const QString &voice, const QString &text, QWidget *window = nullptr);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_anchors = nullptr;
