@@ -51,7 +51,7 @@ public:
     {
         // Qt learns the installed voices when its engine starts: a new listing
         // needs a new engine, unless it has a text.
-        if (speech() && !m_inEngine && !m_settling)
+        if (engineUnlessDaemonGone() && m_turn == Turn::Free)
             dropEngine();
         if (!m_speech)
             makeEngine();
@@ -91,7 +91,7 @@ public:
         // reports at once is still reported as its own.
         cut();
         // A loss seen only now is the old reading's.
-        const bool reachable = speech() && !unreachable();
+        const bool reachable = engineUnlessDaemonGone() && !unreachable();
         m_reading = reading;
         m_received = 1;
         m_spoken = 0;
@@ -125,7 +125,7 @@ public:
     // it is ready again.
     void sayNext(quint64 reading, const QString &text)
     {
-        if (reading != m_reading || !speech() || unreachable())
+        if (reading != m_reading || !engineUnlessDaemonGone() || unreachable())
             return;
         ++m_received;
         if (m_stopped) {
@@ -145,6 +145,18 @@ public:
     }
 
 private:
+    // Where the text given to Qt's engine is. A text cut off may still
+    // report, as the engine's state, after the cancel: nothing is given until
+    // it has gone.
+    enum class Turn {
+        Free,      // the engine has no text of this worker's
+        Given,     // it has one of the reading, not reported begun
+        Speaking,  // it has reported that it began it
+        Cut,       // cut off, not known to have begun; the cancel's fence is still to come
+        CutBegun,  // cut off after it began; the fence is still to come
+        CutEnding, // cut off after it began, the fence reached: only its end is to come
+    };
+
     void makeEngine()
     {
         stopWaitingForDaemon();
@@ -157,7 +169,7 @@ private:
     {
         if (m_speech)
             dropEngine(); // it never reached a daemon: nothing to cut off
-        m_inEngine = m_settling = m_begun = false;
+        m_turn = Turn::Free;
         makeEngine();
         if (unreachable())
             waitForDaemon();
@@ -246,10 +258,11 @@ private:
         return !m_speech || m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization;
     }
 
-    // Qt's engine, or null once its daemon has gone. Every call into the
-    // engine goes through here: the watch's close may not have been read
-    // yet, so it is looked for before the engine is spoken to.
-    QTextToSpeech *speech()
+    // Qt's engine, or null once its daemon has gone: the engine is dropped
+    // here when it has. Every call into the engine goes through here: the
+    // watch's close may not have been read yet, so it is looked for before
+    // the engine is spoken to.
+    QTextToSpeech *engineUnlessDaemonGone()
     {
         if (m_speech && m_watch && SpeechDaemon::closedByDaemon(*m_watch))
             daemonGone();
@@ -286,7 +299,7 @@ private:
         m_speech->setParent(nullptr);
         m_speech = nullptr;
         m_next.clear();
-        m_inEngine = m_settling = m_begun = false;
+        m_turn = Turn::Free;
         waitForDaemon();
         if (m_open)
             reportFailure();
@@ -298,51 +311,53 @@ private:
     {
         m_next.clear();
         m_stopped = true;
-        if (!m_inEngine)
+        if (m_turn != Turn::Given && m_turn != Turn::Speaking)
             return;
-        m_inEngine = false;
+        const bool begun = m_turn == Turn::Speaking;
+        // Whatever the engine reports while it is stopped is not the text's.
+        m_turn = Turn::Free;
         // An engine without a connection would only try to connect again,
         // which takes the daemon's client library a second or more.
-        if (!speech() || unreachable())
+        if (!engineUnlessDaemonGone() || unreachable())
             return;
         m_speech->stop();
         // The daemon has answered the cancel. What it reported before that
         // answer is already posted to this thread, and is known once the
         // fence is reached: a text begun by then is still to end, one not
         // begun was dropped unspoken and reports nothing more.
-        m_settling = true;
-        m_fenceReached = false;
+        m_turn = begun ? Turn::CutBegun : Turn::Cut;
         QMetaObject::invokeMethod(this, [this, fence = ++m_fence] { fenceReached(fence); }, Qt::QueuedConnection);
     }
 
     void fenceReached(quint64 fence)
     {
-        if (fence != m_fence || !m_settling)
+        if (fence != m_fence)
             return;
-        m_fenceReached = true;
-        if (!m_begun)
+        if (m_turn == Turn::Cut)
             settled();
+        else if (m_turn == Turn::CutBegun)
+            m_turn = Turn::CutEnding;
     }
 
     // The text cut off has gone: the next one may be given.
     void settled()
     {
-        m_settling = false;
+        m_turn = Turn::Free;
         if (!m_next.isEmpty())
             speakWhenFree();
         else if (m_open && m_stopped)
             reportEnd();
     }
 
-    bool engineFree() const { return !m_inEngine && !m_settling; }
+    bool engineFree() const { return m_turn == Turn::Free; }
+    bool settling() const { return m_turn == Turn::Cut || m_turn == Turn::CutBegun || m_turn == Turn::CutEnding; }
 
     void speakWhenFree()
     {
         if (!engineFree() || m_next.isEmpty() || unreachable())
             return;
         ++m_spoken;
-        m_inEngine = true;
-        m_begun = false;
+        m_turn = Turn::Given;
         const QString text = m_next.takeFirst();
         m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
     }
@@ -365,21 +380,21 @@ private:
         // what becomes of the text counts.
         if (m_configuring)
             return;
-        if (m_settling) {
+        if (settling()) {
             settleOn(state);
             return;
         }
-        if (!m_inEngine)
+        if (m_turn == Turn::Free)
             return;
         switch (state) {
         case QTextToSpeech::Speaking:
-            m_begun = true;
+            m_turn = Turn::Speaking;
             Q_EMIT began(m_reading, m_spoken);
             break;
         case QTextToSpeech::Ready:
-            m_inEngine = m_begun = false;
+            m_turn = Turn::Free;
             Q_EMIT textEnded(m_reading, m_spoken);
-            if (!speech())
+            if (!engineUnlessDaemonGone())
                 break; // the daemon has gone, and the reading with it
             if (m_next.isEmpty())
                 reportEnd();
@@ -388,7 +403,7 @@ private:
             break;
         case QTextToSpeech::Paused: break;
         default:
-            m_inEngine = m_begun = false;
+            m_turn = Turn::Free;
             reportFailure();
             break;
         }
@@ -398,12 +413,16 @@ private:
     void settleOn(QTextToSpeech::State state)
     {
         switch (state) {
-        case QTextToSpeech::Speaking: m_begun = true; break;
+        case QTextToSpeech::Speaking:
+            if (m_turn == Turn::Cut)
+                m_turn = Turn::CutBegun;
+            break;
         case QTextToSpeech::Paused: break;
         default:
-            m_begun = false;
-            if (m_fenceReached)
+            if (m_turn == Turn::CutEnding)
                 settled();
+            else
+                m_turn = Turn::Cut; // ended before the fence: gone once it is reached
             break;
         }
     }
@@ -428,10 +447,7 @@ private:
     bool m_stopped = false;
     bool m_open = false;    // the reading's end or failure is not reported yet
     QStringList m_next;     // texts waiting for the engine to be free
-    bool m_inEngine = false; // Qt's engine has a text of the reading, not ended yet
-    bool m_begun = false;    // and has reported that it began it
-    bool m_settling = false; // a text cut off may still report: nothing is given meanwhile
-    bool m_fenceReached = false;
+    Turn m_turn = Turn::Free;
     quint64 m_fence = 0;
     QIODevice *m_watch = nullptr; // the worker's own connection to the engine's daemon
     QFileSystemWatcher *m_daemonFolder = nullptr; // while no daemon answers
