@@ -4,6 +4,7 @@
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocalSocket>
@@ -23,6 +24,12 @@ constexpr int watchConnectMs = 3000;
 // again after it changed.
 constexpr int probeIntervalMs = 100;
 constexpr int probeCount = 20;
+// A TCP port has no folder to watch: it is knocked at while no daemon answers
+// there, often enough that an engine made after a daemon's restart is ready
+// seconds before the user asks for it. A host that drops the knock's packets
+// is given up on after a while and knocked at again.
+constexpr int knockIntervalMs = 250;
+constexpr int knockBoundMs = 2000;
 
 } // namespace
 
@@ -58,7 +65,7 @@ public:
         QList<EngineVoice> found;
         QList<QVoice> voices;
         QSet<QString> seen; // a voice may come with more than one locale
-        const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
+        const bool available = m_speech && !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
         if (available) {
             // Qt lists the voices of one locale at a time.
             const QLocale before = m_speech->locale();
@@ -97,11 +104,11 @@ public:
         m_spoken = 0;
         m_stopped = false;
         m_open = true;
-        // An engine that lost its daemon, or never reached one, is replaced by
-        // one that tries to reach a daemon again. Its voices are those known:
-        // listing them again would keep the text waiting for seconds.
+        // Where the engine lost its daemon, or none was reached, a new one
+        // tries to reach a daemon again. Its voices are those known: listing
+        // them again would keep the text waiting for seconds.
         if (!reachable)
-            replaceEngine();
+            makeEngine();
         if (unreachable()) {
             // No daemon to be had: nothing would ever report on the text.
             reportFailure();
@@ -157,22 +164,22 @@ private:
         CutEnding, // cut off after it began, the fence reached: only its end is to come
     };
 
+    // Where the new engine reaches no daemon, one is waited for.
     void makeEngine()
     {
         stopWaitingForDaemon();
         m_speech = new QTextToSpeech(this);
+        if (unreachable()) {
+            // Now, while no daemon answers: deleted later, it would connect
+            // to the daemon come back, list every voice and close again, as
+            // long as a new engine takes to start.
+            delete m_speech;
+            m_speech = nullptr;
+            waitForDaemon();
+            return;
+        }
         connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeechWorker::stateChanged);
         watchDaemon();
-    }
-
-    void replaceEngine()
-    {
-        if (m_speech)
-            dropEngine(); // it never reached a daemon: nothing to cut off
-        m_turn = Turn::Free;
-        makeEngine();
-        if (unreachable())
-            waitForDaemon();
     }
 
     // Only the speechd engine speaks to the daemon, and only one that reached
@@ -192,14 +199,23 @@ private:
     }
 
     // A new engine takes seconds to start (it lists every voice), so it is
-    // made as soon as a daemon answers on the socket again, not when the next
-    // text comes. The daemon makes its socket anew as it starts.
+    // made as soon as a daemon answers at its address again, not when the
+    // next text comes.
     void waitForDaemon()
     {
         // Only an engine that had voices speaks without listing them.
-        const QString path = SpeechDaemon::socketPath();
-        if (m_daemonFolder || path.isEmpty() || m_voices.isEmpty())
+        if (m_daemonFolder || m_knockTimer || m_voices.isEmpty())
             return;
+        const SpeechDaemon::Address daemon = SpeechDaemon::address();
+        if (daemon.kind == SpeechDaemon::Address::Kind::Local)
+            watchDaemonFolder(daemon.path);
+        else if (daemon.kind == SpeechDaemon::Address::Kind::Tcp)
+            knockAtPort();
+    }
+
+    // The daemon makes its socket anew as it starts.
+    void watchDaemonFolder(const QString &path)
+    {
         m_daemonFolder = new QFileSystemWatcher(this);
         if (!m_daemonFolder->addPath(QFileInfo(path).path())) {
             stopWaitingForDaemon();
@@ -217,10 +233,55 @@ private:
         }
     }
 
+    void knockAtPort()
+    {
+        m_knockTimer = new QTimer(this);
+        m_knockTimer->setInterval(knockIntervalMs);
+        connect(m_knockTimer, &QTimer::timeout, this, &QtSpeechWorker::knock);
+        m_knockTimer->start();
+    }
+
+    // One connection at a time is tried, without waiting on it: this thread
+    // stays free for a Start, a Stop or the program's end meanwhile.
+    void knock()
+    {
+        if (m_knock) {
+            if (m_knockClock.elapsed() < knockBoundMs)
+                return;
+            forgetKnock();
+        }
+        const SpeechDaemon::Address daemon = SpeechDaemon::address();
+        m_knock = new QTcpSocket(this);
+        connect(m_knock, &QAbstractSocket::connected, this, [this] {
+            forgetKnock();
+            if (m_knockTimer && unreachable())
+                makeEngine();
+        });
+        connect(m_knock, &QAbstractSocket::errorOccurred, this, &QtSpeechWorker::forgetKnock);
+        m_knockClock.start();
+        m_knock->connectToHost(daemon.host, daemon.port);
+    }
+
+    void forgetKnock()
+    {
+        if (!m_knock)
+            return;
+        disconnect(m_knock, nullptr, this, nullptr);
+        m_knock->abort();
+        // It may be the knock's own signal that ends it.
+        m_knock->deleteLater();
+        m_knock = nullptr;
+    }
+
     void stopWaitingForDaemon()
     {
         if (m_probeTimer)
             m_probeTimer->stop();
+        forgetKnock();
+        if (m_knockTimer) {
+            m_knockTimer->deleteLater();
+            m_knockTimer = nullptr;
+        }
         if (!m_daemonFolder)
             return;
         // It may be the watcher's own signal that ends the wait.
@@ -244,11 +305,7 @@ private:
                 m_probeTimer->start();
             return;
         }
-        if (m_speech)
-            dropEngine();
         makeEngine();
-        if (unreachable())
-            waitForDaemon();
     }
 
     // The engine has no connection to a daemon. Its error state says less: a
@@ -450,9 +507,14 @@ private:
     Turn m_turn = Turn::Free;
     quint64 m_fence = 0;
     QIODevice *m_watch = nullptr; // the worker's own connection to the engine's daemon
-    QFileSystemWatcher *m_daemonFolder = nullptr; // while no daemon answers
+    // While no daemon answers: the local socket's folder is watched, a TCP
+    // port knocked at.
+    QFileSystemWatcher *m_daemonFolder = nullptr;
     QTimer *m_probeTimer = nullptr;
     int m_probesLeft = 0;
+    QTimer *m_knockTimer = nullptr;
+    QTcpSocket *m_knock = nullptr;
+    QElapsedTimer m_knockClock;
 };
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent)
