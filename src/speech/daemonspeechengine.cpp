@@ -5,98 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QHash>
-#include <QLocalSocket>
 #include <QLocale>
 #include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 
-#include <sys/socket.h>
-
 namespace SpeechDaemon {
-
-namespace {
-
-QString defaultSocketPath()
-{
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    // Without a runtime folder the daemon's clients fall back to the cache.
-    if (runtime.isEmpty())
-        runtime = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return runtime.isEmpty() ? QString() : QDir(runtime).filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
-}
-
-// A port as the daemon's clients write it: decimal digits, and not 0.
-std::optional<quint16> portOf(QStringView text)
-{
-    if (text.isEmpty())
-        return defaultPort;
-    if (text.size() > 5 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const int port = text.toInt();
-    if (port < 1 || port > 65535)
-        return std::nullopt;
-    return quint16(port);
-}
-
-bool peerClosed(qintptr descriptor)
-{
-    char byte = 0;
-    const ssize_t got = ::recv(int(descriptor), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-}
-
-} // namespace
-
-Address addressOf(const QString &value)
-{
-    const qsizetype colon = value.indexOf(QLatin1Char(':'));
-    const QStringView method = QStringView(value).first(colon < 0 ? value.size() : colon);
-    const QStringView rest = colon < 0 ? QStringView() : QStringView(value).sliced(colon + 1);
-    Address address;
-    if (method == QLatin1String("unix_socket")) {
-        // The rest is the path, a colon in it included.
-        address.path = rest.isEmpty() ? defaultSocketPath() : rest.toString();
-        if (!address.path.isEmpty())
-            address.kind = Address::Kind::Local;
-    } else if (method == QLatin1String("inet_socket")) {
-        const qsizetype second = rest.indexOf(QLatin1Char(':'));
-        const QStringView host = second < 0 ? rest : rest.first(second);
-        const std::optional<quint16> port = portOf(second < 0 ? QStringView() : rest.sliced(second + 1));
-        if (port) {
-            address.kind = Address::Kind::Tcp;
-            address.host = host.isEmpty() ? QStringLiteral("127.0.0.1") : host.toString();
-            address.port = *port;
-        }
-    }
-    return address;
-}
-
-Address address()
-{
-    const QString value = qEnvironmentVariable("SPEECHD_ADDRESS");
-    return value.isEmpty() ? addressOf(QStringLiteral("unix_socket")) : addressOf(value);
-}
-
-QString socketPath()
-{
-    const Address daemon = address();
-    return daemon.kind == Address::Kind::Local ? daemon.path : QString();
-}
-
-bool mayStartDaemon()
-{
-    return qEnvironmentVariable("SPEECHD_ADDRESS").isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
-}
 
 QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
 {
@@ -123,42 +41,6 @@ QList<Voice> voicesOfReply(const QByteArray &reply, const QByteArray &module)
         voices.append({{QString::fromUtf8(name), QLocale(tag).name()}, module, name.toByteArray(), language.toByteArray()});
     }
     return voices;
-}
-
-bool closedByDaemon(const QLocalSocket &connection)
-{
-    return connection.state() == QLocalSocket::ConnectedState && peerClosed(connection.socketDescriptor());
-}
-
-bool closedByDaemon(const QAbstractSocket &connection)
-{
-    return connection.state() == QAbstractSocket::ConnectedState && peerClosed(connection.socketDescriptor());
-}
-
-bool closedByDaemon(const QIODevice &connection)
-{
-    if (const auto *tcp = qobject_cast<const QTcpSocket *>(&connection))
-        return closedByDaemon(*tcp);
-    const auto *local = qobject_cast<const QLocalSocket *>(&connection);
-    return local && closedByDaemon(*local);
-}
-
-QIODevice *connectedTo(const Address &address, int ms, QObject *parent)
-{
-    if (address.kind == Address::Kind::Tcp) {
-        auto *tcp = new QTcpSocket(parent);
-        tcp->connectToHost(address.host, address.port);
-        if (tcp->waitForConnected(ms))
-            return tcp;
-        delete tcp;
-    } else if (address.kind == Address::Kind::Local) {
-        auto *local = new QLocalSocket(parent);
-        local->connectToServer(address.path);
-        if (local->waitForConnected(ms))
-            return local;
-        delete local;
-    }
-    return nullptr;
 }
 
 QByteArray speakData(const QString &text)
@@ -223,7 +105,7 @@ public:
                 tryConnecting();
             } else if (m_state == State::Connecting) {
                 // A host that never answers the connection's first packet.
-                abortSocket();
+                m_connection->abort();
                 m_state = State::Closed;
                 giveUp();
             } else {
@@ -243,7 +125,7 @@ public:
         // A daemon that ended while nothing was read may not have been seen
         // to go yet. Seen now, it takes nothing of the new text with it: the
         // text connects again instead of failing on the broken connection.
-        if (m_socket && m_state == State::Open && socketClosedByDaemon())
+        if (m_connection && m_state == State::Open && m_connection->closedByDaemon())
             lost();
         cutReading();
         m_reading = reading;
@@ -284,17 +166,17 @@ public:
     void close()
     {
         m_watchdog.stop();
-        if (!m_socket)
+        if (!m_connection)
             return;
-        m_socket->disconnect(this);
+        m_connection->disconnect(this);
         // Not while the daemon waits for a text: it would read the command
         // as part of it.
         const bool textAwaited = m_inFlight && m_inFlight->line == "SPEAK";
         if (m_state == State::Open && !textAwaited && (!m_onDaemon.isEmpty() || (m_inFlight && m_inFlight->ofText))) {
-            m_socket->write("CANCEL SELF\r\n");
-            flushSocket();
+            m_connection->device()->write("CANCEL SELF\r\n");
+            m_connection->flush();
         }
-        abortSocket();
+        m_connection->abort();
     }
 
 Q_SIGNALS:
@@ -363,13 +245,13 @@ private:
     // before the text that waits for it, so that its voice can be found.
     void pump()
     {
-        if (!m_socket)
-            makeSocket();
+        if (!m_connection)
+            makeConnection();
         if (m_state == State::Closed) {
             if (!m_listWanted && m_waiting.isEmpty())
                 return;
             m_state = State::Connecting;
-            openSocket();
+            openConnection();
             return;
         }
         if (m_state != State::Open || m_inFlight)
@@ -386,7 +268,7 @@ private:
         if (m_queue.isEmpty())
             return;
         m_inFlight = m_queue.takeFirst();
-        m_socket->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
+        m_connection->device()->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
         m_watchdog.start(answerTimeoutMs);
     }
 
@@ -407,70 +289,35 @@ private:
         pump();
     }
 
-    // The daemon's connection is a local socket or TCP. Apart from these
-    // few calls, both are read and written alike, as one device.
-    void makeSocket()
+    void makeConnection()
     {
-        if (m_address.kind == SpeechDaemon::Address::Kind::Tcp) {
-            auto *tcp = new QTcpSocket(this);
-            connect(tcp, &QTcpSocket::connected, this, &DaemonClient::connected);
-            connect(tcp, &QTcpSocket::errorOccurred, this, &DaemonClient::socketFailed);
-            connect(tcp, &QTcpSocket::disconnected, this, [this] { lost(); });
-            m_socket = tcp;
-        } else {
-            auto *local = new QLocalSocket(this);
-            connect(local, &QLocalSocket::connected, this, &DaemonClient::connected);
-            connect(local, &QLocalSocket::errorOccurred, this, &DaemonClient::socketFailed);
-            connect(local, &QLocalSocket::disconnected, this, [this] { lost(); });
-            m_socket = local;
-        }
-        connect(m_socket, &QIODevice::readyRead, this, &DaemonClient::readAnswers);
+        m_connection = new SpeechDaemon::Connection(m_address, this);
+        connect(m_connection, &SpeechDaemon::Connection::connected, this, &DaemonClient::connected);
+        connect(m_connection, &SpeechDaemon::Connection::failed, this, &DaemonClient::connectFailed);
+        connect(m_connection, &SpeechDaemon::Connection::closed, this, [this] { lost(); });
+        connect(m_connection, &SpeechDaemon::Connection::readyRead, this, &DaemonClient::readAnswers);
     }
 
-    void openSocket()
+    void openConnection()
     {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket)) {
-            m_watchdog.start(connectTimeoutMs);
-            tcp->connectToHost(m_address.host, m_address.port);
-        } else if (auto *local = qobject_cast<QLocalSocket *>(m_socket)) {
-            local->connectToServer(m_address.path);
-        }
+        m_watchdog.start(connectTimeoutMs);
+        m_connection->open();
     }
 
-    void abortSocket()
+    void connectFailed()
     {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
-            tcp->abort();
-        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
-            local->abort();
-    }
-
-    void flushSocket()
-    {
-        if (auto *tcp = qobject_cast<QTcpSocket *>(m_socket))
-            tcp->flush();
-        else if (auto *local = qobject_cast<QLocalSocket *>(m_socket))
-            local->flush();
-    }
-
-    bool socketClosedByDaemon() const { return m_socket && SpeechDaemon::closedByDaemon(*m_socket); }
-
-    void socketFailed()
-    {
-        if (m_state == State::Connecting || m_state == State::Starting) {
-            if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
-                startDaemon();
-                return;
-            }
-            if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
-                m_watchdog.start(200);
-                return;
-            }
-            m_state = State::Closed;
-            giveUp();
+        if (m_state != State::Connecting && m_state != State::Starting)
+            return;
+        if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
+            startDaemon();
             return;
         }
-        lost();
+        if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
+            m_watchdog.start(200);
+            return;
+        }
+        m_state = State::Closed;
+        giveUp();
     }
 
     // Starts the daemon as its client library does when its socket is not
@@ -503,9 +350,8 @@ private:
     {
         if (m_state != State::Starting)
             return;
-        abortSocket();
-        m_state = State::Starting;
-        openSocket();
+        m_connection->abort();
+        openConnection();
     }
 
     // No daemon to be had: what was asked of it ends here.
@@ -528,10 +374,10 @@ private:
         if (m_state != State::Open)
             return;
         m_watchdog.stop();
-        m_socket->disconnect(this);
-        abortSocket();
-        m_socket->deleteLater();
-        m_socket = nullptr;
+        m_connection->disconnect(this);
+        m_connection->abort();
+        m_connection->deleteLater();
+        m_connection = nullptr;
         m_state = State::Closed;
         // A daemon that went away may be started again at the next request.
         m_startedDaemon = false;
@@ -561,7 +407,7 @@ private:
 
     void readAnswers()
     {
-        m_in += m_socket->readAll();
+        m_in += m_connection->device()->readAll();
         // An answer ends with its first line whose code is followed by a blank;
         // each line is looked at once, however many pieces the answer came in.
         qsizetype answerStart = 0;
@@ -573,7 +419,7 @@ private:
             const QByteArray answer = m_in.sliced(answerStart, m_lineStart - answerStart);
             answerStart = m_lineStart;
             handleAnswer(answer, codeOf(line));
-            if (!m_socket) // the answer ended the connection
+            if (!m_connection) // the answer ended the connection
                 return;
         }
         m_in.remove(0, answerStart);
@@ -752,7 +598,7 @@ private:
     bool m_mayStart = false;
     bool m_startedDaemon = false;
     QDeadlineTimer m_startDeadline;
-    QIODevice *m_socket = nullptr; // a QLocalSocket or a QTcpSocket
+    SpeechDaemon::Connection *m_connection = nullptr;
     State m_state = State::Closed;
     QTimer m_watchdog{this};
 

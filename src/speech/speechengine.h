@@ -31,6 +31,11 @@ public:
     using QObject::QObject;
 
     virtual Status status() const = 0;
+    // True for an engine that is Unavailable only because no daemon answered
+    // at its address for now, and that tries the address again at the next
+    // say(): reading aloud stays offered, and the user is told where no
+    // daemon answers rather than that none is installed.
+    virtual bool mayAnswerLater() const { return false; }
     // The installed voices in the engine's order; empty until Ready.
     virtual QList<EngineVoice> voices() const = 0;
     // Asks for the installed voices again; voicesListed follows.
