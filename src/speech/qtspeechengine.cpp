@@ -1,19 +1,15 @@
 #include "qtspeechengine.h"
 
-#include "speech/daemonspeechengine.h"
+#include "speech/daemonconnection.h"
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLocalSocket>
 #include <QSet>
-#include <QTcpSocket>
 #include <QTextToSpeech>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -188,13 +184,12 @@ private:
     {
         if (m_speech->engine() != QLatin1String("speechd") || unreachable())
             return;
-        QIODevice *watch = SpeechDaemon::connectedTo(SpeechDaemon::address(), watchConnectMs, this);
-        if (!watch)
+        auto *watch = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
+        if (!watch->openWithin(watchConnectMs)) {
+            delete watch;
             return;
-        if (auto *tcp = qobject_cast<QTcpSocket *>(watch))
-            connect(tcp, &QTcpSocket::disconnected, this, &QtSpeechWorker::daemonGone);
-        else if (auto *local = qobject_cast<QLocalSocket *>(watch))
-            connect(local, &QLocalSocket::disconnected, this, &QtSpeechWorker::daemonGone);
+        }
+        connect(watch, &SpeechDaemon::Connection::closed, this, &QtSpeechWorker::daemonGone);
         m_watch = watch;
     }
 
@@ -250,16 +245,15 @@ private:
                 return;
             forgetKnock();
         }
-        const SpeechDaemon::Address daemon = SpeechDaemon::address();
-        m_knock = new QTcpSocket(this);
-        connect(m_knock, &QAbstractSocket::connected, this, [this] {
+        m_knock = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
+        connect(m_knock, &SpeechDaemon::Connection::connected, this, [this] {
             forgetKnock();
             if (m_knockTimer && unreachable())
                 makeEngine();
         });
-        connect(m_knock, &QAbstractSocket::errorOccurred, this, &QtSpeechWorker::forgetKnock);
+        connect(m_knock, &SpeechDaemon::Connection::failed, this, &QtSpeechWorker::forgetKnock);
         m_knockClock.start();
-        m_knock->connectToHost(daemon.host, daemon.port);
+        m_knock->open();
     }
 
     void forgetKnock()
@@ -299,8 +293,8 @@ private:
         // A daemon makes its socket a moment before it takes connections,
         // and a killed one leaves its socket behind: a socket that refuses
         // is looked at again for a little while.
-        const std::unique_ptr<QIODevice> probe(SpeechDaemon::connectedTo(daemon, watchConnectMs, nullptr));
-        if (!probe) {
+        SpeechDaemon::Connection probe(daemon);
+        if (!probe.openWithin(watchConnectMs)) {
             if (m_probesLeft-- > 0)
                 m_probeTimer->start();
             return;
@@ -321,7 +315,7 @@ private:
     // the engine is spoken to.
     QTextToSpeech *engineUnlessDaemonGone()
     {
-        if (m_speech && m_watch && SpeechDaemon::closedByDaemon(*m_watch))
+        if (m_speech && m_watch && m_watch->closedByDaemon())
             daemonGone();
         return m_speech;
     }
@@ -506,14 +500,14 @@ private:
     QStringList m_next;     // texts waiting for the engine to be free
     Turn m_turn = Turn::Free;
     quint64 m_fence = 0;
-    QIODevice *m_watch = nullptr; // the worker's own connection to the engine's daemon
+    SpeechDaemon::Connection *m_watch = nullptr; // the worker's own connection to the engine's daemon
     // While no daemon answers: the local socket's folder is watched, a TCP
     // port knocked at.
     QFileSystemWatcher *m_daemonFolder = nullptr;
     QTimer *m_probeTimer = nullptr;
     int m_probesLeft = 0;
     QTimer *m_knockTimer = nullptr;
-    QTcpSocket *m_knock = nullptr;
+    SpeechDaemon::Connection *m_knock = nullptr;
     QElapsedTimer m_knockClock;
 };
 
