@@ -6,7 +6,8 @@
 //   socket;
 // - Qt's engine on the first Start after the daemon was killed and started
 //   again: once the new daemon has taken connections for 5 s, and as soon as
-//   it takes them, on either address.
+//   it takes them, on either address; and 5 s after it came back when a Start
+//   failed while no daemon ran.
 // Each run of a case is a fresh process with a daemon of its own, in a home of
 // its own. Not a test: it reports the times and asserts nothing about them.
 // Run bin/bench_firstword [runs] [case] by hand.
@@ -160,7 +161,7 @@ double firstWord(SpeechEngine &engine, const QString &voice)
 }
 
 enum class Client { Own, Qt };
-enum class When { Ready, RightAfterRestart, FiveSecondsAfterRestart };
+enum class When { Ready, RightAfterRestart, FiveSecondsAfterRestart, FiveSecondsAfterAFailedStart };
 
 struct Case
 {
@@ -181,6 +182,10 @@ const Case cases[] = {
     {"qt-tcp-5s", "Qt's engine, a Start 5 s after a restart, TCP", Client::Qt, true, When::FiveSecondsAfterRestart},
     {"qt-local-5s", "Qt's engine, a Start 5 s after a restart, the local socket", Client::Qt, false,
      When::FiveSecondsAfterRestart},
+    {"qt-tcp-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, TCP", Client::Qt, true,
+     When::FiveSecondsAfterAFailedStart},
+    {"qt-local-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, the local socket",
+     Client::Qt, false, When::FiveSecondsAfterAFailedStart},
     {"qt-tcp-at-once", "Qt's engine, a Start as soon as the daemon is back, TCP", Client::Qt, true,
      When::RightAfterRestart},
     {"qt-local-at-once", "Qt's engine, a Start as soon as the daemon is back, the local socket", Client::Qt, false,
@@ -243,11 +248,16 @@ int runOnce(const Case &c)
         QEventLoop settle;
         QTimer::singleShot(500, &settle, &QEventLoop::quit);
         settle.exec();
+        // Nothing reads it: no daemon runs.
+        if (c.when == When::FiveSecondsAfterAFailedStart && firstWord(*engine, voice) >= 0) {
+            std::fprintf(stderr, "a reading began with no daemon\n");
+            return 1;
+        }
         if (!daemon.start()) {
             std::fprintf(stderr, "the daemon did not start again\n");
             return 1;
         }
-        if (c.when == When::FiveSecondsAfterRestart) {
+        if (c.when == When::FiveSecondsAfterRestart || c.when == When::FiveSecondsAfterAFailedStart) {
             QEventLoop back;
             QTimer::singleShot(5000, &back, &QEventLoop::quit);
             back.exec();
