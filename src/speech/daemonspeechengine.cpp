@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace SpeechDaemon {
 
@@ -60,24 +61,55 @@ QByteArray speakData(const QString &text)
 
 } // namespace SpeechDaemon
 
+namespace SpeechDaemon {
+
+// How a listing, or a look for a daemon, ended.
+enum class Listing {
+    Listed,         // a daemon answered
+    NothingListens, // on a local socket: nobody took the connection
+    NoDaemon,       // a host refused or could not be found, or what answered is no daemon
+};
+
+} // namespace SpeechDaemon
+
+Q_DECLARE_METATYPE(SpeechDaemon::Listing)
+
+using SpeechDaemon::Listing;
+
 namespace {
 
 // How long the daemon may take over one answer before it counts as gone. The
 // list of every voice is the longest, and a loaded machine slows it.
 constexpr int answerTimeoutMs = 30000;
+// How long the first answer on a connection may take. Every daemon answers
+// the client's name at once; whatever takes the connection and says nothing
+// for this long is no daemon, and nothing waits for it any longer.
+constexpr int firstAnswerTimeoutMs = 4000;
 // How long a daemon being started may take to open its socket.
 constexpr int startTimeoutMs = 15000;
 // How long a host may take to take a connection.
-constexpr int connectTimeoutMs = 10000;
+constexpr int connectTimeoutMs = 5000;
+// The longest line and the longest answer a daemon gives, with room to spare:
+// the voice list of a daemon with every espeak-ng voice is 13,363 lines,
+// 483,111 bytes, none longer than 113 bytes. A peer that sends more without
+// ending its line or its answer is no daemon; what it sent is dropped.
+constexpr qsizetype lineLimit = 4096;
+constexpr qsizetype answerLimit = 8 * 1024 * 1024;
+// What is read of the connection at a time.
+constexpr qsizetype readChunk = 64 * 1024;
 
 // The code of an answer's line ("225" of "225-12"), or -1.
 int codeOf(QByteArrayView line)
 {
     if (line.size() < 4 || (line.at(3) != '-' && line.at(3) != ' '))
         return -1;
-    bool ok = false;
-    const int code = QByteArrayView(line.first(3)).toInt(&ok);
-    return ok ? code : -1;
+    int code = 0;
+    for (const char digit : line.first(3)) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        code = code * 10 + (digit - '0');
+    }
+    return code;
 }
 
 } // namespace
@@ -95,9 +127,14 @@ class DaemonClient : public QObject
     Q_OBJECT
 
 public:
-    DaemonClient(const SpeechDaemon::Address &address, bool mayStart)
+    // A client that only looks: it connects, has the first command
+    // answered, and closes the connection again.
+    enum class Use { Speak, Look };
+
+    DaemonClient(const SpeechDaemon::Address &address, bool mayStart, Use use)
         : m_address(address)
         , m_mayStart(mayStart && address.kind == SpeechDaemon::Address::Kind::Local)
+        , m_onlyLook(use == Use::Look)
     {
         m_watchdog.setSingleShot(true);
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
@@ -107,7 +144,7 @@ public:
                 // A host that never answers the connection's first packet.
                 m_connection->abort();
                 m_state = State::Closed;
-                giveUp();
+                giveUp(Listing::NoDaemon);
             } else {
                 lost();
             }
@@ -182,7 +219,7 @@ public:
 Q_SIGNALS:
     // Each names the reading it reports on; an end, how many texts of it
     // had come here.
-    void listed(bool listed, const QList<EngineVoice> &voices);
+    void listed(Listing how, const QList<EngineVoice> &voices);
     void began(quint64 reading, int text);
     void textEnded(quint64 reading, int text);
     void ended(quint64 reading, quint64 received);
@@ -245,11 +282,11 @@ private:
     // before the text that waits for it, so that its voice can be found.
     void pump()
     {
-        if (!m_connection)
-            makeConnection();
         if (m_state == State::Closed) {
             if (!m_listWanted && m_waiting.isEmpty())
                 return;
+            if (!m_connection)
+                makeConnection();
             m_state = State::Connecting;
             openConnection();
             return;
@@ -269,7 +306,7 @@ private:
             return;
         m_inFlight = m_queue.takeFirst();
         m_connection->device()->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
-        m_watchdog.start(answerTimeoutMs);
+        m_watchdog.start(m_daemonAnswered ? answerTimeoutMs : firstAnswerTimeoutMs);
     }
 
     void connected()
@@ -277,10 +314,18 @@ private:
         m_state = State::Open;
         m_watchdog.stop();
         m_module.clear();
+        m_daemonAnswered = false;
         // These go before whatever was asked while the connection was made.
+        // The first is answered by every daemon, and by nothing else.
         QList<Command> setUp;
         QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
-        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main", {}});
+        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main",
+                             [this](int code, const QList<QByteArray> &) { nameAnswered(code); }});
+        if (m_onlyLook) {
+            m_queue = setUp;
+            pump();
+            return;
+        }
         for (const char *event : {"begin", "end", "cancel"})
             setUp.append(Command{QByteArray("SET SELF NOTIFICATION ") + event + " on", {}});
         // The program always reads at full volume; rate and pitch stay the user's.
@@ -304,6 +349,22 @@ private:
         m_connection->open();
     }
 
+    void nameAnswered(int code)
+    {
+        if (code / 100 != 2) {
+            lost();
+            return;
+        }
+        m_daemonAnswered = true;
+        if (!m_onlyLook)
+            return;
+        // A daemon is there; the engine that speaks to it makes its own
+        // connection.
+        drop();
+        reset();
+        Q_EMIT listed(Listing::Listed, {});
+    }
+
     void connectFailed()
     {
         if (m_state != State::Connecting && m_state != State::Starting)
@@ -317,7 +378,7 @@ private:
             return;
         }
         m_state = State::Closed;
-        giveUp();
+        giveUp(m_address.kind == SpeechDaemon::Address::Kind::Local ? Listing::NothingListens : Listing::NoDaemon);
     }
 
     // Starts the daemon as its client library does when its socket is not
@@ -339,7 +400,7 @@ private:
                 return;
             process->deleteLater();
             m_state = State::Closed;
-            giveUp();
+            giveUp(Listing::NothingListens);
         });
         process->start(QStringLiteral("speech-dispatcher"),
                        {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
@@ -355,24 +416,31 @@ private:
     }
 
     // No daemon to be had: what was asked of it ends here.
-    void giveUp()
+    void giveUp(Listing why)
     {
         m_watchdog.stop();
         const bool wasListing = m_listing || m_listWanted;
         const bool hadText = !m_waiting.isEmpty() || !m_onDaemon.isEmpty() || hasText();
         reset();
         if (wasListing)
-            Q_EMIT listed(false, {});
+            Q_EMIT listed(why, {});
         if (hadText)
             Q_EMIT failed(m_reading);
     }
 
-    // The connection broke or the daemon stopped answering: the text being
-    // spoken counts as failed, and the next request connects again.
+    // The connection broke, the daemon stopped answering, or what answered is
+    // no daemon: the text being spoken counts as failed, and the next request
+    // connects again.
     void lost()
     {
         if (m_state != State::Open)
             return;
+        drop();
+        giveUp(Listing::NoDaemon);
+    }
+
+    void drop()
+    {
         m_watchdog.stop();
         m_connection->disconnect(this);
         m_connection->abort();
@@ -381,7 +449,6 @@ private:
         m_state = State::Closed;
         // A daemon that went away may be started again at the next request.
         m_startedDaemon = false;
-        giveUp();
     }
 
     bool hasText() const
@@ -405,25 +472,45 @@ private:
         m_lineStart = 0;
     }
 
+    // Read a piece at a time, so that what is held of a peer that never ends
+    // its line stays within the limits.
     void readAnswers()
     {
-        m_in += m_connection->device()->readAll();
+        const SpeechDaemon::Connection *reading = m_connection;
+        while (m_connection == reading && m_connection && m_connection->device()->bytesAvailable() > 0) {
+            m_in += m_connection->device()->read(readChunk);
+            if (!takeAnswers()) {
+                lost();
+                return;
+            }
+        }
+    }
+
+    // False when what came is no daemon's.
+    bool takeAnswers()
+    {
         // An answer ends with its first line whose code is followed by a blank;
         // each line is looked at once, however many pieces the answer came in.
         qsizetype answerStart = 0;
         for (qsizetype end = m_in.indexOf("\r\n", m_lineStart); end >= 0; end = m_in.indexOf("\r\n", m_lineStart)) {
             const QByteArrayView line(m_in.constData() + m_lineStart, end - m_lineStart);
             m_lineStart = end + 2;
-            if (line.size() < 4 || line.at(3) != ' ')
+            // Every line of the daemon's is a code, then a dash or a blank.
+            const int code = codeOf(line);
+            if (code < 0 || line.size() > lineLimit || m_lineStart - answerStart > answerLimit)
+                return false;
+            if (line.at(3) != ' ')
                 continue;
             const QByteArray answer = m_in.sliced(answerStart, m_lineStart - answerStart);
             answerStart = m_lineStart;
-            handleAnswer(answer, codeOf(line));
-            if (!m_connection) // the answer ended the connection
-                return;
+            const SpeechDaemon::Connection *reading = m_connection;
+            handleAnswer(answer, code);
+            if (m_connection != reading) // the answer ended the connection, and what it held
+                return true;
         }
         m_in.remove(0, answerStart);
         m_lineStart -= answerStart;
+        return m_in.size() - m_lineStart <= lineLimit && m_in.size() <= answerLimit;
     }
 
     void handleAnswer(const QByteArray &answer, int code)
@@ -438,10 +525,6 @@ private:
         }
         if (code >= 700 && code < 800) {
             report(code, items);
-            return;
-        }
-        if (code < 0) {
-            lost();
             return;
         }
         if (!m_inFlight)
@@ -540,7 +623,7 @@ private:
         m_queue.removeIf([](const Command &command) { return command.ofListing; });
         if (!ok) {
             m_found.clear();
-            Q_EMIT listed(false, {});
+            Q_EMIT listed(Listing::NoDaemon, {});
             return;
         }
         // A voice may come with more than one locale; each description once.
@@ -557,7 +640,7 @@ private:
             unique << voice.voice;
         }
         m_found.clear();
-        Q_EMIT listed(true, unique);
+        Q_EMIT listed(Listing::Listed, unique);
     }
 
     void queueText(const Waiting &waiting)
@@ -596,6 +679,8 @@ private:
 
     SpeechDaemon::Address m_address;
     bool m_mayStart = false;
+    bool m_onlyLook = false;
+    bool m_daemonAnswered = false; // on this connection
     bool m_startedDaemon = false;
     QDeadlineTimer m_startDeadline;
     SpeechDaemon::Connection *m_connection = nullptr;
@@ -621,21 +706,32 @@ private:
     bool m_cut = true;      // the reading was stopped or cut off: later texts are dropped
 };
 
-DaemonSpeechEngine::DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon,
+DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
                                        std::function<SpeechEngine *()> fallback, QObject *parent)
-    : DaemonSpeechEngine(SpeechDaemon::Address{SpeechDaemon::Address::Kind::Local, socketPath, {}, 0}, mayStartDaemon,
-                         std::move(fallback), parent)
+    : DaemonSpeechEngine(address, mayStartDaemon, Use::Speak, false, std::move(fallback), parent)
 {
 }
 
-DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
-                                       std::function<SpeechEngine *()> fallback, QObject *parent)
+DaemonSpeechEngine *DaemonSpeechEngine::lookingFirst(const SpeechDaemon::Address &address,
+                                                     bool speakWhereNothingListens,
+                                                     std::function<SpeechEngine *()> speaker, QObject *parent)
+{
+    return new DaemonSpeechEngine(address, false, Use::Look, speakWhereNothingListens, std::move(speaker), parent);
+}
+
+DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
+                                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback,
+                                       QObject *parent)
     : SpeechEngine(parent)
-    , m_client(new DaemonClient(address, mayStartDaemon))
+    , m_client(new DaemonClient(address, mayStartDaemon,
+                                use == Use::Look ? DaemonClient::Use::Look : DaemonClient::Use::Speak))
     , m_thread(m_client)
+    , m_onlyLook(use == Use::Look)
+    , m_speakWhereNothingListens(speakWhereNothingListens)
     , m_makeFallback(std::move(fallback))
 {
     qRegisterMetaType<QList<EngineVoice>>();
+    qRegisterMetaType<SpeechDaemon::Listing>();
     connect(m_client, &DaemonClient::listed, this, &DaemonSpeechEngine::listedFromClient, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::began, this, &DaemonSpeechEngine::reportStarted, Qt::QueuedConnection);
     connect(m_client, &DaemonClient::textEnded, this, &DaemonSpeechEngine::reportTextEnded, Qt::QueuedConnection);
@@ -665,6 +761,11 @@ SpeechEngine::Status DaemonSpeechEngine::status() const
     return m_fallback ? m_fallback->status() : m_status;
 }
 
+bool DaemonSpeechEngine::mayAnswerLater() const
+{
+    return m_fallback ? m_fallback->mayAnswerLater() : m_client && m_status == Status::Unavailable;
+}
+
 QList<EngineVoice> DaemonSpeechEngine::voices() const
 {
     return m_fallback ? m_fallback->voices() : m_voices;
@@ -682,19 +783,32 @@ void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &tex
 {
     if (m_fallback) {
         m_fallback->say(voiceDescription, text);
-    } else if (m_client) {
-        const quint64 reading = startReading();
-        QMetaObject::invokeMethod(m_client, [client = m_client, reading, voiceDescription, text] {
-            client->say(reading, voiceDescription, text);
-        }, Qt::QueuedConnection);
+        return;
     }
+    if (!m_client)
+        return;
+    const quint64 reading = startReading();
+    // No daemon answered before: the address is tried again, and the text
+    // waits for its voices.
+    if (m_status == Status::Unavailable)
+        listVoices();
+    if (m_onlyLook) {
+        m_held = Held{reading, voiceDescription, {text}};
+        return;
+    }
+    QMetaObject::invokeMethod(m_client, [client = m_client, reading, voiceDescription, text] {
+        client->say(reading, voiceDescription, text);
+    }, Qt::QueuedConnection);
 }
 
 void DaemonSpeechEngine::sayNext(const QString &text)
 {
     if (m_fallback) {
         m_fallback->sayNext(text);
-    } else if (m_client) {
+    } else if (m_held) {
+        addText();
+        m_held->texts << text;
+    } else if (m_client && !m_onlyLook) {
         const quint64 reading = addText();
         QMetaObject::invokeMethod(m_client, [client = m_client, reading, text] { client->sayNext(reading, text); },
                                   Qt::QueuedConnection);
@@ -703,36 +817,46 @@ void DaemonSpeechEngine::sayNext(const QString &text)
 
 void DaemonSpeechEngine::stop()
 {
-    if (m_fallback)
+    if (m_fallback) {
         m_fallback->stop();
-    else if (m_client)
+    } else if (m_held) {
+        const quint64 reading = m_held->reading;
+        const quint64 texts = m_held->texts.size();
+        m_held.reset();
+        reportEnded(reading, texts);
+    } else if (m_client && !m_onlyLook) {
         QMetaObject::invokeMethod(m_client, [client = m_client] { client->stop(); }, Qt::QueuedConnection);
+    }
 }
 
-void DaemonSpeechEngine::listedFromClient(bool listed, const QList<EngineVoice> &voices)
+void DaemonSpeechEngine::listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices)
 {
     if (m_fallback)
         return;
-    if (!listed && m_status == Status::Starting) {
+    // Only where no daemon can be met does another engine try the address:
+    // one that met a peer other than the daemon might end the program.
+    const bool nothingListens = how == Listing::NothingListens;
+    const bool fallBackNow = m_onlyLook ? how == Listing::Listed || (nothingListens && m_speakWhereNothingListens)
+                                        : nothingListens && m_status == Status::Starting;
+    if (fallBackNow && m_makeFallback) {
         fallBack();
         return;
     }
-    // A later listing that fails keeps the voices known before.
-    if (listed) {
+    if (how == Listing::Listed && !m_onlyLook) {
         m_voices = voices;
         m_status = Status::Ready;
+    } else if (m_status == Status::Starting) {
+        // A later listing that fails keeps the voices known before.
+        m_status = Status::Unavailable;
     }
+    if (m_held)
+        reportFailed(std::exchange(m_held, std::nullopt)->reading);
     Q_EMIT voicesListed();
 }
 
 void DaemonSpeechEngine::fallBack()
 {
     shutDown();
-    if (!m_makeFallback) {
-        m_status = Status::Unavailable;
-        Q_EMIT voicesListed();
-        return;
-    }
     m_fallback = m_makeFallback();
     m_fallback->setParent(this);
     connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
@@ -741,6 +865,13 @@ void DaemonSpeechEngine::fallBack()
     connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
     connect(m_fallback, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
     connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
+    // A reading given meanwhile is the new engine's; it reads it once it
+    // knows its voices.
+    if (const std::optional<Held> held = std::exchange(m_held, std::nullopt)) {
+        m_fallback->say(held->voiceDescription, held->texts.constFirst());
+        for (const QString &text : held->texts.sliced(1))
+            m_fallback->sayNext(text);
+    }
     // A fallback that already knows where it stands says so now.
     if (m_fallback->status() != Status::Starting)
         Q_EMIT voicesListed();

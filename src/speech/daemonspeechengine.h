@@ -7,10 +7,16 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DaemonClient;
+
+namespace SpeechDaemon {
+enum class Listing;
+}
 
 // The speech daemon (speech-dispatcher) spoken to over its own socket. Qt's
 // engine reaches the same daemon through a client library that reads each
@@ -43,9 +49,12 @@ QByteArray speakData(const QString &text);
 
 // Speaks through the daemon's socket, local or TCP, from a thread of its own;
 // the program's thread only posts to it. A daemon is started only for a local
-// socket: one reached over TCP may run on another machine. When no daemon answers, or the first listing fails
-// on the way, the engine that `fallback` makes takes over for the rest of the
-// run (Qt's in the program), and this one forwards to it.
+// socket: one reached over TCP may run on another machine. Where nothing
+// listens on a local socket, the engine that `fallback` makes takes over for
+// the rest of the run (Qt's in the program), and this one forwards to it.
+// Anywhere else where no daemon answers (a host that refuses, a peer that is
+// no daemon or says nothing) the engine is Unavailable for now, and tries the
+// address again at each say().
 class DaemonSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
@@ -53,30 +62,46 @@ class DaemonSpeechEngine : public SpeechEngine
 public:
     DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon,
                        std::function<SpeechEngine *()> fallback, QObject *parent = nullptr);
-    // The daemon on the local socket at this path.
-    DaemonSpeechEngine(const QString &socketPath, bool mayStartDaemon, std::function<SpeechEngine *()> fallback,
-                       QObject *parent = nullptr);
+    // An engine that only makes sure a daemon answers at the address before
+    // `speaker` makes the engine that speaks to it: one that is handed a
+    // peer other than a daemon may end the program. It is made where a
+    // daemon answers, or, when speakWhereNothingListens, where nothing
+    // listens on a local socket; until then each say() looks again.
+    static DaemonSpeechEngine *lookingFirst(const SpeechDaemon::Address &address, bool speakWhereNothingListens,
+                                            std::function<SpeechEngine *()> speaker, QObject *parent = nullptr);
     ~DaemonSpeechEngine() override;
 
     Status status() const override;
+    bool mayAnswerLater() const override;
     QList<EngineVoice> voices() const override;
     void listVoices() override;
     void say(const QString &voiceDescription, const QString &text) override;
     void sayNext(const QString &text) override;
     void stop() override;
 
-    // True once the fallback engine does the speaking.
-    bool fellBack() const { return m_fallback != nullptr; }
-
 private:
-    void listedFromClient(bool listed, const QList<EngineVoice> &voices);
+    enum class Use { Speak, Look };
+    DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
+                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback, QObject *parent);
+    void listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices);
     void fallBack();
     void shutDown();
 
     DaemonClient *m_client = nullptr;
     SpeechThread m_thread;
+    bool m_onlyLook = false;
+    bool m_speakWhereNothingListens = false; // when only looking
     std::function<SpeechEngine *()> m_makeFallback;
     SpeechEngine *m_fallback = nullptr;
     Status m_status = Status::Starting;
     QList<EngineVoice> m_voices;
+    // A reading given while only looking for a daemon: the engine made once
+    // one answers reads it.
+    struct Held
+    {
+        quint64 reading = 0;
+        QString voiceDescription;
+        QStringList texts;
+    };
+    std::optional<Held> m_held;
 };

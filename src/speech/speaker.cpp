@@ -41,13 +41,21 @@ void startEngine(QObject *owner)
         return;
     // The daemon is spoken to directly at its address, a local socket or TCP;
     // Qt's engine stays for an address the daemon's clients do not know, and
-    // takes over where the daemon does not answer.
+    // takes over where nothing listens on the daemon's socket.
     const SpeechDaemon::Address address = SpeechDaemon::address();
-    if (chosen == QLatin1String("qt") || address.kind == SpeechDaemon::Address::Kind::None) {
+    const auto qt = [] { return new QtSpeechEngine; };
+    if (address.kind == SpeechDaemon::Address::Kind::None) {
         setEngine(new QtSpeechEngine(owner));
-        return;
+    } else if (chosen == QLatin1String("qt")) {
+        // Qt's engine ends the program on an answer that is not the daemon's,
+        // so it is made only once a daemon has answered there. Where nothing
+        // listens on the daemon's own socket, it starts the daemon, or finds
+        // that none is installed.
+        const bool ownSocket = qEnvironmentVariable("SPEECHD_ADDRESS").isEmpty();
+        setEngine(DaemonSpeechEngine::lookingFirst(address, ownSocket, qt, owner));
+    } else {
+        setEngine(new DaemonSpeechEngine(address, SpeechDaemon::mayStartDaemon(), qt, owner));
     }
-    setEngine(new DaemonSpeechEngine(address, SpeechDaemon::mayStartDaemon(), [] { return new QtSpeechEngine; }, owner));
 }
 
 void loadAndCheckVoicesWhenListed()
@@ -138,7 +146,8 @@ void Speaker::follow(SpeechEngine *engine)
 bool Speaker::start(const QString &voiceDescription, const QString &text)
 {
     SpeechEngine *engine = Speech::engine();
-    if (!engine || engine->status() == SpeechEngine::Status::Unavailable)
+    // An engine that found no daemon for now looks again for this text.
+    if (!engine || (engine->status() == SpeechEngine::Status::Unavailable && !engine->mayAnswerLater()))
         return false;
     // The text being spoken is cut off with its pieces still to come; the
     // state stays Speaking when another one takes its place.

@@ -15,6 +15,23 @@
 #include <optional>
 #include <utility>
 
+// The servers' connections are local sockets or TCP alike.
+inline bool fakeConnected(const QIODevice *client)
+{
+    if (const auto *tcp = qobject_cast<const QTcpSocket *>(client))
+        return tcp->state() == QAbstractSocket::ConnectedState;
+    const auto *local = qobject_cast<const QLocalSocket *>(client);
+    return local && local->state() == QLocalSocket::ConnectedState;
+}
+
+inline void fakeAbort(QIODevice *client)
+{
+    if (auto *local = qobject_cast<QLocalSocket *>(client))
+        local->abort();
+    else if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+        tcp->abort();
+}
+
 // A speech daemon that knows the commands the program's engine and Qt's
 // speech engine send. It answers from its table of modules in pieces of a few
 // bytes, as a socket may deliver them. It speaks the texts of its client in
@@ -56,12 +73,8 @@ public:
     {
         m_server.close();
         m_tcpServer.close();
-        for (QIODevice *client : std::as_const(m_open)) {
-            if (auto *local = qobject_cast<QLocalSocket *>(client))
-                local->abort();
-            else if (auto *tcp = qobject_cast<QTcpSocket *>(client))
-                tcp->abort();
-        }
+        for (QIODevice *client : std::as_const(m_open))
+            fakeAbort(client);
         m_open.clear();
     }
 
@@ -101,14 +114,6 @@ private:
         ++connections;
         m_open << client;
         connect(client, &QIODevice::readyRead, this, [this, client] { serve(client); });
-    }
-
-    static bool connectedState(const QIODevice *client)
-    {
-        if (const auto *tcp = qobject_cast<const QTcpSocket *>(client))
-            return tcp->state() == QAbstractSocket::ConnectedState;
-        const auto *local = qobject_cast<const QLocalSocket *>(client);
-        return local && local->state() == QLocalSocket::ConnectedState;
     }
 
     void report(int code, int message, const char *what)
@@ -237,7 +242,7 @@ private:
 
     void send(QIODevice *client, const QByteArray &bytes)
     {
-        if (!client || !connectedState(client))
+        if (!client || !fakeConnected(client))
             return;
         for (qsizetype at = 0; at < bytes.size(); at += 7) {
             client->write(bytes.mid(at, 7));
@@ -260,4 +265,131 @@ private:
     int m_spoken = 0; // the text being spoken
     QList<int> m_waiting;
     QList<int> m_cutOff; // texts canceled whose reports are still to come
+};
+
+// Something other than a speech daemon at the daemon's address, as a mistyped
+// port may find: a web server, a sender of garbage lines, a streamer of bytes
+// that never ends its line, one that takes the connection and never answers,
+// one that answers with a line of a megabyte. The long line and the stream
+// begin as a daemon's answer would, so that only their length gives them
+// away.
+class FakePeer : public QObject
+{
+public:
+    enum class Kind { WebServer, Garbage, Streamer, Silent, LongLine };
+
+    FakePeer(Kind kind, const QString &path) : m_kind(kind)
+    {
+        m_server.listen(path);
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *client = m_server.nextPendingConnection())
+                accept(client);
+        });
+    }
+
+    // On this port, or on one the system chooses when it is 0.
+    FakePeer(Kind kind, quint16 port) : m_kind(kind)
+    {
+        m_tcpServer.listen(QHostAddress::LocalHost, port);
+        connect(&m_tcpServer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_tcpServer.nextPendingConnection())
+                accept(client);
+        });
+    }
+
+    ~FakePeer() override { end(); }
+
+    bool listening() const { return m_server.isListening() || m_tcpServer.isListening(); }
+    quint16 port() const { return m_tcpServer.serverPort(); }
+
+    int connections = 0;
+    int closedByClient = 0; // connections the other side ended
+    qint64 sent = 0;        // bytes written, over every connection
+    QList<QByteArray> heard; // the first line of each connection
+    // The streamer stops here even if nobody ends its connection, so that a
+    // client without a limit takes no more than this.
+    qint64 streamLimit = 256 * 1024 * 1024;
+
+    void end()
+    {
+        m_server.close();
+        m_tcpServer.close();
+        for (QIODevice *client : std::as_const(m_open)) {
+            if (!client)
+                continue;
+            client->disconnect(this);
+            fakeAbort(client);
+        }
+        m_open.clear();
+    }
+
+private:
+    void accept(QIODevice *client)
+    {
+        ++connections;
+        m_open << client;
+        const auto gone = [this, client] {
+            if (m_open.removeAll(client) > 0)
+                ++closedByClient;
+        };
+        if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+            connect(tcp, &QTcpSocket::disconnected, this, gone);
+        else
+            connect(static_cast<QLocalSocket *>(client), &QLocalSocket::disconnected, this, gone);
+        connect(client, &QIODevice::readyRead, this, [this, client] { serve(client); });
+        if (m_kind == Kind::Garbage) {
+            auto *timer = new QTimer(client);
+            connect(timer, &QTimer::timeout, this, [this, client] { write(client, "\x13\x37 !? <garbage> 0x7f\r\n"); });
+            timer->start(5);
+        } else if (m_kind == Kind::Streamer) {
+            write(client, "249-");
+            auto *timer = new QTimer(client);
+            connect(timer, &QTimer::timeout, this, [this, client] {
+                // As fast as the other side reads, and never more than a
+                // little waits here: the peer's own memory is not what is
+                // measured.
+                while (fakeConnected(client) && client->bytesToWrite() < 1024 * 1024 && sent < streamLimit)
+                    write(client, QByteArray(64 * 1024, 'x'));
+            });
+            timer->start(0);
+        }
+    }
+
+    void serve(QIODevice *client)
+    {
+        const bool first = client->property("heard").isNull();
+        const QByteArray got = client->readAll();
+        if (first) {
+            client->setProperty("heard", true);
+            heard << got.left(got.indexOf('\n') + 1);
+        }
+        switch (m_kind) {
+        case Kind::WebServer:
+            write(client, "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
+                          "Content-Length: 24\r\nConnection: close\r\n\r\n<html>Bad Request</html>");
+            if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+                tcp->disconnectFromHost();
+            else
+                static_cast<QLocalSocket *>(client)->disconnectFromServer();
+            break;
+        case Kind::Garbage: write(client, "?? what is " + got.left(20).toHex() + "\r\n"); break;
+        case Kind::LongLine:
+            if (first)
+                write(client, "208-" + QByteArray(1024 * 1024, 'a') + "\r\n208 OK CLIENT NAME SET\r\n");
+            break;
+        case Kind::Streamer:
+        case Kind::Silent: break;
+        }
+    }
+
+    void write(QIODevice *client, const QByteArray &bytes)
+    {
+        if (fakeConnected(client))
+            sent += client->write(bytes);
+    }
+
+    Kind m_kind;
+    QLocalServer m_server;
+    QTcpServer m_tcpServer;
+    QList<QPointer<QIODevice>> m_open;
 };

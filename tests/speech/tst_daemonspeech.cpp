@@ -2,10 +2,12 @@
 #include "fakespeechengine.h"
 
 #include "speech/daemonspeechengine.h"
+#include "speech/qtspeechengine.h"
 #include "speech/speaker.h"
 #include "speech/speechpieces.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 
 using Kind = SpeechDaemon::Address::Kind;
 Q_DECLARE_METATYPE(SpeechDaemon::Address)
+Q_DECLARE_METATYPE(FakePeer::Kind)
 
 namespace {
 
@@ -29,6 +32,15 @@ const QList<std::pair<QByteArray, QByteArray>> twoModules = {
 QString localeName(const char *tag)
 {
     return QLocale(QString::fromLatin1(tag)).name();
+}
+
+// What this process holds in memory now.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
 QStringList described(const QList<EngineVoice> &voices)
@@ -59,6 +71,7 @@ private Q_SLOTS:
         // A socket of its own for every test: a closed server's may linger.
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("speechd-%1.sock").arg(++m_sockets));
+        m_fallbacks = 0;
     }
 
     void voicesOfReply_data()
@@ -182,25 +195,25 @@ private Q_SLOTS:
         QCOMPARE(got.port, address.port);
     }
 
-    // Every module's voices in the daemon's order, each description once; a
-    // daemon that refuses or goes away during the listing hands the run over
-    // to the fallback engine.
+    // Every module's voices in the daemon's order, each description once. A
+    // daemon that refuses or goes away during the listing leaves the engine
+    // unavailable until it answers: no other engine is handed an address
+    // where something took the connection.
     void listsEveryModule_data()
     {
         QTest::addColumn<QByteArray>("failing");
         QTest::addColumn<QByteArray>("closing");
         QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<bool>("fellBack");
-        const QStringList fallback{"fallback - it_IT"};
         QTest::newRow("every module") << QByteArray() << QByteArray()
                                       << QStringList{"Bengali - " + localeName("bn"), "Greek+f1 - " + localeName("el_f1"),
-                                                     "Hebrew - " + localeName("he")}
-                                      << false;
-        QTest::newRow("modules refused") << QByteArray("LIST OUTPUT_MODULES") << QByteArray() << fallback << true;
-        QTest::newRow("second module refused")
-            << QByteArray("SET SELF OUTPUT_MODULE other") << QByteArray() << fallback << true;
-        QTest::newRow("closed before the modules") << QByteArray() << QByteArray("LIST OUTPUT_MODULES") << fallback << true;
-        QTest::newRow("closed during the voices") << QByteArray() << QByteArray("LIST SYNTHESIS_VOICES") << fallback << true;
+                                                     "Hebrew - " + localeName("he")};
+        QTest::newRow("modules refused") << QByteArray("LIST OUTPUT_MODULES") << QByteArray() << QStringList();
+        QTest::newRow("second module refused") << QByteArray("SET SELF OUTPUT_MODULE other") << QByteArray() << QStringList();
+        const QByteArray user = qEnvironmentVariableIsEmpty("USER") ? QByteArray("user") : qgetenv("USER");
+        QTest::newRow("the client's name refused") << QByteArray("SET SELF CLIENT_NAME " + user + ":versilo:main")
+                                                   << QByteArray() << QStringList();
+        QTest::newRow("closed before the modules") << QByteArray() << QByteArray("LIST OUTPUT_MODULES") << QStringList();
+        QTest::newRow("closed during the voices") << QByteArray() << QByteArray("LIST SYNTHESIS_VOICES") << QStringList();
     }
 
     void listsEveryModule()
@@ -208,33 +221,35 @@ private Q_SLOTS:
         QFETCH(QByteArray, failing);
         QFETCH(QByteArray, closing);
         QFETCH(QStringList, expected);
-        QFETCH(bool, fellBack);
         FakeDaemon daemon(m_path, twoModules);
         daemon.failing = failing;
         daemon.closing = closing;
         QVERIFY(daemon.listening());
-        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        DaemonSpeechEngine engine(local(), false, fallback());
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
-        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
-        QCOMPARE(engine.fellBack(), fellBack);
+        QCOMPARE(engine.status(), expected.isEmpty() ? SpeechEngine::Status::Unavailable : SpeechEngine::Status::Ready);
+        QCOMPARE(engine.mayAnswerLater(), expected.isEmpty());
+        QCOMPARE(m_fallbacks, 0);
         QCOMPARE(described(engine.voices()), expected);
     }
 
-    // With no daemon to be had, the fallback speaks; without a fallback the
-    // engine is unavailable. Neither waits for anything.
+    // With nothing listening on the daemon's socket, the fallback speaks;
+    // without a fallback the engine is unavailable until a daemon answers.
+    // Neither waits for anything.
     void noDaemon()
     {
-        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        DaemonSpeechEngine engine(local(), false, fallback());
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
-        QVERIFY(engine.fellBack());
+        QCOMPARE(m_fallbacks, 1);
         QCOMPARE(described(engine.voices()), QStringList{"fallback - it_IT"});
 
-        DaemonSpeechEngine alone(m_path, false, {});
+        DaemonSpeechEngine alone(local(), false, {});
         QSignalSpy aloneListed(&alone, &SpeechEngine::voicesListed);
         QTRY_COMPARE_WITH_TIMEOUT(aloneListed.size(), 1, 20000);
         QCOMPARE(alone.status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(alone.mayAnswerLater());
         QVERIFY(alone.voices().isEmpty());
     }
 
@@ -244,7 +259,7 @@ private Q_SLOTS:
     void speaksAndFollowsTheDaemon()
     {
         FakeDaemon daemon(m_path, twoModules);
-        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        DaemonSpeechEngine engine(local(), false, fallback());
         Speech::setEngine(&engine);
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
@@ -328,7 +343,7 @@ private Q_SLOTS:
         QFETCH(int, sent);
         FakeDaemon daemon(m_path, twoModules);
         daemon.endAtOnce = how == QLatin1String("at once");
-        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        DaemonSpeechEngine engine(local(), false, fallback());
         Speech::setEngine(&engine);
         const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
@@ -398,7 +413,7 @@ private Q_SLOTS:
     void daemonGoneWhileSpeaking()
     {
         FakeDaemon daemon(m_path, twoModules);
-        DaemonSpeechEngine engine(m_path, false, fakeFallback);
+        DaemonSpeechEngine engine(local(), false, fallback());
         Speech::setEngine(&engine);
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QSignalSpy started(&engine, &SpeechEngine::speakingStarted);
@@ -408,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Hebrew - ") + localeName("he"), QStringLiteral("gone")}));
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
         QVERIFY(!Speaker::instance().isSpeaking());
-        QVERIFY(!engine.fellBack());
+        QCOMPARE(m_fallbacks, 0);
 
         daemon.closeAfterText = false;
         QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Hebrew - ") + localeName("he"), QStringLiteral("back")}));
@@ -423,8 +438,9 @@ private Q_SLOTS:
     // A daemon reached over TCP, by number or by name, reads as one on a
     // local socket does. Killed during a reading, it ends the reading as
     // failed at once, with no stop asked; killed between readings, it takes
-    // nothing of the next text with it. Either way the next text is read by
-    // the daemon started next on that port.
+    // nothing of the next text with it. Either way a text given while no
+    // daemon runs fails, with the voices still known, and the next text is
+    // read by the daemon started next on that port.
     void overTcp_data()
     {
         QTest::addColumn<QString>("host");
@@ -440,7 +456,7 @@ private Q_SLOTS:
         auto first = std::make_unique<FakeDaemon>(quint16(0), twoModules);
         QVERIFY(first->listening());
         const quint16 port = first->port();
-        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, host, port}, false, fakeFallback);
+        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, host, port}, false, fallback());
         Speech::setEngine(&engine);
         const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
@@ -448,7 +464,7 @@ private Q_SLOTS:
         QSignalSpy ended(&engine, &SpeechEngine::speakingEnded);
         QSignalSpy failed(&engine, &SpeechEngine::speakingFailed);
         QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
-        QVERIFY(!engine.fellBack());
+        QCOMPARE(m_fallbacks, 0);
         QCOMPARE(described(engine.voices()).size(), 3);
         const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
 
@@ -474,6 +490,11 @@ private Q_SLOTS:
             first->end();
         }
         first.reset();
+        const qsizetype failedBefore = failed.size();
+        QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("কেউ নেই")}));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), failedBefore + 1, 20000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
 
         FakeDaemon second(port, twoModules);
         QVERIFY(second.listening());
@@ -485,14 +506,15 @@ private Q_SLOTS:
         Titbits::oleStopSpeaking();
         QTRY_VERIFY_WITH_TIMEOUT(second.commands.contains("CANCEL SELF"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), reading ? 1 : 2, 20000);
-        QCOMPARE(failed.size(), reading ? 1 : 0);
-        QVERIFY(!engine.fellBack());
+        QCOMPARE(failed.size(), reading ? 2 : 1);
+        QCOMPARE(m_fallbacks, 0);
         QCOMPARE(second.connections, 1);
         second.end();
     }
 
-    // No daemon at the address, or an address no daemon can have: the
-    // fallback speaks.
+    // No daemon at a TCP address, or an address no daemon can have: the
+    // engine is unavailable for now. The fallback is for the daemon's socket
+    // alone, where nothing there means that no daemon runs.
     void noDaemonAtTheAddress_data()
     {
         QTest::addColumn<SpeechDaemon::Address>("address");
@@ -505,17 +527,18 @@ private Q_SLOTS:
         QFETCH(SpeechDaemon::Address, address);
         QElapsedTimer clock;
         clock.start();
-        DaemonSpeechEngine engine(address, false, fakeFallback);
+        DaemonSpeechEngine engine(address, false, fallback());
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
         QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 20000);
-        QVERIFY(engine.fellBack());
-        QCOMPARE(described(engine.voices()), QStringList{"fallback - it_IT"});
-        qInfo("fell back after %lld ms", clock.elapsed());
+        qInfo("unavailable after %lld ms", clock.elapsed());
+        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(engine.mayAnswerLater());
+        QCOMPARE(m_fallbacks, 0);
     }
 
     // A host that never takes the connection (its packets dropped on the
-    // way, say) is given up on, rather than waited for as long as the system
-    // tries to connect, which is minutes.
+    // way, say) is given up on within seconds, rather than waited for as long
+    // as the system tries to connect, which is minutes.
     void silentHost()
     {
         // A listening socket whose queue is full: the system drops what comes
@@ -539,13 +562,181 @@ private Q_SLOTS:
         }
         QVERIFY2(queued.back()->state() != QAbstractSocket::ConnectedState, "the queue never filled");
 
-        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port}, false, fakeFallback);
+        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port}, false, fallback());
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
-        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 40000);
-        QVERIFY(engine.fellBack());
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 15000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(engine.mayAnswerLater());
+        QCOMPARE(m_fallbacks, 0);
+    }
+
+    // Whatever takes the connection at the address and is no daemon is given
+    // up on within seconds, and what it sent is dropped. It is never handed
+    // to the fallback: Qt's engine ends the program on an answer that is not
+    // the daemon's. Reading aloud stays offered: a Start looks at the address
+    // again and fails while the peer is there, and is read by a daemon that
+    // has taken its place, through the engine only looking first too.
+    void noDaemonAnswers_data()
+    {
+        QTest::addColumn<FakePeer::Kind>("peer");
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("onlyLook");
+        const std::pair<const char *, FakePeer::Kind> peers[] = {{"a web server", FakePeer::Kind::WebServer},
+                                                                 {"garbage lines", FakePeer::Kind::Garbage},
+                                                                 {"a stream", FakePeer::Kind::Streamer},
+                                                                 {"silence", FakePeer::Kind::Silent},
+                                                                 {"a line of a megabyte", FakePeer::Kind::LongLine}};
+        for (const auto &[name, kind] : peers) {
+            QTest::addRow("%s over TCP", name) << kind << true << false;
+            QTest::addRow("%s over TCP, only looking", name) << kind << true << true;
+        }
+        QTest::newRow("silence on a local socket") << FakePeer::Kind::Silent << false << false;
+        QTest::newRow("a stream on a local socket, only looking") << FakePeer::Kind::Streamer << false << true;
+    }
+
+    void noDaemonAnswers()
+    {
+        QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, tcp);
+        QFETCH(bool, onlyLook);
+        auto [stranger, address] = peerAt(peer, tcp);
+        QVERIFY(stranger->listening());
+        const quint16 port = address.port;
+        const qint64 before = residentBytes();
+        qint64 peak = before;
+        const std::unique_ptr<DaemonSpeechEngine> engine(
+            onlyLook ? DaemonSpeechEngine::lookingFirst(address, true, fallback())
+                     : new DaemonSpeechEngine(address, false, fallback()));
+        Speech::setEngine(engine.get());
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
+        QSignalSpy started(engine.get(), &SpeechEngine::speakingStarted);
+        QSignalSpy failed(engine.get(), &SpeechEngine::speakingFailed);
+        QTRY_VERIFY_WITH_TIMEOUT((peak = std::max(peak, residentBytes()), !listed.isEmpty()), 15000);
+        qInfo("the peer sent %lld bytes; memory grew by %lld KB at most", stranger->sent, (peak - before) / 1024);
+        QCOMPARE(engine->status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(engine->mayAnswerLater());
+        QCOMPARE(m_fallbacks, 0);
+        QCOMPARE(stranger->connections, 1);
+        QVERIFY(stranger->heard.value(0).startsWith("SET SELF CLIENT_NAME "));
+        // No more than the longest answer the client may hold, and a little.
+        QVERIFY2(peak - before < 16 * 1024 * 1024, "what the peer sent was kept");
+
+        const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
+        QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("আদিতে")}));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QCOMPARE(stranger->connections, 2);
+        QCOMPARE(m_fallbacks, 0);
+        QVERIFY(engine->mayAnswerLater());
+
+        stranger.reset();
+        QLocalServer::removeServer(m_path);
+        const auto daemon = tcp ? std::make_unique<FakeDaemon>(port, twoModules)
+                                : std::make_unique<FakeDaemon>(m_path, twoModules);
+        QVERIFY(daemon->listening());
+        QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("ফের")}));
+        if (onlyLook) {
+            // The engine made once a daemon answered reads the text.
+            QTRY_COMPARE_WITH_TIMEOUT(m_fallbacks, 1, 15000);
+            const auto *made = engine->findChild<FakeSpeechEngine *>();
+            QVERIFY(made);
+            QCOMPARE(made->said.size(), 1);
+            QCOMPARE(made->said.constFirst().voice, bengali);
+            QCOMPARE(made->said.constFirst().text, QStringLiteral("ফের"));
+            QCOMPARE(daemon->connections, 1);
+            QVERIFY(daemon->texts.isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 15000);
+            QCOMPARE(engine->status(), SpeechEngine::Status::Ready);
+            QCOMPARE(described(engine->voices()).size(), 3);
+            QCOMPARE(daemon->texts, QList<QByteArray>{SpeechDaemon::speakData(QStringLiteral("ফের"))});
+            QCOMPARE(m_fallbacks, 0);
+        }
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(failed.size(), 1);
+        daemon->end();
+    }
+
+    // The engine ends at once, and the program with it, whatever is at the
+    // address: its thread is never held by the peer, during the first
+    // exchange or during a Start that looks again. The engine that would be
+    // held is Qt's, whose client library waits on the peer: it is the one
+    // that would be made here, were the peer taken for a daemon.
+    void endsAtOnceWhateverThePeer_data()
+    {
+        QTest::addColumn<FakePeer::Kind>("peer");
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("onlyLook");
+        QTest::newRow("silence over TCP") << FakePeer::Kind::Silent << true << false;
+        QTest::newRow("silence over TCP, only looking") << FakePeer::Kind::Silent << true << true;
+        QTest::newRow("a stream over TCP") << FakePeer::Kind::Streamer << true << false;
+        QTest::newRow("silence on a local socket, only looking") << FakePeer::Kind::Silent << false << true;
+    }
+
+    void endsAtOnceWhateverThePeer()
+    {
+        QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, tcp);
+        QFETCH(bool, onlyLook);
+        const auto [stranger, address] = peerAt(peer, tcp);
+        QVERIFY(stranger->listening());
+        const auto qt = [] { return new QtSpeechEngine; };
+        const auto make = [&] {
+            return std::unique_ptr<DaemonSpeechEngine>(onlyLook ? DaemonSpeechEngine::lookingFirst(address, true, qt)
+                                                                : new DaemonSpeechEngine(address, false, qt));
+        };
+        const auto endedWithin = [](std::unique_ptr<DaemonSpeechEngine> &engine) {
+            QElapsedTimer clock;
+            clock.start();
+            engine.reset();
+            qInfo("the engine ended in %lld ms", clock.elapsed());
+            return clock.elapsed() < 1000;
+        };
+
+        std::unique_ptr<DaemonSpeechEngine> first = make();
+        QTRY_COMPARE_WITH_TIMEOUT(stranger->connections, 1, 15000);
+        QVERIFY(endedWithin(first));
+
+        std::unique_ptr<DaemonSpeechEngine> second = make();
+        QSignalSpy listed(second.get(), &SpeechEngine::voicesListed);
+        // The end is timed whatever came before it.
+        const bool given = QTest::qWaitFor([&] { return !listed.isEmpty(); }, 15000);
+        const bool mayAnswerLater = second->mayAnswerLater();
+        const bool qtMade = second->findChild<QtSpeechEngine *>() != nullptr;
+        second->say(QString(), QStringLiteral("আদিতে"));
+        const bool lookedAgain = QTest::qWaitFor([&] { return stranger->connections >= 3; }, 15000);
+        QVERIFY(endedWithin(second));
+        QVERIFY(given);
+        QVERIFY(lookedAgain);
+        QVERIFY(mayAnswerLater);
+        QVERIFY(!qtMade);
+        QCOMPARE(stranger->connections, 3);
     }
 
 private:
+    SpeechDaemon::Address local() const { return {Kind::Local, m_path, {}, 0}; }
+
+    // A peer that is no daemon, on a TCP port or on this test's socket, and
+    // the address it is at.
+    std::pair<std::unique_ptr<FakePeer>, SpeechDaemon::Address> peerAt(FakePeer::Kind kind, bool tcp) const
+    {
+        if (!tcp)
+            return {std::make_unique<FakePeer>(kind, m_path), local()};
+        auto peer = std::make_unique<FakePeer>(kind, quint16(0));
+        const quint16 port = peer->port();
+        return {std::move(peer), SpeechDaemon::Address{Kind::Tcp, {}, QStringLiteral("127.0.0.1"), port}};
+    }
+
+    // Makes the fallback of these tests, and counts how many it made.
+    std::function<SpeechEngine *()> fallback()
+    {
+        return [this] {
+            ++m_fallbacks;
+            return fakeFallback();
+        };
+    }
+
     // A port that was free a moment ago, so that nothing listens on it.
     static quint16 closedPort()
     {
@@ -557,6 +748,7 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
     int m_sockets = 0;
+    int m_fallbacks = 0;
 };
 
 QTEST_GUILESS_MAIN(TestDaemonSpeech)

@@ -34,6 +34,12 @@ Q_DECLARE_METATYPE(Speech::Script)
 
 namespace {
 
+// The daemon's socket as its clients find it.
+SpeechDaemon::Address ownSocket()
+{
+    return {SpeechDaemon::Address::Kind::Local, SpeechDaemon::socketPath(), {}, 0};
+}
+
 QStringList voicesMarked(const QString &mark)
 {
     QStringList names;
@@ -77,7 +83,7 @@ std::unique_ptr<SpeechEngine> installListedEngine(bool direct)
 {
     if (direct)
         return installListed(
-            std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr));
+            std::make_unique<DaemonSpeechEngine>(ownSocket(), SpeechDaemon::mayStartDaemon(), nullptr));
     return installListed(std::make_unique<QtSpeechEngine>());
 }
 
@@ -179,7 +185,7 @@ private Q_SLOTS:
         const QString socket = SpeechDaemon::socketPath();
         if (socket.isEmpty())
             QSKIP("the daemon's address names no local socket");
-        DaemonSpeechEngine direct(socket, SpeechDaemon::mayStartDaemon(), {});
+        DaemonSpeechEngine direct(ownSocket(), SpeechDaemon::mayStartDaemon(), {});
         QSignalSpy listed(&direct, &SpeechEngine::voicesListed);
         QVERIFY(listed.wait(60000));
         if (direct.status() != SpeechEngine::Status::Ready)
@@ -212,7 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, direct);
         std::unique_ptr<SpeechEngine> made;
         if (direct)
-            made = std::make_unique<DaemonSpeechEngine>(SpeechDaemon::socketPath(), SpeechDaemon::mayStartDaemon(), nullptr);
+            made = std::make_unique<DaemonSpeechEngine>(ownSocket(), SpeechDaemon::mayStartDaemon(), nullptr);
         else
             made = std::make_unique<QtSpeechEngine>();
         SpeechEngine &engine = *made;

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <memory>
 
+Q_DECLARE_METATYPE(FakePeer::Kind)
+
 namespace {
 
 const QList<std::pair<QByteArray, QByteArray>> modules = {{"espeak-ng", "249-Bengali\tbn\tnone\r\n"}};
@@ -22,7 +24,8 @@ std::unique_ptr<SpeechEngine> makeEngine(bool qt, const QString &path)
 {
     if (qt)
         return std::make_unique<QtSpeechEngine>();
-    return std::make_unique<DaemonSpeechEngine>(path, false, nullptr);
+    return std::make_unique<DaemonSpeechEngine>(SpeechDaemon::Address{SpeechDaemon::Address::Kind::Local, path, {}, 0},
+                                                false, nullptr);
 }
 
 QString bengali()
@@ -251,6 +254,65 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(textEnded.size(), 1);
         QCOMPARE(ended.size(), 1);
+        daemon.end();
+        Speech::setEngine(nullptr);
+    }
+
+    // Chosen by hand, Qt's engine is made only once a daemon has answered at
+    // the address: handed anything else there, its client library would end
+    // the program. Until then the engine is unavailable for now, and a Start
+    // looks again: it fails while the peer is there, and is read through
+    // Qt's engine by a daemon that has taken its place.
+    void qtEngineOnlyWhereADaemonAnswers_data()
+    {
+        QTest::addColumn<FakePeer::Kind>("peer");
+        QTest::newRow("a web server") << FakePeer::Kind::WebServer;
+        QTest::newRow("garbage lines") << FakePeer::Kind::Garbage;
+        QTest::newRow("a stream") << FakePeer::Kind::Streamer;
+        QTest::newRow("silence") << FakePeer::Kind::Silent;
+        QTest::newRow("a line of a megabyte") << FakePeer::Kind::LongLine;
+    }
+
+    void qtEngineOnlyWhereADaemonAnswers()
+    {
+        QFETCH(FakePeer::Kind, peer);
+        auto stranger = std::make_unique<FakePeer>(peer, quint16(0));
+        QVERIFY(stranger->listening());
+        const quint16 port = stranger->port();
+        qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(port));
+        const QByteArray chosen = qgetenv("VERSILO_SPEECH_ENGINE");
+        qputenv("VERSILO_SPEECH_ENGINE", "qt");
+        const auto restore = qScopeGuard([chosen] { qputenv("VERSILO_SPEECH_ENGINE", chosen); });
+        auto owner = std::make_unique<QObject>();
+        Speech::startEngine(owner.get());
+        SpeechEngine *engine = Speech::engine();
+        QVERIFY(engine);
+        QSignalSpy started(engine, &SpeechEngine::speakingStarted);
+        QSignalSpy failed(engine, &SpeechEngine::speakingFailed);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->status() != SpeechEngine::Status::Starting, 15000);
+        QCOMPARE(engine->status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(engine->mayAnswerLater());
+        QVERIFY(!engine->findChild<QtSpeechEngine *>());
+        QCOMPARE(stranger->connections, 1);
+
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+        QVERIFY(!Speaker::instance().isSpeaking());
+        QVERIFY(!engine->findChild<QtSpeechEngine *>());
+        QCOMPARE(stranger->connections, 2);
+
+        stranger.reset();
+        FakeDaemon daemon(port, modules);
+        QVERIFY(daemon.listening());
+        QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+        QVERIFY(engine->findChild<QtSpeechEngine *>());
+        QVERIFY(Speaker::instance().isSpeaking());
+        QCOMPARE(daemon.texts.size(), 1);
+        QVERIFY(daemon.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
+        daemon.finish();
+        QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+        QCOMPARE(failed.size(), 1);
         daemon.end();
         Speech::setEngine(nullptr);
     }
