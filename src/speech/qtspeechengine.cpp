@@ -1,18 +1,15 @@
 #include "qtspeechengine.h"
 
-#include "speech/daemonspeechengine.h"
+#include "speech/daemonconnection.h"
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLocalSocket>
 #include <QSet>
-#include <QTcpSocket>
 #include <QTextToSpeech>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -23,6 +20,12 @@ constexpr int watchConnectMs = 3000;
 // again after it changed.
 constexpr int probeIntervalMs = 100;
 constexpr int probeCount = 20;
+// A TCP port has no folder to watch: it is knocked at while no daemon answers
+// there, often enough that an engine made after a daemon's restart is ready
+// seconds before the user asks for it. A host that drops the knock's packets
+// is given up on after a while and knocked at again.
+constexpr int knockIntervalMs = 250;
+constexpr int knockBoundMs = 2000;
 
 } // namespace
 
@@ -51,14 +54,14 @@ public:
     {
         // Qt learns the installed voices when its engine starts: a new listing
         // needs a new engine, unless it has a text.
-        if (speech() && !m_inEngine && !m_settling)
+        if (engineUnlessDaemonGone() && m_turn == Turn::Free)
             dropEngine();
         if (!m_speech)
             makeEngine();
         QList<EngineVoice> found;
         QList<QVoice> voices;
         QSet<QString> seen; // a voice may come with more than one locale
-        const bool available = !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
+        const bool available = m_speech && !m_speech->engine().isEmpty() && m_speech->state() != QTextToSpeech::Error;
         if (available) {
             // Qt lists the voices of one locale at a time.
             const QLocale before = m_speech->locale();
@@ -91,17 +94,17 @@ public:
         // reports at once is still reported as its own.
         cut();
         // A loss seen only now is the old reading's.
-        const bool reachable = speech() && !unreachable();
+        const bool reachable = engineUnlessDaemonGone() && !unreachable();
         m_reading = reading;
         m_received = 1;
         m_spoken = 0;
         m_stopped = false;
         m_open = true;
-        // An engine that lost its daemon, or never reached one, is replaced by
-        // one that tries to reach a daemon again. Its voices are those known:
-        // listing them again would keep the text waiting for seconds.
+        // Where the engine lost its daemon, or none was reached, a new one
+        // tries to reach a daemon again. Its voices are those known: listing
+        // them again would keep the text waiting for seconds.
         if (!reachable)
-            replaceEngine();
+            makeEngine();
         if (unreachable()) {
             // No daemon to be had: nothing would ever report on the text.
             reportFailure();
@@ -125,7 +128,7 @@ public:
     // it is ready again.
     void sayNext(quint64 reading, const QString &text)
     {
-        if (reading != m_reading || !speech() || unreachable())
+        if (reading != m_reading || !engineUnlessDaemonGone() || unreachable())
             return;
         ++m_received;
         if (m_stopped) {
@@ -145,22 +148,34 @@ public:
     }
 
 private:
+    // Where the text given to Qt's engine is. A text cut off may still
+    // report, as the engine's state, after the cancel: nothing is given until
+    // it has gone.
+    enum class Turn {
+        Free,      // the engine has no text of this worker's
+        Given,     // it has one of the reading, not reported begun
+        Speaking,  // it has reported that it began it
+        Cut,       // cut off, not known to have begun; the cancel's fence is still to come
+        CutBegun,  // cut off after it began; the fence is still to come
+        CutEnding, // cut off after it began, the fence reached: only its end is to come
+    };
+
+    // Where the new engine reaches no daemon, one is waited for.
     void makeEngine()
     {
         stopWaitingForDaemon();
         m_speech = new QTextToSpeech(this);
+        if (unreachable()) {
+            // Now, while no daemon answers: deleted later, it would connect
+            // to the daemon come back, list every voice and close again, as
+            // long as a new engine takes to start.
+            delete m_speech;
+            m_speech = nullptr;
+            waitForDaemon();
+            return;
+        }
         connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeechWorker::stateChanged);
         watchDaemon();
-    }
-
-    void replaceEngine()
-    {
-        if (m_speech)
-            dropEngine(); // it never reached a daemon: nothing to cut off
-        m_inEngine = m_settling = m_begun = false;
-        makeEngine();
-        if (unreachable())
-            waitForDaemon();
     }
 
     // Only the speechd engine speaks to the daemon, and only one that reached
@@ -169,25 +184,33 @@ private:
     {
         if (m_speech->engine() != QLatin1String("speechd") || unreachable())
             return;
-        QIODevice *watch = SpeechDaemon::connectedTo(SpeechDaemon::address(), watchConnectMs, this);
-        if (!watch)
+        auto *watch = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
+        if (!watch->openWithin(watchConnectMs)) {
+            delete watch;
             return;
-        if (auto *tcp = qobject_cast<QTcpSocket *>(watch))
-            connect(tcp, &QTcpSocket::disconnected, this, &QtSpeechWorker::daemonGone);
-        else if (auto *local = qobject_cast<QLocalSocket *>(watch))
-            connect(local, &QLocalSocket::disconnected, this, &QtSpeechWorker::daemonGone);
+        }
+        connect(watch, &SpeechDaemon::Connection::closed, this, &QtSpeechWorker::daemonGone);
         m_watch = watch;
     }
 
     // A new engine takes seconds to start (it lists every voice), so it is
-    // made as soon as a daemon answers on the socket again, not when the next
-    // text comes. The daemon makes its socket anew as it starts.
+    // made as soon as a daemon answers at its address again, not when the
+    // next text comes.
     void waitForDaemon()
     {
         // Only an engine that had voices speaks without listing them.
-        const QString path = SpeechDaemon::socketPath();
-        if (m_daemonFolder || path.isEmpty() || m_voices.isEmpty())
+        if (m_daemonFolder || m_knockTimer || m_voices.isEmpty())
             return;
+        const SpeechDaemon::Address daemon = SpeechDaemon::address();
+        if (daemon.kind == SpeechDaemon::Address::Kind::Local)
+            watchDaemonFolder(daemon.path);
+        else if (daemon.kind == SpeechDaemon::Address::Kind::Tcp)
+            knockAtPort();
+    }
+
+    // The daemon makes its socket anew as it starts.
+    void watchDaemonFolder(const QString &path)
+    {
         m_daemonFolder = new QFileSystemWatcher(this);
         if (!m_daemonFolder->addPath(QFileInfo(path).path())) {
             stopWaitingForDaemon();
@@ -205,10 +228,54 @@ private:
         }
     }
 
+    void knockAtPort()
+    {
+        m_knockTimer = new QTimer(this);
+        m_knockTimer->setInterval(knockIntervalMs);
+        connect(m_knockTimer, &QTimer::timeout, this, &QtSpeechWorker::knock);
+        m_knockTimer->start();
+    }
+
+    // One connection at a time is tried, without waiting on it: this thread
+    // stays free for a Start, a Stop or the program's end meanwhile.
+    void knock()
+    {
+        if (m_knock) {
+            if (m_knockClock.elapsed() < knockBoundMs)
+                return;
+            forgetKnock();
+        }
+        m_knock = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
+        connect(m_knock, &SpeechDaemon::Connection::connected, this, [this] {
+            forgetKnock();
+            if (m_knockTimer && unreachable())
+                makeEngine();
+        });
+        connect(m_knock, &SpeechDaemon::Connection::failed, this, &QtSpeechWorker::forgetKnock);
+        m_knockClock.start();
+        m_knock->open();
+    }
+
+    void forgetKnock()
+    {
+        if (!m_knock)
+            return;
+        disconnect(m_knock, nullptr, this, nullptr);
+        m_knock->abort();
+        // It may be the knock's own signal that ends it.
+        m_knock->deleteLater();
+        m_knock = nullptr;
+    }
+
     void stopWaitingForDaemon()
     {
         if (m_probeTimer)
             m_probeTimer->stop();
+        forgetKnock();
+        if (m_knockTimer) {
+            m_knockTimer->deleteLater();
+            m_knockTimer = nullptr;
+        }
         if (!m_daemonFolder)
             return;
         // It may be the watcher's own signal that ends the wait.
@@ -226,17 +293,13 @@ private:
         // A daemon makes its socket a moment before it takes connections,
         // and a killed one leaves its socket behind: a socket that refuses
         // is looked at again for a little while.
-        const std::unique_ptr<QIODevice> probe(SpeechDaemon::connectedTo(daemon, watchConnectMs, nullptr));
-        if (!probe) {
+        SpeechDaemon::Connection probe(daemon);
+        if (!probe.openWithin(watchConnectMs)) {
             if (m_probesLeft-- > 0)
                 m_probeTimer->start();
             return;
         }
-        if (m_speech)
-            dropEngine();
         makeEngine();
-        if (unreachable())
-            waitForDaemon();
     }
 
     // The engine has no connection to a daemon. Its error state says less: a
@@ -246,12 +309,13 @@ private:
         return !m_speech || m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization;
     }
 
-    // Qt's engine, or null once its daemon has gone. Every call into the
-    // engine goes through here: the watch's close may not have been read
-    // yet, so it is looked for before the engine is spoken to.
-    QTextToSpeech *speech()
+    // Qt's engine, or null once its daemon has gone: the engine is dropped
+    // here when it has. Every call into the engine goes through here: the
+    // watch's close may not have been read yet, so it is looked for before
+    // the engine is spoken to.
+    QTextToSpeech *engineUnlessDaemonGone()
     {
-        if (m_speech && m_watch && SpeechDaemon::closedByDaemon(*m_watch))
+        if (m_speech && m_watch && m_watch->closedByDaemon())
             daemonGone();
         return m_speech;
     }
@@ -286,7 +350,7 @@ private:
         m_speech->setParent(nullptr);
         m_speech = nullptr;
         m_next.clear();
-        m_inEngine = m_settling = m_begun = false;
+        m_turn = Turn::Free;
         waitForDaemon();
         if (m_open)
             reportFailure();
@@ -298,51 +362,53 @@ private:
     {
         m_next.clear();
         m_stopped = true;
-        if (!m_inEngine)
+        if (m_turn != Turn::Given && m_turn != Turn::Speaking)
             return;
-        m_inEngine = false;
+        const bool begun = m_turn == Turn::Speaking;
+        // Whatever the engine reports while it is stopped is not the text's.
+        m_turn = Turn::Free;
         // An engine without a connection would only try to connect again,
         // which takes the daemon's client library a second or more.
-        if (!speech() || unreachable())
+        if (!engineUnlessDaemonGone() || unreachable())
             return;
         m_speech->stop();
         // The daemon has answered the cancel. What it reported before that
         // answer is already posted to this thread, and is known once the
         // fence is reached: a text begun by then is still to end, one not
         // begun was dropped unspoken and reports nothing more.
-        m_settling = true;
-        m_fenceReached = false;
+        m_turn = begun ? Turn::CutBegun : Turn::Cut;
         QMetaObject::invokeMethod(this, [this, fence = ++m_fence] { fenceReached(fence); }, Qt::QueuedConnection);
     }
 
     void fenceReached(quint64 fence)
     {
-        if (fence != m_fence || !m_settling)
+        if (fence != m_fence)
             return;
-        m_fenceReached = true;
-        if (!m_begun)
+        if (m_turn == Turn::Cut)
             settled();
+        else if (m_turn == Turn::CutBegun)
+            m_turn = Turn::CutEnding;
     }
 
     // The text cut off has gone: the next one may be given.
     void settled()
     {
-        m_settling = false;
+        m_turn = Turn::Free;
         if (!m_next.isEmpty())
             speakWhenFree();
         else if (m_open && m_stopped)
             reportEnd();
     }
 
-    bool engineFree() const { return !m_inEngine && !m_settling; }
+    bool engineFree() const { return m_turn == Turn::Free; }
+    bool settling() const { return m_turn == Turn::Cut || m_turn == Turn::CutBegun || m_turn == Turn::CutEnding; }
 
     void speakWhenFree()
     {
         if (!engineFree() || m_next.isEmpty() || unreachable())
             return;
         ++m_spoken;
-        m_inEngine = true;
-        m_begun = false;
+        m_turn = Turn::Given;
         const QString text = m_next.takeFirst();
         m_speech->say(QtSpeechEngine::spellsHebrewMarks() ? Speech::withoutHebrewMarks(text) : text);
     }
@@ -365,21 +431,21 @@ private:
         // what becomes of the text counts.
         if (m_configuring)
             return;
-        if (m_settling) {
+        if (settling()) {
             settleOn(state);
             return;
         }
-        if (!m_inEngine)
+        if (m_turn == Turn::Free)
             return;
         switch (state) {
         case QTextToSpeech::Speaking:
-            m_begun = true;
+            m_turn = Turn::Speaking;
             Q_EMIT began(m_reading, m_spoken);
             break;
         case QTextToSpeech::Ready:
-            m_inEngine = m_begun = false;
+            m_turn = Turn::Free;
             Q_EMIT textEnded(m_reading, m_spoken);
-            if (!speech())
+            if (!engineUnlessDaemonGone())
                 break; // the daemon has gone, and the reading with it
             if (m_next.isEmpty())
                 reportEnd();
@@ -388,7 +454,7 @@ private:
             break;
         case QTextToSpeech::Paused: break;
         default:
-            m_inEngine = m_begun = false;
+            m_turn = Turn::Free;
             reportFailure();
             break;
         }
@@ -398,12 +464,16 @@ private:
     void settleOn(QTextToSpeech::State state)
     {
         switch (state) {
-        case QTextToSpeech::Speaking: m_begun = true; break;
+        case QTextToSpeech::Speaking:
+            if (m_turn == Turn::Cut)
+                m_turn = Turn::CutBegun;
+            break;
         case QTextToSpeech::Paused: break;
         default:
-            m_begun = false;
-            if (m_fenceReached)
+            if (m_turn == Turn::CutEnding)
                 settled();
+            else
+                m_turn = Turn::Cut; // ended before the fence: gone once it is reached
             break;
         }
     }
@@ -428,15 +498,17 @@ private:
     bool m_stopped = false;
     bool m_open = false;    // the reading's end or failure is not reported yet
     QStringList m_next;     // texts waiting for the engine to be free
-    bool m_inEngine = false; // Qt's engine has a text of the reading, not ended yet
-    bool m_begun = false;    // and has reported that it began it
-    bool m_settling = false; // a text cut off may still report: nothing is given meanwhile
-    bool m_fenceReached = false;
+    Turn m_turn = Turn::Free;
     quint64 m_fence = 0;
-    QIODevice *m_watch = nullptr; // the worker's own connection to the engine's daemon
-    QFileSystemWatcher *m_daemonFolder = nullptr; // while no daemon answers
+    SpeechDaemon::Connection *m_watch = nullptr; // the worker's own connection to the engine's daemon
+    // While no daemon answers: the local socket's folder is watched, a TCP
+    // port knocked at.
+    QFileSystemWatcher *m_daemonFolder = nullptr;
     QTimer *m_probeTimer = nullptr;
     int m_probesLeft = 0;
+    QTimer *m_knockTimer = nullptr;
+    SpeechDaemon::Connection *m_knock = nullptr;
+    QElapsedTimer m_knockClock;
 };
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent)

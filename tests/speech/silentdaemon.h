@@ -37,3 +37,13 @@ inline bool configureSilentDaemon(QString *error)
     libao.write("default_driver=null\n");
     return true;
 }
+
+// Whether that process was started with this pid file on its command line: a
+// pid file left by a daemon gone may name a process that is not one.
+inline bool startedWithPidFile(qint64 process, const QString &pidFile)
+{
+    if (process <= 0)
+        return false;
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(process));
+    return command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(pidFile.toLocal8Bit());
+}

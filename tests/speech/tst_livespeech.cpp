@@ -134,13 +134,7 @@ public:
     pid_t pid = 0;
 
 private:
-    bool ours(pid_t process) const
-    {
-        if (process <= 0)
-            return false;
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(process));
-        return command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(m_pidFile.toLocal8Bit());
-    }
+    bool ours(pid_t process) const { return startedWithPidFile(process, m_pidFile); }
 
     QString m_pidFile;
     QTemporaryDir m_dir;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextToSpeech>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(FakePeer::Kind)
@@ -144,11 +145,20 @@ private Q_SLOTS:
     // With no daemon to be had any more, a Start through Qt's engine fails
     // at once rather than wait for a report that never comes, and a listing
     // fails too; neither turns reading aloud off. The engine is made again
-    // as soon as a daemon answers on the socket, and the next Start is read
+    // as soon as a daemon answers at the address, and the next Start is read
     // by it with the voices known, without listing them again.
+    void startAfterAFailedStart_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("the daemon's socket") << false;
+        QTest::newRow("a TCP port") << true;
+    }
+
     void startAfterAFailedStart()
     {
-        auto first = std::make_unique<FakeDaemon>(m_path, modules);
+        QFETCH(bool, tcp);
+        auto first = daemonAt(tcp, 0);
+        QVERIFY(first->listening());
         QtSpeechEngine engine;
         Speech::setEngine(&engine);
         QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
@@ -158,6 +168,8 @@ private Q_SLOTS:
         QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
         const QList<EngineVoice> voices = engine.voices();
         QVERIFY(!voices.isEmpty());
+        const quint16 port = first->port();
+        const qsizetype madeOnFirst = qtEngineConnections(*first);
         first->end();
         first.reset();
 
@@ -171,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(engine.voices(), voices);
 
         QLocalServer::removeServer(m_path);
-        FakeDaemon second(m_path, modules);
+        const auto made = daemonAt(tcp, port);
+        FakeDaemon &second = *made;
         QVERIFY(second.listening());
         // Only Qt's engine sends commands (the worker's own connections say
         // nothing): it was made before any text was given.
@@ -179,6 +192,8 @@ private Q_SLOTS:
         QVERIFY(second.texts.isEmpty());
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
+        // The engine made ahead read it: no other was made for it.
+        QCOMPARE(qtEngineConnections(second), madeOnFirst);
         QVERIFY(Speaker::instance().isSpeaking());
         QCOMPARE(second.texts.size(), 1);
         QVERIFY(second.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
@@ -303,6 +318,25 @@ private Q_SLOTS:
     }
 
 private:
+    // How many connections Qt's engines made to the daemon: each names its
+    // client first.
+    static qsizetype qtEngineConnections(const FakeDaemon &daemon)
+    {
+        return std::count_if(daemon.commands.cbegin(), daemon.commands.cend(),
+                             [](const QByteArray &command) { return command.startsWith("SET SELF CLIENT_NAME "); });
+    }
+
+    // A fake daemon on this test's socket, or on a TCP port of the loopback
+    // address (one the system chooses for 0) that SPEECHD_ADDRESS then names.
+    std::unique_ptr<FakeDaemon> daemonAt(bool tcp, quint16 port)
+    {
+        if (!tcp)
+            return std::make_unique<FakeDaemon>(m_path, modules);
+        auto daemon = std::make_unique<FakeDaemon>(port, modules);
+        qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(daemon->port()));
+        return daemon;
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
     int m_sockets = 0;
