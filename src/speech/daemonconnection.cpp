@@ -1,5 +1,6 @@
 #include "daemonconnection.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -182,11 +183,10 @@ QIODevice *Connection::takeDevice(QObject *parent)
 
 void Connection::deviceConnected()
 {
+    // No low-delay option for TCP: measured, the first word came no sooner
+    // with it (the wait is the daemon's, between its queued answer and its
+    // begin report).
     m_state = State::Open;
-    // The exchange is short lines back and forth, each waiting for the one
-    // before: the system's batching of small writes would hold every one.
-    if (m_tcp)
-        m_tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Q_EMIT connected();
 }
 
@@ -199,20 +199,56 @@ void Connection::deviceFailed()
         Q_EMIT closed();
 }
 
-QIODevice *connectedTo(const Address &address, int ms, QObject *parent)
+int codeOf(QByteArrayView line)
 {
-    Connection connection(address);
-    return connection.openWithin(ms) ? connection.takeDevice(parent) : nullptr;
+    if (line.size() < 4 || (line.at(3) != '-' && line.at(3) != ' '))
+        return -1;
+    int code = 0;
+    for (const char digit : line.first(3)) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        code = code * 10 + (digit - '0');
+    }
+    return code;
 }
 
-bool closedByDaemon(const QIODevice &connection)
+QByteArray greeting()
 {
-    qintptr descriptor = -1;
-    if (const auto *tcp = qobject_cast<const QTcpSocket *>(&connection))
-        descriptor = tcp->state() == QAbstractSocket::ConnectedState ? tcp->socketDescriptor() : -1;
-    else if (const auto *local = qobject_cast<const QLocalSocket *>(&connection))
-        descriptor = local->state() == QLocalSocket::ConnectedState ? local->socketDescriptor() : -1;
-    return descriptor >= 0 && peerClosed(descriptor);
+    QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
+    return "SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:look\r\n";
+}
+
+std::optional<Peer> answerToGreeting(QByteArrayView received)
+{
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0)
+        return received.size() > lineLimit ? std::optional(Peer::Other) : std::nullopt;
+    // One line, "208 OK CLIENT NAME SET", is every daemon's answer.
+    const int code = codeOf(received.first(end));
+    return code / 100 == 2 ? Peer::Daemon : Peer::Other;
+}
+
+Peer peerAt(const Address &address, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    Connection connection(address);
+    if (!connection.openWithin(ms))
+        return Peer::Nothing;
+    QIODevice *io = connection.device();
+    io->write(greeting());
+    connection.flush();
+    QByteArray received;
+    while (!deadline.hasExpired()) {
+        if (!io->bytesAvailable() && !io->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+            break;
+        received += io->read(lineLimit + 1);
+        if (const std::optional<Peer> peer = answerToGreeting(received)) {
+            connection.abort();
+            return *peer;
+        }
+    }
+    connection.abort();
+    return Peer::Other;
 }
 
 } // namespace SpeechDaemon

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QIODevice;
 class QLocalSocket;
@@ -95,11 +99,25 @@ private:
     State m_state = State::Idle;
 };
 
-// A connection to the daemon at this address, made on the calling thread
-// within ms milliseconds; null when none was made. Its disconnected() signal
-// tells when the daemon closes it.
-QIODevice *connectedTo(const Address &address, int ms, QObject *parent);
-// The same as Connection::closedByDaemon, for a device connectedTo made.
-bool closedByDaemon(const QIODevice &connection);
+// The code of an answer's line ("225" of "225-12"), or -1.
+int codeOf(QByteArrayView line);
+// The longest line a daemon gives, with room to spare (none of the voice list
+// of a daemon with every espeak-ng voice is longer than 113 bytes): a peer
+// that sends more without ending its line is no daemon.
+constexpr qsizetype lineLimit = 4096;
+
+// What answered at an address: a daemon, or something that took the
+// connection and is not one (it answered what no daemon answers, or nothing in
+// time). Qt's engine is never handed an address of the second kind: its client
+// library ends the whole process on an answer that is not a daemon's.
+enum class Peer { Nothing, Daemon, Other };
+
+// The client's first line, which every daemon answers at once.
+QByteArray greeting();
+// What a peer sent in answer to the greeting tells, or nullopt while it has
+// not yet sent a whole line.
+std::optional<Peer> answerToGreeting(QByteArrayView received);
+// Connects and greets on the calling thread, within ms milliseconds in all.
+Peer peerAt(const Address &address, int ms);
 
 } // namespace SpeechDaemon

@@ -74,7 +74,9 @@ enum class Listing {
 
 Q_DECLARE_METATYPE(SpeechDaemon::Listing)
 
+using SpeechDaemon::codeOf;
 using SpeechDaemon::Listing;
+using SpeechDaemon::lineLimit;
 
 namespace {
 
@@ -89,28 +91,13 @@ constexpr int firstAnswerTimeoutMs = 4000;
 constexpr int startTimeoutMs = 15000;
 // How long a host may take to take a connection.
 constexpr int connectTimeoutMs = 5000;
-// The longest line and the longest answer a daemon gives, with room to spare:
-// the voice list of a daemon with every espeak-ng voice is 13,363 lines,
-// 483,111 bytes, none longer than 113 bytes. A peer that sends more without
-// ending its line or its answer is no daemon; what it sent is dropped.
-constexpr qsizetype lineLimit = 4096;
+// The longest answer a daemon gives, with room to spare: the voice list of a
+// daemon with every espeak-ng voice is 13,363 lines, 483,111 bytes. A peer
+// that sends more without ending its answer is no daemon (nor one that sends
+// a line past lineLimit); what it sent is dropped.
 constexpr qsizetype answerLimit = 8 * 1024 * 1024;
 // What is read of the connection at a time.
 constexpr qsizetype readChunk = 64 * 1024;
-
-// The code of an answer's line ("225" of "225-12"), or -1.
-int codeOf(QByteArrayView line)
-{
-    if (line.size() < 4 || (line.at(3) != '-' && line.at(3) != ' '))
-        return -1;
-    int code = 0;
-    for (const char digit : line.first(3)) {
-        if (digit < '0' || digit > '9')
-            return -1;
-        code = code * 10 + (digit - '0');
-    }
-    return code;
-}
 
 } // namespace
 

@@ -26,6 +26,10 @@ constexpr int probeCount = 20;
 // is given up on after a while and knocked at again.
 constexpr int knockIntervalMs = 250;
 constexpr int knockBoundMs = 2000;
+// How long what takes the daemon's connection may take to answer its greeting
+// before Qt's engine is made: a daemon answers within milliseconds, and the
+// program's end waits for this thread.
+constexpr int greetingBoundMs = 500;
 
 } // namespace
 
@@ -164,6 +168,13 @@ private:
     void makeEngine()
     {
         stopWaitingForDaemon();
+        // Whatever took the daemon's place since it was last reached (a
+        // server on a port it had, say) must not reach Qt's engine. Where
+        // nothing listens, Qt's engine may start the daemon itself.
+        if (SpeechDaemon::peerAt(SpeechDaemon::address(), greetingBoundMs) == SpeechDaemon::Peer::Other) {
+            waitForDaemon();
+            return;
+        }
         m_speech = new QTextToSpeech(this);
         if (unreachable()) {
             // Now, while no daemon answers: deleted later, it would connect
@@ -246,11 +257,24 @@ private:
             forgetKnock();
         }
         m_knock = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
+        m_knockAnswer.clear();
+        // What took the connection is greeted, and only a daemon's answer
+        // makes the engine; a peer that answers nothing is dropped by the
+        // next knock once the bound has passed.
         connect(m_knock, &SpeechDaemon::Connection::connected, this, [this] {
+            m_knock->device()->write(SpeechDaemon::greeting());
+            m_knock->flush();
+        });
+        connect(m_knock, &SpeechDaemon::Connection::readyRead, this, [this] {
+            m_knockAnswer += m_knock->device()->read(SpeechDaemon::lineLimit + 1);
+            const std::optional<SpeechDaemon::Peer> peer = SpeechDaemon::answerToGreeting(m_knockAnswer);
+            if (!peer)
+                return;
             forgetKnock();
-            if (m_knockTimer && unreachable())
+            if (*peer == SpeechDaemon::Peer::Daemon && m_knockTimer && unreachable())
                 makeEngine();
         });
+        connect(m_knock, &SpeechDaemon::Connection::closed, this, &QtSpeechWorker::forgetKnock);
         connect(m_knock, &SpeechDaemon::Connection::failed, this, &QtSpeechWorker::forgetKnock);
         m_knockClock.start();
         m_knock->open();
@@ -508,6 +532,7 @@ private:
     int m_probesLeft = 0;
     QTimer *m_knockTimer = nullptr;
     SpeechDaemon::Connection *m_knock = nullptr;
+    QByteArray m_knockAnswer; // what the peer of the knock has sent so far
     QElapsedTimer m_knockClock;
 };
 

@@ -147,16 +147,25 @@ private Q_SLOTS:
     // fails too; neither turns reading aloud off. The engine is made again
     // as soon as a daemon answers at the address, and the next Start is read
     // by it with the voices known, without listing them again.
+    //
+    // Whatever takes the address while the daemon is away is greeted first,
+    // and is not handed to Qt's engine, whose client library would end the
+    // process on its answer, or wait for good on its silence.
     void startAfterAFailedStart_data()
     {
         QTest::addColumn<bool>("tcp");
-        QTest::newRow("the daemon's socket") << false;
-        QTest::newRow("a TCP port") << true;
+        QTest::addColumn<int>("meanwhile"); // a FakePeer::Kind, or -1 for none
+        QTest::newRow("the daemon's socket") << false << -1;
+        QTest::newRow("a TCP port") << true << -1;
+        QTest::newRow("a TCP port, a web server there meanwhile") << true << int(FakePeer::Kind::WebServer);
+        QTest::newRow("a TCP port, a silent peer there meanwhile") << true << int(FakePeer::Kind::Silent);
+        QTest::newRow("the daemon's socket, garbage there meanwhile") << false << int(FakePeer::Kind::Garbage);
     }
 
     void startAfterAFailedStart()
     {
         QFETCH(bool, tcp);
+        QFETCH(int, meanwhile);
         auto first = daemonAt(tcp, 0);
         QVERIFY(first->listening());
         QtSpeechEngine engine;
@@ -182,6 +191,23 @@ private Q_SLOTS:
         QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
         QCOMPARE(engine.voices(), voices);
 
+        if (meanwhile >= 0) {
+            std::unique_ptr<FakePeer> stranger;
+            if (tcp) {
+                stranger = std::make_unique<FakePeer>(FakePeer::Kind(meanwhile), port);
+            } else {
+                QLocalServer::removeServer(m_path);
+                stranger = std::make_unique<FakePeer>(FakePeer::Kind(meanwhile), m_path);
+            }
+            QVERIFY(stranger->listening());
+            // The worker finds it as it would find a daemon come back.
+            QTRY_VERIFY_WITH_TIMEOUT(stranger->connections > 0, 20000);
+            QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
+            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
+            QCOMPARE(failed.size(), 2);
+            QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+            stranger->end();
+        }
         QLocalServer::removeServer(m_path);
         const auto made = daemonAt(tcp, port);
         FakeDaemon &second = *made;
@@ -200,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(listed.size(), 2);
         second.finish();
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.size(), meanwhile >= 0 ? 2 : 1);
         second.end();
         Speech::setEngine(nullptr);
     }
@@ -323,7 +349,10 @@ private:
     static qsizetype qtEngineConnections(const FakeDaemon &daemon)
     {
         return std::count_if(daemon.commands.cbegin(), daemon.commands.cend(),
-                             [](const QByteArray &command) { return command.startsWith("SET SELF CLIENT_NAME "); });
+                             [](const QByteArray &command) {
+                                 // The worker's greeting before it makes an engine is not one.
+                                 return command.startsWith("SET SELF CLIENT_NAME ") && !command.endsWith(":versilo:look");
+                             });
     }
 
     // A fake daemon on this test's socket, or on a TCP port of the loopback
