@@ -19,7 +19,9 @@ void setEngine(SpeechEngine *engine);
 // Creates the system's engine, which lists its voices in the background. The
 // environment variable VERSILO_SPEECH_ENGINE set to "none" keeps speech off
 // (the tests set it: a speech daemon without an audio device can hang); set to
-// "qt" it takes Qt's engine even where the daemon could be spoken to directly.
+// "qt" it takes Qt's engine even where the daemon could be spoken to directly,
+// once the program's own client has found a daemon answering at the address
+// (or nothing listening on the local socket, where Qt's engine may start one).
 void startEngine(QObject *owner);
 
 // The voice list rebuilt and the empty voice choices filled: at once when the
