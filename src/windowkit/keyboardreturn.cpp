@@ -156,7 +156,8 @@ private:
     bool m_scheduled = false;
 };
 
-Returner *returner = nullptr;
+// Goes with the application object: one made again gets a returner of its own.
+QPointer<Returner> returner;
 
 } // namespace
 
