@@ -16,6 +16,8 @@ constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // Those this program handles. A SIGHUP it was started ignoring (nohup) was
 // meant not to end it when its terminal closes, and stays ignored.
 bool caught[std::size(endingSignals)] = {};
+// Set once an end has begun on a signal; never cleared.
+bool ending = false;
 
 void onSignal(int number)
 {
@@ -26,11 +28,17 @@ void onSignal(int number)
     errno = savedErrno;
 }
 
+// Once an end has begun, a hang-up is ignored from then on: a terminal
+// that hangs up sends it more than once (bash passes it on to its
+// foreground job, and the kernel sends it again to the terminal's
+// foreground group when bash ends, a fraction of a millisecond apart), and
+// the second would kill the program while it saves. A second SIGINT or
+// SIGTERM still ends a program that hangs while it saves.
 void restoreDefaults()
 {
     for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
         if (caught[i])
-            std::signal(endingSignals[i], SIG_DFL);
+            std::signal(endingSignals[i], ending && endingSignals[i] == SIGHUP ? SIG_IGN : SIG_DFL);
         caught[i] = false;
     }
 }
@@ -93,7 +101,7 @@ void EndSignals::readPipe()
         number = byte;
     if (number == 0)
         return;
-    // A second signal ends a program that hangs while it saves.
+    ending = true;
     restoreDefaults();
     Q_EMIT endRequested(number);
 }

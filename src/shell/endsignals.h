@@ -16,7 +16,8 @@ class EndSignals : public QObject
 
 public:
     explicit EndSignals(QObject *parent = nullptr);
-    // Gives the signals back to their default action.
+    // Gives the signals back to their default action; but for a hang-up once
+    // an end has begun, which stays ignored.
     ~EndSignals() override;
 
     // False when the pipe or a handler could not be set up; the signals then

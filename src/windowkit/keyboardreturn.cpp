@@ -103,7 +103,8 @@ private:
 
     // Qt lets go of the active window as soon as the program hides it,
     // before the window is told it is hidden: which window that was is kept
-    // until the window manager names another.
+    // until its close has been dealt with, or the window manager names
+    // another.
     void activation(QWidget *window, bool active)
     {
         m_droppedBy = !active && window->isHidden() ? window : nullptr;
@@ -112,8 +113,8 @@ private:
     void closed(QWidget *window)
     {
         // The keyboard was the program's: with this window, or with one closed
-        // a moment ago, before the window manager has said where it went. A
-        // window closing while the user works elsewhere takes nothing.
+        // in this turn. A window closing while no window of the program is
+        // active (the user works elsewhere) takes nothing.
         const QWidget *active = QApplication::activeWindow();
         const bool held = active == window || m_droppedBy == window || m_pending == window
                           || (!active && m_droppedBy && m_droppedBy->isHidden());
@@ -133,6 +134,10 @@ private:
     void giveBack()
     {
         m_scheduled = false;
+        // The closes of this turn are dealt with here: what they noted is
+        // spent, whether or not a window of the program is given the keyboard.
+        // With none given it, no word of the window manager follows to clear it.
+        m_droppedBy = nullptr;
         QWidget *target = cameFrom(m_pending, nullptr);
         m_pending = nullptr;
         if (!target && mainWindow && mainWindow->isVisible())
@@ -151,7 +156,8 @@ private:
     bool m_scheduled = false;
 };
 
-Returner *returner = nullptr;
+// Goes with the application object: one made again gets a returner of its own.
+QPointer<Returner> returner;
 
 } // namespace
 

@@ -26,3 +26,14 @@ inline QString mnemonicKey(const QString &caption)
     }
     return QString();
 }
+
+// The program's window the window manager holds active, once one is; empty
+// while none is.
+inline QString programInFront(qint64 pid)
+{
+    const QString active = xdotool({QStringLiteral("getactivewindow")});
+    const QStringList shown = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                       QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return !active.isEmpty() && shown.contains(active) ? active : QString();
+}

@@ -3,6 +3,7 @@
 #include "settings/prefsrecord.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,12 +63,30 @@ struct ProgramRun
         process.setProcessEnvironment(env);
     }
 
-    void start(const QStringList &arguments = {})
+    static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/versilo"); }
+
+    void start(const QStringList &arguments = {}) { process.start(programPath(), arguments); }
+
+    // Starts the program with its start's steps logged and waits, at most
+    // wait ms, until it says its main window is ready; what it printed on
+    // the way is in output.
+    bool startUntilMainWindowReady(int wait)
     {
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/versilo"), arguments);
+        logStartUp();
+        start();
+        const QDeadlineTimer deadline(wait);
+        if (!process.waitForStarted(wait))
+            return false;
+        while (!output.contains("main window ready")) {
+            if (!process.waitForReadyRead(int(deadline.remainingTime())))
+                return false;
+            output += process.readAll();
+        }
+        return true;
     }
 
     QProcess process;
+    QByteArray output;
     const QString prefsPath;
     bool saved = false;
 };

@@ -155,14 +155,9 @@ private:
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.insert(QStringLiteral("LANG"), locale);
         run.process.setProcessEnvironment(env);
-        run.logStartUp();
-        run.start();
-        QVERIFY(run.process.waitForStarted());
-        const qint64 pid = run.process.processId();
         const auto ending = killedAtTheEnd(run);
-        QByteArray output;
-        QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), output.constData(),
-                                  startWait);
+        QVERIFY2(run.startUntilMainWindowReady(startWait), run.output.constData());
+        const qint64 pid = run.process.processId();
 
         QString mainWindow;
         QTRY_VERIFY_WITH_TIMEOUT(!(mainWindow = mainWindowOf(pid)).isEmpty(), startWait);

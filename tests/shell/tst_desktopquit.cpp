@@ -20,16 +20,6 @@
 namespace {
 constexpr int startWait = 120000;
 
-// The program's window the window manager holds active, once one is.
-bool programInFront(qint64 pid)
-{
-    const QString active = xdotool({QStringLiteral("getactivewindow")});
-    const QStringList shown = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return !active.isEmpty() && shown.contains(active);
-}
-
 // The letter of a caption's "&", as xdotool names its key.
 QString letterOf(const QString &caption)
 {
@@ -69,13 +59,9 @@ private Q_SLOTS:
         prefs.checkUpdatesAtLaunch = false;
         ProgramRun run(dir, prefs);
         QVERIFY(run.saved);
-        run.logStartUp();
-        run.start();
-        QVERIFY(run.process.waitForStarted());
-        QByteArray output;
-        QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), output.constData(),
-                                  startWait);
-        QTRY_VERIFY_WITH_TIMEOUT(programInFront(run.process.processId()), 30000);
+        const auto ending = killedAtTheEnd(run);
+        QVERIFY2(run.startUntilMainWindowReady(startWait), run.output.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!programInFront(run.process.processId()).isEmpty(), 30000);
         // Whatever is in the file now is not what the quit writes.
         QVERIFY(QFile::remove(run.prefsPath));
         int status = -1;
@@ -83,7 +69,7 @@ private Q_SLOTS:
             const QString main = xdotool({QStringLiteral("getactivewindow")});
             xdotool(QStringList{QStringLiteral("key")} + opening, &status);
             QCOMPARE(status, 0);
-            QTRY_VERIFY_WITH_TIMEOUT(programInFront(run.process.processId())
+            QTRY_VERIFY_WITH_TIMEOUT(!programInFront(run.process.processId()).isEmpty()
                                          && xdotool({QStringLiteral("getactivewindow")}) != main,
                                      30000);
         }
@@ -91,8 +77,8 @@ private Q_SLOTS:
         xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} + keys, &status);
         QCOMPARE(status, 0);
         const bool ended = run.process.waitForFinished(30000);
-        output += run.process.readAll();
-        QVERIFY2(ended, output.constData());
+        run.output += run.process.readAll();
+        QVERIFY2(ended, run.output.constData());
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
         const PrefsFileResult written = readPrefsFile(run.prefsPath);

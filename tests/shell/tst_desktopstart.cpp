@@ -269,20 +269,15 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         ProgramRun run(dir, firstRunPrefs(QRect(0, 0, 1280, 800), 0x3399ff));
         QVERIFY(putOddThing(thing, run.prefsPath));
-        run.logStartUp();
         if (screenReader)
             QVERIFY2(ScreenReader::announce(true), "no accessibility bus on the session bus");
         const auto readerGone = qScopeGuard([screenReader] {
             if (screenReader)
                 ScreenReader::announce(false);
         });
-        run.start();
-        QVERIFY(run.process.waitForStarted());
-        const qint64 pid = run.process.processId();
         const auto ending = killedAtTheEnd(run);
-        QByteArray output;
-        QTRY_VERIFY2_WITH_TIMEOUT((output += run.process.readAll()).contains("main window ready"), output.constData(),
-                                  startWait);
+        QVERIFY2(run.startUntilMainWindowReady(startWait), run.output.constData());
+        const qint64 pid = run.process.processId();
 
         // The settings box, then the first run's welcome: each answered.
         const QStringList told{txt::mainWin::kPrefsReset(), txt::mainWin::kPrefsNotSaved()};
