@@ -6,12 +6,16 @@
 
 namespace FileIO {
 
-QString dialogFolder()
+QString desktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-        return desktop;
-    return QDir::homePath();
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QString();
+}
+
+QString dialogFolder()
+{
+    const QString desktop = desktopFolder();
+    return desktop.isEmpty() ? QDir::homePath() : desktop;
 }
 
 } // namespace FileIO

@@ -27,7 +27,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_area)
+        // Compared with the parent, not through the guarded pointer: a text
+        // area being deleted still sends events (a leave as it hides), and
+        // by then it is no longer a scroll area that the pointer may be cast to.
+        if (watched != parent())
             return false;
         // The display may turn the Menu key into a context-menu request of
         // its own, sent before the key or after it (a screen reader may ask

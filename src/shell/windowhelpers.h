@@ -25,10 +25,6 @@ void keepOnScreenBelow(QWidget *window, int top);
 void moveContent(QWidget *window, QPoint topLeft);
 // Closes the reference pop-up and the last opened Bangla word-inserter window.
 void CloseTheWindows();
-// Puts the window's content, below its title bar, at this point: the place a
-// window keeps is that of its content, which Qt can place also before the
-// window manager has framed the window.
-void moveContent(QWidget *window, QPoint topLeft);
 // Closes the reference pop-up window when one is open.
 void closeRefsWin();
 // Finishes the showing of a window: hides it when flags carry the hide flag

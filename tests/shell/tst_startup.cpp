@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -633,8 +634,10 @@ private Q_SLOTS:
         // The signal is heard once the program has started, in the first test.
         if (!Titbits::appReady)
             QSKIP("runs after startupChainAndPreferences");
-        mainWin &window = mainWin::instance();
-        window.show();
+        // The end deletes the main window: it is watched through a pointer
+        // that knows when it is gone.
+        const QPointer<mainWin> window = &mainWin::instance();
+        window->show();
         concWin &output = concWin::instance();
         output.TextArea1->setPlainText(QStringLiteral("not saved"));
         output.pSaved = false;
@@ -645,12 +648,12 @@ private Q_SLOTS:
         };
         output.show();
         // A window whose start has read the record, which a signal then keeps.
-        QTRY_VERIFY_WITH_TIMEOUT(window.prefsRead, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->prefsRead, 5000);
         QFile::remove(prefsFilePath());
         QVERIFY(!QFile::exists(prefsFilePath()));
 
         QCOMPARE(::raise(SIGTERM), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), startWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), startWait);
         QCOMPARE(asked, 0);
         QVERIFY(!concWin::exists() || !concWin::existing()->isVisible());
         QCOMPARE(readPrefsFile(prefsFilePath()).state, PrefsFileResult::Read);

@@ -22,9 +22,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
@@ -81,6 +83,15 @@ QHash<DrawnKey, QImage> &drawnPictures()
 {
     static QHash<DrawnKey, QImage> drawn;
     return drawn;
+}
+
+// The built-in pictures being drawn on another thread, by the same key. They
+// belong to the run, not to a window: a window closed and opened again while
+// one is drawn waits for that drawing instead of starting another.
+QSet<DrawnKey> &beingDrawn()
+{
+    static QSet<DrawnKey> drawing;
+    return drawing;
 }
 
 QSize shownSize(int row)
@@ -293,10 +304,11 @@ void pctWin::Listbox1_Change()
 void pctWin::drawAside(int row)
 {
     const DrawnKey key = drawnKey(row);
-    // Asked again while it is drawn (the row chosen again), it is shown when done.
-    if (m_drawing.contains(key))
+    // Asked again while it is drawn (the row chosen again, or the window
+    // opened again), it is shown when done.
+    if (beingDrawn().contains(key))
         return;
-    m_drawing.insert(key);
+    beingDrawn().insert(key);
     auto promise = std::make_shared<QPromise<QImage>>();
     QFuture<QImage> drawn = promise->future();
     QThreadPool::globalInstance()->start(
@@ -305,15 +317,22 @@ void pctWin::drawAside(int row)
             promise->addResult(drawBuiltIn(path, size, smoothAlways));
             promise->finish();
         });
-    // Dropped with the window, should it close first.
-    drawn.then(this, [this, key](const QImage &image) {
-        m_drawing.remove(key);
+    // The application receives the picture, not the window: the window may
+    // close before the picture is done, and Qt asserts (and in a release
+    // build drops the result) when the object a continuation runs in is gone
+    // by the time its future ends. The picture is kept all the same, and
+    // shown by whichever window is open then.
+    drawn.then(QCoreApplication::instance(), [key](const QImage &image) {
+        beingDrawn().remove(key);
         drawnPictures().insert(key, image);
+        pctWin *window = existing();
+        if (!window)
+            return;
         // Shown if its row is still the one chosen, on the same screen.
-        const QList<QTreeWidgetItem *> selected = Listbox1->selectedItems();
-        if (!selected.isEmpty() && Listbox1->indexOfTopLevelItem(selected.first()) == key.first
+        const QList<QTreeWidgetItem *> selected = window->Listbox1->selectedItems();
+        if (!selected.isEmpty() && window->Listbox1->indexOfTopLevelItem(selected.first()) == key.first
             && drawnKey(key.first) == key)
-            Listbox1_Change();
+            window->Listbox1_Change();
     });
 }
 

@@ -3,7 +3,6 @@
 #include "windowkit/sharedwindow.h"
 
 #include <QImage>
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -83,5 +82,4 @@ private:
 
     bool deleting = false;
     bool showingFallback = false;
-    QSet<std::pair<int, std::pair<int, int>>> m_drawing; // built-in pictures being drawn, by row and screen
 };

@@ -1,5 +1,6 @@
 #include "installerfile.h"
 
+#include "fileio/dialogfolder.h"
 #include "localization/catalogue.h"
 
 #include <QDir>
@@ -31,8 +32,8 @@ QString nameFromUrl(const QUrl &url)
 
 QString targetFolder()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+    const QString desktop = FileIO::desktopFolder();
+    if (!desktop.isEmpty())
         return desktop;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (downloads.isEmpty() || !QDir().mkpath(downloads))

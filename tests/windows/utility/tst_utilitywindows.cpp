@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -450,6 +452,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!pctWin::exists());
         choose(MenuItem::utilPict);
         QVERIFY(!pctWin::instance().Canvas1->pixmap().isNull());
+    }
+
+    // The window closed before its picture is drawn: the drawing ends in the
+    // application, not in the window gone, and its picture is shown by the
+    // window opened next, whether the drawing ended before that opening or
+    // after it.
+    void mapsClosedWhileDrawn_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<bool>("drawingEndsFirst");
+        QTest::newRow("opened again after the drawing") << "12Tribes" << true;
+        QTest::newRow("opened again while drawn") << "Israel_OT" << false;
+    }
+
+    void mapsClosedWhileDrawn()
+    {
+        QFETCH(QString, map);
+        QFETCH(bool, drawingEndsFirst);
+        QDir(pctWin::userFolder()).removeRecursively();
+        QVERIFY(WindowRequests::ask<WindowRequest::Maps>(map));
+        QPointer<pctWin> maps = &pctWin::instance();
+        // Drawn aside: no test before this one has drawn this map.
+        QVERIFY(maps->Canvas1->pixmap().isNull());
+        maps->close();
+        QTRY_VERIFY(maps.isNull());
+        if (drawingEndsFirst) {
+            // What a drawing hands over is posted once it has ended.
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(WindowRequests::ask<WindowRequest::Maps>(map));
+        maps = &pctWin::instance();
+        if (drawingEndsFirst)
+            QVERIFY(!maps->Canvas1->pixmap().isNull());
+        // The picture area is given its size at the opening, before the
+        // picture is there.
+        QTRY_VERIFY(!maps->Canvas1->pixmap().isNull());
+        QCOMPARE(maps->Canvas1->pixmap().size(), maps->Canvas1->size());
     }
 
     void mapsFromTheMenuAndThumbnails()
