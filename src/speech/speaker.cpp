@@ -316,7 +316,9 @@ void Speaker::engineGone()
 {
     const QPointer<QObject> unheard = m_window;
     endReading();
-    if (unheard)
+    // An engine that goes with the application object, in a run that ended
+    // without the quit's notice, has no window left to tell it in.
+    if (unheard && !QCoreApplication::closingDown())
         Q_EMIT startFailed(unheard);
 }
 
