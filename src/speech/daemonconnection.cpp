@@ -212,10 +212,15 @@ int codeOf(QByteArrayView line)
     return code;
 }
 
-QByteArray greeting()
+QByteArray clientNameCommand(QByteArrayView role)
 {
     QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
-    return "SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:look\r\n";
+    return "SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:" + role.toByteArray();
+}
+
+QByteArray greeting()
+{
+    return clientNameCommand("look") + "\r\n";
 }
 
 std::optional<Peer> answerToGreeting(QByteArrayView received)

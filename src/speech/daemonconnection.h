@@ -112,7 +112,11 @@ constexpr qsizetype lineLimit = 4096;
 // library ends the whole process on an answer that is not a daemon's.
 enum class Peer { Nothing, Daemon, Other };
 
-// The client's first line, which every daemon answers at once.
+// The command that names a client to the daemon, the program's user and a
+// role of its own in the name ("main" for the program's client).
+QByteArray clientNameCommand(QByteArrayView role);
+// The client's first line, which every daemon answers at once: the name of
+// one that only looks.
 QByteArray greeting();
 // What a peer sent in answer to the greeting tells, or nullopt while it has
 // not yet sent a whole line.

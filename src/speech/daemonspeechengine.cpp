@@ -305,8 +305,7 @@ private:
         // These go before whatever was asked while the connection was made.
         // The first is answered by every daemon, and by nothing else.
         QList<Command> setUp;
-        QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
-        setUp.append(Command{"SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:main",
+        setUp.append(Command{SpeechDaemon::clientNameCommand("main"),
                              [this](int code, const QList<QByteArray> &) { nameAnswered(code); }});
         if (m_onlyLook) {
             m_queue = setUp;
