@@ -417,10 +417,12 @@ void mainWin::TimerCloseRefr_Action()
         splash.close();
     }
     show();
-    // Room above the window for the page toolbar, or for the menu bar alone;
-    // a maximised window has its room already, and keeps its normal bounds.
+    // The menu bar and the page toolbar lie inside the window, below its
+    // title bar: the frame, title bar included, goes no higher than the
+    // screen's area, and needs no room above it. A maximised window has its
+    // place already, and keeps its normal bounds.
     if (!isMaximized())
-        Titbits::keepOnScreenBelow(this, Toolbar11->isHidden() ? 52 : 116);
+        Titbits::keepFrameOnScreen(this);
     Titbits::AnimateWindowWFS(this, 120000, 0);
     raise();
     activateWindow();

@@ -72,16 +72,4 @@ QRectF pulledInside(const QRectF &frame, const QRect &available)
     return bounds;
 }
 
-QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qreal minHeight)
-{
-    QRectF bounds = frame;
-    if (bounds.top() >= top)
-        return bounds;
-    bounds.moveTop(top);
-    const qreal bottom = qreal(available.y()) + available.height();
-    if (bounds.bottom() > bottom)
-        bounds.setBottom(std::max(bottom, bounds.top() + std::min(minHeight, bounds.height())));
-    return bounds;
-}
-
 } // namespace Placement

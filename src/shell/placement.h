@@ -21,9 +21,4 @@ QRectF boundsWithin(const QRectF &frame, const QRect &available);
 // The frame moved left and up, as far as it takes to end inside the area.
 QRectF pulledInside(const QRectF &frame, const QRect &available);
 
-// The frame with its top moved down to at least top. Where that would take its
-// bottom past the available area's, it loses height instead, down to
-// minHeight, so that a tall window does not run off the screen.
-QRectF loweredWithin(const QRectF &frame, qreal top, const QRect &available, qreal minHeight);
-
 } // namespace Placement

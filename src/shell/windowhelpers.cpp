@@ -152,26 +152,6 @@ void resetBounds(QWidget *window)
     keepFrameOnScreen(window);
 }
 
-void keepOnScreenBelow(QWidget *window, int top)
-{
-    const QScreen *screen = placementScreen(window);
-    if (!screen)
-        return;
-    // Placed while hidden, the window had no frame yet: what the title bar and
-    // borders add may now reach past the area.
-    clampFrame(window);
-    const QRect content = window->geometry();
-    if (content.top() >= top)
-        return;
-    const QMargins margins = frameMargins(window);
-    const QRectF frame = frameRect(window, margins);
-    const int decoration = margins.top() + margins.bottom();
-    setFrame(window,
-             Placement::loweredWithin(frame, frame.top() + top - content.top(), screen->availableGeometry(),
-                                      window->minimumHeight() + decoration),
-             margins);
-}
-
 void keepFrameOnScreen(QWidget *window)
 {
     if (!window->isVisible() && ownFrameMargins(window).isNull())

@@ -15,10 +15,6 @@ void resetBounds(QWidget *window);
 // is placed by the frame it will get, and placed again once it has it, if
 // that differs.
 void keepFrameOnScreen(QWidget *window);
-// Keeps a window that has just been shown wholly on its screen's available
-// area, its top moved down to at least top; a window that would then run past
-// the bottom of the area loses height instead, down to its minimum height.
-void keepOnScreenBelow(QWidget *window, int top);
 // Puts the window's content, below its title bar, at this point: the place a
 // window keeps is that of its content, which Qt can place also before the
 // window manager has framed the window.

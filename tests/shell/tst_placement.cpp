@@ -68,30 +68,6 @@ private Q_SLOTS:
         QTEST(Placement::boundsWithin(frame, QRect(0, 30, 1920, 1010)), "expected");
     }
 
-    void lowered_data()
-    {
-        QTest::addColumn<QRectF>("frame");
-        QTest::addColumn<QRectF>("expected");
-        // Available area: left 0, top 30, 1920 by 1010; the top goes to 116.
-        QTest::newRow("below the top stays") << QRectF(100, 200, 800, 600) << QRectF(100, 200, 800, 600);
-        QTest::newRow("moved down whole where it fits") << QRectF(100, 30, 800, 600) << QRectF(100, 116, 800, 600);
-        QTest::newRow("as tall as the area loses height")
-            << QRectF(100, 30, 800, 1010) << QRectF(100, 116, 800, 924);
-    }
-
-    void lowered()
-    {
-        QFETCH(QRectF, frame);
-        QTEST(Placement::loweredWithin(frame, 116, QRect(0, 30, 1920, 1010), 350), "expected");
-    }
-
-    void loweredKeepsMinimumHeight()
-    {
-        // An area too short for the window below the top: the minimum wins.
-        QCOMPARE(Placement::loweredWithin(QRectF(0, 0, 900, 400), 116, QRect(0, 0, 1024, 400), 350),
-                 QRectF(0, 116, 900, 350));
-    }
-
     void productTitle()
     {
         Titbits::banglaInterface = Titbits::systemIsBangla = Titbits::systemIsItalian = false;

@@ -315,8 +315,9 @@ private Q_SLOTS:
                                 .arg(window.frameGeometry().y())
                                 .arg(window.frameGeometry().width())
                                 .arg(window.frameGeometry().height())));
-        // Room for the page toolbar above it, taken from its height.
-        QCOMPARE(window.geometry().top(), 116);
+        // Taller than the screen, it starts at the top of the area: the
+        // toolbar has its room inside the window.
+        QCOMPARE(window.frameGeometry().top(), available.top());
         window.close();
     }
 

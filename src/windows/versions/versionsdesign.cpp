@@ -207,8 +207,6 @@ void versionsWin::createSearchPage()
     TextArea1->document()->setUndoRedoEnabled(false);
     // Read, never written: the keys move a caret and select, as a drag does.
     TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Breaks at blanks, as the other areas do; a plain area would break anywhere.
-    TextArea1->setWordWrapMode(QTextOption::WordWrap);
     connect(TextArea1, &QPlainTextEdit::textChanged, this, &versionsWin::TextArea1_TextChange);
     Canvas5->mTextField = findField;
     speechCanvas6->w = this;
