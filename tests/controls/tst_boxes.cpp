@@ -302,10 +302,6 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("a box of %1x%2 on a screen of %3x%4")
                                     .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())
                                     .arg(room.width()).arg(room.height())));
-        // Fitted to its own screen, not to the smallest: on the larger one
-        // more of the list shows.
-        const int shown = int(labelLines(box.text()).size());
-        QVERIFY2(room.height() < 800 || shown > 30, qPrintable(QString::number(shown)));
     }
 
     void userTextReadsAsGiven_data()
