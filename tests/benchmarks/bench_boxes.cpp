@@ -6,7 +6,7 @@
 // short line, the baseline, a box given just what the long line is shortened
 // to, and the same list of twenty short names. Each run makes a
 // fresh box and times its show and the events that follow until it is on the
-// screen. Run bin/bench_boxes [runs] by hand.
+// screen. Run bin/bench_boxes [runs] [kinds' name part] by hand.
 
 #include "benchstats.h"
 
@@ -71,6 +71,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     BoxLists::fitEveryBox();
     const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 7;
+    // Only the kinds whose names hold this, to look at one under a profiler.
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
 
     const QString name = longName(32767);
     const QString word = QString(32767, QLatin1Char('r'));
@@ -108,6 +110,8 @@ int main(int argc, char **argv)
     std::printf("load %s; %d runs each, a fresh box each run; ms\n", qPrintable(BenchStats::loadAverage()), runs);
     std::printf("%-30s %10s %10s %8s\n", "", "median", "best", "height");
     for (const Kind &kind : kinds) {
+        if (!QByteArray(kind.name).contains(only))
+            continue;
         std::vector<double> times;
         int height = 0;
         for (int i = 0; i < runs; ++i)
