@@ -83,11 +83,12 @@ int main(int argc, char **argv)
     for (int i = 1; i <= 60; ++i)
         crNames += QStringLiteral("term %1\r").arg(i);
     // Twenty terms, each named apart by its number, as the export box lists
-    // those it left out.
-    const auto listOf = [](int letters) {
+    // those it left out: in words, or one letter over and over, which is the
+    // hardest to search for in the rest.
+    const auto listOf = [](int letters, bool oneLetter = false) {
         QStringList names;
         for (int i = 1; i <= 20; ++i)
-            names << QStringLiteral("%1 %2").arg(i).arg(longName(letters));
+            names << QStringLiteral("%1 %2").arg(i).arg(oneLetter ? QString(letters, QLatin1Char('a')) : longName(letters));
         return names.join(QLatin1Char('\n'));
     };
     const QString headline = QStringLiteral("These entries could not be saved:");
@@ -105,6 +106,7 @@ int main(int argc, char **argv)
         {"60 names ended by CR", headline, crNames},
         {"details, 20 names of 20", headline, listOf(20)},
         {"details, 20 names of 32,767", headline, listOf(32767)},
+        {"details, 20 names of 32,767 a", headline, listOf(32767, true)},
     };
 
     std::printf("load %s; %d runs each, a fresh box each run; ms\n", qPrintable(BenchStats::loadAverage()), runs);
