@@ -3,9 +3,12 @@
 #include "localization/language.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -22,11 +25,24 @@ const QString ellipsis = QStringLiteral("…");
 // The lines of a box's text as its label breaks them: at a line feed, a
 // carriage return with or without one, and the line and paragraph
 // separators. A list whose names end in carriage returns is as many lines
-// on the screen as one whose names end in line feeds.
+// on the screen as one whose names end in line feeds. Split unit by unit,
+// not by a regular expression, which matches nothing at all in a text that
+// is not valid UTF-16 (a lone surrogate half in a name from a damaged file).
 QStringList linesOf(const QString &text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\n\\r\\x{2028}\\x{2029}]"));
-    return text.split(breaks);
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t unit = text.at(at).unicode();
+        if (unit != u'\n' && unit != u'\r' && unit != u'\x2028' && unit != u'\x2029')
+            continue;
+        lines << text.sliced(from, at - from);
+        if (unit == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n')
+            ++at;
+        from = at + 1;
+    }
+    lines << text.sliced(from);
+    return lines;
 }
 
 } // namespace
@@ -64,13 +80,23 @@ struct Stops
 
 Stops graphemeStops(const QString &line, qsizetype units)
 {
+    // Qt's finder also stops between the halves of a surrogate pair that
+    // follows a Bangla or Devanagari letter (an emoji after "কথা"): such a
+    // stop is passed by.
+    const auto insidePair = [&line](qsizetype at) {
+        return at > 0 && at < line.size() && line.at(at - 1).isHighSurrogate() && line.at(at).isLowSurrogate();
+    };
     Stops stops;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
-    for (qsizetype at = 0; at != -1 && at <= units; at = finder.toNextBoundary())
-        stops.fromStart << at;
+    for (qsizetype at = 0; at != -1 && at <= units; at = finder.toNextBoundary()) {
+        if (!insidePair(at))
+            stops.fromStart << at;
+    }
     finder.toEnd();
-    for (qsizetype at = line.size(); at != -1 && line.size() - at <= units; at = finder.toPreviousBoundary())
-        stops.fromEnd << at;
+    for (qsizetype at = line.size(); at != -1 && line.size() - at <= units; at = finder.toPreviousBoundary()) {
+        if (!insidePair(at))
+            stops.fromEnd << at;
+    }
     return stops;
 }
 
@@ -263,9 +289,14 @@ void keepWholeInDetails(QMessageBox &box, const QList<Part *> &parts)
                 shortenedFrom << line;
         }
     }
+    // Looked up among the details' lines, each hashed once: a search of the
+    // whole details for each line, a name of thousands of letters in a list
+    // of many, takes seconds.
     const QString details = box.detailedText();
+    const QStringList detailLines = linesOf(details);
+    const QSet<QString> held(detailLines.cbegin(), detailLines.cend());
     const bool kept = std::all_of(shortenedFrom.cbegin(), shortenedFrom.cend(),
-                                  [&details](const QString &line) { return details.contains(line); });
+                                  [&held](const QString &line) { return held.contains(line); });
     if (kept)
         return;
     whole << details;
@@ -288,6 +319,39 @@ void keepOnScreen(QMessageBox &box)
     to.ry() = std::max(to.y(), room.top());
     if (to != frame.topLeft())
         box.move(to);
+}
+
+// The screen a box is to show on. It is fitted before Qt places it, and Qt
+// places it as QDialog does: over its window, wherever that window is, else
+// over the window it is transient for, else on the screen under the pointer;
+// a box placed by its maker stays where it was put.
+QScreen *screenShownOn(const QMessageBox &box)
+{
+    if (box.testAttribute(Qt::WA_Moved)) {
+        if (QScreen *placed = QGuiApplication::screenAt(box.geometry().center()))
+            return placed;
+    } else if (const QWidget *parent = box.parentWidget()) {
+        return parent->window()->screen();
+    } else if (const QWindow *window = box.windowHandle(); window && window->transientParent()) {
+        return window->transientParent()->screen();
+    } else if (QGuiApplication::primaryScreen()->virtualSiblings().size() > 1) {
+        if (QScreen *pointed = QGuiApplication::screenAt(QCursor::pos()))
+            return pointed;
+    }
+    return box.screen();
+}
+
+// A box shows its texts as plain text unless it was made to show rich
+// text: left to Qt's guess, a user's term name with "<b>" or "&lt;" in it
+// is taken for markup, shown as such, and could not be shortened without
+// cutting a tag in two. Its informative text's label, which Qt makes
+// apart, as well.
+void showAsPlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    const QList<QLabel *> labels = box.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (QLabel *label : labels)
+        label->setTextFormat(Qt::PlainText);
 }
 
 // What a box was last fitted to: shown again with the same texts, it is as
@@ -337,10 +401,15 @@ protected:
 
 void fitToScreen(QMessageBox &box)
 {
-    const QRect room = box.screen()->availableGeometry();
+    const QRect room = screenShownOn(box)->availableGeometry();
     const Rows rows(box.font(), rowWidth(room));
-    Part text = partOf(box.text(), box.textFormat());
-    Part informative = partOf(box.informativeText(), box.textFormat());
+    const bool rich = box.textFormat() == Qt::RichText;
+    if (!rich)
+        showAsPlainText(box);
+    Part text = partOf(box.text(), rich ? Qt::RichText : Qt::PlainText);
+    // Qt gives the informative text's label no format of the box's: it
+    // guesses.
+    Part informative = partOf(box.informativeText(), rich ? Qt::AutoText : Qt::PlainText);
     const QList<Part *> parts{&text, &informative};
     const int height = std::max(room.height() - besideTheText, 3 * rows.wrap(QString()).height);
 

@@ -7,10 +7,10 @@
 
 #include "offscreenscreen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,10 +55,16 @@ QString pointedHebrew(int letters)
     return text;
 }
 
-QStringList labelLines(const QString &text)
+// The lines a label shows: it breaks at each of these as at a line feed.
+// Whatever the text, a lone surrogate half in it too.
+QStringList labelLines(QString text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\n\\r\\x{2028}\\x{2029}]"));
-    return text.isEmpty() ? QStringList() : text.split(breaks);
+    if (text.isEmpty())
+        return {};
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar separator : {QChar(u'\r'), QChar(0x2028), QChar(0x2029)})
+        text.replace(separator, QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
 }
 
 // A cut there would split what the user sees as one character: a surrogate
@@ -99,6 +105,8 @@ QString faultOf(const QString &shown, const QStringList &given)
     return QStringLiteral("an ellipsis between no given line's beginning and end");
 }
 
+const QRect smallerScreen(1280, 0, 1024, 600);
+
 } // namespace
 
 class TestBoxes : public QObject
@@ -132,6 +140,22 @@ private Q_SLOTS:
                                          << true;
         QTest::newRow("a ZWJ emoji sequence at the cut")
             << QStringLiteral("x") + repeated(QStringLiteral("👨\u200D👩\u200D👧\u200D👦 "), 120) << 1 << nl << true;
+        // Qt's grapheme finder stops inside the surrogate pair of an emoji
+        // that follows a Bangla letter.
+        QTest::newRow("an emoji after each Bangla word")
+            << repeated(QStringLiteral("কথা😀 "), 400) << 1 << nl << true;
+        // Not valid UTF-16: the lines are still told apart, and the box
+        // gives way as it does for any other text.
+        QTest::newRow("a lone surrogate half, then 128 line feeds")
+            << QStringLiteral("x") + QChar(0xD800) + QString(128, QLatin1Char('\n')) << 1 << nl << true;
+        QTest::newRow("60 names with a lone surrogate half")
+            << QStringLiteral("term") + QChar(0xDC00) << 60 << nl << false;
+        // A user's name that Qt would take for markup is text like any other.
+        QTest::newRow("a name of 32,767 letters after <b>")
+            << QStringLiteral("The entry “<b>") + latinName(32767) + QStringLiteral("” could not be saved.") << 1 << nl
+            << true;
+        QTest::newRow("12 names of 32,767 letters after &lt;")
+            << QStringLiteral("&lt;") + latinName(32767) << 12 << nl << false;
         // The label breaks at each of these as at a line feed.
         for (const auto &[name, separator] : {std::pair("CR", "\r"), std::pair("CR LF", "\r\n"),
                                               std::pair("U+2028", "\u2028"), std::pair("U+2029", "\u2029")}) {
@@ -237,12 +261,95 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("a label of %1 letters polished").arg(polished.size())));
         QTRY_VERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
     }
+
+    void fitsTheScreenItShowsOn_data()
+    {
+        // Where the box's window is, and where its maker placed the box, if
+        // anywhere.
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::addColumn<QPoint>("placedAt");
+        const QPoint onTheSmaller = smallerScreen.topLeft() + QPoint(100, 50);
+        const QPoint onTheLarger(100, 50);
+        QTest::newRow("over a window on the smaller screen") << onTheSmaller << QPoint();
+        QTest::newRow("over a window on the larger screen") << onTheLarger << QPoint();
+        QTest::newRow("placed on the smaller screen, its window on the larger") << onTheLarger << onTheSmaller;
+    }
+
+    // A box is fitted before Qt places it, over its window, on that window's
+    // screen: it fits that screen, not the primary one, and a box placed by
+    // its maker fits the screen it was placed on.
+    void fitsTheScreenItShowsOn()
+    {
+        QFETCH(QPoint, windowAt);
+        QFETCH(QPoint, placedAt);
+        QWidget window;
+        window.setGeometry(QRect(windowAt, QSize(600, 400)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.screen(), QGuiApplication::screenAt(windowAt));
+        QStringList names;
+        for (int i = 1; i <= 200; ++i)
+            names << QStringLiteral("term %1").arg(i);
+        QMessageBox box(QMessageBox::Warning, QString(), names.join(QLatin1Char('\n')), QMessageBox::Ok, &window);
+        if (!placedAt.isNull())
+            box.move(placedAt);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QScreen *const screen = QGuiApplication::screenAt(placedAt.isNull() ? windowAt : placedAt);
+        const QRect room = screen->availableGeometry();
+        QTRY_COMPARE(box.screen(), screen);
+        QTRY_VERIFY2(room.contains(box.frameGeometry()),
+                     qPrintable(QStringLiteral("a box of %1x%2 on a screen of %3x%4")
+                                    .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())
+                                    .arg(room.width()).arg(room.height())));
+    }
+
+    void userTextReadsAsGiven_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("explanation");
+        const QString headline = QStringLiteral("These entries could not be saved:");
+        QTest::newRow("<b> in the text") << QStringLiteral("The entry “<b>grace</b>” could not be saved.") << QString();
+        QTest::newRow("&lt; in the text") << QStringLiteral("The entry “&lt;grace&gt;” could not be saved.")
+                                          << QString();
+        QTest::newRow("<i> in the explanation") << headline << QStringLiteral("<i>grace</i>\nmercy");
+        QTest::newRow("<b> in a long explanation")
+            << headline << QStringLiteral("<b>grace</b>\n") + QStringList(20, QStringLiteral("mercy")).join(QLatin1Char('\n'));
+    }
+
+    // A screen reader reads what the box shows: the user's text as it was
+    // given, not as markup.
+    void userTextReadsAsGiven()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, explanation);
+        // As the program makes its boxes; an empty explanation is none.
+        BoxLists::Box box(QMessageBox::Information, text, QMessageBox::Ok);
+        BoxLists::setExplanation(box, explanation);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList read;
+        const QList<QLabel *> labels = box.findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label))
+                read << spoken->text(QAccessible::Name);
+        }
+        const QString all = read.join(QLatin1Char('|'));
+        QVERIFY2(read.contains(text), qPrintable(all));
+        // The explanation's first line, as it was given, begins a label.
+        const QString first = labelLines(explanation).value(0);
+        QVERIFY2(std::any_of(read.cbegin(), read.cend(),
+                             [&first](const QString &one) { return one.startsWith(first + QLatin1Char('\n')); })
+                     || first.isEmpty(),
+                 qPrintable(all));
+    }
 };
 
 int main(int argc, char *argv[])
 {
+    // Beside the screen the program is tried on, a smaller one to its right.
     const QTemporaryDir folder;
-    if (!useOffscreenScreen(folder, 1280, 800))
+    if (!useOffscreenScreens(folder, {QRect(0, 0, 1280, 800), smallerScreen}))
         return 1;
     QApplication app(argc, argv);
     BoxLists::fitEveryBox();
