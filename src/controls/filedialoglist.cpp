@@ -86,4 +86,12 @@ void followInterfaceLanguage(QFileDialog &dialog)
         dialog.setProxyModel(new BanglaColumns(&dialog));
 }
 
+QString chosenFile(QFileDialog &dialog)
+{
+    followInterfaceLanguage(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace FileDialogList
