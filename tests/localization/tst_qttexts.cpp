@@ -636,11 +636,12 @@ private Q_SLOTS:
             },
             read));
         QVERIFY2(picking, "no button to pick a colour from the screen");
+        const QStringList english = latinWords(shown);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+        // And what was read is the dialog's own.
         QCOMPARE(title, QStringLiteral("রং বেছে নিন"));
         QVERIFY2(shown.contains(QStringLiteral("মূল রংগুলি")), qPrintable(shown.join(QLatin1Char('|'))));
         QVERIFY2(menu.contains(QStringLiteral("এক ধাপ বাড়ান")), qPrintable(menu.join(QLatin1Char('|'))));
-        const QStringList english = latinWords(shown);
-        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
     }
 };
 
