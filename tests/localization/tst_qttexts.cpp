@@ -28,6 +28,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -112,10 +113,11 @@ QStringList dialogTexts(QFileDialog *dialog)
 }
 
 // The size, type and date of a file the dialog lists; empty while the list
-// has not got its size yet.
-QStringList fileRow(QFileDialog *dialog, const QString &name)
+// has not got its size yet. With cut, the texts that their columns show cut
+// short.
+QStringList fileRow(QFileDialog *dialog, const QString &name, QStringList *cut = nullptr)
 {
-    const auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!details)
         return {};
     const QAbstractItemModel *list = details->model();
@@ -124,8 +126,12 @@ QStringList fileRow(QFileDialog *dialog, const QString &name)
         if (list->index(row, 0, folder).data().toString() != name)
             continue;
         QStringList texts;
-        for (int column = 1; column < 4; ++column)
-            texts << list->index(row, column, folder).data().toString();
+        for (int column = 1; column < 4; ++column) {
+            const QModelIndex cell = list->index(row, column, folder);
+            texts << cell.data().toString();
+            if (cut && details->visualRect(cell).width() < details->sizeHintForIndex(cell).width())
+                *cut << texts.last();
+        }
         return texts;
     }
     return {};
@@ -133,21 +139,30 @@ QStringList fileRow(QFileDialog *dialog, const QString &name)
 
 // Does what the user does to open a modal dialog of type T (start), gives the
 // dialog, once it is up, to read (again, until read says it is done) and then
-// closes it: read may close it itself, otherwise it is cancelled.
+// closes it: read may close it itself, otherwise it is cancelled. False when
+// read was not done within the wait; the dialog is cancelled then too, so
+// that the test goes on.
 template <typename T>
 bool readModal(const std::function<bool()> &start, const std::function<bool(T *)> &read, int wait = 10000)
 {
     QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&read, &reader] {
+    QElapsedTimer waited;
+    bool done = false;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
         auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !read(dialog))
+        const bool late = waited.elapsed() > wait;
+        if (!dialog || !dialog->isVisible() || (!(done = read(dialog)) && !late)) {
+            if (late)
+                reader.stop();
             return;
+        }
         reader.stop();
         if (dialog->isVisible())
             dialog->reject();
     });
+    waited.start();
     reader.start(20);
-    return start() && QTest::qWaitFor([&reader] { return !reader.isActive(); }, wait);
+    return start() && QTest::qWaitFor([&reader] { return !reader.isActive(); }, wait + 1000) && done;
 }
 
 // File > Import > Theological Terms chosen with the mouse; the dialog it opens
@@ -229,7 +244,8 @@ QStringList contextMenuTexts(QWidget *control)
     // Qt turns a right click into a menu.
     QWidget *window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, control->mapTo(window, control->rect().center()));
-    QTest::qWaitFor([&reader] { return !reader.isActive(); }, 5000);
+    if (!QTest::qWaitFor([&reader] { return !reader.isActive(); }, 5000))
+        reader.stop();
     return texts;
 }
 
@@ -517,16 +533,23 @@ private Q_SLOTS:
         const auto removed = fileOfThreeThousandBytes(QDir(folderOf(road)).filePath(name));
         const auto closed = qScopeGuard(closeFileDialogWindows);
         QStringList seen;
-        // The list fills in from a thread of Qt's: the row is read once it has its size.
-        QVERIFY(readModal<QFileDialog>([road] { return openFileDialog(road); }, [&seen, &name](QFileDialog *dialog) {
-            seen = fileRow(dialog, name);
-            return !seen.value(0).isEmpty();
-        }));
+        QStringList cut;
+        // The list fills in from a thread of Qt's: the row is read once it has
+        // its size, and once its columns have taken their widths.
+        const bool read = readModal<QFileDialog>([road] { return openFileDialog(road); }, [&](QFileDialog *dialog) {
+            cut.clear();
+            seen = fileRow(dialog, name, &cut);
+            return !seen.value(0).isEmpty() && (!bangla || cut.isEmpty());
+        });
         QCOMPARE(seen.value(0), size);
         if (!type.isEmpty())
             QCOMPARE(seen.value(1), type);
         if (!date.isEmpty())
             QVERIFY2(QRegularExpression(date).match(seen.value(2)).hasMatch(), qPrintable(seen.value(2)));
+        // The Bangla words are shown whole.
+        if (bangla)
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY(read);
     }
 
     // The update check's box in the Bangla interface when the page cannot be
