@@ -12,6 +12,7 @@
 #include "appwindows.h"
 #include "controls/fieldbuttons.h"
 #include "fileio/dialogfolder.h"
+#include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
 #include "localization/qttexts.h"
@@ -21,6 +22,7 @@
 #include "shell/menubar.h"
 #include "windows/maps/pctwin.h"
 #include "windows/preferences/prefswin.h"
+#include "windows/updates/downloadwindow.h"
 #include "windows/updates/updateconfig.h"
 
 #include <QAbstractButton>
@@ -37,6 +39,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -611,6 +614,43 @@ private Q_SLOTS:
         QCOMPARE(shown.buttons, QStringList{QStringLiteral("ঠিক আছে")});
         const QStringList english = latinWords({shown.title, shown.buttons.join(QLatin1Char(' '))});
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+    }
+
+    // A newer version offered and taken, whose installer's host does not
+    // resolve: the download's box gives the network's reason in Bangla.
+    void downloadFailure()
+    {
+        QVERIFY(interfaceIs(true));
+        m_pages.routes.insert("/page.html", {200, "<html><body>\n<!-- VersiloLB999 -->\n</body></html>"});
+        UpdateConfig config = m_builtConfig;
+        config.pageUrl = m_pages.url(QStringLiteral("/page.html"));
+        config.installerUrl = QUrl(QStringLiteral("https://updates.versilo.invalid/VersiloLB-setup.run"));
+        config.caCertificates = LocalHttpsServer::authority();
+        UpdateConfig::replaceForTests(config);
+        // The offer is taken with its default button, the failure read and
+        // closed, then the download window stopped.
+        QStringList boxes;
+        QPointer<QMessageBox> last;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && box != last) {
+                last = box;
+                boxes << box->text();
+                QTest::mouseClick(box->defaultButton() ? box->defaultButton() : box->buttons().value(0), Qt::LeftButton);
+            } else if (boxes.size() == 2 && DownloadWindow::existing() && DownloadWindow::existing()->isVisible()) {
+                QTest::mouseClick(DownloadWindow::existing()->cancelBtn, Qt::LeftButton);
+                answerer.stop();
+            }
+        });
+        answerer.start(20);
+        QVERIFY(MenuClicks::choose(MenuClicks::barOf(&mainWin::instance()), {MenuItem::HelpMenu, MenuItem::appleUpdate}));
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.isActive(), 60000);
+        QTRY_VERIFY(!DownloadWindow::exists() || !DownloadWindow::existing()->isVisible());
+        // The window's own sentence is in the language its texts take; the
+        // reason is Qt's, in the interface's.
+        QCOMPARE(boxes.value(1), txt::DownloadWindow::kTransferFailed().arg(
+                                     QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি")));
     }
 
     // The colour dialog the preferences' samples open, read as it comes up
