@@ -1126,4 +1126,103 @@ Press ESC to cancel</source>
         <translation>নতুন করে আলোচনার সময় নিরাপদ সংযোগের সনদ অপ্রত্যাশিতভাবে বদলে গেছে!</translation>
     </message>
 </context>
+<context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>চাপুন</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>বাড়ান</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>কমান</translation>
+    </message>
+    <message>
+        <source>ShowMenu</source>
+        <translation>মেনু দেখান</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>কীবোর্ড এখানে আনুন</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>অবস্থা বদলান</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>বাঁয়ে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>ডানে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>উপরে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>নিচে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>আগের পৃষ্ঠা</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>পরের পৃষ্ঠা</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>কাজটি করে</translation>
+    </message>
+    <message>
+        <source>Increase the value</source>
+        <translation>মান বাড়ায়</translation>
+    </message>
+    <message>
+        <source>Decrease the value</source>
+        <translation>মান কমায়</translation>
+    </message>
+    <message>
+        <source>Shows the menu</source>
+        <translation>মেনু দেখায়</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>কীবোর্ডকে এখানে আনে</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>অবস্থা বদলায়</translation>
+    </message>
+    <message>
+        <source>Scrolls to the left</source>
+        <translation>বাঁয়ে সরায়</translation>
+    </message>
+    <message>
+        <source>Scrolls to the right</source>
+        <translation>ডানে সরায়</translation>
+    </message>
+    <message>
+        <source>Scrolls up</source>
+        <translation>উপরে সরায়</translation>
+    </message>
+    <message>
+        <source>Scrolls down</source>
+        <translation>নিচে সরায়</translation>
+    </message>
+    <message>
+        <source>Goes back a page</source>
+        <translation>এক পৃষ্ঠা পিছনে যায়</translation>
+    </message>
+    <message>
+        <source>Goes to the next page</source>
+        <translation>পরের পৃষ্ঠায় যায়</translation>
+    </message>
+</context>
 </TS>

@@ -182,7 +182,7 @@ bool readImportDialog(const std::function<bool(QFileDialog *)> &read)
 
 // Every text a window shows of its own: its title, its labels' and buttons'
 // captions without their key marks, and each control's tool tip, status tip,
-// help and what a screen reader is told of it.
+// help and what a screen reader is told of it and of what it can do.
 QStringList textsShown(QWidget *window)
 {
     QStringList texts{window->windowTitle()};
@@ -196,6 +196,11 @@ QStringList textsShown(QWidget *window)
         if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(control)) {
             for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help})
                 texts << Localization::plainCaption(told->text(kind));
+            // What the control can be made to do, as the screen reader names it.
+            if (QAccessibleActionInterface *actions = told->actionInterface()) {
+                for (const QString &action : actions->actionNames())
+                    texts << actions->localizedActionName(action) << actions->localizedActionDescription(action);
+            }
         }
     }
     texts.removeAll(QString());
