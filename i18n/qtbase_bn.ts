@@ -1225,4 +1225,46 @@ Press ESC to cancel</source>
         <translation>পরের পৃষ্ঠায় যায়</translation>
     </message>
 </context>
+<context>
+    <name>QIODevice</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>এমন কোনো ফাইল বা ফোল্ডার নেই</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>অনুমতি নেই</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>যে ফাইলটি খোলার কথা সেটি একটি ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ডিস্কে আর জায়গা নেই</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>অনেক বেশি ফাইল খোলা আছে</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>অজানা ত্রুটি</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>ফাইলের নামটি একটি ফোল্ডারের</translation>
+    </message>
+    <message>
+        <source>Writing canceled by application</source>
+        <translation>প্রোগ্রাম লেখা বাতিল করেছে</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>আগে থেকে থাকা ফাইল %1-এ লেখা যায় না</translation>
+    </message>
+</context>
 </TS>

@@ -11,7 +11,9 @@
 
 #include "appwindows.h"
 #include "controls/fieldbuttons.h"
+#include "fileio/atomicwrite.h"
 #include "fileio/dialogfolder.h"
+#include "userdata/exchangefile.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
@@ -656,6 +658,49 @@ private Q_SLOTS:
         // reason is Qt's, in the interface's.
         QCOMPARE(boxes.value(1), txt::DownloadWindow::kTransferFailed().arg(
                                      QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি")));
+    }
+
+    // Why a document could not be opened, or a file not written, as the
+    // boxes of an import and of a save quote it: Qt's words for the system's
+    // reason, in Bangla.
+    void fileReasons_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("closed"); // there, but closed to its reader or writer; else gone
+        QTest::addColumn<QString>("reason"); // %1: the file's path
+        QTest::newRow("read, gone") << false << false << QStringLiteral("এমন কোনো ফাইল বা ফোল্ডার নেই");
+        QTest::newRow("read, closed to its reader") << false << true << QStringLiteral("অনুমতি নেই");
+        QTest::newRow("written over, closed to its writer")
+            << true << true << QStringLiteral("আগে থেকে থাকা ফাইল %1-এ লেখা যায় না");
+    }
+
+    void fileReasons()
+    {
+        QFETCH(bool, writing);
+        QFETCH(bool, closed);
+        QFETCH(QString, reason);
+        QVERIFY(interfaceIs(true));
+        const QString path = QDir(FileIO::dialogFolder()).filePath(QStringLiteral("terms.theolb"));
+        const auto removed = fileOfThreeThousandBytes(path);
+        if (closed) {
+            QVERIFY(QFile::setPermissions(path, writing ? QFileDevice::ReadOwner : QFileDevice::WriteOwner));
+            if (QFile(path).open(writing ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly))
+                QSKIP("Running as root: a file closed to its owner still opens here.");
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+        // What the box says: after the file's path for an import, whole for a save.
+        QString told;
+        if (writing) {
+            FileIO::WriteFailure failure;
+            QVERIFY(!FileIO::writeAtomically(path, "x", &failure));
+            told = failure.message(path, QStringLiteral("bn"));
+        } else {
+            told = ExchangeFile::read(path, EntryKind::Theo, [](const QString &) { return true; }).error;
+        }
+        QVERIFY2(told.contains(reason.arg(path)), qPrintable(told));
+        const QStringList english = latinWords({told.remove(path).remove(QDir::toNativeSeparators(path))});
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
     }
 
     // The colour dialog the preferences' samples open, read as it comes up
