@@ -13,7 +13,6 @@
 #include "controls/fieldbuttons.h"
 #include "fileio/atomicwrite.h"
 #include "fileio/dialogfolder.h"
-#include "userdata/exchangefile.h"
 #include "localization/catalogue.h"
 #include "localization/language.h"
 #include "localization/localizedtext.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/pages/concordance/concwin.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
+#include "userdata/exchangefile.h"
 #include "windows/maps/pctwin.h"
 #include "windows/preferences/prefswin.h"
 #include "windows/updates/downloadwindow.h"
@@ -170,18 +170,6 @@ bool readModal(const std::function<bool()> &start, const std::function<bool(T *)
     return start() && QTest::qWaitFor([&reader] { return !reader.isActive(); }, wait + 1000) && done;
 }
 
-// File > Import > Theological Terms chosen with the mouse; the dialog it opens
-// is given to read, then cancelled.
-bool readImportDialog(const std::function<bool(QFileDialog *)> &read)
-{
-    return readModal<QFileDialog>(
-        [] {
-            return MenuClicks::choose(MenuClicks::barOf(&mainWin::instance()),
-                                      {MenuItem::FileMenu, MenuItem::fileImpNotes, MenuItem::subImportTheo});
-        },
-        read);
-}
-
 // Every text a window shows of its own: its title, its labels' and buttons'
 // captions without their key marks, and each control's tool tip, status tip,
 // help and what a screen reader is told of it and of what it can do.
@@ -296,6 +284,13 @@ bool openFileDialog(FileDialogRoad road)
     }
     }
     return false;
+}
+
+// File > Import > Theological Terms chosen with the mouse; the dialog it opens
+// is given to read, then cancelled.
+bool readImportDialog(const std::function<bool(QFileDialog *)> &read)
+{
+    return readModal<QFileDialog>([] { return openFileDialog(FileDialogRoad::Import); }, read);
 }
 
 // Where the dialog of each road opens.
@@ -571,28 +566,28 @@ private Q_SLOTS:
         QTest::addColumn<QUrl>("page");
         QTest::addColumn<bool>("ownAuthority"); // the expired certificate's CA, not the test CA
         QTest::addColumn<QString>("told");
-        const QString secure = QStringLiteral("নিরাপদ সংযোগ স্থাপন করা যায়নি: ");
+        const QString secure = QStringLiteral("নিরাপদ সংযোগ স্থাপন করা যায়নি: ");
         // The program's own host, reserved so that it never resolves.
         QTest::newRow("host that does not resolve")
             << true << QUrl(QStringLiteral("https://updates.versilo.invalid/versilo-lb.html")) << false
-            << QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি");
+            << QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি");
         QTest::newRow("refused") << true << QUrl(QStringLiteral("https://127.0.0.1:%1/page.html").arg(m_refusing)) << false
-                                 << QStringLiteral("সার্ভার সংযোগ নিতে রাজি হয়নি");
+                                 << QStringLiteral("সার্ভার সংযোগ নিতে রাজি হয়নি");
         QTest::newRow("closed at once")
             << true << QUrl(QStringLiteral("https://127.0.0.1:%1/page.html").arg(m_closer.serverPort())) << false
-            << QStringLiteral("সংযোগ বন্ধ হয়ে গেছে");
+            << QStringLiteral("সংযোগ বন্ধ হয়ে গেছে");
         QTest::newRow("self-signed certificate")
             << true << m_selfSigned.url(QStringLiteral("/page.html")) << false
-            << secure + QStringLiteral("সনদটি নিজের স্বাক্ষরে দেওয়া, এবং এতে আস্থা নেই");
+            << secure + QStringLiteral("সনদটি নিজের স্বাক্ষরে দেওয়া, এবং এতে আস্থা নেই");
         QTest::newRow("expired certificate") << true << m_expired.url(QStringLiteral("/page.html")) << true
-                                             << secure + QStringLiteral("সনদের মেয়াদ শেষ হয়ে গেছে");
+                                             << secure + QStringLiteral("সনদের মেয়াদ শেষ হয়ে গেছে");
         QTest::newRow("another host's certificate")
             << true << m_otherHost.url(QStringLiteral("/page.html")) << false
             << secure + QStringLiteral("সার্ভারের নাম এই সনদের কোনো বৈধ সার্ভারের নামের সঙ্গে মেলেনি");
         const QUrl missing = m_pages.url(QStringLiteral("/gone.html"));
         QTest::newRow("page not found")
             << true << missing << false
-            << QStringLiteral("%1 আনতে ত্রুটি হয়েছে — সার্ভারের উত্তর: Not Found").arg(missing.toString());
+            << QStringLiteral("%1 আনতে ত্রুটি হয়েছে — সার্ভারের উত্তর: Not Found").arg(missing.toString());
         // Qt's own catalogue has the sentence that Qt leaves untranslated.
         QTest::newRow("page not found, Italian")
             << false << missing << false
@@ -657,7 +652,7 @@ private Q_SLOTS:
         // The window's own sentence is in the language its texts take; the
         // reason is Qt's, in the interface's.
         QCOMPARE(boxes.value(1), txt::DownloadWindow::kTransferFailed().arg(
-                                     QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি")));
+                                     QStringLiteral("updates.versilo.invalid নামের সার্ভার খুঁজে পাওয়া যায়নি")));
     }
 
     // Why a document could not be opened, or a file not written, as the
@@ -671,7 +666,7 @@ private Q_SLOTS:
         QTest::newRow("read, gone") << false << false << QStringLiteral("এমন কোনো ফাইল বা ফোল্ডার নেই");
         QTest::newRow("read, closed to its reader") << false << true << QStringLiteral("অনুমতি নেই");
         QTest::newRow("written over, closed to its writer")
-            << true << true << QStringLiteral("আগে থেকে থাকা ফাইল %1-এ লেখা যায় না");
+            << true << true << QStringLiteral("আগে থেকে থাকা ফাইল %1-এ লেখা যায় না");
     }
 
     void fileReasons()
@@ -754,7 +749,7 @@ private Q_SLOTS:
         // And what was read is the dialog's own.
         QCOMPARE(title, QStringLiteral("রং বেছে নিন"));
         QVERIFY2(shown.contains(QStringLiteral("মূল রংগুলি")), qPrintable(shown.join(QLatin1Char('|'))));
-        QVERIFY2(menu.contains(QStringLiteral("এক ধাপ বাড়ান")), qPrintable(menu.join(QLatin1Char('|'))));
+        QVERIFY2(menu.contains(QStringLiteral("এক ধাপ বাড়ান")), qPrintable(menu.join(QLatin1Char('|'))));
     }
 };
 
