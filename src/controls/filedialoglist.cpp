@@ -7,8 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 #include <array>
 
@@ -82,8 +84,23 @@ public:
 
 void followInterfaceLanguage(QFileDialog &dialog)
 {
-    if (Titbits::banglaInUse())
-        dialog.setProxyModel(new BanglaColumns(&dialog));
+    if (!Titbits::banglaInUse())
+        return;
+    dialog.setProxyModel(new BanglaColumns(&dialog));
+    // Qt sizes the columns for its own short English: the Bangla words would
+    // be cut to "২....ইট". The detail view is the dialog's only tree.
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        for (int column : {SizeColumn, TypeColumn, DateColumn})
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+QString chosenFile(QFileDialog &dialog)
+{
+    followInterfaceLanguage(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace FileDialogList

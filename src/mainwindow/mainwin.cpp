@@ -773,10 +773,9 @@ void mainWin::importCommand(EntryKind kind)
     QFileDialog dialog(this, txt::mainWin::kSelImp(), FileIO::dialogFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileTypes::nameFilters(fileTypeName(kind)));
-    FileDialogList::followInterfaceLanguage(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    importEntries(kind, dialog.selectedFiles().constFirst());
+    const QString path = FileDialogList::chosenFile(dialog);
+    if (!path.isEmpty())
+        importEntries(kind, path);
 }
 
 void mainWin::exportCommand(EntryKind kind)

@@ -383,10 +383,7 @@ QString ExportImportWin::askDestination(const QString &suggested)
     // opened as what it is.
     dialog.setDefaultSuffix(type.extensionList().value(0));
     dialog.selectFile(suggested);
-    FileDialogList::followInterfaceLanguage(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return FileDialogList::chosenFile(dialog);
 }
 
 void ExportImportWin::message(const QString &text, const QString &explanation)

@@ -16,6 +16,7 @@
 #include "windowkit/screens.h"
 #include "windowkit/windowrequests.h"
 #include "controls/boxlists.h"
+#include "controls/filedialoglist.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -124,6 +125,13 @@ QStringList pictureFilters()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return patterns;
+}
+
+QString choosePicture(QWidget *parent)
+{
+    QFileDialog dialog(parent, parent->windowTitle(), QDir::homePath(), pictureFilters().join(QLatin1Char(' ')));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return FileDialogList::chosenFile(dialog);
 }
 
 } // namespace
@@ -380,9 +388,7 @@ bool pctWin::addPicture(const QString &path)
 void pctWin::pctAdd_MouseUp()
 {
     userFolder();
-    const QString path = chooseFile ? chooseFile(this)
-                                    : QFileDialog::getOpenFileName(this, windowTitle(), QDir::homePath(),
-                                                                   pictureFilters().join(QLatin1Char(' ')));
+    const QString path = chooseFile ? chooseFile(this) : choosePicture(this);
     if (!path.isEmpty())
         addPicture(path);
 }

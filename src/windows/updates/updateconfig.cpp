@@ -79,11 +79,30 @@ QNetworkReply *get(QNetworkAccessManager *manager, const QUrl &url)
     return manager->get(request);
 }
 
+namespace {
+
+// Qt marks its sentence for a server's error status for translation but
+// writes it untranslated, so it reads English in every language.
+const char *const errorStatus = QT_TRANSLATE_NOOP("QNetworkReply", "Error transferring %1 - server replied: %2");
+
+QString translatedErrorStatus(const QNetworkReply *reply)
+{
+    const QString address = reply->url().toString();
+    const QString serverWords = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    // Only Qt's very sentence is put in the interface's words; any other
+    // reason is already as Qt's catalogue gives it.
+    if (reply->errorString() != QLatin1String(errorStatus).arg(address, serverWords))
+        return reply->errorString();
+    return QCoreApplication::translate("QNetworkReply", errorStatus).arg(address, serverWords);
+}
+
+} // namespace
+
 QString failure(const QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return txt::WebConnection::kTimedOut().arg(FileIO::shownDecimal(reply->request().transferTimeout() / 1000.0, QString()));
-    return reply->errorString();
+    return translatedErrorStatus(reply);
 }
 
 } // namespace UpdateNetwork

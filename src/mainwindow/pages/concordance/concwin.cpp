@@ -12,10 +12,10 @@
 #include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "controls/boxlists.h"
+#include "controls/filedialoglist.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,7 +53,10 @@ namespace {
 
 QString defaultChooseSaveFile(QWidget *parent, const QString &folder, const QString &suggestedName)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggestedName), concWin::textFilter());
+    QFileDialog dialog(parent, QString(), folder, concWin::textFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(suggestedName);
+    return FileDialogList::chosenFile(dialog);
 }
 
 int defaultAskSave(QWidget *parent)
