@@ -209,6 +209,11 @@ protected:
         case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent *>(event));
         case QEvent::Drop: return drop(static_cast<QDropEvent *>(event));
         case QEvent::ContextMenu: return menu(event);
+        case QEvent::FocusOut:
+            // A composition is the focused field's: one the focus ends, which
+            // the field then drops, holds the selection no longer.
+            m_held.reset();
+            return false;
         default: return false;
         }
     }

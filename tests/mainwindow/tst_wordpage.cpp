@@ -699,6 +699,29 @@ private Q_SLOTS:
         p.VerseFld->clear();
     }
 
+    // A composition over a selection that the focus cut short holds the
+    // selection no longer: a later commit goes in at the cursor, and what was
+    // chosen before stays.
+    void compositionCutShort()
+    {
+        WordPage &p = page();
+        p.VerseFld->clear();
+        QVERIFY(focusField());
+        typeText(p.VerseFld, QStringLiteral("কথা বল"), true);
+        QTest::keySequence(p.VerseFld, QKeySequence(QStringLiteral("End, Shift+Left, Shift+Left")));
+        QInputMethodEvent composing(QStringLiteral("জ"), {});
+        QCoreApplication::sendEvent(p.VerseFld, &composing);
+        p.VerseFld->clearFocus();
+        QTRY_VERIFY(!p.VerseFld->hasFocus());
+        QVERIFY(focusField());
+        QTest::keyClick(p.VerseFld, Qt::Key_Home);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("জল"));
+        QCoreApplication::sendEvent(p.VerseFld, &commit);
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("জলকথা বল"));
+        p.VerseFld->clear();
+    }
+
     // A nukta typed apart from its letter joins it, in typing and in a paste,
     // and the word finds what the one-letter spelling finds.
     void nuktaTypedApart()
