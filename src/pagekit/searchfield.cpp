@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace SearchField {
@@ -33,11 +34,30 @@ namespace {
 constexpr int typingSize = 22;
 constexpr int hintSize = 18;
 
-void refuse(QLineEdit *field, const QString &hint)
+struct Selection
 {
-    field->setPlaceholderText(hint);
-    fitHint(field);
-    field->clearFocus();
+    QString text;
+    int cursor = 0;
+    int start = -1;
+    int length = 0;
+};
+
+Selection selectionOf(const QLineEdit *field)
+{
+    return {field->text(), field->cursorPosition(), field->selectionStart(), field->selectionLength()};
+}
+
+// The selection and cursor as they were, while the text is.
+void restore(QLineEdit *field, const Selection &before)
+{
+    if (field->text() != before.text)
+        return;
+    if (before.length <= 0)
+        field->setCursorPosition(before.cursor);
+    else if (before.cursor == before.start)
+        field->setSelection(before.start + before.length, -before.length);
+    else
+        field->setSelection(before.start, before.length);
 }
 
 // The width the line edit draws its text in, as it paints itself.
@@ -56,6 +76,17 @@ int textRoom(const QLineEdit *field)
 }
 
 } // namespace
+
+void refuse(QLineEdit *field, const QString &hint)
+{
+    const Selection before = selectionOf(field);
+    field->setPlaceholderText(hint);
+    fitHint(field);
+    field->clearFocus();
+    // The field lets go of its selection with the focus; a refusal changes
+    // nothing of what the user had chosen.
+    restore(field, before);
+}
 
 void fitHint(QLineEdit *field)
 {
@@ -175,9 +206,14 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: return keyPaste(static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonRelease: return mousePaste(static_cast<QMouseEvent *>(event));
-        case QEvent::InputMethod: return commit(static_cast<QInputMethodEvent *>(event));
+        case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent *>(event));
         case QEvent::Drop: return drop(static_cast<QDropEvent *>(event));
         case QEvent::ContextMenu: return menu(event);
+        case QEvent::FocusOut:
+            // A composition is the focused field's: one the focus ends, which
+            // the field then drops, holds the selection no longer.
+            m_held.reset();
+            return false;
         default: return false;
         }
     }
@@ -185,25 +221,19 @@ protected:
 private:
     enum class Take { Whole, Part, Nothing };
 
-    struct Selection
-    {
-        QString text;
-        int cursor = 0;
-        int start = -1;
-        int length = 0;
-    };
-
+    // A text that brings none of the field's letters could only take away
+    // what it replaced, however much of it the filter would keep.
     Take judge(const QString &given, QString &kept) const
     {
         kept = m_filter(given);
-        if (kept == given)
-            return Take::Whole;
-        return holdsWordMatter(kept) ? Take::Part : Take::Nothing;
+        if (!holdsWordMatter(kept))
+            return Take::Nothing;
+        return kept == given ? Take::Whole : Take::Part;
     }
 
     Selection selection() const
     {
-        return {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(), m_field->selectionLength()};
+        return selectionOf(m_field);
     }
 
     // Takes what the filter keeps of a pasted text in the selection's place,
@@ -211,6 +241,9 @@ private:
     // as it is. The mouse's paste goes in at the cursor, the selection let go.
     bool take(const QString &given, bool deselecting)
     {
+        // An empty clipboard brings nothing to refuse, and takes nothing away.
+        if (given.isEmpty())
+            return true;
         QString kept;
         switch (judge(given, kept)) {
         case Take::Whole:
@@ -247,26 +280,65 @@ private:
         return take(QGuiApplication::clipboard()->text(QClipboard::Selection), true);
     }
 
-    // An input method's commit: the part kept goes in by the field's own
-    // handling of the event, its preedit and replacement as sent.
-    bool commit(QInputMethodEvent *event)
+    // An input method's events. The field would take its selection away as
+    // soon as a composition begins, before the text composed is known; the
+    // selection is held aside instead, and the commit judged: what is kept
+    // takes the selection's place, a text refused leaves the field as it was
+    // before the composition began, and so does a composition given up.
+    bool inputMethod(QInputMethodEvent *event)
     {
+        if (m_held && m_field->text() != m_held->text)
+            m_held.reset();
+        if (event->commitString().isEmpty())
+            return compose(event);
         const QString given = event->commitString();
         QString kept;
-        switch (judge(given, kept)) {
-        case Take::Whole:
-            return false;
-        case Take::Part:
-            event->setCommitString(kept, event->replacementStart(), event->replacementLength());
-            return false;
-        case Take::Nothing:
-            break;
+        const Take verdict = judge(given, kept);
+        if (verdict == Take::Nothing) {
+            const Selection before = m_held.value_or(selection());
+            event->setCommitString(QString());
+            resend(event);
+            if (!event->preeditString().isEmpty())
+                return true; // composing on: the selection stays aside
+            m_held.reset();
+            refuse(given, before);
+            return true;
         }
-        const Selection before = selection();
-        event->setCommitString(QString());
+        bringBackHeld();
+        if (verdict == Take::Part)
+            event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+        return false;
+    }
+
+    // A composition going on: its text shows at the cursor, the selection
+    // kept aside until the commit.
+    bool compose(QInputMethodEvent *event)
+    {
+        const bool begins = !event->preeditString().isEmpty() && m_field->hasSelectedText()
+                            && event->replacementLength() == 0;
+        if (begins) {
+            m_held = selection();
+            m_field->deselect();
+            return false;
+        }
+        if (!m_held || !event->preeditString().isEmpty())
+            return false;
         resend(event);
-        refuse(given, before);
+        const Selection held = *std::exchange(m_held, std::nullopt);
+        restore(m_field, held);
         return true;
+    }
+
+    // The composition's text taken away first, which the field would
+    // otherwise put in, then the selection back for the commit to replace.
+    void bringBackHeld()
+    {
+        if (!m_held)
+            return;
+        QInputMethodEvent ending;
+        resend(&ending);
+        const Selection held = *std::exchange(m_held, std::nullopt);
+        restore(m_field, held);
     }
 
     bool drop(QDropEvent *event)
@@ -274,6 +346,10 @@ private:
         if (!event->mimeData()->hasText() || event->source() == m_field || m_field->isReadOnly())
             return false;
         const QString given = event->mimeData()->text();
+        if (given.isEmpty()) {
+            event->ignore();
+            return true;
+        }
         QString kept;
         switch (judge(given, kept)) {
         case Take::Whole:
@@ -353,19 +429,13 @@ private:
     {
         if (m_refused)
             m_refused(given);
-        if (m_field->text() != before.text)
-            return;
-        if (before.length <= 0)
-            m_field->setCursorPosition(before.cursor);
-        else if (before.cursor == before.start)
-            m_field->setSelection(before.start + before.length, -before.length);
-        else
-            m_field->setSelection(before.start, before.length);
+        restore(m_field, before);
     }
 
     QLineEdit *m_field;
     Filter m_filter;
     std::function<void(const QString &)> m_refused;
+    std::optional<Selection> m_held;
     bool m_resending = false;
 };
 
@@ -381,7 +451,10 @@ void filterIncoming(QLineEdit *field, WordSearch::EntryRule rule, std::function<
     filterIncoming(
         field, Changes::Every, [rule](QStringView text) { return WordSearch::filterEntry(text, rule).text; },
         [rule, refused = std::move(refused)](const QString &incoming) {
-            refused(WordSearch::entryKey(rule, 0, incoming, false));
+            // Blanks and marks the rule takes are refused when they come
+            // alone, as a key the rule refuses would be.
+            const WordSearch::KeyVerdict verdict = WordSearch::entryKey(rule, 0, incoming, false);
+            refused(verdict == WordSearch::KeyVerdict::RefusePunctuation ? verdict : WordSearch::KeyVerdict::RefuseScript);
         });
 }
 

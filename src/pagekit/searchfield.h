@@ -22,10 +22,14 @@ namespace SearchField {
 WordSearch::KeyVerdict verdict(WordSearch::EntryRule rule, const QKeyEvent *key);
 
 // Shows a verdict in the field: a typed key brings the typing size back; a
-// refused one leaves the hint of its refusal (seen while the field is empty)
-// and takes the focus away, a refused script also at the hint size. True when
-// the key is consumed. Confirming is the page's own.
+// refused one is told as refuse tells it, a refused script also at the hint
+// size. True when the key is consumed. Confirming is the page's own.
 bool answer(QLineEdit *field, WordSearch::KeyVerdict verdict);
+
+// Tells a refusal: the hint takes the place of the field's own (seen while
+// the field is empty) and the focus leaves the field; its text, selection and
+// cursor stay as they were.
+void refuse(QLineEdit *field, const QString &hint);
 
 // What a field keeps of a text that comes into it.
 using Filter = std::function<QString(QStringView)>;
@@ -40,10 +44,14 @@ enum class Changes { Every, UserEdits };
 // of its own, as a paste is. When the part kept holds no letter, sign or
 // digit (blanks and punctuation only), the change could only take away what
 // it replaced: it is refused whole, the text, selection, cursor and undo
-// history as they were, and refused, when given, is told what came in. What
-// reaches the text by another road (the program's own writing) is filtered
-// whole. Set it up before the field's other handlers of its text, so that
-// they see the text filtered.
+// history as they were, and refused, when given, is told what came in; an
+// empty clipboard changes nothing and tells nothing. An input method's
+// composition over a selection leaves the selection in place until its
+// commit is judged, so that a commit refused, or a composition given up,
+// leaves the field as it was before the composition began. What reaches the
+// text by another road (the program's own writing) is filtered whole. Set it
+// up before the field's other handlers of its text, so that they see the
+// text filtered.
 void filterIncoming(QLineEdit *field, Changes changes, Filter filter,
                     std::function<void(const QString &incoming)> refused);
 

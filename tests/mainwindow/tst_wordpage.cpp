@@ -531,10 +531,13 @@ private Q_SLOTS:
     }
 
     // A text given to the field over a selection, by the paste keys, as an
-    // input method commits it or by a drop (Bangla interface): what the filter keeps
-    // takes the selection's place, judged from what was given; a text of
-    // which it keeps no letter leaves the field as it was, text, selection
-    // and cursor, and is answered as a refused key is.
+    // input method commits it (at once, or after composing it) or by a drop
+    // (Bangla interface): what the filter keeps takes the selection's place,
+    // judged from what was given; a text of which it keeps no letter, blanks
+    // and marks the field takes included, leaves the field as it was, text,
+    // selection and cursor, and is answered as a refused key is, which leaves
+    // them too. An empty clipboard and a composition given up change nothing
+    // and tell nothing.
     void incomingOverSelection_data()
     {
         QTest::addColumn<QString>("how");
@@ -566,6 +569,20 @@ private Q_SLOTS:
         QTest::newRow("commit refused, no selection") << "commit" << "hello" << none << untouched << 6;
         QTest::newRow("commit of two words") << "commit" << "hello world" << bol << untouched << 4;
         QTest::newRow("commit in part") << "commit" << QStringLiteral("বx") << bol << QStringLiteral("কথা ব") << 5;
+        QTest::newRow("Latin key") << "key" << "x" << bol << untouched << 4;
+        QTest::newRow("a blank") << "Ctrl+V" << " " << bol << untouched << 4;
+        QTest::newRow("a mark") << "Ctrl+V" << "!" << bol << untouched << 4;
+        QTest::newRow("blanks and marks, Shift+Insert") << "Shift+Ins" << QStringLiteral(" ।, ") << tha << untouched << 1;
+        QTest::newRow("empty clipboard") << "Ctrl+V" << "" << bol << untouched << 4;
+        QTest::newRow("empty clipboard, Shift+Insert") << "Shift+Ins" << "" << all << untouched << 6;
+        QTest::newRow("commit of a blank") << "commit" << " " << bol << untouched << 4;
+        QTest::newRow("composed, refused") << "compose" << "hello" << bol << untouched << 4;
+        QTest::newRow("composed, refused over all") << "compose" << "hello" << all << untouched << 6;
+        QTest::newRow("composed, a mark refused") << "compose" << "!" << tha << untouched << 1;
+        QTest::newRow("composed, in part") << "compose" << QStringLiteral("বx") << bol << QStringLiteral("কথা ব") << 5;
+        QTest::newRow("composed, taken") << "compose" << QStringLiteral("জল") << tha << QStringLiteral("কজল বল") << 3;
+        QTest::newRow("composed, no selection") << "compose" << QStringLiteral("জল") << none << QStringLiteral("কথা বলজল") << 8;
+        QTest::newRow("composition given up") << "give up" << QStringLiteral("জল") << bol << untouched << 4;
         // Dropped past the end of the text, where a drop puts it.
         QTest::newRow("drop refused") << "drop" << "hello world" << none << untouched << 6;
         QTest::newRow("drop in part") << "drop" << QStringLiteral("xল") << none << QStringLiteral("কথা বলল") << 7;
@@ -591,6 +608,10 @@ private Q_SLOTS:
             QInputMethodEvent commit;
             commit.setCommitString(incoming);
             QCoreApplication::sendEvent(p.VerseFld, &commit);
+        } else if (how == QLatin1String("compose") || how == QLatin1String("give up")) {
+            composeText(p.VerseFld, incoming, how == QLatin1String("compose"));
+        } else if (how == QLatin1String("key")) {
+            typeText(p.VerseFld, incoming, true);
         } else if (how == QLatin1String("drop")) {
             // A drag enters the field, which puts the cursor where it points,
             // and drops there.
@@ -608,19 +629,22 @@ private Q_SLOTS:
         }
         QCOMPARE(p.VerseFld->text(), text);
         QCOMPARE(p.VerseFld->cursorPosition(), cursor);
-        const bool refused = text == QStringLiteral("কথা বল");
-        QCOMPARE(p.VerseFld->selectedText(), refused ? chosen : QString());
+        const bool untouchedText = text == QStringLiteral("কথা বল");
+        const bool refused = untouchedText && !incoming.isEmpty() && how != QLatin1String("give up");
+        QCOMPARE(p.VerseFld->selectedText(), untouchedText ? chosen : QString());
         QCOMPARE(p.VerseFld->placeholderText(), refused ? txt::mainWin::kLatinForbidden(QStringLiteral("bn")) : hint);
         QCOMPARE(p.VerseFld->hasFocus(), !refused);
         QCOMPARE(p.VerseFld->font().pixelSize(), refused ? 18 : 22);
         p.VerseFld->clear();
     }
 
-    // A paste refused whole leaves the field's undo history as it was; one
-    // taken in part is one undo step, which brings back the text and the
-    // selection it replaced, and leaves the typing before it alone.
+    // A paste or a composed text refused whole leaves the field's undo
+    // history as it was; one taken is one undo step, which brings back the
+    // text and the selection it replaced, and leaves the typing before it
+    // alone; redone, it is back.
     void pasteUndo_data()
     {
+        QTest::addColumn<bool>("composed");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QKeySequence>("choose");
         QTest::addColumn<QString>("pasted");
@@ -630,14 +654,22 @@ private Q_SLOTS:
         const QKeySequence bol(QStringLiteral("End, Shift+Left, Shift+Left"));
         const QKeySequence none(QStringLiteral("End"));
         const QString typed = QStringLiteral("কথা বল");
-        QTest::newRow("refused whole") << typed << bol << "hello world" << typed << "" << "";
-        QTest::newRow("part over a selection")
-            << typed << bol << QStringLiteral("বx") << QStringLiteral("কথা ব") << typed << QStringLiteral("বল");
-        QTest::newRow("part after typing")
-            << QStringLiteral("কথা") << none << QStringLiteral("xবল") << QStringLiteral("কথাবল") << QStringLiteral("কথা") << "";
+        for (const bool composed : {false, true}) {
+            const char *way = composed ? "composed, " : "pasted, ";
+            QTest::addRow("%srefused whole", way) << composed << typed << bol << "hello world" << typed << "" << "";
+            QTest::addRow("%spart over a selection", way)
+                << composed << typed << bol << QStringLiteral("বx") << QStringLiteral("কথা ব") << typed << QStringLiteral("বল");
+        }
+        // A composed text after typing is typing, one undo step with it as
+        // the field has it.
+        QTest::newRow("pasted, part after typing") << false << QStringLiteral("কথা") << none << QStringLiteral("xবল")
+                                                   << QStringLiteral("কথাবল") << QStringLiteral("কথা") << "";
+        QTest::newRow("composed, taken over a selection")
+            << true << typed << bol << QStringLiteral("জল") << QStringLiteral("কথা জল") << typed << QStringLiteral("বল");
     }
     void pasteUndo()
     {
+        QFETCH(bool, composed);
         QFETCH(QString, typed);
         QFETCH(QKeySequence, choose);
         QFETCH(QString, pasted);
@@ -649,8 +681,12 @@ private Q_SLOTS:
         QVERIFY(focusField());
         typeText(p.VerseFld, typed, true);
         QTest::keySequence(p.VerseFld, choose);
-        QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(p.VerseFld, QKeySequence::Paste);
+        if (composed) {
+            composeText(p.VerseFld, pasted);
+        } else {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keySequence(p.VerseFld, QKeySequence::Paste);
+        }
         QCOMPARE(p.VerseFld->text(), text);
         QVERIFY(!p.VerseFld->isRedoAvailable());
         // A refusal took the focus away; the user clicks back into the field.
@@ -658,6 +694,31 @@ private Q_SLOTS:
         QTest::keySequence(p.VerseFld, QKeySequence::Undo);
         QCOMPARE(p.VerseFld->text(), undone);
         QCOMPARE(p.VerseFld->selectedText(), selectedUndone);
+        QTest::keySequence(p.VerseFld, QKeySequence::Redo);
+        QCOMPARE(p.VerseFld->text(), text);
+        p.VerseFld->clear();
+    }
+
+    // A composition over a selection that the focus cut short holds the
+    // selection no longer: a later commit goes in at the cursor, and what was
+    // chosen before stays.
+    void compositionCutShort()
+    {
+        WordPage &p = page();
+        p.VerseFld->clear();
+        QVERIFY(focusField());
+        typeText(p.VerseFld, QStringLiteral("কথা বল"), true);
+        QTest::keySequence(p.VerseFld, QKeySequence(QStringLiteral("End, Shift+Left, Shift+Left")));
+        QInputMethodEvent composing(QStringLiteral("জ"), {});
+        QCoreApplication::sendEvent(p.VerseFld, &composing);
+        p.VerseFld->clearFocus();
+        QTRY_VERIFY(!p.VerseFld->hasFocus());
+        QVERIFY(focusField());
+        QTest::keyClick(p.VerseFld, Qt::Key_Home);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("জল"));
+        QCoreApplication::sendEvent(p.VerseFld, &commit);
+        QCOMPARE(p.VerseFld->text(), QStringLiteral("জলকথা বল"));
         p.VerseFld->clear();
     }
 

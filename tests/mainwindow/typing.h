@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
@@ -23,4 +24,19 @@ inline void pressReturn(QWidget *target)
 {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(target, &enter);
+}
+
+// An input method's text as one sends it: the composition growing a letter at
+// a time, then its commit, or, when given up, an end with nothing committed.
+inline void composeText(QWidget *target, const QString &text, bool commit = true)
+{
+    for (qsizetype shown = 1; shown <= text.size(); ++shown) {
+        const QString preedit = text.left(shown);
+        QInputMethodEvent composing(preedit, {{QInputMethodEvent::Cursor, int(shown), 1, {}}});
+        QCoreApplication::sendEvent(target, &composing);
+    }
+    QInputMethodEvent end;
+    if (commit)
+        end.setCommitString(text);
+    QCoreApplication::sendEvent(target, &end);
 }

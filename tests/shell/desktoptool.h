@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+// Found as the test starts, before a test narrows PATH to fakes of its own.
+inline const QString xdotoolPath = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 
 // The display, through xdotool, as a user's keys reach it: what the tool
 // printed, and its exit status when asked for (-1 when it did not end).
 inline QString xdotool(const QStringList &arguments, int *status = nullptr)
 {
     QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.start(xdotoolPath.isEmpty() ? QStringLiteral("xdotool") : xdotoolPath, arguments);
     const bool finished = tool.waitForFinished(30000);
     if (status)
         *status = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;

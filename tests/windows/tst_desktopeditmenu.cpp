@@ -9,6 +9,7 @@
 
 #include "mainwindowfixture.h"
 #include "menuclicks.h"
+#include "ondesktop.h"
 
 #include "appwindows.h"
 #include "localization/language.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 
@@ -36,10 +36,7 @@ mainWin &window()
     return mainWin::instance();
 }
 
-bool xdo(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using OnDesktop::xdo;
 
 // Keys sent to the display one after the other, as a keyboard sends them.
 bool press(const QStringList &keys)
@@ -69,15 +66,7 @@ MenuBar1 *barOf(Where where)
     return where == MainWindow ? &MenuBar1::instance() : MenuClicks::barOf(versionsWin::existing());
 }
 
-// In front with the keyboard, as Qt and the window manager both see it.
-bool inFront(QWidget *w)
-{
-    if (!w || !QTest::qWaitFor([w] { return w->isVisible(); }, 10000))
-        return false;
-    w->raise();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w, 30000);
-}
+using OnDesktop::inFront;
 
 // The window shown and in front, on the page with the fields.
 bool shown(Where where)
@@ -198,9 +187,8 @@ void openEditMenu(MenuBar1 &bar, Road road, MenuItem item)
         QVERIFY(press({QStringLiteral("Right")}));
         break;
     case Click: {
-        const QPoint at = bar.mapToGlobal(bar.actionGeometry(bar.item(MenuItem::EditMenu)).center());
-        QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        const QString fault = OnDesktop::clickOn(&bar, bar.actionGeometry(bar.item(MenuItem::EditMenu)).center());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         break;
     }
     case AltThenCtrlC:

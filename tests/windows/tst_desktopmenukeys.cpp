@@ -7,6 +7,7 @@
 #include "mainwindowfixture.h"
 #include "menuclicks.h"
 #include "menuwatch.h"
+#include "ondesktop.h"
 #include "appwindows.h"
 
 #include "localization/catalogue.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QVERIFY2(MainWindowFixture::prepare(options, &error), qPrintable(error));
         registerWindows();
         QVERIFY2(MainWindowFixture::show(options, &error), qPrintable(error));
-        QVERIFY(QTest::qWaitFor([] { return window().frameGeometry() != window().geometry(); }, 10000));
+        QVERIFY(OnDesktop::placed(&window()));
     }
 
     void cleanup()
@@ -118,8 +119,7 @@ private Q_SLOTS:
         QTextEdit *area = paneOnItsPage(Pane(pane));
         QTRY_VERIFY(area->isVisible());
         area->setPlainText(verse);
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         area->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(area->hasFocus());
 
@@ -145,8 +145,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(zoomerWin::instance().isActiveWindow(), 10000);
 
         zoomerWin::closeIfOpen();
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         area->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(area->hasFocus());
         QVERIFY(pressOnDisplay(QStringLiteral("F12")));
@@ -170,8 +169,7 @@ private Q_SLOTS:
         if (Titbits::banglaInterface != bangla)
             QVERIFY(MainWindowFixture::switchLanguage());
         window().SetToolBar(0);
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         int switches = 0;
         const QMetaObject::Connection counting = connect(&Settings::instance(), &Settings::changed, this, [&switches](PrefsField field) {
             if (field == PrefsField::banglaInterface)
@@ -214,12 +212,11 @@ private Q_SLOTS:
             editorWin::closeIfOpen();
         });
         window().SetToolBar(0);
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         QVERIFY(MenuClicks::choose(&MenuBar1::instance(), {MenuItem::UtilityMenu, MenuItem::utilIntro}));
         QTRY_VERIFY(editorWin::existing() && editorWin::existing()->isVisible());
         editorWin *editor = editorWin::existing();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QVERIFY(OnDesktop::inFront(editor));
         // The second entry, then the first: a click on the entry already
         // chosen changes nothing.
         QTreeWidget *entries = editor->Listbox1;

@@ -5,8 +5,8 @@
 // changes nothing and is answered as a refused key is.
 
 #include "mainwindowfixture.h"
+#include "ondesktop.h"
 #include "typing.h"
-#include "../shell/desktoptool.h"
 
 #include "appwindows.h"
 #include "localization/catalogue.h"
@@ -30,21 +30,7 @@ mainWin &window()
     return mainWin::instance();
 }
 
-bool xdo(const QStringList &arguments)
-{
-    int status = -1;
-    xdotool(arguments, &status);
-    return status == 0;
-}
-
-bool inFront(QWidget *w)
-{
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }, 10000))
-        return false;
-    w->raise();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w, 30000);
-}
+using OnDesktop::xdo;
 
 } // namespace
 
@@ -88,7 +74,7 @@ private Q_SLOTS:
         MainWindowFixture::Options options{.windowSize = QSize(1000, 700), .page = 1, .startUpSteps = true};
         MAINWINDOW_IN_INTERFACE(options, true);
         window().SetToolBar(1);
-        QVERIFY(inFront(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         QLineEdit *field = window().word().VerseFld;
         field->clear();
         field->setFocus(Qt::OtherFocusReason);
@@ -104,9 +90,8 @@ private Q_SLOTS:
             QVERIFY(clipboard->supportsSelection());
             clipboard->setText(incoming, QClipboard::Selection);
             QTRY_COMPARE(clipboard->text(QClipboard::Selection), incoming);
-            const QPoint at = field->mapToGlobal(QPoint(field->width() - 4, field->height() / 2));
-            QVERIFY(xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("2")}));
+            const QString fault = OnDesktop::clickOn(field, QPoint(field->width() - 4, field->height() / 2), 2);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         } else {
             clipboard->setText(incoming);
             MenuBar1 &bar = MenuBar1::instance();

@@ -9,6 +9,7 @@
 
 #include "../speech/fakespeechengine.h"
 #include "menuwatch.h"
+#include "ondesktop.h"
 
 #include "localization/catalogue.h"
 #include "localization/language.h"
@@ -112,8 +113,7 @@ private:
         const QString five = line.mid(verse, graphemes.position() - verse);
         QVERIFY2(five.size() >= 5, qPrintable(five));
 
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QVERIFY(OnDesktop::inFront(&window()));
         QWidget *before = beforeInTabOrder(pane);
         QVERIFY(before);
         before->setFocus(Qt::OtherFocusReason);

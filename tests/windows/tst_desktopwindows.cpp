@@ -3,6 +3,7 @@
 
 #include "../mainwindow/mainwindowfixture.h"
 #include "../mainwindow/menuclicks.h"
+#include "ondesktop.h"
 
 #include "appwindows.h"
 #include "controls/toolbars.h"
@@ -43,16 +44,11 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
-
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <functional>
@@ -70,11 +66,7 @@ mainWin &window()
 // placed it by that frame.
 bool framed(const QWidget *w)
 {
-    if (!QTest::qWaitFor([w] { return w->isVisible() && w->frameGeometry() != w->geometry(); }, 10000))
-        return false;
-    // A window placed before it had its frame is placed again once it has it.
-    QTest::qWait(300);
-    return true;
+    return OnDesktop::placed(w);
 }
 
 QRect available(const QWidget *w)
@@ -127,14 +119,7 @@ void showVersionsSearch(versionsWin &win)
 
 // Keys and clicks sent to the display (xdotool), which reach the program
 // through the X server and the window manager as a user's do.
-bool xdo(const QStringList &arguments)
-{
-    static const QString path = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QProcess run;
-    run.start(path, arguments);
-    return !path.isEmpty() && run.waitForFinished(15000) && run.exitStatus() == QProcess::NormalExit
-           && run.exitCode() == 0;
-}
+using OnDesktop::xdo;
 
 // Keys as xdotool names them: "ctrl+shift+a", "Escape".
 bool press(const QString &keys)
@@ -147,71 +132,7 @@ bool typeText(const QString &text)
     return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
-// A reply of the X server's, freed with it.
-template<typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply *reply)
-{
-    return {reply, &std::free};
-}
-
-// Where a click at a point of a widget goes, as the X server would route it
-// now; empty when it reaches the widget there. The widget's geometry follows
-// a move of its window at once, the window itself only once the window
-// manager has moved its frame: the X server has the last word. The click goes
-// to the topmost window of the screen that holds the point, which must be
-// the frame of the widget's window, and lands inside that at the place Qt
-// has for the point.
-QString whereAClickGoes(const QWidget *widget, QPoint local)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return QStringLiteral("no X server");
-    xcb_connection_t *x = x11->connection();
-    const QWidget *top = widget->window();
-    const auto client = xcb_window_t(top->winId());
-    // The client's ancestor among the root's children: the frame.
-    xcb_window_t root = XCB_NONE;
-    xcb_window_t frame = client;
-    for (;;) {
-        const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, frame), nullptr));
-        if (!tree)
-            return QStringLiteral("the window is gone");
-        root = tree->root;
-        if (tree->parent == root || tree->parent == XCB_NONE)
-            break;
-        frame = tree->parent;
-    }
-    const QPoint global = widget->mapToGlobal(local);
-    const auto onScreen = owned(xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, root, root, int16_t(global.x()), int16_t(global.y())), nullptr));
-    const auto inWindow = owned(xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, root, client, int16_t(global.x()), int16_t(global.y())), nullptr));
-    if (!onScreen || !inWindow)
-        return QStringLiteral("the X server did not answer");
-    if (onScreen->child != frame)
-        return QStringLiteral("the X server shows another window at %1,%2").arg(global.x()).arg(global.y());
-    const QPoint there(inWindow->dst_x, inWindow->dst_y);
-    const QPoint meant = widget->mapTo(top, local);
-    if (there != meant)
-        return QStringLiteral("%1,%2 lands at %3,%4 in the window, not at %5,%6")
-            .arg(global.x()).arg(global.y()).arg(there.x()).arg(there.y()).arg(meant.x()).arg(meant.y());
-    return {};
-}
-
-// A click at a point of a widget, sent to the display once the X server
-// routes it there; what kept it from there, or nothing. Before the window
-// manager had moved a window just moved, a click went to the one beneath.
-QString clickOn(const QWidget *widget, QPoint local)
-{
-    QString fault;
-    if (!QTest::qWaitFor([&] { return (fault = whereAClickGoes(widget, local)).isEmpty(); }, 10000))
-        return fault;
-    const QPoint global = widget->mapToGlobal(local);
-    if (!xdo({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-              QStringLiteral("click"), QStringLiteral("1")}))
-        return QStringLiteral("xdotool did not click");
-    return {};
-}
+using OnDesktop::clickOn;
 
 bool activeIs(const QWidget *w)
 {
@@ -457,8 +378,10 @@ private Q_SLOTS:
     // the designed 2.3 : 1.7, the apparatus and its heading wholly inside.
     void readingPanesShareTheFramedWidth()
     {
-        QTest::qWait(300); // past the end of the resize
+        QVERIFY(framed(&window()));
         const ReadingPage &p = window().reading();
+        // The page lays itself out again for the framed width after the resize.
+        QTRY_VERIFY_WITH_TIMEOUT(p.NotesFld->geometry().right() < p.width(), 10000);
         const QRect bible = p.bibleFld->geometry();
         const QRect apparatus = p.NotesFld->geometry();
         const QString seen = QStringLiteral("content %1, Bible %2+%3, apparatus %4+%5")
@@ -501,7 +424,7 @@ private Q_SLOTS:
             return;
         // Moved down by the user, it opens there again.
         w->move(w->pos() + QPoint(0, 8));
-        QTest::qWait(300);
+        QVERIFY(framed(w));
         const QRect moved = w->geometry();
         QVERIFY(closeAndWait(w));
         QVERIFY(openFramed(o, &w));
@@ -786,7 +709,7 @@ private Q_SLOTS:
         for (int page : {1, 0, 1, 0}) {
             QTest::mouseClick(w->statisticPanel[page], Qt::LeftButton);
             QTRY_COMPARE(w->PagePanel1->currentIndex(), page);
-            QTest::qWait(300);
+            QVERIFY(framed(w));
             QVERIFY(onScreen(w, false));
             QCOMPARE(w->geometry().left(), left);
             places << w->geometry();

@@ -5,6 +5,7 @@
 // character map started, a menu opened.
 
 #include "fakecharactermap.h"
+#include "ondesktop.h"
 #include "../mainwindow/mainwindowfixture.h"
 #include "../mainwindow/menuclicks.h"
 
@@ -55,19 +56,8 @@ mainWin &window()
     return mainWin::instance();
 }
 
-// Found once, before a test narrows PATH to its fake character map.
-const QString &xdotool()
-{
-    static const QString path = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    return path;
-}
-
-bool xdo(const QStringList &arguments)
-{
-    QProcess run;
-    run.start(xdotool(), arguments);
-    return run.waitForFinished(15000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-}
+using OnDesktop::inFront;
+using OnDesktop::xdo;
 
 // Keys as xdotool names them: "ctrl+s", "alt+F4", "F10".
 bool press(const QString &keys)
@@ -78,32 +68,6 @@ bool press(const QString &keys)
 bool typeText(const QString &text)
 {
     return xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
-}
-
-// The window the window manager holds active, as xdotool reads it off the
-// display; 0 when there is none.
-WId activeOnDisplay()
-{
-    QProcess run;
-    run.start(xdotool(), {QStringLiteral("getactivewindow")});
-    if (!run.waitForFinished(15000) || run.exitCode() != 0)
-        return 0;
-    return WId(run.readAllStandardOutput().trimmed().toULongLong());
-}
-
-// In front on the desktop, with the keyboard's focus: Qt has heard so, and
-// the window manager, which sends the keys, holds it active too. On a busy
-// machine the two can be apart for a while.
-bool inFront(QWidget *w)
-{
-    if (!w || !QTest::qWaitFor([w] { return w->isVisible(); }, 10000))
-        return false;
-    if (QApplication::activeWindow() != w) {
-        w->raise();
-        w->activateWindow();
-    }
-    return QTest::qWaitForWindowActive(w, 30000)
-        && QTest::qWaitFor([w] { return activeOnDisplay() == w->winId(); }, 30000);
 }
 
 bool gone(const std::function<QWidget *()> &existing)
@@ -197,7 +161,7 @@ class TestMenuKeys : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(!xdotool().isEmpty(), "xdotool is not installed");
+        QVERIFY2(!xdotoolPath.isEmpty(), "xdotool is not installed");
         QString error;
         QVERIFY2(MainWindowFixture::prepare({}, &error), qPrintable(error));
         registerWindows();

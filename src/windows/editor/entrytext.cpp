@@ -220,11 +220,9 @@ bool editorWin::TextField1_KeyDown(QKeyEvent *key)
 void editorWin::refuseInTerm(WordSearch::KeyVerdict verdict)
 {
     const QString lang = this->lang();
-    TextField1->setPlaceholderText(verdict == WordSearch::KeyVerdict::RefuseScript
-                                       ? txt::mainWin::kLatinForbidden(lang)
-                                       : txt::mainWin::kPunctuationForbidden(lang));
-    SearchField::fitHint(TextField1);
-    TextField1->clearFocus();
+    SearchField::refuse(TextField1, verdict == WordSearch::KeyVerdict::RefuseScript
+                                        ? txt::mainWin::kLatinForbidden(lang)
+                                        : txt::mainWin::kPunctuationForbidden(lang));
 }
 
 void editorWin::TextField1_TextChange()

@@ -76,6 +76,11 @@ void versionsWin::showEmptyLook()
     SearchField::fitHint(findField);
 }
 
+void versionsWin::refuseInQuery()
+{
+    SearchField::refuse(findField, m_queryHint);
+}
+
 void versionsWin::findField_Typed()
 {
     if (!findField->text().isEmpty())
@@ -101,18 +106,19 @@ bool refusedQueryKey(const QKeyEvent *key, int textId)
 void versionsWin::findField_Open()
 {
     connect(findField, &QLineEdit::textChanged, this, &versionsWin::findField_TextChange);
-    // Only the chosen text's script goes in, however it comes. A refused key
-    // takes the selection away, as typing over it would; a paste or an input
-    // method's text of which the script keeps only blanks and punctuation
-    // leaves the query as it was.
+    // Only the chosen text's script goes in, however it comes. A refused key,
+    // and a paste or an input method's text of which the script keeps only
+    // blanks and punctuation, leave the query as it was and are told alike:
+    // the keyboard hint and the focus taken away, as the Bangla fields tell
+    // theirs.
     SearchField::filterIncoming(
         findField, SearchField::Changes::UserEdits,
-        [this](QStringView text) { return VersionSearch::filteredQuery(text, versionPop->currentIndex()); }, {});
+        [this](QStringView text) { return VersionSearch::filteredQuery(text, versionPop->currentIndex()); },
+        [this](const QString &) { refuseInQuery(); });
     EventHook::on(findField, QEvent::KeyPress, [this](QEvent *event) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (refusedQueryKey(key, versionPop->currentIndex())) {
-            if (findField->hasSelectedText())
-                findField->del();
+            refuseInQuery();
             return true;
         }
         if (key->key() != Qt::Key_PageUp || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

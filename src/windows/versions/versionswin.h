@@ -242,6 +242,9 @@ private:
     // Page Up searches as Return does; the hint follows the field's text.
     void findField_Open();
     void showEmptyLook();
+    // A key or a text the chosen script refuses: the keyboard hint, and the
+    // focus away, the query as it was.
+    void refuseInQuery();
 
     void showColumnText(QTextEdit *area, const VersionColumns::Column &column);
     void finishBook(const QString &bookTag);

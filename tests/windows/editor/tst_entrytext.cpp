@@ -212,10 +212,11 @@ private Q_SLOTS:
     }
 
     // A text given to the term field over a selection, by the paste keys or
-    // as an input method commits it: the letters kept take the selection's
-    // place, judged from what was given; a text of which the field keeps no
-    // letter leaves the term, its selection and cursor as they were, and the
-    // hint says why, as for a refused key.
+    // as an input method commits it, at once or after composing it: the
+    // letters kept take the selection's place, judged from what was given; a
+    // text of which the field keeps no letter leaves the term, its selection
+    // and cursor as they were, and the hint says why, as for a refused key;
+    // an empty clipboard and a composition given up change nothing.
     void termIncoming_data()
     {
         QTest::addColumn<QString>("typed");
@@ -241,6 +242,15 @@ private Q_SLOTS:
         QTest::newRow("kept letter as the one chosen")
             << QStringLiteral("গ") << all << "Ctrl+V" << QStringLiteral("গx") << QStringLiteral("গ") << 1 << "" << untouched;
         QTest::newRow("commit refused over all") << term << all << "commit" << "hello" << term << 3 << term << latin;
+        QTest::newRow("Latin key") << term << kha << "key" << "x" << term << 1 << QStringLiteral("খ") << latin;
+        QTest::newRow("a blank") << term << kha << "Ctrl+V" << " " << term << 1 << QStringLiteral("খ") << punctuation;
+        QTest::newRow("empty clipboard") << term << kha << "Ctrl+V" << "" << term << 1 << QStringLiteral("খ") << untouched;
+        QTest::newRow("composed, refused") << term << kha << "compose" << "hello" << term << 1 << QStringLiteral("খ") << latin;
+        QTest::newRow("composed, refused over all") << term << all << "compose" << "hello" << term << 3 << term << latin;
+        QTest::newRow("composed, in part") << term << kha << "compose" << QStringLiteral("ঘx") << QStringLiteral("কঘগ") << 2 << ""
+                                           << untouched;
+        QTest::newRow("composition given up") << term << kha << "give up" << QStringLiteral("ঘ") << term << 1
+                                              << QStringLiteral("খ") << untouched;
     }
     void termIncoming()
     {
@@ -254,13 +264,20 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         editorWin &w = openEditor(EntryKind::Theo);
         QLineEdit *field = w.TextField1;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
         typeText(field, typed);
         QTest::keySequence(field, choose);
         if (how == QLatin1String("commit")) {
             QInputMethodEvent commit;
             commit.setCommitString(incoming);
             QCoreApplication::sendEvent(field, &commit);
+        } else if (how == QLatin1String("compose") || how == QLatin1String("give up")) {
+            composeText(field, incoming, how == QLatin1String("compose"));
+        } else if (how == QLatin1String("key")) {
+            typeText(field, incoming);
         } else {
             QGuiApplication::clipboard()->setText(incoming);
             QTest::keySequence(field, QKeySequence(how));
@@ -269,6 +286,8 @@ private Q_SLOTS:
         QCOMPARE(field->selectedText(), selected);
         QCOMPARE(field->cursorPosition(), cursor);
         QCOMPARE(field->placeholderText(), hint);
+        // A refusal takes the focus away, as a refused key does.
+        QCOMPARE(field->hasFocus(), hint == txt::Titbits::kAlwaysTwo());
     }
 
     // Moving, deleting and the clipboard keys work in the term field as in

@@ -3,6 +3,7 @@
 // columns, the bounds kept at closing; and its pictures.
 
 #include "mainwindowfixture.h"
+#include "typing.h"
 #include "labelfit.h"
 #include "../../mainwindow/menuclicks.h"
 #include "../../speech/fakespeechengine.h"
@@ -899,11 +900,12 @@ private Q_SLOTS:
     }
 
     // Over a selection in the Greek text's query: a paste by keys or by the
-    // field's menu, or an input method's commit, puts in what the script
-    // takes, in the selection's place, judged from what was given; one of
-    // which the script keeps only blanks and punctuation leaves the query and
-    // its selection as they were. A refused key still takes the selection
-    // away, as typing does.
+    // field's menu, or an input method's commit, at once or after composing,
+    // puts in what the script takes, in the selection's place, judged from
+    // what was given; one of which the script keeps only blanks and
+    // punctuation leaves the query and its selection as they were, and is
+    // told as a refused key is: the keyboard hint, and the focus taken away.
+    // An empty clipboard and a composition given up change nothing.
     void pasteOverSelection_data()
     {
         QTest::addColumn<QString>("typed");
@@ -924,7 +926,15 @@ private Q_SLOTS:
                                     << "" << 6;
         QTest::newRow("all taken, the field's menu")
             << typed << 1 << 3 << "menu" << QStringLiteral("ἀρχή") << QStringLiteral("λἀρχής θεοῦ") << "" << 5;
-        QTest::newRow("Latin key") << typed << 1 << 3 << "key" << "x" << QStringLiteral("λς θεοῦ") << "" << 1;
+        QTest::newRow("Latin key") << typed << 1 << 3 << "key" << "x" << typed << chosen << 4;
+        QTest::newRow("a blank") << typed << 1 << 3 << "Ctrl+V" << " " << typed << chosen << 4;
+        QTest::newRow("a mark the script takes") << typed << 1 << 3 << "Ctrl+V" << QStringLiteral(" ·") << typed << chosen
+                                                 << 4;
+        QTest::newRow("empty clipboard") << typed << 1 << 3 << "Ctrl+V" << "" << typed << chosen << 4;
+        QTest::newRow("composed Latin") << typed << 1 << 3 << "compose" << "lux" << typed << chosen << 4;
+        QTest::newRow("composed in part") << typed << 6 << 4 << "compose" << QStringLiteral("x λόγου") << QStringLiteral("λόγος  λόγου")
+                                          << "" << 12;
+        QTest::newRow("composition given up") << typed << 1 << 3 << "give up" << QStringLiteral("ἀρχή") << typed << chosen << 4;
         QTest::newRow("two Latin words") << typed << 6 << 4 << "Ctrl+V" << "hello world" << typed << theou << 10;
         QTest::newRow("two Latin words, the field's menu") << typed << 6 << 4 << "menu" << "hello world" << typed << theou << 10;
         QTest::newRow("commit of Latin over all") << typed << 0 << 10 << "commit" << "hello" << typed << typed << 10;
@@ -962,6 +972,9 @@ private Q_SLOTS:
         for (int i = 0; i < chosen; ++i)
             QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
         const QString hint = field->placeholderText();
+        QCOMPARE(hint, versionsWin::keyboardHint(1));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
 
         QApplication::clipboard()->setText(incoming);
         if (how == QLatin1String("key")) {
@@ -970,6 +983,8 @@ private Q_SLOTS:
             QInputMethodEvent commit;
             commit.setCommitString(incoming);
             QCoreApplication::sendEvent(field, &commit);
+        } else if (how == QLatin1String("compose") || how == QLatin1String("give up")) {
+            composeText(field, incoming, how == QLatin1String("compose"));
         } else if (how == QLatin1String("menu")) {
             // The menu the platform asks for with the menu key or a right click.
             QContextMenuEvent ask(QContextMenuEvent::Keyboard, field->rect().center(), field->mapToGlobal(field->rect().center()));
@@ -993,8 +1008,9 @@ private Q_SLOTS:
         QCOMPARE(field->text(), text);
         QCOMPARE(field->selectedText(), selected);
         QCOMPARE(field->cursorPosition(), cursor);
-        // The query field says nothing of a refusal, whatever refused it.
         QCOMPARE(field->placeholderText(), hint);
+        const bool told = text == typed && !incoming.isEmpty() && how != QLatin1String("give up");
+        QTRY_COMPARE(field->hasFocus(), !told);
     }
 
     // Every caption of the Texts and the Search page shows whole, its
