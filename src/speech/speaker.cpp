@@ -121,6 +121,11 @@ void loadAndCheckVoicesWhenListed()
     const auto unavailableForGood = [speech] {
         return speech->status() == SpeechEngine::Status::Unavailable && !speech->mayAnswerLater();
     };
+    // One line in the log tells why the speech items may be missing, also
+    // where the engine knew it before it was asked.
+    const bool unavailable = speech->status() == SpeechEngine::Status::Unavailable;
+    if (unavailable)
+        qInfo("%s", qPrintable(unavailableLog()));
     if (speech->status() == SpeechEngine::Status::Ready || unavailableForGood()) {
         Titbits::loadVoices();
         Titbits::checkVoices();
@@ -129,7 +134,7 @@ void loadAndCheckVoicesWhenListed()
     // Until the engine has voices: an engine that found no daemon at its
     // address lists them at a later start, when one answers there.
     auto listening = std::make_shared<QMetaObject::Connection>();
-    auto toldUnavailable = std::make_shared<bool>(false);
+    auto toldUnavailable = std::make_shared<bool>(unavailable);
     *listening = QObject::connect(speech, &SpeechEngine::voicesListed, speech, [=] {
         if (speech->status() == SpeechEngine::Status::Starting)
             return;
@@ -137,7 +142,6 @@ void loadAndCheckVoicesWhenListed()
             QObject::disconnect(*listening);
         Titbits::loadVoices();
         Titbits::checkVoices();
-        // One line in the log tells why the speech items may be missing.
         if (speech->status() == SpeechEngine::Status::Ready)
             qInfo("speech: %lld of the %lld installed voices read one of the five scripts",
                   qlonglong(Titbits::mVoices.size()), qlonglong(speech->voices().size()));

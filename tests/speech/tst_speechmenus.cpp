@@ -692,13 +692,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("chosen"); // VERSILO_SPEECH_ENGINE
         QTest::addColumn<bool>("held");
         QTest::addColumn<FakePeer::Kind>("peer");
+        // The voices are asked for while the engine starts, or once it knows
+        // where it stands, as a quick peer lets it before the window asks.
+        QTest::addColumn<bool>("askedWhileStarting");
         const std::pair<const char *, QByteArray> engines[] = {{"own client", QByteArray()},
                                                                 {"Qt's engine", QByteArray("qt")}};
         for (const auto &[name, chosen] : engines) {
-            QTest::addRow("%s, a web server", name) << chosen << true << FakePeer::Kind::WebServer;
-            QTest::addRow("%s, garbage", name) << chosen << true << FakePeer::Kind::Garbage;
+            QTest::addRow("%s, a web server", name) << chosen << true << FakePeer::Kind::WebServer << true;
+            QTest::addRow("%s, garbage, known before asked", name)
+                << chosen << true << FakePeer::Kind::Garbage << false;
             QTest::addRow("%s, nothing listens, no daemon installed", name)
-                << chosen << false << FakePeer::Kind::Silent;
+                << chosen << false << FakePeer::Kind::Silent << true;
+            QTest::addRow("%s, nothing listens, no daemon installed, known before asked", name)
+                << chosen << false << FakePeer::Kind::Silent << false;
         }
     }
 
@@ -707,6 +713,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, chosen);
         QFETCH(bool, held);
         QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, askedWhileStarting);
         QVERIFY(qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS"));
         // A machine without the daemon: nothing to start it with, for the
         // program's own client (which looks in PATH) nor for Qt's engine's
@@ -743,9 +750,14 @@ private Q_SLOTS:
                   .arg(socket)
             : QStringLiteral("no speech engine on this system");
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("speech: ") + english));
-        Speech::loadAndCheckVoicesWhenListed();
+        if (askedWhileStarting) {
+            QCOMPARE(speech->status(), SpeechEngine::Status::Starting);
+            Speech::loadAndCheckVoicesWhenListed();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(speech->status() != SpeechEngine::Status::Starting, 15000);
         QCOMPARE(speech->status(), SpeechEngine::Status::Unavailable);
+        if (!askedWhileStarting)
+            Speech::loadAndCheckVoicesWhenListed();
         if (held)
             QVERIFY(stranger->connections >= 1);
 
