@@ -1553,6 +1553,22 @@ Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it li
 
 সেখানে স্পিচ ডেমন চালু করুন, অথবা SPEECHD_ADDRESS-এ সেই ঠিকানা দিন যেখানে ডেমনটি শুনছে।</translation>
     </message>
+    <message id="Titbits.kNoDaemonAtSocket">
+        <source>
+
+Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the daemon's socket, %1; what listens there does not answer as the daemon does.</source>
+        <translation>
+
+পড়ে শোনানোর ব্যবস্থা নেই: ডেমনের নিজের সকেটে, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না; সেখানে যা শুনছে তা ডেমনের মতো উত্তর দেয় না।</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAtSocketBox">
+        <source>No speech daemon (speech-dispatcher) answers at the daemon's socket, %1, so nothing can be read aloud: what listens there does not answer as the daemon does.
+
+End the program that listens there (or a speech daemon that no longer answers), then choose ‘Start Reading’ again.</source>
+        <translation>ডেমনের নিজের সকেটে, %1, কোনো স্পিচ ডেমন (speech-dispatcher) সাড়া দিচ্ছে না, তাই কিছুই পড়ে শোনানো যাবে না: সেখানে যা শুনছে তা ডেমনের মতো উত্তর দেয় না।
+
+সেখানে যে প্রোগ্রাম শুনছে সেটি বন্ধ করুন (অথবা যে স্পিচ ডেমন আর সাড়া দেয় না সেটি), তারপর আবার ‘পাঠ শুরু করুন’ বেছে নিন।</translation>
+    </message>
     <message id="Titbits.kNotAnAddress">
         <source>
 

@@ -1797,6 +1797,22 @@ Start the speech daemon there, or set SPEECHD_ADDRESS to the address where it li
 
 Avvia lì il demone vocale, oppure imposta in SPEECHD_ADDRESS l'indirizzo su cui è in ascolto.</translation>
     </message>
+    <message id="Titbits.kNoDaemonAtSocket">
+        <source>
+
+Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the daemon's socket, %1; what listens there does not answer as the daemon does.</source>
+        <translation>
+
+La lettura ad alta voce non è disponibile: nessun demone vocale (speech-dispatcher) risponde al socket del demone, %1; ciò che vi è in ascolto non risponde come il demone.</translation>
+    </message>
+    <message id="Titbits.kNoDaemonAtSocketBox">
+        <source>No speech daemon (speech-dispatcher) answers at the daemon's socket, %1, so nothing can be read aloud: what listens there does not answer as the daemon does.
+
+End the program that listens there (or a speech daemon that no longer answers), then choose ‘Start Reading’ again.</source>
+        <translation>Nessun demone vocale (speech-dispatcher) risponde al socket del demone, %1: non è possibile leggere ad alta voce, perché ciò che vi è in ascolto non risponde come il demone.
+
+Chiudi il programma in ascolto lì (o un demone vocale che non risponde più), poi scegli di nuovo «Avvia lettura».</translation>
+    </message>
     <message id="Titbits.kNotAnAddress">
         <source>
 

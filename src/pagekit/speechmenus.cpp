@@ -208,12 +208,14 @@ bool SpeechMenus::_startSpeechMenu_Action(QTextEdit *area, QWidget *parent)
     return false;
 }
 
+void SpeechMenus::showFailedStarts(QObject *owner)
+{
+    QObject::connect(&Speaker::instance(), &Speaker::startFailed, owner,
+                     [](QObject *window) { showStartFailure(qobject_cast<QWidget *>(window), false); });
+}
+
 bool SpeechMenus::startReading(const QString &voice, const QString &text, QWidget *window)
 {
-    static const QMetaObject::Connection told
-        = QObject::connect(&Speaker::instance(), &Speaker::startFailed, &Speaker::instance(),
-                           [](QObject *teller) { showStartFailure(qobject_cast<QWidget *>(teller), false); });
-    Q_UNUSED(told)
     return Titbits::oleStartSpeaking({voice, text}, window);
 }
 

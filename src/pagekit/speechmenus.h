@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QObject;
 class QString;
 class QMenu;
 class QTextEdit;
@@ -46,10 +47,14 @@ public:
     static bool _startSpeechMenu_Action(QTextEdit *area, QWidget *parent = nullptr);
     static bool _stopSpeechMenu_Action();
 
-    // A Start Reading chosen in a window: the text read in that voice, and
-    // the box "Error: voicesM." shown over the window, once, when the reading
-    // fails before a word of it is heard. False when nothing could be started,
-    // which the caller tells with tellStartFailed.
+    // From now on, while the owner lives, a reading that startReading began
+    // and that fails before a word of it is heard shows the box "Error:
+    // voicesM." over the window it was chosen in, once. Called once, where
+    // the application sets itself up.
+    static void showFailedStarts(QObject *owner);
+    // A Start Reading chosen in a window: the text read in that voice, the
+    // window told when it fails before a word is heard. False when nothing
+    // could be started, which the caller tells with tellStartFailed.
     static bool startReading(const QString &voice, const QString &text, QWidget *window);
     static void tellStartFailed(QWidget *window);
 

@@ -78,6 +78,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     BoxLists::fitEveryBox();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_CancelClose);
     bindWindowItems();
+    // A Start Reading that fails later, chosen in any window, says so there.
+    SpeechMenus::showFailedStarts(this);
 }
 
 App::~App()

@@ -24,32 +24,54 @@ QPointer<SpeechEngine> &installed()
     return current;
 }
 
-// Where SPEECHD_ADDRESS sends the program's speech, in the text that says no
-// daemon answers there (atAddress, given the place) or that the value is no
-// address (notAnAddress, given the value as set); empty without the variable:
-// the daemon then is looked for where it is installed to listen.
-QString unansweredAddress(const QString &lang, const LocalizedConstant &atAddress,
-                          const LocalizedConstant &notAnAddress)
+// The texts that say where no daemon answers: at the address SPEECHD_ADDRESS
+// gives (given the place), that its value is no address (given the value as
+// set), or, without the variable, at the daemon's own socket (given its path).
+struct UnansweredTexts
+{
+    const LocalizedConstant &atAddress;
+    const LocalizedConstant &notAnAddress;
+    const LocalizedConstant &atOwnSocket;
+};
+
+const UnansweredTexts noteTexts{txt::Titbits::kNoDaemonAt, txt::Titbits::kNotAnAddress,
+                                txt::Titbits::kNoDaemonAtSocket};
+const UnansweredTexts boxTexts{txt::Titbits::kNoDaemonAtBox, txt::Titbits::kNotAnAddressBox,
+                               txt::Titbits::kNoDaemonAtSocketBox};
+
+// Where no daemon answers, in those texts; empty where the daemon is missing
+// from this machine. Without SPEECHD_ADDRESS the engine knows which it is: one
+// that met something other than a daemon at the daemon's socket may find one
+// there later, while nothing listening there, with none to start, is a machine
+// without the daemon.
+QString unansweredAddress(const QString &lang, const UnansweredTexts &texts)
 {
     const QString value = qEnvironmentVariable("SPEECHD_ADDRESS");
-    if (value.isEmpty())
-        return QString();
+    if (value.isEmpty()) {
+        const SpeechEngine *speech = engine();
+        const SpeechDaemon::Address address = SpeechDaemon::address();
+        if (!speech || speech->status() != SpeechEngine::Status::Unavailable || !speech->mayAnswerLater()
+            || address.kind != SpeechDaemon::Address::Kind::Local)
+            return QString();
+        return texts.atOwnSocket(lang).arg(QDir::toNativeSeparators(address.path));
+    }
     const SpeechDaemon::Address address = SpeechDaemon::addressOf(value);
     switch (address.kind) {
     case SpeechDaemon::Address::Kind::Tcp:
-        return atAddress(lang).arg(txt::Titbits::kDaemonHostPort(lang).arg(address.host, QString::number(address.port)));
+        return texts.atAddress(lang).arg(
+            txt::Titbits::kDaemonHostPort(lang).arg(address.host, QString::number(address.port)));
     case SpeechDaemon::Address::Kind::Local:
-        return atAddress(lang).arg(txt::Titbits::kDaemonSocket(lang).arg(QDir::toNativeSeparators(address.path)));
+        return texts.atAddress(lang).arg(txt::Titbits::kDaemonSocket(lang).arg(QDir::toNativeSeparators(address.path)));
     case SpeechDaemon::Address::Kind::None:
         break;
     }
-    return notAnAddress(lang).arg(value);
+    return texts.notAnAddress(lang).arg(value);
 }
 
 // The log's line for an engine without voices, in English as the log is.
 QString unavailableLog()
 {
-    const QString unanswered = unansweredAddress(QStringLiteral("en"), txt::Titbits::kNoDaemonAt, txt::Titbits::kNotAnAddress);
+    const QString unanswered = unansweredAddress(QStringLiteral("en"), noteTexts);
     return unanswered.isEmpty() ? QStringLiteral("speech: no speech engine on this system")
                                 : QStringLiteral("speech: ") + unanswered.simplified();
 }
@@ -99,6 +121,11 @@ void loadAndCheckVoicesWhenListed()
     const auto unavailableForGood = [speech] {
         return speech->status() == SpeechEngine::Status::Unavailable && !speech->mayAnswerLater();
     };
+    // One line in the log tells why the speech items may be missing, also
+    // where the engine knew it before it was asked.
+    const bool unavailable = speech->status() == SpeechEngine::Status::Unavailable;
+    if (unavailable)
+        qInfo("%s", qPrintable(unavailableLog()));
     if (speech->status() == SpeechEngine::Status::Ready || unavailableForGood()) {
         Titbits::loadVoices();
         Titbits::checkVoices();
@@ -107,7 +134,7 @@ void loadAndCheckVoicesWhenListed()
     // Until the engine has voices: an engine that found no daemon at its
     // address lists them at a later start, when one answers there.
     auto listening = std::make_shared<QMetaObject::Connection>();
-    auto toldUnavailable = std::make_shared<bool>(false);
+    auto toldUnavailable = std::make_shared<bool>(unavailable);
     *listening = QObject::connect(speech, &SpeechEngine::voicesListed, speech, [=] {
         if (speech->status() == SpeechEngine::Status::Starting)
             return;
@@ -115,7 +142,6 @@ void loadAndCheckVoicesWhenListed()
             QObject::disconnect(*listening);
         Titbits::loadVoices();
         Titbits::checkVoices();
-        // One line in the log tells why the speech items may be missing.
         if (speech->status() == SpeechEngine::Status::Ready)
             qInfo("speech: %lld of the %lld installed voices read one of the five scripts",
                   qlonglong(Titbits::mVoices.size()), qlonglong(speech->voices().size()));
@@ -145,7 +171,7 @@ bool takeMissingEngineNotice()
 
 QString missingEngineNotice(const QString &lang)
 {
-    const QString unanswered = unansweredAddress(lang, txt::Titbits::kNoDaemonAtBox, txt::Titbits::kNotAnAddressBox);
+    const QString unanswered = unansweredAddress(lang, boxTexts);
     return unanswered.isEmpty() ? txt::Titbits::kInstallSpeechEngine(lang) : unanswered;
 }
 
@@ -155,7 +181,7 @@ QString availabilityNote(const QString &lang)
     if (!speech || speech->status() == SpeechEngine::Status::Starting)
         return QString();
     if (speech->status() == SpeechEngine::Status::Unavailable) {
-        const QString unanswered = unansweredAddress(lang, txt::Titbits::kNoDaemonAt, txt::Titbits::kNotAnAddress);
+        const QString unanswered = unansweredAddress(lang, noteTexts);
         return unanswered.isEmpty() ? txt::Titbits::kNoSpeechEngine(lang) : unanswered;
     }
     // Syriac is never read aloud, so its missing voice is no news.

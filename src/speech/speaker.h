@@ -39,8 +39,9 @@ bool voiceMayRead(const QString &description);
 // never again in the run: the user who asks for reading aloud is told once why
 // nothing is read and what to install.
 bool takeMissingEngineNotice();
-// What that first click is told: what to install, or, where SPEECHD_ADDRESS
-// names the daemon's address, that no daemon answers there.
+// What that first click is told: what to install, or that no daemon answers
+// at the address SPEECHD_ADDRESS names, or at the daemon's own socket where
+// what listens there is no daemon.
 QString missingEngineNotice(const QString &lang);
 
 // A note for the speech buttons: why nothing or some scripts cannot be read

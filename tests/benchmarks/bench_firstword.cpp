@@ -4,10 +4,13 @@
 // - the program's own client on a ready engine, and on the first Start after
 //   the daemon was killed and started again, on a TCP port beside the local
 //   socket;
-// - Qt's engine on the first Start after the daemon was killed and started
-//   again: once the new daemon has taken connections for 5 s, and as soon as
-//   it takes them, on either address; and 5 s after it came back when a Start
-//   failed while no daemon ran.
+// - Qt's engine, made as the program makes it (VERSILO_SPEECH_ENGINE=qt: once
+//   its own client has met a daemon at the address), on the first Start after
+//   the daemon was killed and started again, given as soon as the new daemon
+//   takes connections or 1, 3 or 5 s after its port first answered, on either
+//   address; 5 s after it came back when a Start failed while no daemon ran;
+//   and 1, 3 or 5 s after a daemon first answered in a run that began with
+//   none at the address, where Qt's engine is made only then.
 // Each run of a case is a fresh process with a daemon of its own, in a home of
 // its own. Not a test: it reports the times and asserts nothing about them.
 // Run bin/bench_firstword [runs] [case] by hand.
@@ -16,7 +19,7 @@
 #include "silentdaemon.h"
 
 #include "speech/daemonspeechengine.h"
-#include "speech/qtspeechengine.h"
+#include "speech/speaker.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -161,7 +164,12 @@ double firstWord(SpeechEngine &engine, const QString &voice)
 }
 
 enum class Client { Own, Qt };
-enum class When { Ready, RightAfterRestart, FiveSecondsAfterRestart, FiveSecondsAfterAFailedStart };
+enum class When {
+    Ready,            // the daemon ran all along
+    Restarted,        // killed and started again
+    RestartedFailed,  // killed, a Start failed meanwhile, started again
+    CameLater,        // none at the address when the engine started
+};
 
 struct Case
 {
@@ -170,27 +178,52 @@ struct Case
     Client client;
     bool tcp;
     When when;
+    int waitMs; // from the daemon's port first answering to the Start
 };
 
 const Case cases[] = {
-    {"own-local", "own client, a ready engine, the local socket", Client::Own, false, When::Ready},
-    {"own-tcp", "own client, a ready engine, TCP", Client::Own, true, When::Ready},
+    {"own-local", "own client, a ready engine, the local socket", Client::Own, false, When::Ready, 0},
+    {"own-tcp", "own client, a ready engine, TCP", Client::Own, true, When::Ready, 0},
     {"own-local-restart", "own client, the first Start after a restart, the local socket", Client::Own, false,
-     When::RightAfterRestart},
-    {"own-tcp-restart", "own client, the first Start after a restart, TCP", Client::Own, true,
-     When::RightAfterRestart},
-    {"qt-tcp-5s", "Qt's engine, a Start 5 s after a restart, TCP", Client::Qt, true, When::FiveSecondsAfterRestart},
-    {"qt-local-5s", "Qt's engine, a Start 5 s after a restart, the local socket", Client::Qt, false,
-     When::FiveSecondsAfterRestart},
-    {"qt-tcp-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, TCP", Client::Qt, true,
-     When::FiveSecondsAfterAFailedStart},
-    {"qt-local-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, the local socket",
-     Client::Qt, false, When::FiveSecondsAfterAFailedStart},
-    {"qt-tcp-at-once", "Qt's engine, a Start as soon as the daemon is back, TCP", Client::Qt, true,
-     When::RightAfterRestart},
+     When::Restarted, 0},
+    {"own-tcp-restart", "own client, the first Start after a restart, TCP", Client::Own, true, When::Restarted, 0},
+    {"qt-tcp-at-once", "Qt's engine, a Start as soon as the daemon is back, TCP", Client::Qt, true, When::Restarted,
+     0},
+    {"qt-tcp-1s", "Qt's engine, a Start 1 s after a restart, TCP", Client::Qt, true, When::Restarted, 1000},
+    {"qt-tcp-3s", "Qt's engine, a Start 3 s after a restart, TCP", Client::Qt, true, When::Restarted, 3000},
+    {"qt-tcp-5s", "Qt's engine, a Start 5 s after a restart, TCP", Client::Qt, true, When::Restarted, 5000},
     {"qt-local-at-once", "Qt's engine, a Start as soon as the daemon is back, the local socket", Client::Qt, false,
-     When::RightAfterRestart},
+     When::Restarted, 0},
+    {"qt-local-1s", "Qt's engine, a Start 1 s after a restart, the local socket", Client::Qt, false, When::Restarted,
+     1000},
+    {"qt-local-3s", "Qt's engine, a Start 3 s after a restart, the local socket", Client::Qt, false, When::Restarted,
+     3000},
+    {"qt-local-5s", "Qt's engine, a Start 5 s after a restart, the local socket", Client::Qt, false, When::Restarted,
+     5000},
+    {"qt-tcp-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, TCP", Client::Qt, true,
+     When::RestartedFailed, 5000},
+    {"qt-local-failed-5s", "Qt's engine, a Start 5 s after a restart, one failed before it, the local socket",
+     Client::Qt, false, When::RestartedFailed, 5000},
+    {"qt-tcp-later-1s", "Qt's engine, a Start 1 s after a daemon first answered in the run, TCP", Client::Qt, true,
+     When::CameLater, 1000},
+    {"qt-tcp-later-3s", "Qt's engine, a Start 3 s after a daemon first answered in the run, TCP", Client::Qt, true,
+     When::CameLater, 3000},
+    {"qt-tcp-later-5s", "Qt's engine, a Start 5 s after a daemon first answered in the run, TCP", Client::Qt, true,
+     When::CameLater, 5000},
+    {"qt-local-later-1s", "Qt's engine, a Start 1 s after a daemon first answered in the run, the local socket",
+     Client::Qt, false, When::CameLater, 1000},
+    {"qt-local-later-3s", "Qt's engine, a Start 3 s after a daemon first answered in the run, the local socket",
+     Client::Qt, false, When::CameLater, 3000},
+    {"qt-local-later-5s", "Qt's engine, a Start 5 s after a daemon first answered in the run, the local socket",
+     Client::Qt, false, When::CameLater, 5000},
 };
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // A port that was free a moment ago.
 quint16 freePort()
@@ -221,35 +254,64 @@ int runOnce(const Case &c)
         std::fprintf(stderr, "the daemon did not start\n");
         return 1;
     }
-    std::unique_ptr<SpeechEngine> engine;
-    if (c.client == Client::Own)
-        engine = std::make_unique<DaemonSpeechEngine>(address, false, nullptr);
-    else
-        engine = std::make_unique<QtSpeechEngine>();
-    if (!waitFor([&engine] { return engine->status() != SpeechEngine::Status::Starting; }, 120000)
-        || engine->status() != SpeechEngine::Status::Ready) {
-        std::fprintf(stderr, "the engine listed no voices\n");
-        return 1;
+    // The engine as the program makes it, owned by an object of this run.
+    qputenv("VERSILO_SPEECH_ENGINE", c.client == Client::Qt ? "qt" : "");
+    auto owner = std::make_unique<QObject>();
+    const auto makeEngine = [&owner, &address, &c]() -> SpeechEngine * {
+        if (c.client == Client::Own)
+            return new DaemonSpeechEngine(address, false, nullptr, owner.get());
+        Speech::startEngine(owner.get());
+        return Speech::engine();
+    };
+    const auto listed = [](SpeechEngine *engine) {
+        return waitFor([engine] { return engine->status() != SpeechEngine::Status::Starting; }, 120000);
+    };
+    QString voice;
+    SpeechEngine *engine = nullptr;
+    if (c.when == When::CameLater) {
+        // The voice a user chose in an earlier run, listed by a daemon gone
+        // before this run's engine starts.
+        {
+            DaemonSpeechEngine earlier(address, false, nullptr);
+            if (!listed(&earlier) || (voice = banglaVoice(earlier)).isEmpty()) {
+                std::fprintf(stderr, "no Bangla voice\n");
+                return 1;
+            }
+        }
+        daemon.kill();
+        engine = makeEngine();
+        if (!listed(engine) || engine->status() != SpeechEngine::Status::Unavailable) {
+            std::fprintf(stderr, "the engine found a daemon where none runs\n");
+            return 1;
+        }
+        if (!daemon.start()) {
+            std::fprintf(stderr, "the daemon did not start\n");
+            return 1;
+        }
+    } else {
+        engine = makeEngine();
+        if (!listed(engine) || engine->status() != SpeechEngine::Status::Ready) {
+            std::fprintf(stderr, "the engine listed no voices\n");
+            return 1;
+        }
+        voice = banglaVoice(*engine);
+        if (voice.isEmpty()) {
+            std::fprintf(stderr, "no Bangla voice\n");
+            return 1;
+        }
+        // The first reading of a run connects and sets the voice: only the
+        // later ones are what the user waits for most of the time.
+        if (firstWord(*engine, voice) < 0) {
+            std::fprintf(stderr, "the first reading failed\n");
+            return 1;
+        }
     }
-    const QString voice = banglaVoice(*engine);
-    if (voice.isEmpty()) {
-        std::fprintf(stderr, "no Bangla voice\n");
-        return 1;
-    }
-    // The first reading of a run connects and sets the voice: only the later
-    // ones are what the user waits for most of the time.
-    if (firstWord(*engine, voice) < 0) {
-        std::fprintf(stderr, "the first reading failed\n");
-        return 1;
-    }
-    if (c.when != When::Ready) {
+    if (c.when == When::Restarted || c.when == When::RestartedFailed) {
         daemon.kill();
         // The engine has seen the loss once the daemon's connections close.
-        QEventLoop settle;
-        QTimer::singleShot(500, &settle, &QEventLoop::quit);
-        settle.exec();
+        pause(500);
         // Nothing reads it: no daemon runs.
-        if (c.when == When::FiveSecondsAfterAFailedStart && firstWord(*engine, voice) >= 0) {
+        if (c.when == When::RestartedFailed && firstWord(*engine, voice) >= 0) {
             std::fprintf(stderr, "a reading began with no daemon\n");
             return 1;
         }
@@ -257,19 +319,17 @@ int runOnce(const Case &c)
             std::fprintf(stderr, "the daemon did not start again\n");
             return 1;
         }
-        if (c.when == When::FiveSecondsAfterRestart || c.when == When::FiveSecondsAfterAFailedStart) {
-            QEventLoop back;
-            QTimer::singleShot(5000, &back, &QEventLoop::quit);
-            back.exec();
-        }
     }
+    if (c.waitMs > 0)
+        pause(c.waitMs);
     const double ms = firstWord(*engine, voice);
     if (ms < 0) {
         std::fprintf(stderr, "the timed reading failed\n");
         return 1;
     }
     std::printf("%.2f\n", ms);
-    engine.reset();
+    Speech::setEngine(nullptr);
+    owner.reset();
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "fakedaemon.h"
 #include "fakespeechengine.h"
 
 #include "speech/speaker.h"
@@ -13,14 +14,18 @@
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -94,6 +99,7 @@ Speech::Selection selectionOf(const QString &text, bool apparatus, bool ancient)
 } // namespace
 
 Q_DECLARE_METATYPE(Written)
+Q_DECLARE_METATYPE(FakePeer::Kind)
 
 class TestSpeechMenus : public QObject
 {
@@ -127,6 +133,8 @@ private Q_SLOTS:
         startItem = MenuBar1::instance().item(MenuItem::StartSpeechMenu);
         stopItem = MenuBar1::instance().item(MenuItem::stopSpeechMenu);
         QVERIFY(startItem && stopItem);
+        // As the application does when it sets itself up.
+        SpeechMenus::showFailedStarts(this);
     }
 
     void init()
@@ -638,6 +646,140 @@ private Q_SLOTS:
         QCOMPARE(messages(), QStringList{txt::Titbits::kInstallSpeechEngine()});
         button->click();
         QVERIFY(messages().isEmpty());
+    }
+
+    // A Start Reading chosen in a window, whose reading the engine refuses
+    // before a word of it is heard, shows one box over that window, at every
+    // such Start.
+    void failedStartToldOverItsWindow()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        TextArea area(QStringLiteral("আদিতে"));
+        area.select();
+        const auto shownBoxes = [] {
+            QList<QMessageBox *> shown;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                    shown << box;
+            }
+            return shown;
+        };
+        for (qsizetype start = 1; start <= 2; ++start) {
+            QVERIFY(SpeechMenus::_startSpeechMenu_Action(&area.edit, &window));
+            QCOMPARE(engine->said.size(), start);
+            QVERIFY(shownBoxes().isEmpty());
+            engine->fail();
+            QTRY_COMPARE(shownBoxes().size(), 1);
+            QCOMPARE(shownBoxes().first()->parentWidget(), &window);
+            QCOMPARE(shownBoxes().first()->text(), QStringLiteral("Error: voicesM."));
+            // No second box comes for the same Start.
+            QApplication::processEvents();
+            QCOMPARE(shownBoxes().size(), 1);
+            shownBoxes().first()->done(QMessageBox::Ok);
+            QTRY_VERIFY(shownBoxes().isEmpty());
+        }
+    }
+
+    // Without SPEECHD_ADDRESS, where something that is no daemon holds the
+    // daemon's own socket in the runtime folder, the speech buttons' tip, the
+    // box of their first click and the log name that socket, on the
+    // program's own client and on Qt's engine alike. Where nothing listens
+    // there and no daemon is installed to start, they tell what to install.
+    void daemonSocketHeldByAnother_data()
+    {
+        QTest::addColumn<QByteArray>("chosen"); // VERSILO_SPEECH_ENGINE
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<FakePeer::Kind>("peer");
+        // The voices are asked for while the engine starts, or once it knows
+        // where it stands, as a quick peer lets it before the window asks.
+        QTest::addColumn<bool>("askedWhileStarting");
+        const std::pair<const char *, QByteArray> engines[] = {{"own client", QByteArray()},
+                                                                {"Qt's engine", QByteArray("qt")}};
+        for (const auto &[name, chosen] : engines) {
+            QTest::addRow("%s, a web server", name) << chosen << true << FakePeer::Kind::WebServer << true;
+            QTest::addRow("%s, garbage, known before asked", name)
+                << chosen << true << FakePeer::Kind::Garbage << false;
+            QTest::addRow("%s, nothing listens, no daemon installed", name)
+                << chosen << false << FakePeer::Kind::Silent << true;
+            QTest::addRow("%s, nothing listens, no daemon installed, known before asked", name)
+                << chosen << false << FakePeer::Kind::Silent << false;
+        }
+    }
+
+    void daemonSocketHeldByAnother()
+    {
+        QFETCH(QByteArray, chosen);
+        QFETCH(bool, held);
+        QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, askedWhileStarting);
+        QVERIFY(qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS"));
+        // A machine without the daemon: nothing to start it with, for the
+        // program's own client (which looks in PATH) nor for Qt's engine's
+        // client library (which runs SPEECHD_CMD).
+        QTemporaryDir nowhere;
+        QVERIFY(nowhere.isValid());
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] {
+            qputenv("PATH", path);
+            qunsetenv("SPEECHD_CMD");
+            qputenv("VERSILO_SPEECH_ENGINE", "none");
+            Titbits::banglaInterface = false;
+        });
+        qputenv("PATH", QFile::encodeName(nowhere.path()));
+        qputenv("SPEECHD_CMD", QFile::encodeName(nowhere.filePath(QStringLiteral("speech-dispatcher"))));
+        qputenv("VERSILO_SPEECH_ENGINE", chosen);
+        const QString socket = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+                                   .filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+        QVERIFY(QDir().mkpath(QFileInfo(socket).path()));
+        std::unique_ptr<FakePeer> stranger;
+        if (held) {
+            stranger = std::make_unique<FakePeer>(peer, socket);
+            QVERIFY(stranger->listening());
+        }
+
+        QObject owner;
+        Speech::startEngine(&owner);
+        const auto backToTheFake = qScopeGuard([this] { Speech::setEngine(engine); });
+        SpeechEngine *speech = Speech::engine();
+        QVERIFY(speech && speech != engine);
+        const QString english = held
+            ? QStringLiteral("Reading aloud is not available: no speech daemon (speech-dispatcher) answers at the "
+                             "daemon's socket, %1; what listens there does not answer as the daemon does.")
+                  .arg(socket)
+            : QStringLiteral("no speech engine on this system");
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("speech: ") + english));
+        if (askedWhileStarting) {
+            QCOMPARE(speech->status(), SpeechEngine::Status::Starting);
+            Speech::loadAndCheckVoicesWhenListed();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(speech->status() != SpeechEngine::Status::Starting, 15000);
+        QCOMPARE(speech->status(), SpeechEngine::Status::Unavailable);
+        if (!askedWhileStarting)
+            Speech::loadAndCheckVoicesWhenListed();
+        if (held)
+            QVERIFY(stranger->connections >= 1);
+
+        const QString tip = tipOfASpeechButton();
+        QVERIFY2(tip.endsWith(held ? QStringLiteral("\n\n") + english : txt::Titbits::kNoSpeechEngine()),
+                 qPrintable(tip));
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("bn"), QStringLiteral("it")}) {
+            const QString note = Speech::availabilityNote(lang);
+            const QString box = Speech::missingEngineNotice(lang);
+            if (!held) {
+                QCOMPARE(note, txt::Titbits::kNoSpeechEngine(lang));
+                QCOMPARE(box, txt::Titbits::kInstallSpeechEngine(lang));
+                continue;
+            }
+            QCOMPARE(note, txt::Titbits::kNoDaemonAtSocket(lang).arg(socket));
+            QCOMPARE(box, txt::Titbits::kNoDaemonAtSocketBox(lang).arg(socket));
+            QVERIFY(!box.contains(QLatin1String("apt install")));
+        }
+        Titbits::banglaInterface = true;
+        QVERIFY2(tipOfASpeechButton().endsWith(held ? txt::Titbits::kNoDaemonAtSocket(QStringLiteral("bn")).arg(socket)
+                                                    : txt::Titbits::kNoSpeechEngine(QStringLiteral("bn"))),
+                 qPrintable(tipOfASpeechButton()));
     }
 
     void editMenuStartFailsWithAMessage()
