@@ -34,7 +34,14 @@ void speechCanvas::openPreferences()
         auto *box = new BoxLists::Box(QMessageBox::Information, Speech::missingEngineNotice(Titbits::interfaceLanguage()),
                                       QMessageBox::Ok, window());
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // The preferences window opened at once would come up over the box,
+        // which then waits unseen behind it: it opens once the box is read.
+        connect(box, &QDialog::finished, this, [] {
+            if (host)
+                host->showSpeechPreferences();
+        });
         box->open();
+        return;
     }
     if (host)
         host->showSpeechPreferences();

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -622,6 +623,15 @@ private Q_SLOTS:
     // install; later clicks in the run, and clicks with an engine, say nothing.
     void missingEngineToldOnce()
     {
+        struct Host : SpeechButtonHost
+        {
+            int preferencesShown = 0;
+            bool isMainWindow(const QWidget *) const override { return false; }
+            bool originalTextTicked() const override { return false; }
+            void showSpeechPreferences() override { ++preferencesShown; }
+        } host;
+        SpeechButtonHost *const before = std::exchange(speechCanvas::host, &host);
+        const auto restoreHost = qScopeGuard([before] { speechCanvas::host = before; });
         QWidget window;
         auto *button = new speechCanvas(&window);
         button->resize(20, 20);
@@ -641,11 +651,17 @@ private Q_SLOTS:
             button->click();
             QVERIFY(messages().isEmpty());
         }
+        QCOMPARE(host.preferencesShown, 2);
         engine->state = SpeechEngine::Status::Unavailable;
         button->click();
+        // The preferences wait until the box is read: opened at once, they
+        // would cover it.
+        QCOMPARE(host.preferencesShown, 2);
         QCOMPARE(messages(), QStringList{txt::Titbits::kInstallSpeechEngine()});
+        QTRY_COMPARE(host.preferencesShown, 3);
         button->click();
         QVERIFY(messages().isEmpty());
+        QCOMPARE(host.preferencesShown, 4);
     }
 
     // A Start Reading chosen in a window, whose reading the engine refuses
