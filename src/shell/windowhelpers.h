@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QPoint;
 class QWidget;
 
@@ -15,6 +17,14 @@ void resetBounds(QWidget *window);
 // is placed by the frame it will get, and placed again once it has it, if
 // that differs.
 void keepFrameOnScreen(QWidget *window);
+// The most a window's content can take on its screen (its owner's, for a
+// window that has one) inside the frame it has or will have; invalid when
+// there is no screen.
+QSize roomInsideFrame(const QWidget *window);
+// Holds a window's size to what the available area of its screen (its
+// owner's, for a window that has one) leaves inside its frame, without moving
+// it: for a window the window manager places.
+void fitFrameToScreen(QWidget *window);
 // Keeps a window that has just been shown wholly on its screen's available
 // area, its top moved down to at least top; a window that would then run past
 // the bottom of the area loses height instead, down to its minimum height.
