@@ -24,7 +24,8 @@ public:
     QSize windowSizeWithin(QSize whole, QSize room) const;
 
 private:
-    // Scrolls the whole control into sight: Qt's scroll area shows only the
-    // text cursor of a text field, which leaves a sample field half hidden.
+    // Scrolls the whole control that takes the focus into sight: Qt's scroll
+    // area shows only a list's current row or a text field's cursor, and the
+    // rest of a list that the keys then move through stays out of sight.
     void showWhole(const QWidget *control);
 };

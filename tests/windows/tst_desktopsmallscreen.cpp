@@ -37,7 +37,9 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -307,9 +309,11 @@ QString outOfSight(const QWidget *control)
     // The designs lay a few controls a pixel or three past the window's edge,
     // to hide their borders there.
     constexpr int hiddenBorder = 3;
-    QRect rect = QRect(control->mapToGlobal(QPoint(0, 0)), control->size())
-                     .marginsRemoved(QMargins(hiddenBorder, hiddenBorder, hiddenBorder, hiddenBorder));
-    rect.setSize(rect.size().boundedTo(seen.size()));
+    const QRect rect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QSize wanted = rect.size().boundedTo(seen.size()) - QSize(2 * hiddenBorder, 2 * hiddenBorder);
+    const QSize shown = (rect & seen).size();
+    if (shown.width() >= wanted.width() && shown.height() >= wanted.height())
+        return {};
     const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
                                                          : control->objectName();
     return outside(rect, seen, qPrintable(name));
@@ -332,8 +336,9 @@ QString unreachable(QWidget *control)
     return outOfSight(control);
 }
 
-// The controls a user acts on: whatever takes the focus or a click, not the
-// parts of a list or a text area, which scroll in their own view.
+// The controls a user reads or acts on: labels and whatever takes the focus
+// or a click, not the parts of a list or a text area, which scroll in their
+// own view.
 QList<QWidget *> controlsOf(QWidget *root)
 {
     QList<QWidget *> controls;
@@ -345,7 +350,7 @@ QList<QWidget *> controlsOf(QWidget *root)
             auto *view = qobject_cast<QAbstractScrollArea *>(up);
             inView = view && !qobject_cast<QScrollArea *>(view);
         }
-        if (!inView && ((w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton *>(w)))
+        if (!inView && ((w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)))
             controls << w;
     }
     return controls;
@@ -455,31 +460,25 @@ private Q_SLOTS:
         QVERIFY(framed(prefs));
         QTRY_VERIFY2_WITH_TIMEOUT(inside(prefs), qPrintable(outside(prefs->frameGeometry(), availableArea(), "frame")),
                                   5000);
-        // The panes scroll the ways the screen is short of room, and no other.
-        const QScrollArea *body = holdingArea(prefs->PagePanel1);
-        QVERIFY(body);
-        QVERIFY(body->verticalScrollBar()->isVisible());
-        QCOMPARE(body->horizontalScrollBar()->isVisible(), panel.isValid());
         for (int pane = 0; pane < 4; ++pane) {
             QVERIFY(onPane(prefs, pane));
             QWidget *shownPane = prefs->PagePanel1->currentWidget();
             const QList<QWidget *> controls = controlsOf(shownPane);
             QVERIFY(!controls.isEmpty());
-            const QStringList faults = outOfReach(shownPane);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("pane %1: %2").arg(pane).arg(faults.join("; "))));
-
-            // Tab from the pane's first control round to it again: each
-            // control the focus reaches is in sight when it has it.
-            QWidget *first = nullptr;
-            for (QWidget *c : controls) {
-                if (c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
-                    first = c;
-                    break;
-                }
-            }
-            QVERIFY(first);
-            first->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(first->hasFocus());
+            // Tab from the control that has the focus (or the pane's first)
+            // round to it again: the focus reaches every control, and each is
+            // in sight while it has it.
+            QList<QWidget *> stops = controls;
+            // Of a group of radio buttons Tab stops at the chosen one; the
+            // arrow keys go to the others.
+            stops.removeIf([](const QWidget *c) {
+                const auto *radio = qobject_cast<const QRadioButton *>(c);
+                return !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || (radio && !radio->isChecked());
+            });
+            QVERIFY(!stops.isEmpty());
+            if (!shownPane->isAncestorOf(QApplication::focusWidget()))
+                stops.first()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(shownPane->isAncestorOf(QApplication::focusWidget()));
             QSet<QWidget *> reached;
             for (int step = 0; step < 100; ++step) {
                 QWidget *focus = QApplication::focusWidget();
@@ -491,8 +490,17 @@ private Q_SLOTS:
                 QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
                 QTest::keyClick(focus, Qt::Key_Tab);
             }
-            QVERIFY2(reached.size() > 1, "Tab went nowhere");
+            for (QWidget *stop : std::as_const(stops))
+                QVERIFY2(reached.contains(stop), qPrintable(stop->objectName() + QStringLiteral(" not reached by Tab")));
+            // The rest, labels among them, by scrolling.
+            const QStringList faults = outOfReach(shownPane);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("pane %1: %2").arg(pane).arg(faults.join("; "))));
         }
+        // The panes scroll the ways the screen is short of room, and no other.
+        const QScrollArea *body = holdingArea(prefs->PagePanel1);
+        QVERIFY(body);
+        QVERIFY(body->verticalScrollBar()->isVisible());
+        QCOMPARE(body->horizontalScrollBar()->isVisible(), panel.isValid());
     }
 };
 
