@@ -1,6 +1,7 @@
-// Every window of the program on a small screen, 1024x600, framed by a window
-// manager: each opens with its whole frame, title bar included, inside the
-// screen's available area, and what its content holds stays within reach.
+// Every window of the program, and the dialogs Qt makes for it, on a small
+// screen, 1024x600, framed by a window manager: each opens with its whole
+// frame, title bar included, inside the screen's available area, and what its
+// content holds stays within reach.
 // A panel along two edges leaves less room than the preferences window needs
 // in either direction: it fits there too, and its panes scroll.
 
@@ -36,6 +37,8 @@
 #include "windowkit/windowrequests.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +49,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <QtGui/qguiapplication_platform.h>
@@ -429,6 +433,57 @@ private Q_SLOTS:
         QStringList faults;
         QTRY_VERIFY2_WITH_TIMEOUT((faults = outOfReach(w)).isEmpty(), qPrintable(faults.join(QLatin1String("; "))),
                                   5000);
+    }
+
+    // The dialogs Qt makes for the program, over the window that asks for
+    // them: the colour picker of a word colour, the export's save dialog.
+    void dialogsOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::addColumn<bool>("bangla");
+        QTest::newRow("colour picker") << true << false;
+        QTest::newRow("colour picker, Bangla") << true << true;
+        QTest::newRow("save dialog") << false << false;
+        QTest::newRow("save dialog, Bangla") << false << true;
+    }
+    void dialogsOnTheScreen()
+    {
+        QFETCH(bool, colour);
+        QFETCH(bool, bangla);
+        useLanguage(bangla);
+        QString fault = QStringLiteral("no dialog came");
+        bool seen = false;
+        QElapsedTimer sinceFramed;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (seen || !dialog || !dialog->isVisible() || dialog->frameGeometry() == dialog->geometry())
+                return;
+            // Placed again once framed, maybe: given time to come inside.
+            if (!sinceFramed.isValid())
+                sinceFramed.start();
+            if (!inside(dialog) && sinceFramed.elapsed() < 5000)
+                return;
+            fault = outside(dialog->frameGeometry(), availableArea(), "frame");
+            if (fault.isEmpty())
+                fault = outOfReach(dialog).join(QLatin1String("; "));
+            seen = true;
+            dialog->reject();
+        });
+        watch.start(50);
+        if (colour) {
+            auto *prefs = static_cast<prefsWin *>(byMenu({MenuItem::EditMenu, MenuItem::menuPreferences}, &prefsWin::existing));
+            QVERIFY(prefs && framed(prefs) && onPane(prefs, 0));
+            prefs->TextArea1[0]->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(prefs->TextArea1[0]->hasFocus());
+            QTest::keyClick(prefs->TextArea1[0], Qt::Key_Space);
+        } else {
+            auto *exchange = static_cast<ExportImportWin *>(exportWindow());
+            QVERIFY(shown(exchange) && framed(exchange));
+            QTest::mouseClick(exchange->PushButton1, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Each pane of the preferences window, on the whole small screen and in
