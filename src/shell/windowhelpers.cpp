@@ -78,11 +78,22 @@ const QScreen *placementScreen(const QWidget *window)
     return screenOrPrimary(QGuiApplication::screens().size() > 1 ? Titbits::GetScreenIndex(window) : 0);
 }
 
+// The screen has the last word over the least size a window was drawn with:
+// on a screen smaller than that the window gives way, and its content scrolls
+// or its layout shrinks, rather than its frame running off the screen.
+void yieldTo(QWidget *window, const QSize &room)
+{
+    const QSize least = window->minimumSize();
+    if (const QSize fitting = least.boundedTo(room); fitting != least)
+        window->setMinimumSize(fitting);
+}
+
 void clampFrame(QWidget *window)
 {
     if (const QScreen *screen = placementScreen(window)) {
         const QMargins margins = frameMargins(window);
         const QRect available = screen->availableGeometry();
+        yieldTo(window, available.size().shrunkBy(margins));
         QRectF bounds = Placement::boundsWithin(frameRect(window, margins), available);
         // A window whose content lies inside the area is not one left past its
         // edge: the borders the desktop puts round it do not push it out.
@@ -150,6 +161,22 @@ void resetBounds(QWidget *window)
     const QList<QScreen *> screens = QGuiApplication::screens();
     currentScreenIndex = screens.size() > 1 ? GetScreenIndex(window) : 0;
     keepFrameOnScreen(window);
+}
+
+QSize roomInsideFrame(const QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : window;
+    const QScreen *screen = placementScreen(owner);
+    return screen ? screen->availableGeometry().size().shrunkBy(frameMargins(window)) : QSize();
+}
+
+void fitFrameToScreen(QWidget *window)
+{
+    const QSize room = roomInsideFrame(window);
+    if (room.isValid()) {
+        yieldTo(window, room);
+        window->resize(window->size().boundedTo(room));
+    }
 }
 
 void keepFrameOnScreen(QWidget *window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QPoint;
 class QWidget;
 
@@ -15,6 +17,14 @@ void resetBounds(QWidget *window);
 // is placed by the frame it will get, and placed again once it has it, if
 // that differs.
 void keepFrameOnScreen(QWidget *window);
+// The most a window's content can take on its screen (its owner's, for a
+// window that has one) inside the frame it has or will have; invalid when
+// there is no screen.
+QSize roomInsideFrame(const QWidget *window);
+// Holds a window's size to what the available area of its screen (its
+// owner's, for a window that has one) leaves inside its frame, without moving
+// it: for a window the window manager places.
+void fitFrameToScreen(QWidget *window);
 // Puts the window's content, below its title bar, at this point: the place a
 // window keeps is that of its content, which Qt can place also before the
 // window manager has framed the window.

@@ -14,8 +14,11 @@
 #include <QTest>
 
 #include <QDir>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace MainWindowFixture {
 
@@ -96,6 +99,24 @@ mainWin &remade(QSize windowSize)
     win.resize(windowSize);
     win.show();
     return win;
+}
+
+bool closeOtherWindows()
+{
+    // Closing one window may close or delete others.
+    QList<QPointer<QWidget>> open;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != &mainWin::instance() && w->isVisible() && w->windowType() != Qt::Popup)
+            open << w;
+    }
+    for (const QPointer<QWidget> &w : std::as_const(open)) {
+        if (w)
+            w->close();
+    }
+    return QTest::qWaitFor([&open] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::all_of(open.cbegin(), open.cend(), [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+    });
 }
 
 bool settled()

@@ -73,6 +73,10 @@ mainWin &remade(QSize windowSize = QSize(1000, 700));
 // or search timers pending.
 bool settled();
 
+// Closes every window shown but the main window (pop-up menus aside) and
+// waits until each is gone or hidden; false when one stays.
+bool closeOtherWindows();
+
 // Switches the interface language as the menu command does and waits until
 // the window has settled twice over (the switch restarts timers once).
 bool switchLanguage();

@@ -15,6 +15,7 @@
 #include "scripture/store/bookorder.h"
 #include "settings/settings.h"
 #include "shell/filetypes.h"
+#include "shell/windowhelpers.h"
 #include "typefaces/families.h"
 #include "userdata/entrysize.h"
 #include "userdata/userdatabase.h"
@@ -289,6 +290,9 @@ void ExportImportWin::open(const ExchangeRows &rows, const ExchangeHost &host)
             Listbox1->setCurrentItem(first);
     }
     Listbox1_CellAction();
+    // The window manager places it; a size kept from a larger screen would
+    // reach past this one.
+    Titbits::fitFrameToScreen(this);
     show();
     activateWindow();
 }

@@ -14,6 +14,8 @@
 #include "pagekit/taborder.h"
 #include "settings/settings.h"
 #include "shell/menubar.h"
+#include "shell/windowhelpers.h"
+#include "windowkit/scrollingbody.h"
 #include "windowkit/windowrequests.h"
 #include "controls/boxlists.h"
 
@@ -71,10 +73,22 @@ prefsWin::prefsWin()
     setVoiceLabels();
     showPane(lastPrefPane);
     mInited = true;
-    adjustSize();
-    setFixedSize(size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the main screen, then held inside its area by the frame.
+    const auto centre = [this](QSize size) {
+        QRect bounds(QPoint(0, 0), size);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            bounds.moveCenter(screen->availableGeometry().center());
+        setGeometry(bounds);
+    };
+    // The size the panes were drawn for, fixed, where the screen has room for
+    // it; on a smaller screen as much as the screen leaves, and the panes
+    // scroll. (A window fitted to what Qt thinks a screen spares would scroll
+    // where it has room.)
+    const QSize whole = sizeHint();
+    centre(whole);
+    setFixedSize(m_body->windowSizeWithin(whole, Titbits::roomInsideFrame(this)));
+    centre(size());
+    Titbits::keepFrameOnScreen(this);
 }
 
 void prefsWin::makeFrame()
@@ -98,9 +112,10 @@ void prefsWin::makeFrame()
     connect(Toolbar21, &DesignerToolbar::Action, this, &prefsWin::Toolbar21_Action);
     column->addWidget(Toolbar21);
 
-    auto *content = new QWidget(this);
+    auto *content = new QWidget;
     content->setFixedSize(contentSize);
-    column->addWidget(content);
+    m_body = new ScrollingBody(content, this);
+    column->addWidget(m_body);
     auto *separator = new QFrame(content);
     separator->setObjectName(QStringLiteral("Separator1"));
     separator->setFrameShape(QFrame::HLine);

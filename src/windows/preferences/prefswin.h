@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTextEdit;
+class ScrollingBody;
 class Toolbar2;
 enum class PrefsField;
 
@@ -124,6 +125,9 @@ protected:
 private:
     friend SharedWindow<prefsWin>;
     prefsWin();
+
+    // The panes' frame, which scrolls on a screen too small for them.
+    ScrollingBody *m_body = nullptr;
 
     void makeFrame();
     void makeGeneralPane(QWidget *pane);

@@ -504,14 +504,15 @@ void TestExportImportWin::sizeIsRemembered()
     ExportImportWin &w = open(EntryKind::Theo, true, {}, nullptr);
     QCOMPARE(w.size(), QSize(704, 400));
     QCOMPARE(int(Titbits::impExpH), 400);
-    w.resize(900, 500);
+    // Wider than designed, and still inside the test's screen of 800.
+    w.resize(780, 500);
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ExportImportWin &again = open(EntryKind::Theo, false, {}, nullptr);
-    QCOMPARE(again.size(), QSize(900, 500));
+    QCOMPARE(again.size(), QSize(780, 500));
     // In an import the two text areas share the width beside the list.
-    QCOMPARE(again.TextArea2->width(), (900 - 166 - 6) / 2);
-    QCOMPARE(again.TextArea3->mapTo(&again, QPoint(0, 0)).x() + again.TextArea3->width(), 900);
+    QCOMPARE(again.TextArea2->width(), (780 - 166 - 6) / 2);
+    QCOMPARE(again.TextArea3->mapTo(&again, QPoint(0, 0)).x() + again.TextArea3->width(), 780);
 }
 
 void TestExportImportWin::documentWaitsForTheOpenWindow()

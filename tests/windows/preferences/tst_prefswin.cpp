@@ -35,6 +35,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -201,6 +203,22 @@ private Q_SLOTS:
         QCOMPARE(w.PagePanel1->currentIndex(), 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("General"));
         QCOMPARE(pressedButtons(w), QList<QAction *>{w.Toolbar21->ToolItem1});
+    }
+
+    // On a screen with room for it the window has the size its panes were
+    // drawn for, fixed, and shows them whole: nothing scrolls.
+    void wholeWhereTheScreenHasRoom()
+    {
+        prefsWin &w = openPrefs();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QWidget *panes = w.PagePanel1->parentWidget();
+        const auto *body = qobject_cast<const QScrollArea *>(panes->parentWidget()->parentWidget());
+        QVERIFY(body);
+        QCOMPARE(panes->size(), QSize(660, 600));
+        QCOMPARE(body->viewport()->size(), panes->size());
+        QVERIFY(!body->verticalScrollBar()->isVisible() && !body->horizontalScrollBar()->isVisible());
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.size(), w.maximumSize());
     }
 
     void toolbarAndRequests()
