@@ -235,7 +235,7 @@ private:
             m_cutOff << cut;
             if (!holdCanceled)
                 QTimer::singleShot(0, this, [this] { releaseCanceled(); });
-            return "210 OK CANCELED\r\n";
+            return "213 OK CANCELED\r\n";
         }
         return "300 ERR UNKNOWN COMMAND\r\n";
     }
