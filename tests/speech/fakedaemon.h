@@ -484,8 +484,12 @@ private:
                 write(client, "208-" + QByteArray(1024 * 1024, 'a') + "\r\n208 OK CLIENT NAME SET\r\n");
             return;
         case Kind::AnswersAhead:
+            // The answers to all that the client will ask, as a daemon gives
+            // them, before it asks.
             client->readAll();
-            if (first)
+            if (first && heard.constLast().trimmed().endsWith(":look"))
+                write(client, "208 OK CLIENT NAME SET\r\n250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n");
+            else if (first)
                 write(client, "208 OK CLIENT NAME SET\r\n" + QByteArray("220 OK NOTIFICATION SET\r\n").repeated(3)
                                   + "218 OK VOLUME SET\r\n250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n"
                                     "216 OK OUTPUT MODULE SET\r\n249-Bengali\tbn\tnone\r\n249 OK VOICE LIST SENT\r\n");
