@@ -303,16 +303,61 @@ std::optional<Peer> Greeting::take(const QByteArray &bytes, QByteArray *send)
     while (const std::optional<Answer> answer = m_reader.take()) {
         if (answer->ahead)
             return Peer::Other;
-        if (m_named)
-            return answer->code == 250 ? Peer::Daemon : Peer::Other;
-        // "208 OK CLIENT NAME SET", one line, is every daemon's answer.
-        if (answer->code != 208 || answer->lines != 1)
-            return Peer::Other;
-        m_named = true;
-        m_reader.sent();
-        *send = "LIST OUTPUT_MODULES\r\n";
+        switch (m_step) {
+        case Step::Name:
+            // "208 OK CLIENT NAME SET", one line, is every daemon's answer.
+            if (answer->code != 208 || answer->lines != 1)
+                return Peer::Other;
+            break;
+        case Step::Modules:
+            if (answer->code != 250)
+                return Peer::Other;
+            m_modules = answer->items();
+            if (m_modules.size() > listingModuleBudget)
+                return Peer::Other;
+            break;
+        case Step::Module:
+            if (answer->code != 216)
+                return Peer::Other;
+            break;
+        case Step::Voices:
+            m_voices += answer->lines - 1;
+            if (answer->code != 249 || m_voices > listingVoiceBudget)
+                return Peer::Other;
+            break;
+        }
+        m_bytes += answer->text.size();
+        if (const std::optional<Peer> peer = next(send))
+            return peer;
     }
-    return m_reader.broken() ? std::optional(Peer::Other) : std::nullopt;
+    if (m_reader.broken() || (m_step == Step::Voices && m_voices + m_reader.linesBegun() > listingVoiceBudget))
+        return Peer::Other;
+    return std::nullopt;
+}
+
+std::optional<Peer> Greeting::next(QByteArray *send)
+{
+    switch (m_step) {
+    case Step::Name:
+        m_step = Step::Modules;
+        *send = "LIST OUTPUT_MODULES\r\n";
+        break;
+    case Step::Modules:
+    case Step::Voices:
+        if (m_modules.isEmpty())
+            return Peer::Daemon;
+        m_step = Step::Module;
+        *send = "SET SELF OUTPUT_MODULE " + m_modules.takeFirst() + "\r\n";
+        break;
+    case Step::Module:
+        m_step = Step::Voices;
+        *send = "LIST SYNTHESIS_VOICES\r\n";
+        break;
+    }
+    // The listing's answers share what is left of its budget.
+    m_reader.setLimit(listingByteBudget - m_bytes);
+    m_reader.sent();
+    return std::nullopt;
 }
 
 Knock::Knock(const Address &address, int connectMs, int answerMs, QObject *parent)
@@ -355,9 +400,8 @@ void Knock::finish(Peer peer)
     Q_EMIT answered(peer);
 }
 
-Peer peerAt(const Address &address, int ms)
+Peer peerAt(const Address &address, int ms, int listMs)
 {
-    QDeadlineTimer deadline(ms);
     Connection connection(address);
     switch (connection.openWithin(ms)) {
     case Connection::Opening::Open: break;
@@ -368,6 +412,7 @@ Peer peerAt(const Address &address, int ms)
     io->write(Greeting::firstLine());
     connection.flush();
     Greeting greeting;
+    QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         if (!io->bytesAvailable() && !io->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
@@ -379,6 +424,7 @@ Peer peerAt(const Address &address, int ms)
         if (!send.isEmpty()) {
             io->write(send);
             connection.flush();
+            deadline = QDeadlineTimer(greeting.awaitingVoices() ? listMs : ms);
         }
     }
     connection.abort();

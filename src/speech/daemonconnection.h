@@ -181,10 +181,21 @@ enum class Peer { Nothing, Daemon, Other };
 // user's name holds, it is one line.
 QByteArray clientNameCommand(QByteArrayView role);
 
+// What one listing of the daemon's voices may take, its modules, voices and
+// bytes together: the daemon with every espeak-ng voice lists 13,363 voices in
+// 483,111 bytes. Past any of these the peer is no daemon, and what it sent is
+// dropped; what a client holds of it stays far below what the program may
+// grow by.
+constexpr qsizetype listingByteBudget = 4 * 1024 * 1024;
+constexpr qsizetype listingVoiceBudget = 100000;
+constexpr qsizetype listingModuleBudget = 100;
+
 // The one exchange by which the program tells a daemon from anything else at
 // its address, before Qt's engine is handed it: the client is named, and the
-// output modules listed. Each answer must be the daemon's own for its
-// command, and come only once asked for.
+// output modules and their voices listed, within the listing's budget (Qt's
+// engine reads every voice list, and spends minutes on one of megabytes).
+// Each answer must be the daemon's own for its command, and come only once
+// asked for.
 class Greeting
 {
 public:
@@ -193,10 +204,18 @@ public:
     // What came on the connection: the verdict once it is known, else
     // nullopt, with *send the line to send next, if any.
     std::optional<Peer> take(const QByteArray &bytes, QByteArray *send);
+    // The answer awaited is a voice list, the one that may take long.
+    bool awaitingVoices() const { return m_step == Step::Voices; }
 
 private:
+    enum class Step { Name, Modules, Module, Voices };
+    std::optional<Peer> next(QByteArray *send);
+
     AnswerReader m_reader;
-    bool m_named = false;
+    Step m_step = Step::Name;
+    QList<QByteArray> m_modules; // still to be listed
+    qsizetype m_bytes = 0;       // of the listing so far
+    qsizetype m_voices = 0;
 };
 
 // The greeting, without waiting on the connection: answered() follows, once,
@@ -223,11 +242,12 @@ private:
     bool m_done = false;
 };
 
-// Connects and greets on the calling thread, within ms milliseconds once the
-// host's address is known: the system looks a host name up first, outside the
-// bound (the daemon's default address, a numeric one and a local socket need
-// no look-up). A connection the host did not take in time is Other, as one
-// that is taken and not answered.
-Peer peerAt(const Address &address, int ms);
+// Connects and greets on the calling thread, within ms milliseconds for the
+// connection and each answer but a voice list, listMs for each of those, once
+// the host's address is known: the system looks a host name up first,
+// outside the bound (the daemon's default address, a numeric one and a local
+// socket need no look-up). A connection the host did not take in time is
+// Other, as one that is taken and not answered.
+Peer peerAt(const Address &address, int ms, int listMs);
 
 } // namespace SpeechDaemon

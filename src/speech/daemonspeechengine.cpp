@@ -75,6 +75,9 @@ enum class Listing {
 Q_DECLARE_METATYPE(SpeechDaemon::Listing)
 
 using SpeechDaemon::Answer;
+using SpeechDaemon::listingByteBudget;
+using SpeechDaemon::listingModuleBudget;
+using SpeechDaemon::listingVoiceBudget;
 using SpeechDaemon::Listing;
 using SpeechDaemon::Use;
 
@@ -91,14 +94,6 @@ constexpr int answerTimeoutMs = 5000;
 constexpr int startTimeoutMs = 15000;
 // How long a host may take to take a connection.
 constexpr int connectTimeoutMs = 5000;
-// What one listing may take, its modules, voices and bytes together: the
-// daemon with every espeak-ng voice lists 13,363 voices in 483,111 bytes. Past
-// any of these the peer is no daemon, and what it sent is dropped; what the
-// client holds of it stays far below what the program may grow by.
-constexpr qsizetype listingByteBudget = 4 * 1024 * 1024;
-constexpr qsizetype listingVoiceBudget = 100000;
-constexpr qsizetype listingModuleBudget = 100;
-
 // The daemon's code of success for each command sent, as it answers them.
 int successCode(QByteArrayView command)
 {

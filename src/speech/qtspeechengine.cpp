@@ -25,10 +25,13 @@ constexpr int probeCount = 20;
 // is given up on after a while and knocked at again.
 constexpr int knockIntervalMs = 250;
 constexpr int knockBoundMs = 2000;
-// How long what takes the daemon's connection may take over the greeting
-// before Qt's engine is made: a daemon answers within milliseconds, and the
-// program's end waits for this thread.
+// How long what takes the daemon's connection may take over each answer of
+// the greeting before Qt's engine is made: a daemon answers within
+// milliseconds, and the program's end waits for this thread. A voice list
+// takes the daemon longer: half a second for every espeak-ng voice here, under
+// a second at load 20.
 constexpr int greetingBoundMs = 500;
+constexpr int greetingListBoundMs = 3000;
 
 // Qt's engine may be handed the address: a daemon answered there, or nothing
 // listens on a local socket (Qt's engine may start the daemon there, or find
@@ -180,7 +183,7 @@ private:
         stopWaitingForDaemon();
         // Whatever took the daemon's place since it was last reached (a
         // server on a port it had, say) must not reach Qt's engine.
-        if (!mayMakeEngine(SpeechDaemon::peerAt(SpeechDaemon::address(), greetingBoundMs))) {
+        if (!mayMakeEngine(SpeechDaemon::peerAt(SpeechDaemon::address(), greetingBoundMs, greetingListBoundMs))) {
             waitForDaemon();
             return;
         }

@@ -715,6 +715,7 @@ private Q_SLOTS:
                 << int(FakePeer::Kind::ListThenGarbage) << tcp << other;
             QTest::addRow("200 OK to every line %s", where) << int(FakePeer::Kind::OkToEverything) << tcp << other;
             QTest::addRow("answers ahead %s", where) << int(FakePeer::Kind::AnswersAhead) << tcp << other;
+            QTest::addRow("four voice lists of 8 MB %s", where) << int(FakePeer::Kind::HugeVoiceLists) << tcp << other;
         }
         QTest::newRow("a port whose connections never complete") << int(FakePeer::Kind::BlackHole) << true << other;
     }
@@ -743,7 +744,7 @@ private Q_SLOTS:
         // The fakes answer from this thread's loop: the worker's blocking
         // look runs on a thread of its own.
         std::atomic<int> seen = -1;
-        std::unique_ptr<QThread> looking(QThread::create([&] { seen = int(SpeechDaemon::peerAt(address, 2000)); }));
+        std::unique_ptr<QThread> looking(QThread::create([&] { seen = int(SpeechDaemon::peerAt(address, 2000, 2000)); }));
         looking->start();
         QTRY_VERIFY_WITH_TIMEOUT(looking->isFinished(), 10000);
         QCOMPARE(seen.load(), found);
@@ -765,9 +766,10 @@ private Q_SLOTS:
             QTest::addRow("%s over TCP", name) << kind << true << false;
             QTest::addRow("%s over TCP, only looking", name) << kind << true << true;
         }
-        // Only the program's own client lists voices.
         QTest::newRow("four voice lists of 8 MB over TCP") << K::HugeVoiceLists << true << false;
+        QTest::newRow("four voice lists of 8 MB over TCP, only looking") << K::HugeVoiceLists << true << true;
         QTest::newRow("150,000 voices over TCP") << K::ManyVoices << true << false;
+        QTest::newRow("150,000 voices over TCP, only looking") << K::ManyVoices << true << true;
         QTest::newRow("silence on a local socket") << K::Silent << false << false;
         QTest::newRow("a stream on a local socket, only looking") << K::Streamer << false << true;
         QTest::newRow("a mail server on a local socket") << K::MailServer << false << false;

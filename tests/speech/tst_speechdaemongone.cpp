@@ -187,6 +187,7 @@ private Q_SLOTS:
         QVERIFY(!voices.isEmpty());
         const quint16 port = first->port();
         const qsizetype madeOnFirst = qtEngineConnections(*first);
+        QVERIFY(madeOnFirst > 0);
         first->end();
         first.reset();
 
@@ -223,9 +224,9 @@ private Q_SLOTS:
         const auto made = daemonAt(tcp, port);
         FakeDaemon &second = *made;
         QVERIFY(second.listening());
-        // Only Qt's engine sends commands (the worker's own connections say
-        // nothing): it was made before any text was given.
-        QTRY_VERIFY_WITH_TIMEOUT(second.commands.contains("LIST OUTPUT_MODULES"), 20000);
+        // Qt's engine named itself (the worker's greeting names a client that
+        // only looks): it was made before any text was given.
+        QTRY_VERIFY_WITH_TIMEOUT(qtEngineConnections(second) >= madeOnFirst, 20000);
         QVERIFY(second.texts.isEmpty());
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
@@ -308,6 +309,9 @@ private Q_SLOTS:
         for (const auto &[name, kind] : FakePeer::answering())
             QTest::addRow("%s over TCP", name) << kind << true;
         QTest::newRow("a port whose connections never complete") << K::BlackHole << true;
+        QTest::newRow("four voice lists of 8 MB over TCP") << K::HugeVoiceLists << true;
+        QTest::newRow("150,000 voices over TCP") << K::ManyVoices << true;
+        QTest::newRow("four voice lists of 8 MB on a local socket") << K::HugeVoiceLists << false;
         QTest::newRow("a mail server on a local socket") << K::MailServer << false;
         QTest::newRow("the name, then garbage on a local socket") << K::NameThenGarbage << false;
         QTest::newRow("the name, then silence on a local socket") << K::NameThenSilence << false;
