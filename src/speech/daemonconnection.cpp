@@ -96,12 +96,20 @@ Connection::Connection(const Address &address, QObject *parent) : QObject(parent
     if (address.kind == Address::Kind::Tcp) {
         m_tcp = new QTcpSocket(this);
         connect(m_tcp, &QTcpSocket::connected, this, &Connection::deviceConnected);
-        connect(m_tcp, &QTcpSocket::errorOccurred, this, &Connection::deviceFailed);
+        connect(m_tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            m_refused = error == QAbstractSocket::ConnectionRefusedError || error == QAbstractSocket::HostNotFoundError;
+            deviceFailed();
+        });
         connect(m_tcp, &QTcpSocket::disconnected, this, &Connection::deviceFailed);
     } else if (address.kind == Address::Kind::Local) {
         m_local = new QLocalSocket(this);
         connect(m_local, &QLocalSocket::connected, this, &Connection::deviceConnected);
-        connect(m_local, &QLocalSocket::errorOccurred, this, &Connection::deviceFailed);
+        connect(m_local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+            // A socket whose queue is full is held by something that does
+            // not take connections: not refused.
+            m_refused = error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
+            deviceFailed();
+        });
         connect(m_local, &QLocalSocket::disconnected, this, &Connection::deviceFailed);
     }
     if (QIODevice *io = device())
@@ -123,24 +131,32 @@ QIODevice *Connection::device() const
 void Connection::open()
 {
     m_state = State::Opening;
+    m_refused = false;
     if (m_tcp)
         m_tcp->connectToHost(m_address.host, m_address.port);
     else if (m_local)
         m_local->connectToServer(m_address.path);
     else
-        QTimer::singleShot(0, this, &Connection::deviceFailed);
+        QTimer::singleShot(0, this, [this] {
+            m_refused = true;
+            deviceFailed();
+        });
 }
 
-bool Connection::openWithin(int ms)
+Connection::Opening Connection::openWithin(int ms)
 {
+    m_refused = false;
     open();
     if (m_tcp)
         m_tcp->waitForConnected(ms);
     else if (m_local)
         m_local->waitForConnected(ms);
-    if (m_state != State::Open)
-        abort();
-    return m_state == State::Open;
+    if (m_state == State::Open)
+        return Opening::Open;
+    // Still opening: the bound passed.
+    const bool refused = m_state == State::Idle && (m_refused || !device());
+    abort();
+    return refused ? Opening::Refused : Opening::TimedOut;
 }
 
 void Connection::abort()
@@ -168,19 +184,6 @@ bool Connection::closedByDaemon() const
     return peerClosed(m_tcp ? m_tcp->socketDescriptor() : m_local->socketDescriptor());
 }
 
-QIODevice *Connection::takeDevice(QObject *parent)
-{
-    QIODevice *io = device();
-    if (io) {
-        io->disconnect(this);
-        io->setParent(parent);
-    }
-    m_tcp = nullptr;
-    m_local = nullptr;
-    m_state = State::Idle;
-    return io;
-}
-
 void Connection::deviceConnected()
 {
     // No low-delay option for TCP: measured, the first word came no sooner
@@ -194,7 +197,7 @@ void Connection::deviceFailed()
 {
     const State was = std::exchange(m_state, State::Idle);
     if (was == State::Opening)
-        Q_EMIT failed();
+        Q_EMIT failed(m_refused);
     else if (was == State::Open)
         Q_EMIT closed();
 }
@@ -212,44 +215,216 @@ int codeOf(QByteArrayView line)
     return code;
 }
 
+QList<QByteArray> Answer::items() const
+{
+    QList<QByteArray> items;
+    items.reserve(lines - 1);
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf("\r\n"); end >= 0; start = end + 2, end = text.indexOf("\r\n", start)) {
+        if (text.at(start + 3) == '-')
+            items << text.sliced(start + 4, end - start - 4);
+    }
+    return items;
+}
+
+void AnswerReader::append(const QByteArray &bytes)
+{
+    if (!m_broken)
+        m_in += bytes;
+}
+
+std::optional<Answer> AnswerReader::take()
+{
+    if (m_broken)
+        return std::nullopt;
+    // Each line is looked at once, however many pieces it came in.
+    for (qsizetype end = m_in.indexOf('\n', m_lineStart); end >= 0; end = m_in.indexOf('\n', m_lineStart)) {
+        // The line's end is CR LF, and it holds neither before that: a line
+        // end the daemon did not put there would end a command sent back.
+        const QByteArrayView line(m_in.constData() + m_lineStart, end - m_lineStart);
+        m_lineStart = end + 1;
+        if (!line.endsWith('\r') || line.chopped(1).contains('\r') || line.size() - 1 > lineLimit
+            || m_lineStart - m_answerStart > m_limit) {
+            m_broken = true;
+            return std::nullopt;
+        }
+        const int code = codeOf(line);
+        if (code < 0 || (m_linesBegun > 0 && code != m_answerCode)) {
+            m_broken = true;
+            return std::nullopt;
+        }
+        m_answerCode = code;
+        ++m_linesBegun;
+        if (line.at(3) != ' ')
+            continue;
+        Answer answer{code, m_in.sliced(m_answerStart, m_lineStart - m_answerStart), m_linesBegun,
+                      m_answerStart < m_sentAt};
+        m_answerStart = m_lineStart;
+        m_linesBegun = 0;
+        return answer;
+    }
+    // What is left is the answer not yet whole; what came before it is used.
+    m_in.remove(0, m_answerStart);
+    m_lineStart -= m_answerStart;
+    m_sentAt = std::max<qsizetype>(0, m_sentAt - m_answerStart);
+    m_answerStart = 0;
+    // A line whose CR has come and its LF not is as long as one whole.
+    const qsizetype pending = m_in.size() - m_lineStart - (m_in.endsWith('\r') ? 1 : 0);
+    if (pending > lineLimit || m_in.size() > m_limit)
+        m_broken = true;
+    return std::nullopt;
+}
+
+void AnswerReader::clear()
+{
+    *this = AnswerReader();
+}
+
 QByteArray clientNameCommand(QByteArrayView role)
 {
-    QByteArray user = qgetenv("USER").replace(' ', '_').replace(':', '_');
+    QByteArray user = qgetenv("USER");
+    // A blank or a colon would split the name's fields, a control character
+    // (a line end among them) the command.
+    for (char &c : user) {
+        if (uchar(c) < 0x20 || c == 0x7f || c == ' ' || c == ':')
+            c = '_';
+    }
     return "SET SELF CLIENT_NAME " + (user.isEmpty() ? QByteArray("user") : user) + ":versilo:" + role.toByteArray();
 }
 
-QByteArray greeting()
+QByteArray Greeting::firstLine()
 {
     return clientNameCommand("look") + "\r\n";
 }
 
-std::optional<Peer> answerToGreeting(QByteArrayView received)
+std::optional<Peer> Greeting::take(const QByteArray &bytes, QByteArray *send)
 {
-    const qsizetype end = received.indexOf('\n');
-    if (end < 0)
-        return received.size() > lineLimit ? std::optional(Peer::Other) : std::nullopt;
-    // One line, "208 OK CLIENT NAME SET", is every daemon's answer.
-    const int code = codeOf(received.first(end));
-    return code / 100 == 2 ? Peer::Daemon : Peer::Other;
+    m_reader.append(bytes);
+    while (const std::optional<Answer> answer = m_reader.take()) {
+        if (answer->ahead)
+            return Peer::Other;
+        switch (m_step) {
+        case Step::Name:
+            // "208 OK CLIENT NAME SET", one line, is every daemon's answer.
+            if (answer->code != 208 || answer->lines != 1)
+                return Peer::Other;
+            break;
+        case Step::Modules:
+            if (answer->code != 250)
+                return Peer::Other;
+            m_modules = answer->items();
+            if (m_modules.size() > listingModuleBudget)
+                return Peer::Other;
+            break;
+        case Step::Module:
+            if (answer->code != 216)
+                return Peer::Other;
+            break;
+        case Step::Voices:
+            m_voices += answer->lines - 1;
+            if (answer->code != 249 || m_voices > listingVoiceBudget)
+                return Peer::Other;
+            break;
+        }
+        m_bytes += answer->text.size();
+        if (const std::optional<Peer> peer = next(send))
+            return peer;
+    }
+    if (m_reader.broken() || (m_step == Step::Voices && m_voices + m_reader.linesBegun() > listingVoiceBudget))
+        return Peer::Other;
+    return std::nullopt;
 }
 
-Peer peerAt(const Address &address, int ms)
+std::optional<Peer> Greeting::next(QByteArray *send)
 {
-    QDeadlineTimer deadline(ms);
+    switch (m_step) {
+    case Step::Name:
+        m_step = Step::Modules;
+        *send = "LIST OUTPUT_MODULES\r\n";
+        break;
+    case Step::Modules:
+    case Step::Voices:
+        if (m_modules.isEmpty())
+            return Peer::Daemon;
+        m_step = Step::Module;
+        *send = "SET SELF OUTPUT_MODULE " + m_modules.takeFirst() + "\r\n";
+        break;
+    case Step::Module:
+        m_step = Step::Voices;
+        *send = "LIST SYNTHESIS_VOICES\r\n";
+        break;
+    }
+    // The listing's answers share what is left of its budget.
+    m_reader.setLimit(listingByteBudget - m_bytes);
+    m_reader.sent();
+    return std::nullopt;
+}
+
+Knock::Knock(const Address &address, int connectMs, int answerMs, QObject *parent)
+    : QObject(parent), m_connection(new Connection(address, this)), m_bound(new QTimer(this)), m_answerMs(answerMs)
+{
+    m_bound->setSingleShot(true);
+    connect(m_bound, &QTimer::timeout, this, [this] { finish(Peer::Other); });
+    connect(m_connection, &Connection::failed, this, [this](bool refused) { finish(refused ? Peer::Nothing : Peer::Other); });
+    connect(m_connection, &Connection::closed, this, [this] { finish(Peer::Other); });
+    connect(m_connection, &Connection::connected, this, [this] {
+        m_connection->device()->write(Greeting::firstLine());
+        m_connection->flush();
+        m_bound->start(m_answerMs);
+    });
+    connect(m_connection, &Connection::readyRead, this, [this] {
+        QIODevice *io = m_connection->device();
+        while (!m_done && io->bytesAvailable() > 0) {
+            QByteArray send;
+            if (const std::optional<Peer> peer = m_greeting.take(io->read(readChunk), &send)) {
+                finish(*peer);
+            } else if (!send.isEmpty()) {
+                io->write(send);
+                m_connection->flush();
+                m_bound->start(m_answerMs);
+            }
+        }
+    });
+    m_bound->start(connectMs);
+    // Later: a socket may fail at once, before anyone follows the knock.
+    QMetaObject::invokeMethod(m_connection, &Connection::open, Qt::QueuedConnection);
+}
+
+void Knock::finish(Peer peer)
+{
+    if (std::exchange(m_done, true))
+        return;
+    m_bound->stop();
+    m_connection->disconnect(this);
+    m_connection->abort();
+    Q_EMIT answered(peer);
+}
+
+Peer peerAt(const Address &address, int ms, int listMs)
+{
     Connection connection(address);
-    if (!connection.openWithin(ms))
-        return Peer::Nothing;
+    switch (connection.openWithin(ms)) {
+    case Connection::Opening::Open: break;
+    case Connection::Opening::Refused: return Peer::Nothing;
+    case Connection::Opening::TimedOut: return Peer::Other;
+    }
     QIODevice *io = connection.device();
-    io->write(greeting());
+    io->write(Greeting::firstLine());
     connection.flush();
-    QByteArray received;
+    Greeting greeting;
+    QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         if (!io->bytesAvailable() && !io->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
-        received += io->read(lineLimit + 1);
-        if (const std::optional<Peer> peer = answerToGreeting(received)) {
+        QByteArray send;
+        if (const std::optional<Peer> peer = greeting.take(io->read(readChunk), &send)) {
             connection.abort();
             return *peer;
+        }
+        if (!send.isEmpty()) {
+            io->write(send);
+            connection.flush();
+            deadline = QDeadlineTimer(greeting.awaitingVoices() ? listMs : ms);
         }
     }
     connection.abort();

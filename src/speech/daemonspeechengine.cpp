@@ -74,30 +74,48 @@ enum class Listing {
 
 Q_DECLARE_METATYPE(SpeechDaemon::Listing)
 
-using SpeechDaemon::codeOf;
+using SpeechDaemon::Answer;
+using SpeechDaemon::listingByteBudget;
+using SpeechDaemon::listingModuleBudget;
+using SpeechDaemon::listingVoiceBudget;
 using SpeechDaemon::Listing;
-using SpeechDaemon::lineLimit;
+using SpeechDaemon::Use;
 
 namespace {
 
-// How long the daemon may take over one answer before it counts as gone. The
-// list of every voice is the longest, and a loaded machine slows it.
-constexpr int answerTimeoutMs = 30000;
-// How long the first answer on a connection may take. Every daemon answers
-// the client's name at once; whatever takes the connection and says nothing
-// for this long is no daemon, and nothing waits for it any longer.
-constexpr int firstAnswerTimeoutMs = 4000;
-// How long a daemon being started may take to open its socket.
+// How long the daemon may take over any answer before it counts as gone, or
+// as no daemon. It answers a command within milliseconds; the longest, the
+// list of every espeak-ng voice, took under a second on a machine at load 20.
+// Five times that leaves room for a busy machine, and is still no wait a
+// user sits through: past it a Start fails with its box.
+constexpr int answerTimeoutMs = 5000;
+// How long a daemon being started may take to open its socket, while its
+// start command runs.
 constexpr int startTimeoutMs = 15000;
 // How long a host may take to take a connection.
 constexpr int connectTimeoutMs = 5000;
-// The longest answer a daemon gives, with room to spare: the voice list of a
-// daemon with every espeak-ng voice is 13,363 lines, 483,111 bytes. A peer
-// that sends more without ending its answer is no daemon (nor one that sends
-// a line past lineLimit); what it sent is dropped.
-constexpr qsizetype answerLimit = 8 * 1024 * 1024;
-// What is read of the connection at a time.
-constexpr qsizetype readChunk = 64 * 1024;
+// The daemon's code of success for each command sent, as it answers them.
+int successCode(QByteArrayView command)
+{
+    static const std::pair<const char *, int> codes[] = {
+        {"SET SELF CLIENT_NAME ", 208},  {"SET SELF NOTIFICATION ", 220}, {"SET SELF VOLUME ", 218},
+        {"SET SELF OUTPUT_MODULE ", 216}, {"SET SELF LANGUAGE ", 201},     {"SET SELF SYNTHESIS_VOICE ", 209},
+        {"LIST OUTPUT_MODULES", 250},     {"LIST SYNTHESIS_VOICES", 249},   {"SPEAK", 230},
+        {"CANCEL SELF", 213},
+    };
+    for (const auto &[start, code] : codes) {
+        if (command.startsWith(start))
+            return code;
+    }
+    return -1;
+}
+
+// The daemon's answers that refuse a command: errors of its own, each of one
+// line. Any other code than the command's and these is no daemon's answer.
+bool refusal(const Answer &answer)
+{
+    return answer.code >= 300 && answer.code < 600 && answer.lines == 1;
+}
 
 } // namespace
 
@@ -109,15 +127,18 @@ constexpr qsizetype readChunk = 64 * 1024;
 // to the daemon, which speaks the messages of one connection in turn. The
 // client counts the texts of the reading from their arrival to the daemon's
 // end or cancel of each, and reports the reading's end when none is left.
+//
+// Only the daemon's own answers are taken: each command's answer with the
+// code the daemon gives it (or one of its refusals), within answerTimeoutMs,
+// and nothing unasked but the daemon's reports on this client's texts.
+// Anything else ends the connection as no daemon's.
 class DaemonClient : public QObject
 {
     Q_OBJECT
 
 public:
-    // A client that only looks: it connects, has the first command
-    // answered, and closes the connection again.
-    enum class Use { Speak, Look };
-
+    // A client that only looks greets the address, as Qt's engine's watch
+    // does, and closes the connection again.
     DaemonClient(const SpeechDaemon::Address &address, bool mayStart, Use use)
         : m_address(address)
         , m_mayStart(mayStart && address.kind == SpeechDaemon::Address::Kind::Local)
@@ -140,6 +161,10 @@ public:
 
     void list()
     {
+        if (m_onlyLook) {
+            look();
+            return;
+        }
         m_listWanted = true;
         pump();
     }
@@ -190,6 +215,8 @@ public:
     void close()
     {
         m_watchdog.stop();
+        delete m_knock;
+        m_knock = nullptr;
         if (!m_connection)
             return;
         m_connection->disconnect(this);
@@ -219,11 +246,13 @@ private:
     struct Command
     {
         QByteArray line;
-        // Given the answer's code and its item lines (the text after "NNN-").
-        std::function<void(int code, const QList<QByteArray> &items)> answered;
+        // Given whether the daemon did it (false for a refusal), and the
+        // answer.
+        std::function<void(bool done, const Answer &answer)> answered;
         bool ofText = false; // part of speaking a text, dropped by a stop
         bool raw = false;    // sent as it stands (the text after SPEAK)
         bool ofListing = false;
+        int code = -1;       // the daemon's answer when it does it
     };
 
     // A text given, before its commands are queued: the voice of the first
@@ -242,10 +271,33 @@ private:
         int position = 0;
     };
 
-    void enqueue(const QByteArray &line, std::function<void(int, const QList<QByteArray> &)> answered,
-                 bool ofText = false)
+    static Command command(const QByteArray &line, std::function<void(bool, const Answer &)> answered = {},
+                           bool ofText = false)
     {
-        m_queue.append(Command{line, std::move(answered), ofText, false, false});
+        return Command{line, std::move(answered), ofText, false, false, successCode(line)};
+    }
+
+    void enqueue(const QByteArray &line, std::function<void(bool, const Answer &)> answered, bool ofText = false)
+    {
+        m_queue.append(command(line, std::move(answered), ofText));
+    }
+
+    // The look of a client that only looks: the greeting that Qt's engine's
+    // worker gives too, judged as it judges it.
+    void look()
+    {
+        if (m_knock)
+            return;
+        m_knock = new SpeechDaemon::Knock(m_address, connectTimeoutMs, answerTimeoutMs, this);
+        connect(m_knock, &SpeechDaemon::Knock::answered, this, [this](SpeechDaemon::Peer peer) {
+            m_knock->deleteLater();
+            m_knock = nullptr;
+            const bool local = m_address.kind == SpeechDaemon::Address::Kind::Local;
+            Q_EMIT listed(peer == SpeechDaemon::Peer::Daemon                 ? Listing::Listed
+                          : peer == SpeechDaemon::Peer::Nothing && local ? Listing::NothingListens
+                                                                          : Listing::NoDaemon,
+                          {});
+        });
     }
 
     // What is left of the reading is dropped, and the daemon told to cut off
@@ -292,8 +344,11 @@ private:
         if (m_queue.isEmpty())
             return;
         m_inFlight = m_queue.takeFirst();
+        // A listing's answers share what is left of its budget.
+        m_reader.setLimit(m_inFlight->ofListing ? listingByteBudget - m_listingBytes : SpeechDaemon::shortAnswerLimit);
+        m_reader.sent();
         m_connection->device()->write(m_inFlight->raw ? m_inFlight->line : m_inFlight->line + "\r\n");
-        m_watchdog.start(m_daemonAnswered ? answerTimeoutMs : firstAnswerTimeoutMs);
+        m_watchdog.start(answerTimeoutMs);
     }
 
     void connected()
@@ -301,21 +356,14 @@ private:
         m_state = State::Open;
         m_watchdog.stop();
         m_module.clear();
-        m_daemonAnswered = false;
         // These go before whatever was asked while the connection was made.
         // The first is answered by every daemon, and by nothing else.
         QList<Command> setUp;
-        setUp.append(Command{SpeechDaemon::clientNameCommand("main"),
-                             [this](int code, const QList<QByteArray> &) { nameAnswered(code); }});
-        if (m_onlyLook) {
-            m_queue = setUp;
-            pump();
-            return;
-        }
+        setUp.append(command(SpeechDaemon::clientNameCommand("main")));
         for (const char *event : {"begin", "end", "cancel"})
-            setUp.append(Command{QByteArray("SET SELF NOTIFICATION ") + event + " on", {}});
+            setUp.append(command(QByteArray("SET SELF NOTIFICATION ") + event + " on"));
         // The program always reads at full volume; rate and pitch stay the user's.
-        setUp.append(Command{"SET SELF VOLUME 100", {}});
+        setUp.append(command("SET SELF VOLUME 100"));
         m_queue = setUp + m_queue;
         pump();
     }
@@ -335,43 +383,32 @@ private:
         m_connection->open();
     }
 
-    void nameAnswered(int code)
-    {
-        if (code / 100 != 2) {
-            lost();
-            return;
-        }
-        m_daemonAnswered = true;
-        if (!m_onlyLook)
-            return;
-        // A daemon is there; the engine that speaks to it makes its own
-        // connection.
-        drop();
-        reset();
-        Q_EMIT listed(Listing::Listed, {});
-    }
-
-    void connectFailed()
+    void connectFailed(bool refused)
     {
         if (m_state != State::Connecting && m_state != State::Starting)
             return;
-        if (m_state == State::Connecting && m_mayStart && !m_startedDaemon) {
+        if (m_state == State::Connecting && refused && m_mayStart && !m_startedDaemon) {
             startDaemon();
             return;
         }
-        if (m_state == State::Starting && !m_startDeadline.hasExpired()) {
+        // Tried again while the daemon's start command runs; once it has
+        // ended, its socket answers or no daemon will.
+        if (m_state == State::Starting && !m_startEnded && !m_startDeadline.hasExpired()) {
             m_watchdog.start(200);
             return;
         }
         m_state = State::Closed;
-        giveUp(m_address.kind == SpeechDaemon::Address::Kind::Local ? Listing::NothingListens : Listing::NoDaemon);
+        const bool local = m_address.kind == SpeechDaemon::Address::Kind::Local;
+        giveUp(local && refused ? Listing::NothingListens : Listing::NoDaemon);
     }
 
     // Starts the daemon as its client library does when its socket is not
-    // there; the command ends once the daemon runs in the background.
+    // there; the command ends once the daemon takes connections there, or
+    // once it has failed.
     void startDaemon()
     {
         m_startedDaemon = true;
+        m_startEnded = false;
         m_state = State::Starting;
         m_startDeadline = QDeadlineTimer(startTimeoutMs);
         auto *process = new QProcess(this);
@@ -379,6 +416,7 @@ private:
         process->setStandardOutputFile(QProcess::nullDevice());
         connect(process, &QProcess::finished, this, [this, process] {
             process->deleteLater();
+            m_startEnded = true;
             tryConnecting();
         });
         connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
@@ -454,8 +492,7 @@ private:
         m_listWanted = false;
         m_listing = false;
         m_found.clear();
-        m_in.clear();
-        m_lineStart = 0;
+        m_reader.clear();
     }
 
     // Read a piece at a time, so that what is held of a peer that never ends
@@ -464,7 +501,7 @@ private:
     {
         const SpeechDaemon::Connection *reading = m_connection;
         while (m_connection == reading && m_connection && m_connection->device()->bytesAvailable() > 0) {
-            m_in += m_connection->device()->read(readChunk);
+            m_reader.append(m_connection->device()->read(SpeechDaemon::readChunk));
             if (!takeAnswers()) {
                 lost();
                 return;
@@ -475,82 +512,78 @@ private:
     // False when what came is no daemon's.
     bool takeAnswers()
     {
-        // An answer ends with its first line whose code is followed by a blank;
-        // each line is looked at once, however many pieces the answer came in.
-        qsizetype answerStart = 0;
-        for (qsizetype end = m_in.indexOf("\r\n", m_lineStart); end >= 0; end = m_in.indexOf("\r\n", m_lineStart)) {
-            const QByteArrayView line(m_in.constData() + m_lineStart, end - m_lineStart);
-            m_lineStart = end + 2;
-            // Every line of the daemon's is a code, then a dash or a blank.
-            const int code = codeOf(line);
-            if (code < 0 || line.size() > lineLimit || m_lineStart - answerStart > answerLimit)
-                return false;
-            if (line.at(3) != ' ')
-                continue;
-            const QByteArray answer = m_in.sliced(answerStart, m_lineStart - answerStart);
-            answerStart = m_lineStart;
+        while (const std::optional<Answer> answer = m_reader.take()) {
             const SpeechDaemon::Connection *reading = m_connection;
-            handleAnswer(answer, code);
+            if (!handleAnswer(*answer))
+                return false;
             if (m_connection != reading) // the answer ended the connection, and what it held
                 return true;
         }
-        m_in.remove(0, answerStart);
-        m_lineStart -= answerStart;
-        return m_in.size() - m_lineStart <= lineLimit && m_in.size() <= answerLimit;
+        if (m_reader.broken())
+            return false;
+        // A voice list is judged as it comes, not only once it is whole.
+        return !m_inFlight || !m_inFlight->ofListing || m_listingVoices + m_reader.linesBegun() <= listingVoiceBudget;
     }
 
-    void handleAnswer(const QByteArray &answer, int code)
+    // False when the answer is none the daemon gives here.
+    bool handleAnswer(const Answer &answer)
     {
-        // The list of voices is read by its own parser, in one pass.
-        const bool whole = code == 249;
-        QList<QByteArray> items;
-        qsizetype start = 0;
-        for (qsizetype end = answer.indexOf("\r\n"); !whole && end >= 0; start = end + 2, end = answer.indexOf("\r\n", start)) {
-            if (end - start >= 4 && answer.at(start + 3) == '-')
-                items << answer.sliced(start + 4, end - start - 4);
-        }
-        if (code >= 700 && code < 800) {
-            report(code, items);
-            return;
-        }
-        if (!m_inFlight)
-            return;
+        if (answer.code >= 700 && answer.code < 800)
+            return report(answer);
+        if (!m_inFlight || answer.ahead)
+            return false;
+        const bool done = answer.code == m_inFlight->code;
+        // The client's name is answered by every daemon, and by nothing else.
+        if (!done && (!refusal(answer) || m_inFlight->code == 208))
+            return false;
         m_watchdog.stop();
-        const Command command = *m_inFlight;
-        m_inFlight.reset();
+        const Command command = *std::exchange(m_inFlight, std::nullopt);
+        if (command.ofListing) {
+            m_listingBytes += answer.text.size();
+            m_listingVoices += answer.lines - 1;
+            if (m_listingVoices > listingVoiceBudget)
+                return false;
+        }
         if (command.answered)
-            command.answered(code, whole ? QList<QByteArray>{answer} : items);
+            command.answered(done, answer);
         pump();
+        return true;
     }
 
     // The daemon reports what became of a text: begun, ended, cut off. A
     // text cut off that was not asked to be cuts off the rest of its reading
-    // too, as a stop does.
-    void report(int code, const QList<QByteArray> &items)
+    // too, as a stop does. Only a text of this client's is reported on: a
+    // report of another comes from no daemon. (One may come before the answer
+    // that gave the text its number; it is let pass.)
+    bool report(const Answer &answer)
     {
-        const auto found = m_onDaemon.constFind(items.value(0).toULongLong());
+        const QList<QByteArray> items = answer.items();
+        bool numbered = false;
+        const qulonglong message = items.value(0).toULongLong(&numbered);
+        const auto found = m_onDaemon.constFind(message);
         if (found == m_onDaemon.constEnd())
-            return;
+            return numbered && m_inFlight && m_inFlight->raw;
         const auto [reading, position] = *found;
-        if (code == 701) {
+        if (answer.code == 701) {
             Q_EMIT began(reading, position);
-            return;
+            return true;
         }
-        if (code != 702 && code != 703)
-            return; // pause, resume and index marks are never asked for
+        if (answer.code != 702 && answer.code != 703)
+            return true; // pause, resume and index marks are never asked for
         m_onDaemon.erase(found);
-        if (code == 702)
+        if (answer.code == 702)
             Q_EMIT textEnded(reading, position);
         if (reading != m_reading)
-            return;
+            return true;
         --m_left;
-        if (code == 703 && !m_cut) {
+        if (answer.code == 703 && !m_cut) {
             Q_EMIT canceled(reading);
             cutReading();
             pump();
         }
         if (m_left == 0)
             Q_EMIT ended(reading, m_received);
+        return true;
     }
 
     void textFailed(quint64 reading)
@@ -564,38 +597,45 @@ private:
     {
         m_listing = true;
         m_found.clear();
-        Command modules{"LIST OUTPUT_MODULES", [this](int code, const QList<QByteArray> &modules) {
-                            if (code / 100 != 2) {
-                                finishListing(false);
-                                return;
-                            }
-                            if (modules.isEmpty()) {
-                                finishListing(true);
-                                return;
-                            }
-                            QList<Command> asks;
-                            for (const QByteArray &module : modules) {
-                                const bool last = &module == &modules.last();
-                                Command select{"SET SELF OUTPUT_MODULE " + module, [this, module](int code, const QList<QByteArray> &) {
-                                                   if (code / 100 != 2)
-                                                       finishListing(false);
-                                                   else
-                                                       m_module = module;
-                                               }};
-                                Command list{"LIST SYNTHESIS_VOICES", [this, module, last](int code, const QList<QByteArray> &answer) {
-                                                 if (code / 100 != 2) {
-                                                     finishListing(false);
-                                                     return;
-                                                 }
-                                                 m_found += SpeechDaemon::voicesOfReply(answer.value(0), module);
-                                                 if (last)
-                                                     finishListing(true);
-                                             }};
-                                select.ofListing = list.ofListing = true;
-                                asks << select << list;
-                            }
-                            m_queue = asks + m_queue;
-                        }};
+        m_listingBytes = 0;
+        m_listingVoices = 0;
+        Command modules = command("LIST OUTPUT_MODULES", [this](bool done, const Answer &answer) {
+            const QList<QByteArray> names = done ? answer.items() : QList<QByteArray>();
+            if (!done) {
+                finishListing(false);
+                return;
+            }
+            if (names.size() > listingModuleBudget) {
+                lost();
+                return;
+            }
+            if (names.isEmpty()) {
+                finishListing(true);
+                return;
+            }
+            QList<Command> asks;
+            for (const QByteArray &module : names) {
+                const bool last = &module == &names.last();
+                Command select = command("SET SELF OUTPUT_MODULE " + module, [this, module](bool done, const Answer &) {
+                    if (!done)
+                        finishListing(false);
+                    else
+                        m_module = module;
+                });
+                Command list = command("LIST SYNTHESIS_VOICES", [this, module, last](bool done, const Answer &answer) {
+                    if (!done) {
+                        finishListing(false);
+                        return;
+                    }
+                    m_found += SpeechDaemon::voicesOfReply(answer.text, module);
+                    if (last)
+                        finishListing(true);
+                });
+                select.ofListing = list.ofListing = true;
+                asks << select << list;
+            }
+            m_queue = asks + m_queue;
+        });
         modules.ofListing = true;
         m_queue.prepend(modules);
     }
@@ -638,8 +678,8 @@ private:
         if (found != m_voices.constEnd()) {
             if (found->module != m_module) {
                 const QByteArray module = found->module;
-                enqueue("SET SELF OUTPUT_MODULE " + module, [this, module](int code, const QList<QByteArray> &) {
-                    if (code / 100 == 2)
+                enqueue("SET SELF OUTPUT_MODULE " + module, [this, module](bool done, const Answer &) {
+                    if (done)
                         m_module = module;
                 }, true);
             }
@@ -649,37 +689,42 @@ private:
         // The engine reads Hebrew points and cantillation marks letter by letter.
         const QByteArray data = SpeechDaemon::speakData(Speech::withoutHebrewMarks(waiting.text));
         const Held held{m_reading, waiting.position};
-        enqueue("SPEAK", [this, data, held](int code, const QList<QByteArray> &) {
-            if (code / 100 != 2) {
+        enqueue("SPEAK", [this, data, held](bool done, const Answer &) {
+            if (!done) {
                 textFailed(held.reading);
                 return;
             }
-            m_queue.prepend(Command{data, [this, held](int code, const QList<QByteArray> &items) {
-                                 if (code / 100 != 2)
-                                     textFailed(held.reading);
-                                 else
-                                     m_onDaemon.insert(items.value(0).toULongLong(), held);
-                             }, true, true, false});
+            Command text{data, [this, held](bool done, const Answer &answer) {
+                             bool numbered = false;
+                             const qulonglong message = done ? answer.items().value(0).toULongLong(&numbered) : 0;
+                             if (!numbered)
+                                 textFailed(held.reading);
+                             else
+                                 m_onDaemon.insert(message, held);
+                         }, true, true, false, 225};
+            m_queue.prepend(text);
         }, true);
     }
 
     SpeechDaemon::Address m_address;
     bool m_mayStart = false;
     bool m_onlyLook = false;
-    bool m_daemonAnswered = false; // on this connection
     bool m_startedDaemon = false;
+    bool m_startEnded = false; // the daemon's start command has ended
     QDeadlineTimer m_startDeadline;
     SpeechDaemon::Connection *m_connection = nullptr;
+    SpeechDaemon::Knock *m_knock = nullptr; // when only looking
     State m_state = State::Closed;
     QTimer m_watchdog{this};
 
-    QByteArray m_in;
-    qsizetype m_lineStart = 0;
+    SpeechDaemon::AnswerReader m_reader;
     QList<Command> m_queue;
     std::optional<Command> m_inFlight;
 
     bool m_listWanted = false;
     bool m_listing = false;
+    qsizetype m_listingBytes = 0; // of the listing's answers so far
+    qsizetype m_listingVoices = 0;
     QList<SpeechDaemon::Voice> m_found;
     QHash<QString, SpeechDaemon::Voice> m_voices; // by folded description
     QByteArray m_module;                          // the connection's output module, when known
@@ -706,15 +751,14 @@ DaemonSpeechEngine *DaemonSpeechEngine::lookingFirst(const SpeechDaemon::Address
 }
 
 DaemonSpeechEngine::DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
-                                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback,
+                                       bool speakWhereNothingListens, std::function<SpeechEngine *()> successor,
                                        QObject *parent)
     : SpeechEngine(parent)
-    , m_client(new DaemonClient(address, mayStartDaemon,
-                                use == Use::Look ? DaemonClient::Use::Look : DaemonClient::Use::Speak))
+    , m_client(new DaemonClient(address, mayStartDaemon, use))
     , m_thread(m_client)
     , m_onlyLook(use == Use::Look)
     , m_speakWhereNothingListens(speakWhereNothingListens)
-    , m_makeFallback(std::move(fallback))
+    , m_makeSuccessor(std::move(successor))
 {
     qRegisterMetaType<QList<EngineVoice>>();
     qRegisterMetaType<SpeechDaemon::Listing>();
@@ -744,31 +788,31 @@ void DaemonSpeechEngine::shutDown()
 
 SpeechEngine::Status DaemonSpeechEngine::status() const
 {
-    return m_fallback ? m_fallback->status() : m_status;
+    return m_successor ? m_successor->status() : m_status;
 }
 
 bool DaemonSpeechEngine::mayAnswerLater() const
 {
-    return m_fallback ? m_fallback->mayAnswerLater() : m_client && m_status == Status::Unavailable;
+    return m_successor ? m_successor->mayAnswerLater() : m_client && m_status == Status::Unavailable;
 }
 
 QList<EngineVoice> DaemonSpeechEngine::voices() const
 {
-    return m_fallback ? m_fallback->voices() : m_voices;
+    return m_successor ? m_successor->voices() : m_voices;
 }
 
 void DaemonSpeechEngine::listVoices()
 {
-    if (m_fallback)
-        m_fallback->listVoices();
+    if (m_successor)
+        m_successor->listVoices();
     else if (m_client)
         QMetaObject::invokeMethod(m_client, [client = m_client] { client->list(); }, Qt::QueuedConnection);
 }
 
 void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &text)
 {
-    if (m_fallback) {
-        m_fallback->say(voiceDescription, text);
+    if (m_successor) {
+        m_successor->say(voiceDescription, text);
         return;
     }
     if (!m_client)
@@ -789,8 +833,8 @@ void DaemonSpeechEngine::say(const QString &voiceDescription, const QString &tex
 
 void DaemonSpeechEngine::sayNext(const QString &text)
 {
-    if (m_fallback) {
-        m_fallback->sayNext(text);
+    if (m_successor) {
+        m_successor->sayNext(text);
     } else if (m_held) {
         addText();
         m_held->texts << text;
@@ -803,8 +847,8 @@ void DaemonSpeechEngine::sayNext(const QString &text)
 
 void DaemonSpeechEngine::stop()
 {
-    if (m_fallback) {
-        m_fallback->stop();
+    if (m_successor) {
+        m_successor->stop();
     } else if (m_held) {
         const quint64 reading = m_held->reading;
         const quint64 texts = m_held->texts.size();
@@ -817,15 +861,17 @@ void DaemonSpeechEngine::stop()
 
 void DaemonSpeechEngine::listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices)
 {
-    if (m_fallback)
+    if (m_successor)
         return;
-    // Only where no daemon can be met does another engine try the address:
-    // one that met a peer other than the daemon might end the program.
+    // Looking first, the engine asked for takes over where a daemon
+    // answered; speaking, Qt's takes over only where no daemon can be met.
+    // Either way an engine that met a peer other than the daemon might end
+    // the program.
     const bool nothingListens = how == Listing::NothingListens;
-    const bool fallBackNow = m_onlyLook ? how == Listing::Listed || (nothingListens && m_speakWhereNothingListens)
+    const bool handOverNow = m_onlyLook ? how == Listing::Listed || (nothingListens && m_speakWhereNothingListens)
                                         : nothingListens && m_status == Status::Starting;
-    if (fallBackNow && m_makeFallback) {
-        fallBack();
+    if (handOverNow && m_makeSuccessor) {
+        handOver();
         return;
     }
     if (how == Listing::Listed && !m_onlyLook) {
@@ -840,26 +886,26 @@ void DaemonSpeechEngine::listedFromClient(SpeechDaemon::Listing how, const QList
     Q_EMIT voicesListed();
 }
 
-void DaemonSpeechEngine::fallBack()
+void DaemonSpeechEngine::handOver()
 {
     shutDown();
-    m_fallback = m_makeFallback();
-    m_fallback->setParent(this);
-    connect(m_fallback, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
-    connect(m_fallback, &SpeechEngine::speakingStarted, this, &SpeechEngine::speakingStarted);
-    connect(m_fallback, &SpeechEngine::textEnded, this, &SpeechEngine::textEnded);
-    connect(m_fallback, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
-    connect(m_fallback, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
-    connect(m_fallback, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
+    m_successor = m_makeSuccessor();
+    m_successor->setParent(this);
+    connect(m_successor, &SpeechEngine::voicesListed, this, &SpeechEngine::voicesListed);
+    connect(m_successor, &SpeechEngine::speakingStarted, this, &SpeechEngine::speakingStarted);
+    connect(m_successor, &SpeechEngine::textEnded, this, &SpeechEngine::textEnded);
+    connect(m_successor, &SpeechEngine::speakingEnded, this, &SpeechEngine::speakingEnded);
+    connect(m_successor, &SpeechEngine::speakingCanceled, this, &SpeechEngine::speakingCanceled);
+    connect(m_successor, &SpeechEngine::speakingFailed, this, &SpeechEngine::speakingFailed);
     // A reading given meanwhile is the new engine's; it reads it once it
     // knows its voices.
     if (const std::optional<Held> held = std::exchange(m_held, std::nullopt)) {
-        m_fallback->say(held->voiceDescription, held->texts.constFirst());
+        m_successor->say(held->voiceDescription, held->texts.constFirst());
         for (const QString &text : held->texts.sliced(1))
-            m_fallback->sayNext(text);
+            m_successor->sayNext(text);
     }
-    // A fallback that already knows where it stands says so now.
-    if (m_fallback->status() != Status::Starting)
+    // A successor that already knows where it stands says so now.
+    if (m_successor->status() != Status::Starting)
         Q_EMIT voicesListed();
 }
 

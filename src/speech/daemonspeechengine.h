@@ -16,6 +16,9 @@ class DaemonClient;
 
 namespace SpeechDaemon {
 enum class Listing;
+// What a client at the daemon's address is for: to speak there, or only to
+// look whether a daemon answers, before another engine is handed the address.
+enum class Use { Speak, Look };
 }
 
 // The speech daemon (speech-dispatcher) spoken to over its own socket. Qt's
@@ -80,19 +83,21 @@ public:
     void stop() override;
 
 private:
-    enum class Use { Speak, Look };
-    DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, Use use,
-                       bool speakWhereNothingListens, std::function<SpeechEngine *()> fallback, QObject *parent);
+    DaemonSpeechEngine(const SpeechDaemon::Address &address, bool mayStartDaemon, SpeechDaemon::Use use,
+                       bool speakWhereNothingListens, std::function<SpeechEngine *()> successor, QObject *parent);
     void listedFromClient(SpeechDaemon::Listing how, const QList<EngineVoice> &voices);
-    void fallBack();
+    // The engine that takes over is made, and this one forwards to it.
+    void handOver();
     void shutDown();
 
     DaemonClient *m_client = nullptr;
     SpeechThread m_thread;
     bool m_onlyLook = false;
     bool m_speakWhereNothingListens = false; // when only looking
-    std::function<SpeechEngine *()> m_makeFallback;
-    SpeechEngine *m_fallback = nullptr;
+    // The engine that takes over: the fallback when speaking, the engine
+    // asked for when only looking.
+    std::function<SpeechEngine *()> m_makeSuccessor;
+    SpeechEngine *m_successor = nullptr;
     Status m_status = Status::Starting;
     QList<EngineVoice> m_voices;
     // A reading given while only looking for a daemon: the engine made once

@@ -4,7 +4,6 @@
 #include "speech/speechtext.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
@@ -26,10 +25,24 @@ constexpr int probeCount = 20;
 // is given up on after a while and knocked at again.
 constexpr int knockIntervalMs = 250;
 constexpr int knockBoundMs = 2000;
-// How long what takes the daemon's connection may take to answer its greeting
-// before Qt's engine is made: a daemon answers within milliseconds, and the
-// program's end waits for this thread.
+// How long what takes the daemon's connection may take over each answer of
+// the greeting before Qt's engine is made: a daemon answers within
+// milliseconds, and the program's end waits for this thread. A voice list
+// takes the daemon longer: half a second for every espeak-ng voice here, under
+// a second at load 20.
 constexpr int greetingBoundMs = 500;
+constexpr int greetingListBoundMs = 3000;
+
+// Qt's engine may be handed the address: a daemon answered there, or nothing
+// listens on a local socket (Qt's engine may start the daemon there, or find
+// that none is installed). Over TCP only a daemon's answer will do: a host
+// that did not take the connection may be anything.
+bool mayMakeEngine(SpeechDaemon::Peer peer)
+{
+    return peer == SpeechDaemon::Peer::Daemon
+        || (peer == SpeechDaemon::Peer::Nothing
+            && SpeechDaemon::address().kind == SpeechDaemon::Address::Kind::Local);
+}
 
 } // namespace
 
@@ -169,9 +182,8 @@ private:
     {
         stopWaitingForDaemon();
         // Whatever took the daemon's place since it was last reached (a
-        // server on a port it had, say) must not reach Qt's engine. Where
-        // nothing listens, Qt's engine may start the daemon itself.
-        if (SpeechDaemon::peerAt(SpeechDaemon::address(), greetingBoundMs) == SpeechDaemon::Peer::Other) {
+        // server on a port it had, say) must not reach Qt's engine.
+        if (!mayMakeEngine(SpeechDaemon::peerAt(SpeechDaemon::address(), greetingBoundMs, greetingListBoundMs))) {
             waitForDaemon();
             return;
         }
@@ -196,7 +208,7 @@ private:
         if (m_speech->engine() != QLatin1String("speechd") || unreachable())
             return;
         auto *watch = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
-        if (!watch->openWithin(watchConnectMs)) {
+        if (watch->openWithin(watchConnectMs) != SpeechDaemon::Connection::Opening::Open) {
             delete watch;
             return;
         }
@@ -212,10 +224,9 @@ private:
         // Only an engine that had voices speaks without listing them.
         if (m_daemonFolder || m_knockTimer || m_voices.isEmpty())
             return;
-        const SpeechDaemon::Address daemon = SpeechDaemon::address();
-        if (daemon.kind == SpeechDaemon::Address::Kind::Local)
-            watchDaemonFolder(daemon.path);
-        else if (daemon.kind == SpeechDaemon::Address::Kind::Tcp)
+        if (const QString socket = SpeechDaemon::socketPath(); !socket.isEmpty())
+            watchDaemonFolder(socket);
+        else if (SpeechDaemon::address().kind == SpeechDaemon::Address::Kind::Tcp)
             knockAtPort();
     }
 
@@ -247,37 +258,19 @@ private:
         m_knockTimer->start();
     }
 
-    // One connection at a time is tried, without waiting on it: this thread
-    // stays free for a Start, a Stop or the program's end meanwhile.
+    // One knock at a time, without waiting on it: this thread stays free for
+    // a Start, a Stop or the program's end meanwhile. What takes the
+    // connection is greeted, and only a daemon's answers make the engine.
     void knock()
     {
-        if (m_knock) {
-            if (m_knockClock.elapsed() < knockBoundMs)
-                return;
+        if (m_knock)
+            return;
+        m_knock = new SpeechDaemon::Knock(SpeechDaemon::address(), knockBoundMs, knockBoundMs, this);
+        connect(m_knock, &SpeechDaemon::Knock::answered, this, [this](SpeechDaemon::Peer peer) {
             forgetKnock();
-        }
-        m_knock = new SpeechDaemon::Connection(SpeechDaemon::address(), this);
-        m_knockAnswer.clear();
-        // What took the connection is greeted, and only a daemon's answer
-        // makes the engine; a peer that answers nothing is dropped by the
-        // next knock once the bound has passed.
-        connect(m_knock, &SpeechDaemon::Connection::connected, this, [this] {
-            m_knock->device()->write(SpeechDaemon::greeting());
-            m_knock->flush();
-        });
-        connect(m_knock, &SpeechDaemon::Connection::readyRead, this, [this] {
-            m_knockAnswer += m_knock->device()->read(SpeechDaemon::lineLimit + 1);
-            const std::optional<SpeechDaemon::Peer> peer = SpeechDaemon::answerToGreeting(m_knockAnswer);
-            if (!peer)
-                return;
-            forgetKnock();
-            if (*peer == SpeechDaemon::Peer::Daemon && m_knockTimer && unreachable())
+            if (peer == SpeechDaemon::Peer::Daemon && m_knockTimer && unreachable())
                 makeEngine();
         });
-        connect(m_knock, &SpeechDaemon::Connection::closed, this, &QtSpeechWorker::forgetKnock);
-        connect(m_knock, &SpeechDaemon::Connection::failed, this, &QtSpeechWorker::forgetKnock);
-        m_knockClock.start();
-        m_knock->open();
     }
 
     void forgetKnock()
@@ -285,7 +278,6 @@ private:
         if (!m_knock)
             return;
         disconnect(m_knock, nullptr, this, nullptr);
-        m_knock->abort();
         // It may be the knock's own signal that ends it.
         m_knock->deleteLater();
         m_knock = nullptr;
@@ -311,14 +303,14 @@ private:
     {
         if (!m_daemonFolder || (m_speech && !unreachable()))
             return;
-        const SpeechDaemon::Address daemon = SpeechDaemon::address();
-        if (daemon.kind != SpeechDaemon::Address::Kind::Local || !QFileInfo::exists(daemon.path))
+        const QString socket = SpeechDaemon::socketPath();
+        if (socket.isEmpty() || !QFileInfo::exists(socket))
             return;
         // A daemon makes its socket a moment before it takes connections,
         // and a killed one leaves its socket behind: a socket that refuses
         // is looked at again for a little while.
-        SpeechDaemon::Connection probe(daemon);
-        if (!probe.openWithin(watchConnectMs)) {
+        SpeechDaemon::Connection probe(SpeechDaemon::address());
+        if (probe.openWithin(watchConnectMs) != SpeechDaemon::Connection::Opening::Open) {
             if (m_probesLeft-- > 0)
                 m_probeTimer->start();
             return;
@@ -531,9 +523,7 @@ private:
     QTimer *m_probeTimer = nullptr;
     int m_probesLeft = 0;
     QTimer *m_knockTimer = nullptr;
-    SpeechDaemon::Connection *m_knock = nullptr;
-    QByteArray m_knockAnswer; // what the peer of the knock has sent so far
-    QElapsedTimer m_knockClock;
+    SpeechDaemon::Knock *m_knock = nullptr;
 };
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent)

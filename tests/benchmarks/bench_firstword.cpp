@@ -98,7 +98,7 @@ public:
                 if (!ours(m_pid))
                     return false;
                 SpeechDaemon::Connection probe(m_address);
-                return probe.openWithin(1000);
+                return probe.openWithin(1000) == SpeechDaemon::Connection::Opening::Open;
             },
             30000);
     }

@@ -12,8 +12,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The servers' connections are local sockets or TCP alike.
 inline bool fakeConnected(const QIODevice *client)
@@ -235,7 +241,7 @@ private:
             m_cutOff << cut;
             if (!holdCanceled)
                 QTimer::singleShot(0, this, [this] { releaseCanceled(); });
-            return "210 OK CANCELED\r\n";
+            return "213 OK CANCELED\r\n";
         }
         return "300 ERR UNKNOWN COMMAND\r\n";
     }
@@ -268,15 +274,31 @@ private:
 };
 
 // Something other than a speech daemon at the daemon's address, as a mistyped
-// port may find: a web server, a sender of garbage lines, a streamer of bytes
-// that never ends its line, one that takes the connection and never answers,
-// one that answers with a line of a megabyte. The long line and the stream
-// begin as a daemon's answer would, so that only their length gives them
-// away.
+// port may find, or something that answers as a daemon does at first:
 class FakePeer : public QObject
 {
 public:
-    enum class Kind { WebServer, Garbage, Streamer, Silent, LongLine };
+    enum class Kind {
+        WebServer,       // an HTTP error, then the connection closed
+        Garbage,         // lines that are no answers, unasked, and to each line
+        Streamer,        // bytes that never end their line, begun as a voice list
+        Silent,          // takes the connection, never answers
+        LongLine,        // a first answer with a line of a megabyte
+        MailServer,      // its greeting at once, then 502 to every line
+        FtpServer,       // its greeting at once, then 530 to every line
+        NameThenGarbage, // the daemon's answer to the client's name, then garbage
+        NameThenSilence, // the daemon's answer to the client's name, then nothing
+        ListThenGarbage, // a daemon up to its first list, answered with garbage
+        ListThenSilence, // a daemon up to its first list, which it never answers
+        OkToEverything,  // "200 OK" to every line
+        OkStream,        // "200 OK" lines without end, unasked, from the start
+        HugeVoiceLists,  // a daemon with four modules, each listing just under 8 MB of voices
+        ManyVoices,      // a daemon with one module of 150,000 voices, in 1.5 MB
+        AnswersAhead,    // the answers of a whole listing at once, to the first line
+        UnaskedAfterListing, // a daemon until its voices are listed, then "200 OK" lines unasked
+        ForeignReport,   // a daemon until its voices are listed, then a report on a text of nobody's
+        BlackHole,       // a TCP port whose queue is full: no connection completes
+    };
 
     FakePeer(Kind kind, const QString &path) : m_kind(kind)
     {
@@ -290,6 +312,10 @@ public:
     // On this port, or on one the system chooses when it is 0.
     FakePeer(Kind kind, quint16 port) : m_kind(kind)
     {
+        if (kind == Kind::BlackHole) {
+            fillQueue(port);
+            return;
+        }
         m_tcpServer.listen(QHostAddress::LocalHost, port);
         connect(&m_tcpServer, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *client = m_tcpServer.nextPendingConnection())
@@ -299,8 +325,28 @@ public:
 
     ~FakePeer() override { end(); }
 
-    bool listening() const { return m_server.isListening() || m_tcpServer.isListening(); }
-    quint16 port() const { return m_tcpServer.serverPort(); }
+    // Every kind that takes the connection and answers something or
+    // nothing, by name.
+    static QList<std::pair<const char *, Kind>> answering()
+    {
+        return {{"a web server", Kind::WebServer},
+                {"garbage lines", Kind::Garbage},
+                {"a stream", Kind::Streamer},
+                {"silence", Kind::Silent},
+                {"a line of a megabyte", Kind::LongLine},
+                {"a mail server", Kind::MailServer},
+                {"an FTP server", Kind::FtpServer},
+                {"the name, then garbage", Kind::NameThenGarbage},
+                {"the name, then silence", Kind::NameThenSilence},
+                {"a daemon up to its list, then garbage", Kind::ListThenGarbage},
+                {"a daemon up to its list, then silence", Kind::ListThenSilence},
+                {"200 OK to every line", Kind::OkToEverything},
+                {"200 OK lines unasked", Kind::OkStream},
+                {"answers ahead", Kind::AnswersAhead}};
+    }
+
+    bool listening() const { return m_server.isListening() || m_tcpServer.isListening() || m_blackHole >= 0; }
+    quint16 port() const { return m_blackHole >= 0 ? m_blackHolePort : m_tcpServer.serverPort(); }
 
     int connections = 0;
     int closedByClient = 0; // connections the other side ended
@@ -321,9 +367,41 @@ public:
             fakeAbort(client);
         }
         m_open.clear();
+        m_queued.clear();
+        if (m_blackHole >= 0)
+            ::close(m_blackHole);
+        m_blackHole = -1;
     }
 
 private:
+    // A listening socket whose queue is full: the system drops what comes
+    // next without an answer. Nothing ever accepts the one queued.
+    void fillQueue(quint16 port)
+    {
+        m_blackHole = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int reuse = 1;
+        ::setsockopt(m_blackHole, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        where.sin_port = htons(port);
+        socklen_t size = sizeof where;
+        if (::bind(m_blackHole, reinterpret_cast<sockaddr *>(&where), size) != 0 || ::listen(m_blackHole, 0) != 0
+            || ::getsockname(m_blackHole, reinterpret_cast<sockaddr *>(&where), &size) != 0) {
+            ::close(m_blackHole);
+            m_blackHole = -1;
+            return;
+        }
+        m_blackHolePort = ntohs(where.sin_port);
+        for (bool taken = true; taken && m_queued.size() < 8;) {
+            m_queued.push_back(std::make_unique<QTcpSocket>());
+            m_queued.back()->connectToHost(QHostAddress::LocalHost, m_blackHolePort);
+            taken = m_queued.back()->waitForConnected(1000);
+        }
+        if (m_queued.back()->state() == QAbstractSocket::ConnectedState)
+            end(); // the queue never filled: the peer is not there
+    }
+
     void accept(QIODevice *client)
     {
         ++connections;
@@ -338,47 +416,153 @@ private:
             connect(static_cast<QLocalSocket *>(client), &QLocalSocket::disconnected, this, gone);
         connect(client, &QIODevice::readyRead, this, [this, client] { serve(client); });
         if (m_kind == Kind::Garbage) {
-            auto *timer = new QTimer(client);
-            connect(timer, &QTimer::timeout, this, [this, client] { write(client, "\x13\x37 !? <garbage> 0x7f\r\n"); });
-            timer->start(5);
+            repeat(client, 5, "\x13\x37 !? <garbage> 0x7f\r\n");
         } else if (m_kind == Kind::Streamer) {
             write(client, "249-");
-            auto *timer = new QTimer(client);
-            connect(timer, &QTimer::timeout, this, [this, client] {
-                // As fast as the other side reads, and never more than a
-                // little waits here: the peer's own memory is not what is
-                // measured.
-                while (fakeConnected(client) && client->bytesToWrite() < 1024 * 1024 && sent < streamLimit)
-                    write(client, QByteArray(64 * 1024, 'x'));
-            });
-            timer->start(0);
+            stream(client, QByteArray(64 * 1024, 'x'), streamLimit, {});
+        } else if (m_kind == Kind::OkStream) {
+            stream(client, QByteArray("200 OK\r\n").repeated(8 * 1024), streamLimit, {});
+        } else if (m_kind == Kind::MailServer) {
+            write(client, "220 localhost ESMTP Postfix (Debian/GNU)\r\n");
+        } else if (m_kind == Kind::FtpServer) {
+            write(client, "220 (vsFTPd 3.0.3)\r\n");
         }
+    }
+
+    // Written again and again as long as the connection lasts.
+    void repeat(QIODevice *client, int ms, const QByteArray &bytes)
+    {
+        auto *timer = new QTimer(client);
+        connect(timer, &QTimer::timeout, this, [this, client, bytes] { write(client, bytes); });
+        timer->start(ms);
+    }
+
+    // Written as fast as the other side reads, up to limit bytes, then the
+    // last line; never more than a little waits here: the peer's own memory
+    // is not what is measured.
+    void stream(QIODevice *client, const QByteArray &piece, qint64 limit, const QByteArray &last)
+    {
+        auto *timer = new QTimer(client);
+        auto streamed = std::make_shared<qint64>(0);
+        connect(timer, &QTimer::timeout, this, [=, this] {
+            while (fakeConnected(client) && client->bytesToWrite() < 1024 * 1024 && *streamed < limit
+                   && sent < streamLimit) {
+                const QByteArray bytes = piece.left(limit - *streamed);
+                *streamed += bytes.size();
+                write(client, bytes);
+            }
+            if (*streamed >= limit) {
+                write(client, last);
+                timer->deleteLater();
+            }
+        });
+        timer->start(0);
     }
 
     void serve(QIODevice *client)
     {
         const bool first = client->property("heard").isNull();
-        const QByteArray got = client->readAll();
         if (first) {
             client->setProperty("heard", true);
-            heard << got.left(got.indexOf('\n') + 1);
+            const QByteArray line = client->peek(4096);
+            heard << line.left(line.indexOf('\n') + 1);
         }
         switch (m_kind) {
         case Kind::WebServer:
+            client->readAll();
             write(client, "HTTP/1.1 400 Bad Request\r\nServer: test\r\nContent-Type: text/html\r\n"
                           "Content-Length: 24\r\nConnection: close\r\n\r\n<html>Bad Request</html>");
             if (auto *tcp = qobject_cast<QTcpSocket *>(client))
                 tcp->disconnectFromHost();
             else
                 static_cast<QLocalSocket *>(client)->disconnectFromServer();
-            break;
-        case Kind::Garbage: write(client, "?? what is " + got.left(20).toHex() + "\r\n"); break;
+            return;
+        case Kind::Garbage: write(client, "?? what is " + client->readAll().left(20).toHex() + "\r\n"); return;
         case Kind::LongLine:
+            client->readAll();
             if (first)
                 write(client, "208-" + QByteArray(1024 * 1024, 'a') + "\r\n208 OK CLIENT NAME SET\r\n");
-            break;
+            return;
+        case Kind::AnswersAhead:
+            // The answers to all that the client will ask, as a daemon gives
+            // them, before it asks.
+            client->readAll();
+            if (first && heard.constLast().trimmed().endsWith(":look"))
+                write(client, "208 OK CLIENT NAME SET\r\n250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n");
+            else if (first)
+                write(client, "208 OK CLIENT NAME SET\r\n" + QByteArray("220 OK NOTIFICATION SET\r\n").repeated(3)
+                                  + "218 OK VOLUME SET\r\n250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n"
+                                    "216 OK OUTPUT MODULE SET\r\n249-Bengali\tbn\tnone\r\n249 OK VOICE LIST SENT\r\n");
+            return;
         case Kind::Streamer:
-        case Kind::Silent: break;
+        case Kind::Silent:
+        case Kind::OkStream:
+        case Kind::BlackHole: client->readAll(); return;
+        default: break;
+        }
+        // The rest answer line by line.
+        while (client->canReadLine()) {
+            const QByteArray command = client->readLine().trimmed().toUpper();
+            const int line = client->property("lines").toInt() + 1;
+            client->setProperty("lines", line);
+            answer(client, command, line);
+        }
+    }
+
+    void answer(QIODevice *client, const QByteArray &command, int line)
+    {
+        switch (m_kind) {
+        case Kind::MailServer: write(client, "502 5.5.2 Error: command not recognized\r\n"); return;
+        case Kind::FtpServer: write(client, "530 Please login with USER and PASS.\r\n"); return;
+        case Kind::OkToEverything: write(client, "200 OK\r\n"); return;
+        case Kind::NameThenGarbage:
+            write(client, line == 1 ? QByteArray("208 OK CLIENT NAME SET\r\n") : QByteArray("<garbage>\r\n"));
+            return;
+        case Kind::NameThenSilence:
+            if (line == 1)
+                write(client, "208 OK CLIENT NAME SET\r\n");
+            return;
+        default: break;
+        }
+        // A daemon, as far as it goes.
+        if (command.startsWith("SET SELF CLIENT_NAME "))
+            write(client, "208 OK CLIENT NAME SET\r\n");
+        else if (command.startsWith("SET SELF NOTIFICATION "))
+            write(client, "220 OK NOTIFICATION SET\r\n");
+        else if (command.startsWith("SET SELF VOLUME "))
+            write(client, "218 OK VOLUME SET\r\n");
+        else if (command.startsWith("SET SELF OUTPUT_MODULE "))
+            write(client, "216 OK OUTPUT MODULE SET\r\n");
+        else if (command == "LIST OUTPUT_MODULES" && m_kind == Kind::ListThenGarbage)
+            write(client, "\x13\x37 <garbage>\r\n");
+        else if (command == "LIST OUTPUT_MODULES" && m_kind == Kind::ListThenSilence)
+            return;
+        else if (command == "LIST OUTPUT_MODULES" && m_kind == Kind::HugeVoiceLists)
+            write(client, "250-one\r\n250-two\r\n250-three\r\n250-four\r\n250 OK MODULE LIST SENT\r\n");
+        else if (command == "LIST OUTPUT_MODULES")
+            write(client, "250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n");
+        else if (command == "LIST SYNTHESIS_VOICES")
+            listVoices(client);
+        else
+            write(client, "500 ERR INVALID COMMAND\r\n");
+    }
+
+    void listVoices(QIODevice *client)
+    {
+        const QByteArray end = "249 OK VOICE LIST SENT\r\n";
+        if (m_kind == Kind::HugeVoiceLists) {
+            // Lines near the longest a line may be, so that only the bytes
+            // give the list away.
+            const QByteArray line = "249-" + QByteArray(4000, 'v') + "\tbn\tnone\r\n";
+            stream(client, line.repeated(64), (8 * 1024 * 1024 - 1) / line.size() * line.size(), end);
+        } else if (m_kind == Kind::ManyVoices) {
+            stream(client, QByteArray("249-v\tbn\r\n").repeated(6400), 150000 * 10, end);
+        } else {
+            write(client, "249-Bengali\tbn\tnone\r\n" + end);
+            if (m_kind == Kind::UnaskedAfterListing)
+                repeat(client, 2, QByteArray("200 OK\r\n").repeated(64));
+            else if (m_kind == Kind::ForeignReport)
+                write(client, "701-999999\r\n701-1\r\n701 BEGIN\r\n");
         }
     }
 
@@ -392,4 +576,7 @@ private:
     QLocalServer m_server;
     QTcpServer m_tcpServer;
     QList<QPointer<QIODevice>> m_open;
+    int m_blackHole = -1;
+    quint16 m_blackHolePort = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> m_queued; // what fills the black hole's queue
 };

@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 #include <netinet/in.h>
@@ -203,25 +205,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("failing");
         QTest::addColumn<QByteArray>("closing");
+        QTest::addColumn<int>("modules"); // 0 the two, 1 a name with a line end, 2 more than any daemon has
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("every module") << QByteArray() << QByteArray()
+        QTest::newRow("every module") << QByteArray() << QByteArray() << 0
                                       << QStringList{"Bengali - " + localeName("bn"), "Greek+f1 - " + localeName("el_f1"),
                                                      "Hebrew - " + localeName("he")};
-        QTest::newRow("modules refused") << QByteArray("LIST OUTPUT_MODULES") << QByteArray() << QStringList();
-        QTest::newRow("second module refused") << QByteArray("SET SELF OUTPUT_MODULE other") << QByteArray() << QStringList();
+        QTest::newRow("modules refused") << QByteArray("LIST OUTPUT_MODULES") << QByteArray() << 0 << QStringList();
+        QTest::newRow("second module refused") << QByteArray("SET SELF OUTPUT_MODULE other") << QByteArray() << 0
+                                               << QStringList();
         const QByteArray user = qEnvironmentVariableIsEmpty("USER") ? QByteArray("user") : qgetenv("USER");
         QTest::newRow("the client's name refused") << QByteArray("SET SELF CLIENT_NAME " + user + ":versilo:main")
-                                                   << QByteArray() << QStringList();
-        QTest::newRow("closed before the modules") << QByteArray() << QByteArray("LIST OUTPUT_MODULES") << QStringList();
-        QTest::newRow("closed during the voices") << QByteArray() << QByteArray("LIST SYNTHESIS_VOICES") << QStringList();
+                                                   << QByteArray() << 0 << QStringList();
+        QTest::newRow("closed before the modules") << QByteArray() << QByteArray("LIST OUTPUT_MODULES") << 0
+                                                   << QStringList();
+        QTest::newRow("closed during the voices") << QByteArray() << QByteArray("LIST SYNTHESIS_VOICES") << 0
+                                                  << QStringList();
+        QTest::newRow("a module's name with a line end") << QByteArray() << QByteArray() << 1 << QStringList();
+        QTest::newRow("a hundred and one modules") << QByteArray() << QByteArray() << 2 << QStringList();
     }
 
     void listsEveryModule()
     {
         QFETCH(QByteArray, failing);
         QFETCH(QByteArray, closing);
+        QFETCH(int, modules);
         QFETCH(QStringList, expected);
-        FakeDaemon daemon(m_path, twoModules);
+        QList<std::pair<QByteArray, QByteArray>> table = twoModules;
+        if (modules == 1) {
+            table = {{"espeak-ng", twoModules.constFirst().second}, {"esp\neak", twoModules.constLast().second}};
+        } else if (modules == 2) {
+            table.clear();
+            for (int i = 0; i < 101; ++i)
+                table.append({"module" + QByteArray::number(i), "249-Bengali\tbn\tnone\r\n"});
+        }
+        FakeDaemon daemon(m_path, table);
         daemon.failing = failing;
         daemon.closing = closing;
         QVERIFY(daemon.listening());
@@ -232,6 +249,9 @@ private Q_SLOTS:
         QCOMPARE(engine.mayAnswerLater(), expected.isEmpty());
         QCOMPARE(m_fallbacks, 0);
         QCOMPARE(described(engine.voices()), expected);
+        // Nothing the peer sent made a command of its own.
+        QVERIFY(!daemon.commands.contains("eak"));
+        QVERIFY(!daemon.commands.contains("SET SELF OUTPUT_MODULE module0"));
     }
 
     // With nothing listening on the daemon's socket, the fallback speaks;
@@ -550,36 +570,184 @@ private Q_SLOTS:
 
     // A host that never takes the connection (its packets dropped on the
     // way, say) is given up on within seconds, rather than waited for as long
-    // as the system tries to connect, which is minutes.
+    // as the system tries to connect, which is minutes; a Start then fails
+    // as soon. Looking first, it is no daemon either, never a place where
+    // nothing listens: the engine asked for is not made there.
+    void silentHost_data()
+    {
+        QTest::addColumn<bool>("onlyLook");
+        QTest::newRow("speaking") << false;
+        QTest::newRow("only looking") << true;
+    }
+
     void silentHost()
     {
-        // A listening socket whose queue is full: the system drops what comes
-        // next without an answer. Nothing ever accepts the one queued.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        QVERIFY(listener >= 0);
-        const auto closeListener = qScopeGuard([listener] { ::close(listener); });
-        sockaddr_in where{};
-        where.sin_family = AF_INET;
-        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof where;
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&where), size), 0);
-        QCOMPARE(::listen(listener, 0), 0);
-        QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr *>(&where), &size), 0);
-        const quint16 port = ntohs(where.sin_port);
-        std::vector<std::unique_ptr<QTcpSocket>> queued;
-        for (bool taken = true; taken && queued.size() < 8;) {
-            queued.push_back(std::make_unique<QTcpSocket>());
-            queued.back()->connectToHost(QHostAddress::LocalHost, port);
-            taken = queued.back()->waitForConnected(1000);
-        }
-        QVERIFY2(queued.back()->state() != QAbstractSocket::ConnectedState, "the queue never filled");
-
-        DaemonSpeechEngine engine(SpeechDaemon::Address{Kind::Tcp, {}, "127.0.0.1", port}, false, fallback());
-        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QFETCH(bool, onlyLook);
+        FakePeer hole(FakePeer::Kind::BlackHole, quint16(0));
+        QVERIFY2(hole.listening(), "the queue never filled");
+        const SpeechDaemon::Address address{Kind::Tcp, {}, "127.0.0.1", hole.port()};
+        const std::unique_ptr<DaemonSpeechEngine> engine(onlyLook ? DaemonSpeechEngine::lookingFirst(address, true, fallback())
+                                                                  : new DaemonSpeechEngine(address, false, fallback()));
+        Speech::setEngine(engine.get());
+        const auto restore = qScopeGuard([] { Speech::setEngine(nullptr); });
+        QSignalSpy listed(engine.get(), &SpeechEngine::voicesListed);
+        QSignalSpy failed(engine.get(), &SpeechEngine::speakingFailed);
         QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 15000);
-        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
-        QVERIFY(engine.mayAnswerLater());
+        QCOMPARE(engine->status(), SpeechEngine::Status::Unavailable);
+        QVERIFY(engine->mayAnswerLater());
+        QVERIFY(Titbits::oleStartSpeaking({QStringLiteral("Bengali - ") + localeName("bn"), QStringLiteral("আদিতে")}));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 8000);
         QCOMPARE(m_fallbacks, 0);
+    }
+
+    // Where the daemon is started and its start command has ended, its socket
+    // answers then or no daemon will: the engine does not wait on.
+    void startCommandEndedWithoutADaemon()
+    {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        QFile command(bin.filePath(QStringLiteral("speech-dispatcher")));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("#!/bin/sh\nexit 0\n");
+        command.close();
+        QVERIFY(command.setPermissions(command.permissions() | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+        const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+
+        QElapsedTimer clock;
+        clock.start();
+        DaemonSpeechEngine engine(local(), true, {});
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 8000);
+        qInfo("unavailable after %lld ms", clock.elapsed());
+        QCOMPARE(engine.status(), SpeechEngine::Status::Unavailable);
+    }
+
+    // The client's name is one command whatever the user's name holds.
+    void clientNameIsOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("plain") << QByteArray("anna") << QByteArray("anna");
+        QTest::newRow("a blank and a colon") << QByteArray("an na:x") << QByteArray("an_na_x");
+        QTest::newRow("CR LF and a command") << QByteArray("anna\r\nQUIT") << QByteArray("anna__QUIT");
+        QTest::newRow("a lone LF") << QByteArray("anna\nQUIT") << QByteArray("anna_QUIT");
+        QTest::newRow("empty") << QByteArray() << QByteArray("user");
+    }
+
+    void clientNameIsOneLine()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, name);
+        const QByteArray before = qgetenv("USER");
+        qputenv("USER", user);
+        const auto restore = qScopeGuard([before] { qputenv("USER", before); });
+        QCOMPARE(SpeechDaemon::clientNameCommand("main"), "SET SELF CLIENT_NAME " + name + ":versilo:main");
+    }
+
+    // One rule for a line's length, its CR LF left out, however the line is
+    // cut into reads; and a line holds no line end but its own.
+    void answerLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("cut"); // where the second read begins, -1 for one read
+        QTest::addColumn<bool>("taken");
+        const QByteArray longest = "208 " + QByteArray(SpeechDaemon::lineLimit - 4, 'a');
+        const QByteArray tooLong = longest + 'a';
+        const int end = int(longest.size());
+        QTest::newRow("the longest line, in one read") << longest + "\r\n" << -1 << true;
+        QTest::newRow("the longest line, its LF apart") << longest + "\r\n" << end + 1 << true;
+        QTest::newRow("the longest line, its CR LF apart") << longest + "\r\n" << end << true;
+        QTest::newRow("a byte more, in one read") << tooLong + "\r\n" << -1 << false;
+        QTest::newRow("a byte more, its LF apart") << tooLong + "\r\n" << end + 2 << false;
+        QTest::newRow("a byte more, its CR LF apart") << tooLong + "\r\n" << end + 1 << false;
+        QTest::newRow("a lone LF inside") << QByteArray("250-esp\neak\r\n250 OK\r\n") << -1 << false;
+        QTest::newRow("a lone CR inside") << QByteArray("250-esp\reak\r\n250 OK\r\n") << -1 << false;
+        QTest::newRow("an LF alone at the end") << QByteArray("208 OK CLIENT NAME SET\n") << -1 << false;
+        QTest::newRow("lines of two codes") << QByteArray("250-espeak-ng\r\n200 OK\r\n") << -1 << false;
+    }
+
+    void answerLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, cut);
+        QFETCH(bool, taken);
+        SpeechDaemon::AnswerReader reader;
+        std::optional<SpeechDaemon::Answer> answer;
+        for (const QByteArray &read : cut < 0 ? QList<QByteArray>{bytes} : QList<QByteArray>{bytes.first(cut), bytes.sliced(cut)}) {
+            reader.append(read);
+            if (!answer)
+                answer = reader.take();
+        }
+        QCOMPARE(answer.has_value(), taken);
+        QCOMPARE(reader.broken(), !taken);
+        // The greeting judges the same lines alike.
+        SpeechDaemon::Greeting greeting;
+        QByteArray send;
+        std::optional<SpeechDaemon::Peer> peer;
+        for (const QByteArray &read : cut < 0 ? QList<QByteArray>{bytes} : QList<QByteArray>{bytes.first(cut), bytes.sliced(cut)}) {
+            if (!peer)
+                peer = greeting.take(read, &send);
+        }
+        if (!taken)
+            QCOMPARE(peer, std::optional(SpeechDaemon::Peer::Other));
+        else if (bytes.startsWith("208 "))
+            QVERIFY(!peer && send == "LIST OUTPUT_MODULES\r\n");
+    }
+
+    // What answers at an address, as Qt's engine's worker asks before it is
+    // made: only a daemon's own answers make it a daemon's, and a host that
+    // does not take the connection is something, not nothing.
+    void peerAtAnAddress_data()
+    {
+        QTest::addColumn<int>("peer"); // a FakePeer::Kind; -1 a daemon, -2 nothing
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<int>("found"); // a SpeechDaemon::Peer
+        const int other = int(SpeechDaemon::Peer::Other);
+        for (const bool tcp : {true, false}) {
+            const char *where = tcp ? "over TCP" : "on a local socket";
+            QTest::addRow("a daemon %s", where) << -1 << tcp << int(SpeechDaemon::Peer::Daemon);
+            QTest::addRow("nothing %s", where) << -2 << tcp << int(SpeechDaemon::Peer::Nothing);
+            QTest::addRow("a mail server %s", where) << int(FakePeer::Kind::MailServer) << tcp << other;
+            QTest::addRow("the name, then silence %s", where) << int(FakePeer::Kind::NameThenSilence) << tcp << other;
+            QTest::addRow("a daemon up to its list, then garbage %s", where)
+                << int(FakePeer::Kind::ListThenGarbage) << tcp << other;
+            QTest::addRow("200 OK to every line %s", where) << int(FakePeer::Kind::OkToEverything) << tcp << other;
+            QTest::addRow("answers ahead %s", where) << int(FakePeer::Kind::AnswersAhead) << tcp << other;
+            QTest::addRow("four voice lists of 8 MB %s", where) << int(FakePeer::Kind::HugeVoiceLists) << tcp << other;
+        }
+        QTest::newRow("a port whose connections never complete") << int(FakePeer::Kind::BlackHole) << true << other;
+    }
+
+    void peerAtAnAddress()
+    {
+        QFETCH(int, peer);
+        QFETCH(bool, tcp);
+        QFETCH(int, found);
+        std::unique_ptr<FakeDaemon> daemon;
+        std::unique_ptr<FakePeer> stranger;
+        SpeechDaemon::Address address = local();
+        if (peer == -1) {
+            daemon = tcp ? std::make_unique<FakeDaemon>(quint16(0), twoModules) : std::make_unique<FakeDaemon>(m_path, twoModules);
+            address.port = daemon->port();
+        } else if (peer == -2) {
+            address.port = closedPort();
+        } else {
+            stranger = tcp ? std::make_unique<FakePeer>(FakePeer::Kind(peer), quint16(0))
+                           : std::make_unique<FakePeer>(FakePeer::Kind(peer), m_path);
+            QVERIFY(stranger->listening());
+            address.port = stranger->port();
+        }
+        if (tcp)
+            address = SpeechDaemon::Address{Kind::Tcp, {}, QStringLiteral("127.0.0.1"), address.port};
+        // The fakes answer from this thread's loop: the worker's blocking
+        // look runs on a thread of its own.
+        std::atomic<int> seen = -1;
+        std::unique_ptr<QThread> looking(QThread::create([&] { seen = int(SpeechDaemon::peerAt(address, 2000, 2000)); }));
+        looking->start();
+        QTRY_VERIFY_WITH_TIMEOUT(looking->isFinished(), 10000);
+        QCOMPARE(seen.load(), found);
     }
 
     // Whatever takes the connection at the address and is no daemon is given
@@ -593,17 +761,25 @@ private Q_SLOTS:
         QTest::addColumn<FakePeer::Kind>("peer");
         QTest::addColumn<bool>("tcp");
         QTest::addColumn<bool>("onlyLook");
-        const std::pair<const char *, FakePeer::Kind> peers[] = {{"a web server", FakePeer::Kind::WebServer},
-                                                                 {"garbage lines", FakePeer::Kind::Garbage},
-                                                                 {"a stream", FakePeer::Kind::Streamer},
-                                                                 {"silence", FakePeer::Kind::Silent},
-                                                                 {"a line of a megabyte", FakePeer::Kind::LongLine}};
-        for (const auto &[name, kind] : peers) {
+        using K = FakePeer::Kind;
+        for (const auto &[name, kind] : FakePeer::answering()) {
             QTest::addRow("%s over TCP", name) << kind << true << false;
             QTest::addRow("%s over TCP, only looking", name) << kind << true << true;
         }
-        QTest::newRow("silence on a local socket") << FakePeer::Kind::Silent << false << false;
-        QTest::newRow("a stream on a local socket, only looking") << FakePeer::Kind::Streamer << false << true;
+        QTest::newRow("four voice lists of 8 MB over TCP") << K::HugeVoiceLists << true << false;
+        QTest::newRow("four voice lists of 8 MB over TCP, only looking") << K::HugeVoiceLists << true << true;
+        QTest::newRow("150,000 voices over TCP") << K::ManyVoices << true << false;
+        QTest::newRow("150,000 voices over TCP, only looking") << K::ManyVoices << true << true;
+        QTest::newRow("silence on a local socket") << K::Silent << false << false;
+        QTest::newRow("a stream on a local socket, only looking") << K::Streamer << false << true;
+        QTest::newRow("a mail server on a local socket") << K::MailServer << false << false;
+        QTest::newRow("a mail server on a local socket, only looking") << K::MailServer << false << true;
+        QTest::newRow("the name, then silence on a local socket") << K::NameThenSilence << false << false;
+        QTest::newRow("the name, then silence on a local socket, only looking") << K::NameThenSilence << false << true;
+        QTest::newRow("200 OK lines unasked on a local socket") << K::OkStream << false << false;
+        QTest::newRow("a daemon up to its list, then garbage on a local socket, only looking")
+            << K::ListThenGarbage << false << true;
+        QTest::newRow("four voice lists of 8 MB on a local socket") << K::HugeVoiceLists << false << false;
     }
 
     void noDaemonAnswers()
@@ -636,7 +812,7 @@ private Q_SLOTS:
 
         const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
         QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("আদিতে")}));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 8000);
         QVERIFY(!Speaker::instance().isSpeaking());
         QCOMPARE(stranger->connections, 2);
         QCOMPARE(m_fallbacks, 0);
@@ -668,6 +844,33 @@ private Q_SLOTS:
         QVERIFY(Speaker::instance().isSpeaking());
         QCOMPARE(failed.size(), 1);
         daemon->end();
+    }
+
+    // A peer that answered as a daemon does and then says what nobody asked
+    // for (answers, or reports on a text of nobody's) is no daemon: its
+    // connection is ended, not read for ever.
+    void unaskedAnswers_data()
+    {
+        QTest::addColumn<FakePeer::Kind>("peer");
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("200 OK lines over TCP") << FakePeer::Kind::UnaskedAfterListing << true;
+        QTest::newRow("200 OK lines on a local socket") << FakePeer::Kind::UnaskedAfterListing << false;
+        QTest::newRow("a report on a text of nobody's over TCP") << FakePeer::Kind::ForeignReport << true;
+    }
+
+    void unaskedAnswers()
+    {
+        QFETCH(FakePeer::Kind, peer);
+        QFETCH(bool, tcp);
+        auto [stranger, address] = peerAt(peer, tcp);
+        QVERIFY(stranger->listening());
+        DaemonSpeechEngine engine(address, false, fallback());
+        QSignalSpy listed(&engine, &SpeechEngine::voicesListed);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 15000);
+        QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(stranger->closedByClient, 1, 5000);
+        QCOMPARE(stranger->connections, 1);
+        QCOMPARE(m_fallbacks, 0);
     }
 
     // The engine ends at once, and the program with it, whatever is at the

@@ -160,6 +160,14 @@ private Q_SLOTS:
         QTest::newRow("a TCP port, a web server there meanwhile") << true << int(FakePeer::Kind::WebServer);
         QTest::newRow("a TCP port, a silent peer there meanwhile") << true << int(FakePeer::Kind::Silent);
         QTest::newRow("the daemon's socket, garbage there meanwhile") << false << int(FakePeer::Kind::Garbage);
+        QTest::newRow("a TCP port, the name then silence there meanwhile") << true << int(FakePeer::Kind::NameThenSilence);
+        QTest::newRow("a TCP port, a daemon up to its list there meanwhile")
+            << true << int(FakePeer::Kind::ListThenGarbage);
+        QTest::newRow("a TCP port, 200 OK lines there meanwhile") << true << int(FakePeer::Kind::OkStream);
+        QTest::newRow("a TCP port, black-holed meanwhile") << true << int(FakePeer::Kind::BlackHole);
+        QTest::newRow("the daemon's socket, a mail server there meanwhile") << false << int(FakePeer::Kind::MailServer);
+        QTest::newRow("the daemon's socket, the name then garbage there meanwhile")
+            << false << int(FakePeer::Kind::NameThenGarbage);
     }
 
     void startAfterAFailedStart()
@@ -179,6 +187,7 @@ private Q_SLOTS:
         QVERIFY(!voices.isEmpty());
         const quint16 port = first->port();
         const qsizetype madeOnFirst = qtEngineConnections(*first);
+        QVERIFY(madeOnFirst > 0);
         first->end();
         first.reset();
 
@@ -200,11 +209,14 @@ private Q_SLOTS:
                 stranger = std::make_unique<FakePeer>(FakePeer::Kind(meanwhile), m_path);
             }
             QVERIFY(stranger->listening());
-            // The worker finds it as it would find a daemon come back.
-            QTRY_VERIFY_WITH_TIMEOUT(stranger->connections > 0, 20000);
+            // The worker finds it as it would find a daemon come back (a
+            // port whose connections never complete is never found).
+            if (FakePeer::Kind(meanwhile) != FakePeer::Kind::BlackHole)
+                QTRY_VERIFY_WITH_TIMEOUT(stranger->connections > 0, 20000);
             QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
-            QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
-            QCOMPARE(failed.size(), 2);
+            // The Start fails before a user gives up on it.
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 8000);
+            QVERIFY(!Speaker::instance().isSpeaking());
             QCOMPARE(engine.status(), SpeechEngine::Status::Ready);
             stranger->end();
         }
@@ -212,9 +224,9 @@ private Q_SLOTS:
         const auto made = daemonAt(tcp, port);
         FakeDaemon &second = *made;
         QVERIFY(second.listening());
-        // Only Qt's engine sends commands (the worker's own connections say
-        // nothing): it was made before any text was given.
-        QTRY_VERIFY_WITH_TIMEOUT(second.commands.contains("LIST OUTPUT_MODULES"), 20000);
+        // Qt's engine named itself (the worker's greeting names a client that
+        // only looks): it was made before any text was given.
+        QTRY_VERIFY_WITH_TIMEOUT(qtEngineConnections(second) >= madeOnFirst, 20000);
         QVERIFY(second.texts.isEmpty());
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
@@ -292,20 +304,29 @@ private Q_SLOTS:
     void qtEngineOnlyWhereADaemonAnswers_data()
     {
         QTest::addColumn<FakePeer::Kind>("peer");
-        QTest::newRow("a web server") << FakePeer::Kind::WebServer;
-        QTest::newRow("garbage lines") << FakePeer::Kind::Garbage;
-        QTest::newRow("a stream") << FakePeer::Kind::Streamer;
-        QTest::newRow("silence") << FakePeer::Kind::Silent;
-        QTest::newRow("a line of a megabyte") << FakePeer::Kind::LongLine;
+        QTest::addColumn<bool>("tcp");
+        using K = FakePeer::Kind;
+        for (const auto &[name, kind] : FakePeer::answering())
+            QTest::addRow("%s over TCP", name) << kind << true;
+        QTest::newRow("a port whose connections never complete") << K::BlackHole << true;
+        QTest::newRow("four voice lists of 8 MB over TCP") << K::HugeVoiceLists << true;
+        QTest::newRow("150,000 voices over TCP") << K::ManyVoices << true;
+        QTest::newRow("four voice lists of 8 MB on a local socket") << K::HugeVoiceLists << false;
+        QTest::newRow("a mail server on a local socket") << K::MailServer << false;
+        QTest::newRow("the name, then garbage on a local socket") << K::NameThenGarbage << false;
+        QTest::newRow("the name, then silence on a local socket") << K::NameThenSilence << false;
+        QTest::newRow("200 OK lines unasked on a local socket") << K::OkStream << false;
     }
 
     void qtEngineOnlyWhereADaemonAnswers()
     {
         QFETCH(FakePeer::Kind, peer);
-        auto stranger = std::make_unique<FakePeer>(peer, quint16(0));
+        QFETCH(bool, tcp);
+        auto stranger = tcp ? std::make_unique<FakePeer>(peer, quint16(0)) : std::make_unique<FakePeer>(peer, m_path);
         QVERIFY(stranger->listening());
         const quint16 port = stranger->port();
-        qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(port));
+        if (tcp)
+            qputenv("SPEECHD_ADDRESS", "inet_socket:127.0.0.1:" + QByteArray::number(port));
         const QByteArray chosen = qgetenv("VERSILO_SPEECH_ENGINE");
         qputenv("VERSILO_SPEECH_ENGINE", "qt");
         const auto restore = qScopeGuard([chosen] { qputenv("VERSILO_SPEECH_ENGINE", chosen); });
@@ -319,27 +340,29 @@ private Q_SLOTS:
         QCOMPARE(engine->status(), SpeechEngine::Status::Unavailable);
         QVERIFY(engine->mayAnswerLater());
         QVERIFY(!engine->findChild<QtSpeechEngine *>());
-        QCOMPARE(stranger->connections, 1);
+        const bool accepts = peer != FakePeer::Kind::BlackHole;
+        QCOMPARE(stranger->connections, accepts ? 1 : 0);
 
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("আদিতে")}));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 8000);
         QVERIFY(!Speaker::instance().isSpeaking());
         QVERIFY(!engine->findChild<QtSpeechEngine *>());
-        QCOMPARE(stranger->connections, 2);
+        QCOMPARE(stranger->connections, accepts ? 2 : 0);
 
         stranger.reset();
-        FakeDaemon daemon(port, modules);
-        QVERIFY(daemon.listening());
+        QLocalServer::removeServer(m_path);
+        auto daemon = tcp ? std::make_unique<FakeDaemon>(port, modules) : std::make_unique<FakeDaemon>(m_path, modules);
+        QVERIFY(daemon->listening());
         QVERIFY(Titbits::oleStartSpeaking({bengali(), QStringLiteral("ফের")}));
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
         QVERIFY(engine->findChild<QtSpeechEngine *>());
         QVERIFY(Speaker::instance().isSpeaking());
-        QCOMPARE(daemon.texts.size(), 1);
-        QVERIFY(daemon.texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
-        daemon.finish();
+        QCOMPARE(daemon->texts.size(), 1);
+        QVERIFY(daemon->texts.constFirst().startsWith(QStringLiteral("ফের").toUtf8()));
+        daemon->finish();
         QTRY_VERIFY_WITH_TIMEOUT(!Speaker::instance().isSpeaking(), 20000);
         QCOMPARE(failed.size(), 1);
-        daemon.end();
+        daemon->end();
         Speech::setEngine(nullptr);
     }
 
