@@ -459,14 +459,15 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (seen || !dialog || !dialog->isVisible() || dialog->frameGeometry() == dialog->geometry())
                 return;
-            // Placed again once framed, maybe: given time to come inside.
+            // Placed again once framed, maybe, and laid out and mapped after
+            // that: given time to come inside with all its controls.
             if (!sinceFramed.isValid())
                 sinceFramed.start();
-            if (!inside(dialog) && sinceFramed.elapsed() < 5000)
-                return;
             fault = outside(dialog->frameGeometry(), availableArea(), "frame");
             if (fault.isEmpty())
                 fault = outOfReach(dialog).join(QLatin1String("; "));
+            if (!fault.isEmpty() && sinceFramed.elapsed() < 5000)
+                return;
             seen = true;
             dialog->reject();
         });
