@@ -95,6 +95,10 @@ Connection::Connection(const Address &address, QObject *parent) : QObject(parent
 {
     if (address.kind == Address::Kind::Tcp) {
         m_tcp = new QTcpSocket(this);
+        // What the peer sends waits in the system's buffers until it is read:
+        // a peer that floods is then held to what the client takes at once,
+        // not to whatever it sent before the client judged it.
+        m_tcp->setReadBufferSize(readBuffer);
         connect(m_tcp, &QTcpSocket::connected, this, &Connection::deviceConnected);
         connect(m_tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
             m_refused = error == QAbstractSocket::ConnectionRefusedError || error == QAbstractSocket::HostNotFoundError;
@@ -103,6 +107,7 @@ Connection::Connection(const Address &address, QObject *parent) : QObject(parent
         connect(m_tcp, &QTcpSocket::disconnected, this, &Connection::deviceFailed);
     } else if (address.kind == Address::Kind::Local) {
         m_local = new QLocalSocket(this);
+        m_local->setReadBufferSize(readBuffer);
         connect(m_local, &QLocalSocket::connected, this, &Connection::deviceConnected);
         connect(m_local, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
             // A socket whose queue is full is held by something that does

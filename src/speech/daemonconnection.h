@@ -120,6 +120,8 @@ constexpr qsizetype lineLimit = 4096;
 constexpr qsizetype shortAnswerLimit = 64 * 1024;
 // What is read of a connection at a time.
 constexpr qsizetype readChunk = 64 * 1024;
+// What a connection holds of what the peer sent and the client has not read.
+constexpr qsizetype readBuffer = 4 * readChunk;
 
 // One answer of the daemon's: lines of one code, each "NNN-..." but the
 // last, "NNN ...", each ended by CR LF.

@@ -25,6 +25,15 @@ using Kind = SpeechDaemon::Address::Kind;
 Q_DECLARE_METATYPE(SpeechDaemon::Address)
 Q_DECLARE_METATYPE(FakePeer::Kind)
 
+
+// What the client may hold of a peer's flood. The address sanitizer's
+// allocator pads every allocation and keeps what is freed aside for a while,
+// which the process's memory shows: three times as much is allowed there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 keptAtMost = 48 * 1024 * 1024;
+#else
+constexpr qint64 keptAtMost = 16 * 1024 * 1024;
+#endif
 namespace {
 
 const QList<std::pair<QByteArray, QByteArray>> twoModules = {
@@ -808,7 +817,7 @@ private Q_SLOTS:
         QCOMPARE(stranger->connections, 1);
         QVERIFY(stranger->heard.value(0).startsWith("SET SELF CLIENT_NAME "));
         // No more than the longest answer the client may hold, and a little.
-        QVERIFY2(peak - before < 16 * 1024 * 1024, "what the peer sent was kept");
+        QVERIFY2(peak - before < keptAtMost, "what the peer sent was kept");
 
         const QString bengali = QStringLiteral("Bengali - ") + localeName("bn");
         QVERIFY(Titbits::oleStartSpeaking({bengali, QStringLiteral("আদিতে")}));
