@@ -360,16 +360,7 @@ private Q_SLOTS:
         useLanguage(QStringLiteral("en"));
         if (editorWin *editor = editorWin::existing())
             editor->mModified = false;
-        // Closing one window may close or delete others.
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != &window() && w->isVisible() && w->windowType() != Qt::Popup)
-                open << w;
-        }
-        for (const QPointer<QWidget> &w : open) {
-            if (w)
-                closeAndWait(w);
-        }
+        QVERIFY(MainWindowFixture::closeOtherWindows());
         window().activateWindow();
     }
 

@@ -182,16 +182,7 @@ private Q_SLOTS:
             editor->mModified = false;
         if (concWin *output = concWin::existing())
             output->pSaved = true;
-        QList<QPointer<QWidget>> open;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != &window() && w->isVisible() && w->windowType() != Qt::Popup)
-                open << w;
-        }
-        for (const QPointer<QWidget> &w : open) {
-            if (w)
-                w->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(MainWindowFixture::closeOtherWindows());
         window().activateWindow();
     }
 
